@@ -1,0 +1,19 @@
+#pragma once
+// Program-folder file names. The screens name their files the way the
+// program always has: g_AppPath (ending in one separator) followed by a
+// relative name that may itself start with a backslash ("\Image\0.bmp").
+// ResolvePath turns such a name into a real path: backslashes become
+// separators, doubled separators collapse, and every component is matched
+// without regard to letter case against what exists on disk.
+#include <QString>
+
+// The folder with exactly one trailing separator; a folder that already ends
+// in one (a root) is kept unchanged.
+QString WithTrailingSeparator(const QString& folder);
+
+// Joins and normalises; returns the existing file whose name matches without
+// regard to case, or the normalised path itself when nothing matches.
+QString ResolvePath(const QString& joined);
+
+// g_AppPath + relative, resolved.
+QString AppFile(const QString& relative);

@@ -1,0 +1,38 @@
+#pragma once
+// The program's run-time error: an error number and a description, the way
+// the screens and the top-level handler report failures to the pupil.
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace ErrNo {
+constexpr int SubscriptOutOfRange = 9;
+constexpr int Overflow = 6;
+constexpr int DivisionByZero = 11;
+constexpr int TypeMismatch = 13;
+constexpr int FileNotFound = 53;
+constexpr int PathNotFound = 76;
+constexpr int InvalidPicture = 481;
+constexpr int InvalidProcedureCall = 5;
+constexpr int DatabaseError = 3000;   // any failure reported by the database engine
+}
+
+class RunTimeError : public std::exception {
+public:
+    RunTimeError(int number, QString description);
+
+    int Number() const { return m_number; }
+    const QString& Description() const { return m_description; }
+    // "number description", the form the toolbar and video handlers show.
+    QString Message() const;
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+    static RunTimeError Overflow();
+    static RunTimeError DivisionByZero();
+    static RunTimeError FileNotFound(const QString& path);
+
+private:
+    int m_number;
+    QString m_description;
+    std::string m_what;
+};

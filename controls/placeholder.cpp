@@ -1,0 +1,1 @@
+// The skinned button is added here.

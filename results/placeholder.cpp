@@ -1,0 +1,1 @@
+// Screens of this subsystem are added here.

@@ -1,0 +1,2 @@
+#include "clsGetColor.h"
+clsGetColor::clsGetColor() = default;

@@ -1,0 +1,6 @@
+#pragma once
+// Placeholder until the colour classification lands.
+class clsGetColor {
+public:
+    clsGetColor();
+};

@@ -1,0 +1,2 @@
+#include "clsSolve.h"
+clsSolve::clsSolve() = default;

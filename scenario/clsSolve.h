@@ -1,0 +1,6 @@
+#pragma once
+// Placeholder until the demand calculation lands.
+class clsSolve {
+public:
+    clsSolve();
+};

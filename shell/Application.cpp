@@ -1,0 +1,80 @@
+#include "Application.h"
+#include "RunTimeError.h"
+#include "mdlMAIN.h"
+
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+std::function<void(const RunTimeError&)>& Reporter()
+{
+    static std::function<void(const RunTimeError&)> reporter;
+    return reporter;
+}
+int g_signalFds[2] = {-1, -1};
+
+void OnSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(g_signalFds[0], &c, 1);
+}
+}
+
+TelvorApplication::TelvorApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("telvor2"));
+    setQuitOnLastWindowClosed(false);
+}
+
+bool TelvorApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const RunTimeError& e) {
+        HandleFatalError(e);
+    } catch (const std::exception& e) {
+        HandleFatalError(RunTimeError(ErrNo::InvalidProcedureCall, QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
+void SetFatalErrorReporter(std::function<void(const RunTimeError&)> reporter)
+{
+    Reporter() = std::move(reporter);
+}
+
+void HandleFatalError(const RunTimeError& e)
+{
+    RestoreDisplayIfChanged();
+    if (Reporter())
+        Reporter()(e);
+    else
+        QMessageBox::critical(nullptr, QStringLiteral("telvor2"), e.Message());
+    QCoreApplication::exit(1);
+}
+
+void InstallTerminationSignals()
+{
+    if (g_signalFds[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char c = 0;
+        [[maybe_unused]] auto n = ::read(g_signalFds[1], &c, 1);
+        UnloadAllForms();
+        RestoreDisplayIfChanged();
+        QCoreApplication::exit(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The application object with the program's top-level error handler: a
+// run-time error that no screen traps shows its number and description,
+// puts the display mode back and ends the program.
+#include <QApplication>
+#include <functional>
+
+class RunTimeError;
+
+class TelvorApplication : public QApplication {
+public:
+    TelvorApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows the error in a message box titled "telvor2" (number, space,
+// description), restores the display and ends the event loop with code 1.
+void HandleFatalError(const RunTimeError& e);
+// Tests replace the message box.
+void SetFatalErrorReporter(std::function<void(const RunTimeError&)> reporter);
+
+// SIGTERM, SIGINT and SIGHUP end the program through UnloadAllForms, so the
+// display is restored on those too.
+void InstallTerminationSignals();

@@ -1,0 +1,26 @@
+#pragma once
+// The display-mode component: switches the display to a given mode and puts
+// back the mode that was in force before.
+#include <QSize>
+#include <functional>
+#include <memory>
+
+class IDisplayMode {
+public:
+    virtual ~IDisplayMode() = default;
+    virtual void SetDisplayMode(int& width, int& height) = 0;
+    virtual void RestoreDisplayMode() = 0;
+};
+
+// The XRandR implementation on X11 where an 800x600-capable output exists,
+// otherwise a stand-in that changes nothing (Wayland, offscreen, no such mode).
+std::unique_ptr<IDisplayMode> CreatePlatformDisplayMode();
+
+// The program's one instance, created on first use and kept to the end.
+IDisplayMode& DisplayModeComponent();
+// Tests put a fake in place of the platform component (nullptr resets).
+void SetDisplayModeComponent(std::unique_ptr<IDisplayMode> component);
+
+// The screen size in pixels, as start-up reads it; tests may replace it.
+QSize ScreenSizePixels();
+void SetScreenSizeSource(std::function<QSize()> source);

@@ -1,0 +1,186 @@
+#include "Form.h"
+#include "AppPath.h"
+#include "RunTimeError.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+std::vector<Form*>& Registry()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+std::function<void()>& AllUnloadedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+}
+
+const std::vector<Form*>& Forms() { return Registry(); }
+
+void SetAllFormsUnloadedHandler(std::function<void()> handler)
+{
+    AllUnloadedHandler() = std::move(handler);
+}
+
+QImage LoadPicture(const QString& relative)
+{
+    const QString path = AppFile(relative);
+    if (!QFileInfo::exists(path))
+        throw RunTimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
+    QImage image(path);
+    if (image.isNull())
+        throw RunTimeError(ErrNo::InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+    return image;
+}
+
+FormWindow::FormWindow(Form& owner)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_owner(owner)
+{
+    setObjectName(owner.Name());
+    setWindowTitle(QStringLiteral("telvor2"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+bool FormWindow::event(QEvent* e)
+{
+    if (m_owner.Form_Event(e))
+        return true;
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        m_owner.Form_Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        m_owner.Form_Deactivate();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_owner.m_picture.isNull())
+        p.drawImage(0, 0, m_owner.m_picture);
+    m_owner.Form_Paint(p);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    // The screen decides; the window itself is destroyed by Unload.
+    e->ignore();
+    if (!m_owner.m_unloading)
+        m_owner.Form_QueryClose();
+}
+
+Form::Form(QString name) : m_name(std::move(name)) {}
+
+Form::~Form()
+{
+    auto& reg = Registry();
+    reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
+    // Screens outlive the application object; a window can only be
+    // destroyed while it still exists.
+    if (QCoreApplication::instance())
+        delete m_window.data();
+}
+
+FormWindow* Form::Window()
+{
+    if (!m_window)
+        Load();
+    return m_window;
+}
+
+void Form::Load()
+{
+    if (m_window)
+        return;
+    m_window = new FormWindow(*this);
+    Registry().push_back(this);
+    try {
+        Form_Load();
+    } catch (...) {
+        // A screen that fails to load leaves nothing half-built behind.
+        auto& reg = Registry();
+        reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
+        delete m_window.data();
+        m_window = nullptr;
+        throw;
+    }
+}
+
+void Form::Unload()
+{
+    if (!m_window || m_unloading)
+        return;
+    m_unloading = true;
+    try {
+        Form_Unload();
+    } catch (...) {
+        m_unloading = false;
+        throw;
+    }
+    auto& reg = Registry();
+    reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
+    FormWindow* w = m_window;
+    m_window = nullptr;
+    w->hide();
+    // The window may be in the middle of one of its own event handlers.
+    w->deleteLater();
+    m_unloading = false;
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    if (reg.empty() && AllUnloadedHandler())
+        AllUnloadedHandler()();
+}
+
+void Form::Show(int modal)
+{
+    FormWindow* w = Window();
+    if (modal && !m_modalLoop) {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QEventLoop loop;
+        m_modalLoop = &loop;
+        if (m_window)   // the screen may have unloaded itself while showing
+            loop.exec(QEventLoop::DialogExec);
+        m_modalLoop = nullptr;
+        return;
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void Form::Hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+void Form::SetPicture(const QString& relative)
+{
+    SetPicture(LoadPicture(relative));
+}
+
+void Form::SetPicture(const QImage& picture)
+{
+    m_picture = picture;
+    if (m_window)
+        m_window->update();
+}
+
+bool Form::Form_Event(QEvent*) { return false; }
+void Form::Form_Paint(QPainter&) {}
+void Form::Form_QueryClose() { Unload(); }

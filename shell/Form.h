@@ -1,0 +1,106 @@
+#pragma once
+// Screens. Every screen is one object of a class named after the form
+// (frmMain, frmMap, ...) that lives for the whole run: Form::Get<frmMain>().
+// Loading builds its borderless window and controls and runs the loading
+// steps; unloading destroys only the window and controls, so the screen's
+// own members keep their values while it is unloaded. Forms() lists the
+// loaded screens in load order.
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class Form;
+class QEventLoop;
+
+constexpr int TwipsPerPixel = 15;
+constexpr int TwipsToPixels(int twips) { return twips / TwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+// The window of a loaded screen: paints the background picture and hands
+// every event to its screen first.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(Form& owner);
+    Form& Owner() const { return m_owner; }
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Form& m_owner;
+};
+
+class Form {
+public:
+    explicit Form(QString name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // The one instance of a screen class.
+    template <class T>
+    static T& Get()
+    {
+        static T instance;
+        return instance;
+    }
+
+    const QString& Name() const { return m_name; }
+    bool IsLoaded() const { return m_window != nullptr; }
+    // The window; loads the screen first when it is not loaded.
+    FormWindow* Window();
+
+    void Load();
+    void Unload();
+    // Shows the screen, loading it first. Modal (1) blocks the caller in a
+    // nested event loop until the screen unloads; 0 returns at once.
+    void Show(int modal = 0);
+    void Hide();
+    bool IsModalRunning() const { return m_modalLoop != nullptr; }
+
+    // The background picture, painted at the window's top-left corner.
+    const QImage& Picture() const { return m_picture; }
+    // Loads g_AppPath + relative as the background; a missing or unreadable
+    // file raises RunTimeError 53 naming it.
+    void SetPicture(const QString& relative);
+    void SetPicture(const QImage& picture);
+
+protected:
+    // Builds the controls on a freshly made window and runs the loading steps.
+    virtual void Form_Load() {}
+    // Runs before the window is destroyed.
+    virtual void Form_Unload() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    // Raw window events, seen before the window handles them; return true
+    // to consume the event.
+    virtual bool Form_Event(QEvent* e);
+    // Drawing on top of the background picture.
+    virtual void Form_Paint(QPainter& p);
+    // A close request from the window system; unloads the screen by default.
+    virtual void Form_QueryClose();
+
+private:
+    friend class FormWindow;
+    QString m_name;
+    QPointer<FormWindow> m_window;
+    QImage m_picture;
+    QEventLoop* m_modalLoop = nullptr;
+    bool m_unloading = false;
+};
+
+// Loaded screens in load order.
+const std::vector<Form*>& Forms();
+
+// Called once the last screen has been unloaded (the program then ends).
+void SetAllFormsUnloadedHandler(std::function<void()> handler);
+
+// Loads a picture from the program folder, raising RunTimeError 53 naming
+// the file when it is missing or unreadable.
+QImage LoadPicture(const QString& relative);

@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// The numbered Greek texts of the program (101 to 146): screen captions,
+// chart titles, headings and messages. Numbers without a text give "".
+QString LoadResString(int id);

@@ -1,0 +1,107 @@
+#include "mdlMAIN.h"
+#include "AppPath.h"
+#include "DisplayMode.h"
+#include "Form.h"
+#include "clsGetColor.h"
+#include "clsSolve.h"
+#include "frmMain.h"
+#include "mdlGeneral.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString& FolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+bool g_restorePending = false;
+}
+
+QString ProgramFolder()
+{
+    if (!FolderOverride().isEmpty())
+        return FolderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString& folder) { FolderOverride() = folder; }
+
+void InitMapFiles()
+{
+    g_MapFiles[1] = QStringLiteral("ktiria.bmp");
+    g_MapFiles[2] = QStringLiteral("zones.bmp");
+    g_MapFiles[3] = QStringLiteral("ktiria_zones.bmp");
+    g_MapFiles[4] = QStringLiteral("super.bmp");
+    g_MapFiles[5] = QStringLiteral("super_ktiria.bmp");
+    g_MapFiles[6] = QStringLiteral("super_zones.bmp");
+    g_MapFiles[7] = QStringLiteral("super_zones_ktiria.bmp");
+}
+
+void RestoreDisplayIfChanged()
+{
+    if (g_ResChanged && g_restorePending) {
+        g_restorePending = false;
+        DisplayModeComponent().RestoreDisplayMode();
+    }
+}
+
+void Main()
+{
+    // 1-2. The display is switched only when both width and height differ
+    // from 800 by 600.
+    const QSize screen = ScreenSizePixels();
+    if (screen.width() != 800 && screen.height() != 600) {
+        int width = 800;
+        int height = 600;
+        DisplayModeComponent().SetDisplayMode(width, height);
+        g_ResChanged = true;
+        g_restorePending = true;
+    } else {
+        g_ResChanged = false;
+    }
+
+    // 3. The program folder with exactly one trailing separator.
+    g_AppPath = WithTrailingSeparator(ProgramFolder());
+
+    // 4. Pressed looks of the toolbar buttons; a missing one stops start-up.
+    for (int i = 0; i <= 4; ++i)
+        g_BarPictures[i] = LoadPicture(QStringLiteral("\\Image\\") + QString::number(i) + QStringLiteral(".bmp"));
+
+    // 5. The colour lookups open the scenario database.
+    if (!g_GetColor)
+        g_GetColor = new clsGetColor();
+    if (!g_Solve)
+        g_Solve = new clsSolve();
+
+    InitMapFiles();
+    g_Levels[1] = 1000;
+    g_Levels[2] = 3000;
+    g_Levels[3] = 5000;
+    g_MapLayers = 1;
+
+    Form::Get<frmMain>().Show(0);
+}
+
+void UnloadAllForms()
+{
+    const auto n = static_cast<int>(Forms().size());
+    for (int i = n - 1; i >= 0; --i) {
+        // A screen's unload handling may itself unload others.
+        if (i < static_cast<int>(Forms().size()))
+            Forms()[i]->Unload();
+    }
+    RestoreDisplayIfChanged();
+}
+
+void UnloadAllButMain()
+{
+    const auto n = static_cast<int>(Forms().size());
+    for (int i = n - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(Forms().size()))
+            continue;
+        Form* f = Forms()[i];
+        if (f->Name() != QLatin1String("frmMain"))
+            f->Unload();
+    }
+}

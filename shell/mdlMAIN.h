@@ -1,0 +1,23 @@
+#pragma once
+// Start-up and shutdown of the program.
+#include <QString>
+
+// Start-up: display mode, program folder, toolbar pictures, the two
+// calculation objects, the map files, the shared values, then frmMain.
+void Main();
+void InitMapFiles();
+// Unloads every screen (last loaded first) and puts the display mode back;
+// with no screen left the program ends.
+void UnloadAllForms();
+// Unloads every screen except frmMain; the display mode is not touched.
+void UnloadAllButMain();
+
+// Puts the display mode back if start-up switched it and it has not been
+// restored yet; safe to call more than once (every way out of the program
+// ends here).
+void RestoreDisplayIfChanged();
+
+// The folder Main takes as the program folder: the executable's own folder
+// unless a test sets another.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);

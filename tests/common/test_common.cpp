@@ -1,0 +1,69 @@
+#include "AppPath.h"
+#include "Rounding.h"
+#include "RunTimeError.h"
+#include "mdlGeneral.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour)
+{
+    const struct { double in; std::int32_t out; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
+        {2.4999, 2}, {2.5001, 3}, {2626.05, 2626}, {-0.4, 0},
+        {2147483647.0, 2147483647}, {-2147483648.0, std::numeric_limits<std::int32_t>::min()},
+        {2147483647.4, 2147483647},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundToLong(c.in), c.out) << c.in;
+}
+
+TEST(Rounding, OutOfRangeIsAnOverflowError)
+{
+    for (double v : {2147483647.5 + 1, 2147483648.0, -2147483649.0, 1e300,
+                     std::numeric_limits<double>::infinity(), std::nan("")}) {
+        try {
+            RoundToLong(v);
+            ADD_FAILURE() << "no error for " << v;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.Number(), 6) << v;
+        }
+    }
+    EXPECT_EQ(RoundToInt(32767.4), 32767);
+    EXPECT_THROW(RoundToInt(32767.6), RunTimeError);
+}
+
+TEST(AppPath, TrailingSeparatorAddedOnce)
+{
+    EXPECT_EQ(WithTrailingSeparator("/opt/telvor2"), "/opt/telvor2/");
+    EXPECT_EQ(WithTrailingSeparator("/opt/telvor2/"), "/opt/telvor2/");
+    EXPECT_EQ(WithTrailingSeparator("/"), "/");   // a root stays as it is
+}
+
+TEST(AppPath, ResolvesBackslashesDoubledSeparatorsAndLetterCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("Image/Maps");
+    QFile f(dir.path() + "/Image/frmIncomeinput.bmp");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile m(dir.path() + "/Image/Maps/ktiria.bmp");
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.close();
+
+    const QString base = WithTrailingSeparator(dir.path());
+    EXPECT_EQ(ResolvePath(base + "\\Image\\frmIncomeInput.bmp"), dir.path() + "/Image/frmIncomeinput.bmp");
+    EXPECT_EQ(ResolvePath(base + "image\\maps\\KTIRIA.BMP"), dir.path() + "/Image/Maps/ktiria.bmp");
+    EXPECT_EQ(ResolvePath(base + "Image//Maps/ktiria.bmp"), dir.path() + "/Image/Maps/ktiria.bmp");
+    // A missing file keeps its normalised name, so the caller can report it.
+    EXPECT_EQ(ResolvePath(base + "\\Image\\nothere.bmp"), dir.path() + "/Image/nothere.bmp");
+
+    g_AppPath = base;
+    EXPECT_EQ(AppFile("\\Image\\FRMINCOMEINPUT.bmp"), dir.path() + "/Image/frmIncomeinput.bmp");
+    ResetGeneralState();
+}

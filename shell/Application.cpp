@@ -49,10 +49,11 @@ void SetFatalErrorReporter(std::function<void(const RunTimeError&)> reporter)
 void HandleFatalError(const RunTimeError& e)
 {
     RestoreDisplayIfChanged();
-    if (Reporter())
+    if (Reporter()) {
         Reporter()(e);
-    else
-        QMessageBox::critical(nullptr, QStringLiteral("telvor2"), e.Message());
+        return;
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("telvor2"), e.Message());
     QCoreApplication::exit(1);
 }
 

@@ -16,7 +16,7 @@ public:
 // Shows the error in a message box titled "telvor2" (number, space,
 // description), restores the display and ends the event loop with code 1.
 void HandleFatalError(const RunTimeError& e);
-// Tests replace the message box.
+// Tests replace the message box and the end of the program.
 void SetFatalErrorReporter(std::function<void(const RunTimeError&)> reporter);
 
 // SIGTERM, SIGINT and SIGHUP end the program through UnloadAllForms, so the

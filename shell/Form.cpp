@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -19,6 +20,16 @@ std::function<void()>& AllUnloadedHandler()
 {
     static std::function<void()> handler;
     return handler;
+}
+
+// Shows a window in front and gives it the focus (the offscreen test
+// platform has no stacking order to change).
+void Present(QWidget* w)
+{
+    w->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
+    w->activateWindow();
 }
 }
 
@@ -148,9 +159,7 @@ void Form::Show(int modal)
     FormWindow* w = Window();
     if (modal && !m_modalLoop) {
         w->setWindowModality(Qt::ApplicationModal);
-        w->show();
-        w->raise();
-        w->activateWindow();
+        Present(w);
         QEventLoop loop;
         m_modalLoop = &loop;
         if (m_window)   // the screen may have unloaded itself while showing
@@ -158,9 +167,7 @@ void Form::Show(int modal)
         m_modalLoop = nullptr;
         return;
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Present(w);
 }
 
 void Form::Hide()

@@ -1,0 +1,194 @@
+// Start-up, shutdown and the screen registry.
+#include "Application.h"
+#include "DisplayMode.h"
+#include "Form.h"
+#include "RunTimeError.h"
+#include "frmMain.h"
+#include "mdlGeneral.h"
+#include "mdlMAIN.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+struct FakeDisplay : IDisplayMode {
+    std::vector<std::string>* calls;
+    explicit FakeDisplay(std::vector<std::string>* c) : calls(c) {}
+    void SetDisplayMode(int& w, int& h) override
+    {
+        calls->push_back("Set " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    void RestoreDisplayMode() override { calls->push_back("Restore"); }
+};
+
+class Startup : public ::testing::Test {
+protected:
+    std::vector<std::string> calls;
+
+    void SetUp() override
+    {
+        ResetGeneralState();
+        SetDisplayModeComponent(std::make_unique<FakeDisplay>(&calls));
+        SetProgramFolder(TELVOR2_PROGRAM_DIR);
+        SetScreenSizeSource([] { return QSize(800, 600); });
+    }
+    void TearDown() override
+    {
+        UnloadAllForms();
+        SetScreenSizeSource(nullptr);
+        SetDisplayModeComponent(nullptr);
+        SetProgramFolder({});
+        ResetGeneralState();
+    }
+};
+
+class Blank : public Form {
+public:
+    explicit Blank(const QString& name) : Form(name) {}
+};
+struct BlankA : Blank { BlankA() : Blank("frmA") {} };
+struct BlankB : Blank { BlankB() : Blank("frmB") {} };
+}
+
+TEST_F(Startup, SharedValuesAfterStartUp)
+{
+    Main();
+    EXPECT_EQ(g_MapLayers, 1);
+    EXPECT_EQ(g_Levels[0], 0);
+    EXPECT_EQ(g_Levels[1], 1000);
+    EXPECT_EQ(g_Levels[2], 3000);
+    EXPECT_EQ(g_Levels[3], 5000);
+    EXPECT_EQ(g_MapFiles[1], "ktiria.bmp");
+    EXPECT_EQ(g_MapFiles[7], "super_zones_ktiria.bmp");
+    EXPECT_EQ(g_AnalyzeType, 0);
+    EXPECT_EQ(g_SubType, 0);
+    EXPECT_TRUE(g_AppPath.endsWith('/'));
+    EXPECT_FALSE(g_AppPath.endsWith("//"));
+    for (const QImage& pic : g_BarPictures)
+        EXPECT_FALSE(pic.isNull());
+    EXPECT_NE(g_GetColor, nullptr);
+    EXPECT_NE(g_Solve, nullptr);
+
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(Forms()[0]->Name(), "frmMain");
+    const QWidget* w = Form::Get<frmMain>().Window();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(Startup, DisplayIsSwitchedOnlyWhenBothSidesDiffer)
+{
+    const struct { QSize screen; bool switched; } cases[] = {
+        {{800, 600}, false}, {{1024, 768}, true}, {{640, 480}, true},
+        {{800, 768}, false}, {{1024, 600}, false},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        ResetGeneralState();
+        SetScreenSizeSource([s = c.screen] { return s; });
+        Main();
+        EXPECT_EQ(g_ResChanged, c.switched) << c.screen.width() << "x" << c.screen.height();
+        UnloadAllForms();
+        const std::vector<std::string> expected = c.switched
+            ? std::vector<std::string>{"Set 800x600", "Restore"} : std::vector<std::string>{};
+        EXPECT_EQ(calls, expected) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_TRUE(Forms().empty());
+    }
+}
+
+TEST_F(Startup, FatalErrorRestoresTheSwitchedDisplayOnce)
+{
+    SetScreenSizeSource([] { return QSize(1024, 768); });
+    Main();
+    QString shown;
+    SetFatalErrorReporter([&](const RunTimeError& e) { shown = e.Message(); });
+    HandleFatalError(RunTimeError(6, "Overflow"));
+    SetFatalErrorReporter(nullptr);
+    EXPECT_EQ(shown, "6 Overflow");
+    UnloadAllForms();   // the way out after the error must not restore twice
+    EXPECT_EQ(calls, (std::vector<std::string>{"Set 800x600", "Restore"}));
+}
+
+TEST_F(Startup, MissingToolbarPictureStopsStartUpNamingTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir src(TELVOR2_PROGRAM_DIR);
+    QDir(dir.path()).mkpath("Image");
+    for (const char* f : {"Image/0.bmp", "Image/1.bmp", "Image/3.bmp", "Image/4.bmp", "Image/frmmain.bmp"})
+        ASSERT_TRUE(QFile::copy(src.filePath(f), dir.filePath(f)));
+    SetProgramFolder(dir.path());
+    try {
+        Main();
+        FAIL() << "start-up went on without Image/2.bmp";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.Number(), 53);
+        EXPECT_TRUE(e.Description().contains("2.bmp")) << e.Description().toStdString();
+    }
+    EXPECT_TRUE(Forms().empty());
+}
+
+TEST_F(Startup, UnloadAllButMainKeepsOnlyTheMainScreen)
+{
+    auto& a = Form::Get<BlankA>();
+    auto& b = Form::Get<BlankB>();
+    Main();
+    UnloadAllButMain();   // only frmMain: nothing happens
+    ASSERT_EQ(Forms().size(), 1u);
+
+    a.Load();
+    b.Load();
+    UnloadAllButMain();
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(Forms()[0]->Name(), "frmMain");
+
+    Form::Get<frmMain>().Unload();   // as from the map screen: main is not loaded
+    a.Load();
+    b.Load();
+    UnloadAllButMain();
+    EXPECT_TRUE(Forms().empty());
+}
+
+TEST_F(Startup, RegistryKeepsLoadOrderAndMembersOutliveTheWindow)
+{
+    auto& a = Form::Get<BlankA>();
+    auto& b = Form::Get<BlankB>();
+    b.Load();
+    a.Load();
+    ASSERT_EQ(Forms().size(), 2u);
+    EXPECT_EQ(Forms()[0]->Name(), "frmB");
+    EXPECT_EQ(Forms()[1]->Name(), "frmA");
+    a.Unload();
+    EXPECT_FALSE(a.IsLoaded());
+    a.Window();   // a reference loads it again, at the end of the list
+    EXPECT_EQ(Forms().back()->Name(), "frmA");
+    UnloadAllForms();
+    EXPECT_TRUE(Forms().empty());
+}
+
+TEST_F(Startup, ModalShowWaitsUntilTheScreenUnloads)
+{
+    auto& a = Form::Get<BlankA>();
+    bool unloadedBeforeReturn = false;
+    QTimer::singleShot(0, [&] { a.Unload(); unloadedBeforeReturn = true; });
+    a.Show(1);
+    EXPECT_TRUE(unloadedBeforeReturn);
+    EXPECT_FALSE(a.IsLoaded());
+}
+
+TEST_F(Startup, ClosingTheMainWindowEndsTheProgram)
+{
+    int ended = 0;
+    SetAllFormsUnloadedHandler([&] { ++ended; });
+    SetScreenSizeSource([] { return QSize(1024, 768); });
+    Main();
+    Form::Get<frmMain>().Window()->close();
+    SetAllFormsUnloadedHandler(nullptr);
+    EXPECT_TRUE(Forms().empty());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Set 800x600", "Restore"}));
+}

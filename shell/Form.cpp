@@ -2,7 +2,9 @@
 #include "AppPath.h"
 #include "RunTimeError.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -186,6 +188,95 @@ void Form::SetPicture(const QImage& picture)
     m_picture = picture;
     if (m_window)
         m_window->update();
+}
+
+// Sees key events on their way to any widget of a window whose screen has
+// key preview on, before the widget does.
+class KeyPreviewFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w)
+            return false;
+        auto* fw = qobject_cast<FormWindow*>(w->window());
+        if (!fw || !fw->Owner().m_keyPreview)
+            return false;
+        // A key event travels from the focus widget up to the window and
+        // passes this filter at each step; take it at its first receiver.
+        QWidget* first = QApplication::focusWidget();
+        if (!first || first->window() != fw)
+            first = fw;
+        if (w != first)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        Form& f = fw->Owner();
+        const int code = VirtualKeyCode(ke);
+        if (code)
+            f.Form_KeyDown(code, static_cast<int>(ke->modifiers() & Qt::ShiftModifier ? 1 : 0));
+        const int ascii = KeyAsciiOf(ke);
+        if (ascii && f.IsLoaded())
+            f.Form_KeyPress(ascii);
+        return false;
+    }
+};
+
+void Form::SetKeyPreview(bool on)
+{
+    static KeyPreviewFilter* filter = nullptr;
+    if (on && !filter) {
+        filter = new KeyPreviewFilter;
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+    m_keyPreview = on;
+}
+
+void Form::Form_KeyDown(int, int) {}
+void Form::Form_KeyPress(int) {}
+
+int VirtualKeyCode(const QKeyEvent* e)
+{
+    const int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 65 + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return 48 + (k - Qt::Key_0);
+    switch (k) {
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+    }
+}
+
+int KeyAsciiOf(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].unicode() >= 32)
+        return t[0].unicode();
+    return 0;
 }
 
 bool Form::Form_Event(QEvent*) { return false; }

@@ -14,6 +14,7 @@
 
 class Form;
 class QEventLoop;
+class QKeyEvent;
 
 constexpr int TwipsPerPixel = 15;
 constexpr int TwipsToPixels(int twips) { return twips / TwipsPerPixel; }
@@ -85,15 +86,30 @@ protected:
     virtual void Form_Paint(QPainter& p);
     // A close request from the window system; unloads the screen by default.
     virtual void Form_QueryClose();
+    // With key preview on, the screen sees every key meant for its window or
+    // any of its controls before they do, as key codes (16 Shift, 9 Tab,
+    // 13 Enter, 27 Escape, 32 Space, 65-90 letters) and typed characters.
+    void SetKeyPreview(bool on);
+    virtual void Form_KeyDown(int keyCode, int shift);
+    virtual void Form_KeyPress(int keyAscii);
 
 private:
     friend class FormWindow;
+    friend class KeyPreviewFilter;
+    bool m_keyPreview = false;
     QString m_name;
     QPointer<FormWindow> m_window;
     QImage m_picture;
     QEventLoop* m_modalLoop = nullptr;
     bool m_unloading = false;
 };
+
+// The key code of a key event: Windows virtual-key numbering, which the
+// screens compare against (16 Shift, 13 Enter, 65 'A', ...); 0 if none.
+int VirtualKeyCode(const QKeyEvent* e);
+// The character code a key event types (13 Enter, 9 Tab, 27 Escape, the
+// character itself otherwise); 0 when it types none.
+int KeyAsciiOf(const QKeyEvent* e);
 
 // Loaded screens in load order.
 const std::vector<Form*>& Forms();

@@ -1,1 +1,0 @@
-// The skinned button is added here.

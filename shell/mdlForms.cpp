@@ -1,0 +1,119 @@
+#include "mdlForms.h"
+#include "Form.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+std::function<void(QPoint)>& StepObserver()
+{
+    static std::function<void(QPoint)> observer;
+    return observer;
+}
+
+// The screen the window is on: its whole area, as the window's own
+// coordinates measure it.
+QRect ScreenArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 800, 600);
+}
+}
+
+std::vector<int> SlidePositions(int start, int step, int target)
+{
+    std::vector<int> positions;
+    if (step > 0) {
+        for (int p = start; p <= target; p += step)
+            positions.push_back(p);
+    } else if (step < 0) {
+        for (int p = start; p >= target; p += step)
+            positions.push_back(p);
+    }
+    positions.push_back(target);
+    return positions;
+}
+
+void SetSlideStepObserver(std::function<void(QPoint)> observer)
+{
+    StepObserver() = std::move(observer);
+}
+
+void SlideForm(Form& form, int direction, std::optional<int> distance)
+{
+    if (direction < SlideDirection::Up || direction > SlideDirection::Right)
+        return;
+    SlideWindow(*form.Window(), direction, distance);
+}
+
+void SlideWindow(QWidget& window, int direction, std::optional<int> distance)
+{
+    if (direction < SlideDirection::Up || direction > SlideDirection::Right)
+        return;
+    const bool vertical = direction == SlideDirection::Up || direction == SlideDirection::Down;
+    const int step = (direction == SlideDirection::Up || direction == SlideDirection::Left) ? -20 : 20;
+    const QRect area = ScreenArea(window);
+    const int start = vertical ? window.y() : window.x();
+    int target = 0;
+    if (distance) {
+        target = start + (step > 0 ? *distance : -*distance);
+    } else {
+        switch (direction) {
+        case SlideDirection::Up:
+            target = area.top();
+            break;
+        case SlideDirection::Down:
+            target = area.top() + area.height() - window.height();
+            break;
+        case SlideDirection::Left:
+            target = area.left();
+            break;
+        default:
+            target = area.left() + area.width() - window.width();
+            break;
+        }
+    }
+
+    // Handlers run between the steps and may unload the window.
+    QPointer<QWidget> w(&window);
+    const std::vector<int> positions = SlidePositions(start, step, target);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (!w)
+            return;
+        if (vertical)
+            w->move(w->x(), positions[i]);
+        else
+            w->move(positions[i], w->y());
+        if (StepObserver())
+            StepObserver()(w->pos());
+        // The last position is the final placement, without a pause after it.
+        if (i + 1 < positions.size())
+            QCoreApplication::processEvents();
+    }
+}
+
+void KeepOnScreen(Form& form, int rightMarginTwips)
+{
+    if (form.IsLoaded())
+        KeepOnScreen(*form.Window(), rightMarginTwips);
+}
+
+void KeepOnScreen(QWidget& window, int rightMarginTwips)
+{
+    const QRect area = ScreenArea(window);
+    const int screenRight = area.left() + area.width();
+    const int screenBottom = area.top() + area.height();
+    QPoint pos = window.pos();
+    // Strict comparisons: a window that ends exactly on the edge fits.
+    if (pos.x() + window.width() > screenRight)
+        pos.setX(screenRight - window.width() - TwipsToPixels(rightMarginTwips));
+    if (pos.y() + window.height() > screenBottom)
+        pos.setY(screenBottom - window.height());
+    if (pos != window.pos())
+        window.move(pos);
+}

@@ -1,0 +1,147 @@
+#include "Connection.h"
+#include "AppPath.h"
+#include "ScenarioErrors.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <atomic>
+
+namespace {
+QString& DatabaseFileOverride()
+{
+    static QString file;
+    return file;
+}
+
+QString NewConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("telvor2-scenario-%1").arg(++counter);
+}
+}
+
+const std::vector<RequiredTable>& RequiredSchema()
+{
+    static const std::vector<RequiredTable> schema = {
+        {"tbl_Neighborhood", {"Code", "population1", "population2", "income1", "income2"}},
+        {"tbl_Super", {"code", "categ1", "categ2", "x", "y", "price1", "price2"}},
+        {"tbl_SuperCategories", {"Supercode", "categcode", "prec1", "prec2", "prec3", "prec4", "prec5",
+                                 "prec6", "prec7", "radial"}},
+        {"tbl_Colors", {"id", "red", "green", "blue"}},
+        {"tbl_ColorLimits", {"colid", "l1", "l2"}},
+        {"tbl_ColorsIncome", {"id", "red", "green", "blue"}},
+        {"tbl_ColorlimIncome", {"colid", "l1", "l2"}},
+        {"tbl_ColorCircle", {"id", "red", "green", "blue"}},
+        {"tbl_ColorCircleLim", {"colid", "l1", "l2"}},
+    };
+    return schema;
+}
+
+QString DatabaseFile()
+{
+    if (!DatabaseFileOverride().isEmpty())
+        return DatabaseFileOverride();
+    return AppFile(QStringLiteral("data2000.mdb"));
+}
+
+void SetDatabaseFile(const QString& path) { DatabaseFileOverride() = path; }
+
+Connection::Connection() : m_name(NewConnectionName()) {}
+
+Connection::~Connection() { Close(); }
+
+void Connection::Open(const QString& path, const QString& /*user*/, const QString& /*password*/)
+{
+    if (m_open)
+        return;
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw RunTimeError(ErrNo::FileNotFound,
+                           QStringLiteral("The scenario database was not found: %1").arg(path));
+    if (!info.isFile())
+        throw DatabaseFailure(path, QStringLiteral("is not a file"), {});
+    const QString file = info.absoluteFilePath();
+
+    // mode=rw: open an existing file for reading and writing (or only reading
+    // when it is write-protected) and never create one.
+    QUrl uri = QUrl::fromLocalFile(file);
+    uri.setQuery(QStringLiteral("mode=rw"));
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!m_db.open()) {
+        const QString text = m_db.lastError().text();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw DatabaseFailure(file, QStringLiteral("cannot be opened"), text);
+    }
+    m_path = file;
+    m_open = true;
+    try {
+        CheckSchema();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void Connection::EnsureOpen()
+{
+    if (!m_open)
+        Open(DatabaseFile());
+}
+
+void Connection::CheckSchema()
+{
+    for (const RequiredTable& table : RequiredSchema()) {
+        const QString& name = table.name;
+        QSqlQuery q(m_db);
+        // The table names are fixed here, never taken from outside.
+        if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(name)))
+            throw DatabaseFailure(m_path, QStringLiteral("is not a readable scenario database"),
+                                  q.lastError().text());
+        QStringList columns;
+        while (q.next())
+            columns << q.value(1).toString().toLower();
+        if (columns.isEmpty())
+            throw DatabaseFailure(m_path, QStringLiteral("has no table %1").arg(name), {});
+        for (const QString& column : table.columns) {
+            if (!columns.contains(column.toLower()))
+                throw DatabaseFailure(m_path, QStringLiteral("table %1 has no column %2").arg(name, column), {});
+        }
+    }
+}
+
+void Connection::Close()
+{
+    if (!m_open)
+        return;
+    m_statements.clear();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+    m_open = false;
+    m_path.clear();
+}
+
+QSqlQuery& Connection::Prepared(const QString& sql)
+{
+    if (!m_open)
+        throw RunTimeError(ScenarioErr::ObjectClosed,
+                           QStringLiteral("The scenario database connection is not open"));
+    auto it = m_statements.find(sql);
+    if (it != m_statements.end())
+        return *it->second;
+    // Colour lookups put their number into the text; keep the cache small.
+    if (m_statements.size() >= 512)
+        m_statements.clear();
+    auto q = std::make_unique<QSqlQuery>(m_db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        throw DatabaseFailure(m_path, QStringLiteral("cannot run the query \"%1\"").arg(sql.simplified()),
+                              q->lastError().text());
+    return *m_statements.emplace(sql, std::move(q)).first->second;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// One open connection to the scenario database (an SQLite file named
+// data2000.mdb). Opening never creates or changes the file: a missing file is
+// an error, and the tables and columns the program relies on are checked at
+// once, so a wrong file is reported on opening and not in the middle of a
+// lesson. Statements are prepared once per SQL text and kept; every
+// execution reads the file afresh, so writes made through another connection
+// are seen by the next query.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QSqlQuery;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the file; user and password are accepted for the program's
+    // calling convention and ignored (the file has no accounts). Raises
+    // RunTimeError 53 for a missing file and a database error for a file that
+    // cannot be read or lacks a table or column the program needs.
+    void Open(const QString& path, const QString& user = {}, const QString& password = {});
+    // Opens the program's database file (DatabaseFile()) when not open yet.
+    void EnsureOpen();
+    void Close();
+    bool IsOpen() const { return m_open; }
+    // The file this connection is open on (empty when closed).
+    const QString& Path() const { return m_path; }
+
+    // A prepared statement for sql, forward-only, ready to execute.
+    QSqlQuery& Prepared(const QString& sql);
+    QSqlDatabase& Database() { return m_db; }
+
+private:
+    void CheckSchema();
+
+    QString m_name;
+    QString m_path;
+    QSqlDatabase m_db;
+    bool m_open = false;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+};
+
+// Tables and columns the program reads and writes, in the form the opening
+// check and the scenario checker use.
+struct RequiredTable {
+    QString name;
+    QStringList columns;
+};
+const std::vector<RequiredTable>& RequiredSchema();
+
+// The program's database file: g_AppPath followed by "data2000.mdb" (matched
+// without regard to letter case), unless SetDatabaseFile has named another.
+QString DatabaseFile();
+// Names another file (the scenario tool); an empty name returns to the default.
+void SetDatabaseFile(const QString& path);

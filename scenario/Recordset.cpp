@@ -1,0 +1,319 @@
+#include "Recordset.h"
+#include "Connection.h"
+#include "Rounding.h"
+#include "ScenarioErrors.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+QString Quoted(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+// A field value as a number, or nothing when it is empty or not a number.
+std::optional<double> AsNumber(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return v.toDouble();
+    default: {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        if (ok)
+            return d;
+        return std::nullopt;
+    }
+    }
+}
+}
+
+Recordset::Recordset(Connection& cnn, QString name, CommandKind kind, QString source, LockType lock,
+                     QString rowTable, QString keyField)
+    : m_cnn(cnn), m_name(std::move(name)), m_kind(kind), m_source(std::move(source)), m_lock(lock),
+      m_rowTable(std::move(rowTable)), m_keyField(std::move(keyField))
+{
+}
+
+QString Recordset::DataColumnSql() const
+{
+    // The rowid comes first so that an update can find the row again.
+    return QStringLiteral("SELECT rowid, * FROM ") + Quoted(m_source);
+}
+
+void Recordset::Open()
+{
+    m_cnn.EnsureOpen();
+    m_ownSource = true;
+    Run(m_kind == CommandKind::Table ? DataColumnSql() : m_source);
+}
+
+void Recordset::Open(const QString& sql)
+{
+    m_cnn.EnsureOpen();
+    m_ownSource = false;
+    Run(sql);
+}
+
+void Recordset::Run(const QString& sql)
+{
+    m_open = false;
+    m_rows.clear();
+    m_rowIds.clear();
+    m_dirty.clear();
+    QSqlQuery& q = m_cnn.Prepared(sql);
+    if (!q.exec())
+        throw DatabaseFailure(m_cnn.Path(), QStringLiteral("the query %1 failed").arg(m_name), q.lastError().text());
+    const bool withRowId = m_ownSource && m_kind == CommandKind::Table;
+    const QSqlRecord record = q.record();
+    const int first = withRowId ? 1 : 0;
+    const int n = record.count();
+    m_fields.clear();
+    m_lowerFields.clear();
+    for (int i = first; i < n; ++i) {
+        m_fields << record.fieldName(i);
+        m_lowerFields << record.fieldName(i).toLower();
+    }
+    while (q.next()) {
+        std::vector<QVariant> row;
+        row.reserve(static_cast<std::size_t>(n - first));
+        for (int i = first; i < n; ++i)
+            row.push_back(q.value(i));
+        if (withRowId)
+            m_rowIds.push_back(q.value(0).toLongLong());
+        m_rows.push_back(std::move(row));
+    }
+    // Ends the statement's read, so the file is not held and the next run
+    // sees what any connection has written meanwhile.
+    q.finish();
+    m_lastSql = sql;
+    m_pos = 0;
+    m_open = true;
+}
+
+void Recordset::Close()
+{
+    m_open = false;
+    m_rows.clear();
+    m_rowIds.clear();
+    m_dirty.clear();
+    m_pos = 0;
+}
+
+void Recordset::RequireOpen() const
+{
+    if (!m_open)
+        throw RunTimeError(ScenarioErr::ObjectClosed,
+                           QStringLiteral("The recordset rs%1 is not open").arg(m_name));
+}
+
+void Recordset::RequireRow() const
+{
+    RequireOpen();
+    if (m_pos < 0 || m_pos >= static_cast<int>(m_rows.size()))
+        throw RunTimeError(ScenarioErr::NoCurrentRecord,
+                           QStringLiteral("rs%1 has no current row (before the first or past the last row)")
+                               .arg(m_name));
+}
+
+bool Recordset::Bof() const
+{
+    RequireOpen();
+    return m_rows.empty() || m_pos < 0;
+}
+
+bool Recordset::Eof() const
+{
+    RequireOpen();
+    return m_rows.empty() || m_pos >= static_cast<int>(m_rows.size());
+}
+
+int Recordset::RecordCount() const
+{
+    RequireOpen();
+    return static_cast<int>(m_rows.size());
+}
+
+void Recordset::MoveFirst()
+{
+    RequireOpen();
+    if (!m_dirty.empty())
+        Update();
+    if (m_rows.empty())
+        throw RunTimeError(ScenarioErr::NoCurrentRecord, QStringLiteral("rs%1 has no rows").arg(m_name));
+    m_pos = 0;
+}
+
+void Recordset::MoveNext()
+{
+    RequireOpen();
+    if (!m_dirty.empty())
+        Update();
+    if (Eof())
+        throw RunTimeError(ScenarioErr::NoCurrentRecord,
+                           QStringLiteral("rs%1 is already past its last row").arg(m_name));
+    ++m_pos;
+}
+
+void Recordset::Find(const QString& criterion)
+{
+    RequireOpen();
+    const int eq = criterion.indexOf(QLatin1Char('='));
+    const QString field = eq < 0 ? QString() : criterion.left(eq).trimmed();
+    bool ok = false;
+    const double wanted = eq < 0 ? 0.0 : criterion.mid(eq + 1).trimmed().toDouble(&ok);
+    if (field.isEmpty() || !ok)
+        throw RunTimeError(ScenarioErr::BadCriterion,
+                           QStringLiteral("The search \"%1\" is not of the form \"Field = number\"").arg(criterion));
+    const int index = FieldIndex(field);
+    if (!m_dirty.empty())
+        Update();
+    int i = m_pos < 0 ? 0 : m_pos;
+    for (; i < static_cast<int>(m_rows.size()); ++i) {
+        const std::optional<double> v = AsNumber(m_rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(index)]);
+        if (v && *v == wanted)
+            break;
+    }
+    m_pos = i;
+}
+
+int Recordset::FieldIndex(const QString& name) const
+{
+    const int index = m_lowerFields.indexOf(name.toLower());
+    if (index < 0)
+        throw RunTimeError(ScenarioErr::ItemNotFound,
+                           QStringLiteral("rs%1 has no field %2").arg(m_name, name));
+    return index;
+}
+
+QVariant Recordset::Field(const QString& name) const
+{
+    RequireRow();
+    return m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(FieldIndex(name))];
+}
+
+QString Recordset::RowDescription() const
+{
+    const QString where = m_rowTable.isEmpty() ? QStringLiteral("query ") + m_name : m_rowTable;
+    if (m_pos < 0 || m_pos >= static_cast<int>(m_rows.size()))
+        return where;
+    if (!m_keyField.isEmpty()) {
+        const int k = m_lowerFields.indexOf(m_keyField.toLower());
+        if (k >= 0) {
+            const QVariant key = m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(k)];
+            return QStringLiteral("%1, row %2 = %3")
+                .arg(where, m_keyField, key.isNull() ? QStringLiteral("(empty)") : key.toString());
+        }
+    }
+    return QStringLiteral("%1, row %2").arg(where).arg(m_pos + 1);
+}
+
+std::int32_t Recordset::FieldLong(const QString& name) const
+{
+    const QVariant v = Field(name);
+    if (v.isNull())
+        throw RunTimeError(ScenarioErr::InvalidUseOfNull,
+                           QStringLiteral("%1: the field %2 is empty").arg(RowDescription(), name));
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+        const qlonglong n = v.toLongLong();
+        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+            throw RunTimeError(ErrNo::Overflow, QStringLiteral("Overflow: %1: the field %2 holds %3, too large")
+                                                    .arg(RowDescription(), name)
+                                                    .arg(n));
+        return static_cast<std::int32_t>(n);
+    }
+    const std::optional<double> d = AsNumber(v);
+    if (!d)
+        throw RunTimeError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch: %1: the field %2 holds \"%3\", not a number")
+                                                    .arg(RowDescription(), name, v.toString()));
+    try {
+        return RoundToLong(*d);
+    } catch (const RunTimeError&) {
+        throw RunTimeError(ErrNo::Overflow, QStringLiteral("Overflow: %1: the field %2 holds %3, too large")
+                                                .arg(RowDescription(), name, v.toString()));
+    }
+}
+
+double Recordset::FieldDouble(const QString& name) const
+{
+    const QVariant v = Field(name);
+    if (v.isNull())
+        throw RunTimeError(ScenarioErr::InvalidUseOfNull,
+                           QStringLiteral("%1: the field %2 is empty").arg(RowDescription(), name));
+    const std::optional<double> d = AsNumber(v);
+    if (!d)
+        throw RunTimeError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch: %1: the field %2 holds \"%3\", not a number")
+                                                    .arg(RowDescription(), name, v.toString()));
+    return *d;
+}
+
+void Recordset::SetField(const QString& name, const QVariant& value)
+{
+    RequireRow();
+    if (m_lock == LockType::ReadOnly)
+        throw RunTimeError(ScenarioErr::NotUpdatable, QStringLiteral("rs%1 is read-only").arg(m_name));
+    const int index = FieldIndex(name);
+    m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(index)] = value;
+    for (int d : m_dirty)
+        if (d == index)
+            return;
+    m_dirty.push_back(index);
+}
+
+void Recordset::Update()
+{
+    RequireRow();
+    if (m_dirty.empty())
+        return;
+    if (m_lock == LockType::ReadOnly || m_kind != CommandKind::Table || !m_ownSource)
+        throw RunTimeError(ScenarioErr::NotUpdatable,
+                           QStringLiteral("rs%1 cannot write its rows back to the database").arg(m_name));
+    // Only the changed fields are written, so values another recordset has
+    // written to other columns of the same row stay as they are.
+    QString sql = QStringLiteral("UPDATE ") + Quoted(m_source) + QStringLiteral(" SET ");
+    for (std::size_t i = 0; i < m_dirty.size(); ++i) {
+        if (i)
+            sql += QStringLiteral(", ");
+        sql += Quoted(m_fields[m_dirty[i]]) + QStringLiteral(" = ?");
+    }
+    sql += QStringLiteral(" WHERE rowid = ?");
+    QSqlQuery& q = m_cnn.Prepared(sql);
+    const auto& row = m_rows[static_cast<std::size_t>(m_pos)];
+    for (std::size_t i = 0; i < m_dirty.size(); ++i)
+        q.bindValue(static_cast<int>(i), row[static_cast<std::size_t>(m_dirty[i])]);
+    q.bindValue(static_cast<int>(m_dirty.size()), m_rowIds[static_cast<std::size_t>(m_pos)]);
+    const bool ok = q.exec();
+    const int affected = ok ? q.numRowsAffected() : 0;
+    const QString error = ok ? QString() : q.lastError().text();
+    q.finish();
+    m_dirty.clear();
+    if (!ok)
+        throw DatabaseFailure(m_cnn.Path(), QStringLiteral("cannot write %1").arg(RowDescription()), error);
+    if (affected != 1)
+        throw DatabaseFailure(m_cnn.Path(),
+                              QStringLiteral("cannot write %1: the row is no longer in the file").arg(RowDescription()),
+                              {});
+}
+
+void Recordset::Requery()
+{
+    RequireOpen();
+    m_dirty.clear();
+    Run(m_lastSql);
+}

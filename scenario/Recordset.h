@@ -1,0 +1,87 @@
+#pragma once
+// A client-side static cursor: opening runs the command and keeps all its
+// rows in memory; the program then moves over them, searches them, reads
+// fields by name (letter case not significant) and writes single fields back
+// to the base table at once. Requery runs the command again.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+class Connection;
+
+enum class CommandKind { Table, Sql };
+enum class LockType { Optimistic, ReadOnly };
+
+class Recordset {
+public:
+    // source: a table name (Table) or an SQL text (Sql). rowTable and keyField
+    // name the row in error messages ("tbl_Neighborhood, row Code = 3").
+    Recordset(Connection& cnn, QString name, CommandKind kind, QString source, LockType lock,
+              QString rowTable = {}, QString keyField = {});
+
+    const QString& Name() const { return m_name; }
+    const QString& Source() const { return m_source; }
+
+    // Runs the command's own source. Opens the connection when needed.
+    void Open();
+    // Runs another SQL text on the same connection with the same settings.
+    void Open(const QString& sql);
+    void Close();
+    bool IsOpen() const { return m_open; }
+
+    // Before the first row / past the last row; both at once on no rows.
+    bool Bof() const;
+    bool Eof() const;
+    int RecordCount() const;
+
+    void MoveFirst();
+    void MoveNext();
+    // Searches forward from the current row for the first row meeting
+    // "Field = number"; leaves the cursor past the last row when none does.
+    void Find(const QString& criterion);
+
+    QStringList FieldNames() const { return m_fields; }
+    QVariant Field(const QString& name) const;
+    // The field as a 32-bit integer or a double. An empty field raises error
+    // 94, text that is no number error 13, a value outside 32 bits error 6;
+    // the message names the table, the row and the field.
+    std::int32_t FieldLong(const QString& name) const;
+    double FieldDouble(const QString& name) const;
+
+    // Sets a field of the current row; Update writes the changed fields back
+    // to the base table by the row's key, at once.
+    void SetField(const QString& name, const QVariant& value);
+    void Update();
+    void Requery();
+
+    // "tbl_Neighborhood, row Code = 3" for the current row.
+    QString RowDescription() const;
+
+private:
+    void Run(const QString& sql);
+    void RequireOpen() const;
+    void RequireRow() const;
+    int FieldIndex(const QString& name) const;
+    QString DataColumnSql() const;
+
+    Connection& m_cnn;
+    QString m_name;
+    CommandKind m_kind;
+    QString m_source;
+    LockType m_lock;
+    QString m_rowTable;
+    QString m_keyField;
+
+    bool m_open = false;
+    bool m_ownSource = true;                 // opened with the command's own source
+    QString m_lastSql;                       // what Requery runs again
+    QStringList m_fields;                    // as the query names them
+    QStringList m_lowerFields;
+    std::vector<std::vector<QVariant>> m_rows;
+    std::vector<qint64> m_rowIds;            // base-table rowid of each row (table commands)
+    std::vector<int> m_dirty;                // changed field indices of the current row
+    int m_pos = 0;                           // -1 before the first row, size() past the last
+};

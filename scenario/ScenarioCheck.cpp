@@ -1,0 +1,437 @@
+#include "ScenarioCheck.h"
+#include "Connection.h"
+#include "RunTimeError.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+constexpr int kNeighborhoods = 7;
+constexpr int kStores = 5;
+constexpr int kCategories = 3;
+constexpr int kMapWidth = 437;
+constexpr int kMapHeight = 514;
+
+using Row = QMap<QString, QVariant>;
+
+class Checker {
+public:
+    Checker(QSqlDatabase db, QStringList& problems) : m_db(std::move(db)), m_problems(problems) {}
+
+    void Run()
+    {
+        if (!CheckSchema())
+            return;
+        CheckNeighborhoods();
+        CheckStores();
+        CheckCategories();
+        CheckScale(QStringLiteral("population"), QStringLiteral("tbl_Colors"), QStringLiteral("tbl_ColorLimits"), 9);
+        CheckScale(QStringLiteral("income"), QStringLiteral("tbl_ColorsIncome"), QStringLiteral("tbl_ColorlimIncome"), 9);
+        CheckScale(QStringLiteral("service share"), QStringLiteral("tbl_ColorCircle"),
+                   QStringLiteral("tbl_ColorCircleLim"), 10);
+    }
+
+private:
+    void Problem(const QString& text) { m_problems << text; }
+
+    // False when the file is no readable database at all.
+    bool CheckSchema()
+    {
+        for (const RequiredTable& table : RequiredSchema()) {
+            QSqlQuery q(m_db);
+            if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.name))) {
+                Problem(QStringLiteral("The file is not a readable SQLite database (%1).").arg(q.lastError().text()));
+                return false;
+            }
+            QStringList columns;
+            while (q.next())
+                columns << q.value(1).toString().toLower();
+            if (columns.isEmpty()) {
+                Problem(QStringLiteral("The table %1 is missing.").arg(table.name));
+                continue;
+            }
+            bool complete = true;
+            for (const QString& column : table.columns) {
+                if (!columns.contains(column.toLower())) {
+                    Problem(QStringLiteral("The table %1 has no column %2.").arg(table.name, column));
+                    complete = false;
+                }
+            }
+            if (complete)
+                m_complete.insert(table.name);
+        }
+        return true;
+    }
+
+    bool Complete(const QString& table) const { return m_complete.contains(table); }
+
+    std::vector<Row> Rows(const QString& table, const QStringList& columns)
+    {
+        std::vector<Row> rows;
+        QSqlQuery q(m_db);
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << QLatin1Char('"') + c + QLatin1Char('"');
+        // Table and column names are the fixed ones of the schema.
+        if (!q.exec(QStringLiteral("SELECT %1 FROM \"%2\"").arg(quoted.join(QStringLiteral(", ")), table))) {
+            Problem(QStringLiteral("The table %1 cannot be read (%2).").arg(table, q.lastError().text()));
+            return rows;
+        }
+        while (q.next()) {
+            Row row;
+            for (int i = 0; i < columns.size(); ++i)
+                row.insert(columns[i], q.value(i));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    // A whole number within 32 bits; reports the problem and gives nothing
+    // otherwise.
+    std::optional<qint64> Whole(const Row& row, const QString& field, const QString& where)
+    {
+        const QVariant v = row.value(field);
+        if (v.isNull()) {
+            Problem(QStringLiteral("%1: the field %2 is empty.").arg(where, field));
+            return std::nullopt;
+        }
+        bool ok = false;
+        double d = v.toDouble(&ok);
+        if (v.typeId() == QMetaType::QString)
+            d = v.toString().trimmed().toDouble(&ok);
+        if (!ok || d != static_cast<double>(static_cast<qint64>(d))) {
+            Problem(QStringLiteral("%1: the field %2 holds \"%3\", which is not a whole number.")
+                        .arg(where, field, v.toString()));
+            return std::nullopt;
+        }
+        if (d < std::numeric_limits<std::int32_t>::min() || d > std::numeric_limits<std::int32_t>::max()) {
+            Problem(QStringLiteral("%1: the field %2 holds %3, which is too large for the program.")
+                        .arg(where, field, v.toString()));
+            return std::nullopt;
+        }
+        return static_cast<qint64>(d);
+    }
+
+    std::optional<double> Number(const Row& row, const QString& field, const QString& where)
+    {
+        const QVariant v = row.value(field);
+        if (v.isNull()) {
+            Problem(QStringLiteral("%1: the field %2 is empty.").arg(where, field));
+            return std::nullopt;
+        }
+        bool ok = false;
+        const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+        if (!ok) {
+            Problem(QStringLiteral("%1: the field %2 holds \"%3\", which is not a number.").arg(where, field, v.toString()));
+            return std::nullopt;
+        }
+        return d;
+    }
+
+    // Rows keyed by their number; reports empty, duplicate and unexpected keys.
+    QMap<qint64, Row> Keyed(const QString& table, const std::vector<Row>& rows, const QString& key, int count,
+                            const QString& thing)
+    {
+        QMap<qint64, Row> byKey;
+        for (const Row& row : rows) {
+            const std::optional<qint64> k = Whole(row, key, QStringLiteral("%1, a row").arg(table));
+            if (!k)
+                continue;
+            if (byKey.contains(*k))
+                Problem(QStringLiteral("The table %1 has more than one row for %2 %3.").arg(table, thing).arg(*k));
+            else if (*k < 1 || *k > count)
+                Problem(QStringLiteral("The table %1 has a row for %2 %3; only %2s 1 to %4 exist.")
+                            .arg(table, thing)
+                            .arg(*k)
+                            .arg(count));
+            byKey.insert(*k, row);
+        }
+        for (int k = 1; k <= count; ++k)
+            if (!byKey.contains(k))
+                Problem(QStringLiteral("The table %1 has no row for %2 %3.").arg(table, thing).arg(k));
+        return byKey;
+    }
+
+    void CheckNeighborhoods()
+    {
+        const QString table = QStringLiteral("tbl_Neighborhood");
+        if (!Complete(table))
+            return;
+        const auto rows = Keyed(table, Rows(table, {QStringLiteral("Code"), QStringLiteral("population1"),
+                                                    QStringLiteral("population2"), QStringLiteral("income1"),
+                                                    QStringLiteral("income2")}),
+                                QStringLiteral("Code"), kNeighborhoods, QStringLiteral("neighbourhood"));
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            const QString where = QStringLiteral("%1, neighbourhood %2").arg(table).arg(it.key());
+            for (const QString& f : {QStringLiteral("population1"), QStringLiteral("population2")}) {
+                const auto v = Whole(it.value(), f, where);
+                if (v && *v < 0)
+                    Problem(QStringLiteral("%1: the population %2 is negative (%3).").arg(where, f).arg(*v));
+            }
+            for (const QString& f : {QStringLiteral("income1"), QStringLiteral("income2")}) {
+                const auto v = Whole(it.value(), f, where);
+                if (v && *v <= 0)
+                    Problem(QStringLiteral("%1: the income %2 must be positive, it is %3.").arg(where, f).arg(*v));
+            }
+        }
+    }
+
+    void CheckStores()
+    {
+        const QString table = QStringLiteral("tbl_Super");
+        if (!Complete(table))
+            return;
+        const auto rows = Keyed(table, Rows(table, {QStringLiteral("code"), QStringLiteral("categ1"),
+                                                    QStringLiteral("categ2"), QStringLiteral("x"), QStringLiteral("y"),
+                                                    QStringLiteral("price1"), QStringLiteral("price2")}),
+                                QStringLiteral("code"), kStores, QStringLiteral("store"));
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            const QString where = QStringLiteral("%1, store %2").arg(table).arg(it.key());
+            for (const QString& f : {QStringLiteral("categ1"), QStringLiteral("categ2")}) {
+                const auto v = Whole(it.value(), f, where);
+                if (v && (*v < 1 || *v > kCategories))
+                    Problem(QStringLiteral("%1: the category %2 is %3; it must be 1, 2 or 3.").arg(where, f).arg(*v));
+                if (v && f == QLatin1String("categ1"))
+                    m_initialCategory.insert(it.key(), *v);
+            }
+            const auto x = Whole(it.value(), QStringLiteral("x"), where);
+            if (x && (*x < 0 || *x > kMapWidth))
+                Problem(QStringLiteral("%1: x = %2 lies outside the %3 x %4 map.").arg(where).arg(*x).arg(kMapWidth).arg(kMapHeight));
+            const auto y = Whole(it.value(), QStringLiteral("y"), where);
+            if (y && (*y < 0 || *y > kMapHeight))
+                Problem(QStringLiteral("%1: y = %2 lies outside the %3 x %4 map.").arg(where).arg(*y).arg(kMapWidth).arg(kMapHeight));
+            for (const QString& f : {QStringLiteral("price1"), QStringLiteral("price2")}) {
+                const auto v = Whole(it.value(), f, where);
+                if (v && *v <= 0)
+                    Problem(QStringLiteral("%1: the price %2 must be positive, it is %3.").arg(where, f).arg(*v));
+            }
+        }
+    }
+
+    void CheckCategories()
+    {
+        const QString table = QStringLiteral("tbl_SuperCategories");
+        if (!Complete(table))
+            return;
+        QStringList columns = {QStringLiteral("Supercode"), QStringLiteral("categcode")};
+        for (int n = 1; n <= kNeighborhoods; ++n)
+            columns << QStringLiteral("prec%1").arg(n);
+        columns << QStringLiteral("radial");
+        QMap<QPair<qint64, qint64>, std::vector<double>> percentages;
+        QSet<QPair<qint64, qint64>> seen;
+        for (const Row& row : Rows(table, columns)) {
+            const auto store = Whole(row, QStringLiteral("Supercode"), QStringLiteral("%1, a row").arg(table));
+            const auto category = Whole(row, QStringLiteral("categcode"), QStringLiteral("%1, a row").arg(table));
+            if (!store || !category)
+                continue;
+            const QPair<qint64, qint64> key(*store, *category);
+            const QString where = QStringLiteral("%1, store %2 in category %3").arg(table).arg(*store).arg(*category);
+            if (seen.contains(key)) {
+                Problem(QStringLiteral("The table %1 has more than one row for store %2 in category %3.")
+                            .arg(table)
+                            .arg(*store)
+                            .arg(*category));
+                continue;
+            }
+            seen.insert(key);
+            if (*store < 1 || *store > kStores || *category < 1 || *category > kCategories)
+                Problem(QStringLiteral("The table %1 has a row for store %2 in category %3; only stores 1 to 5 and "
+                                       "categories 1 to 3 exist.")
+                            .arg(table)
+                            .arg(*store)
+                            .arg(*category));
+            std::vector<double> p;
+            for (int n = 1; n <= kNeighborhoods; ++n) {
+                const QString field = QStringLiteral("prec%1").arg(n);
+                const auto v = Number(row, field, where);
+                if (v && (*v < 0.0 || *v > 100.0))
+                    Problem(QStringLiteral("%1: the percentage %2 is %3; it must lie between 0 and 100.")
+                                .arg(where, field)
+                                .arg(*v));
+                p.push_back(v.value_or(0.0));
+            }
+            percentages.insert(key, p);
+            const auto radius = Whole(row, QStringLiteral("radial"), where);
+            if (radius && *radius <= 0)
+                Problem(QStringLiteral("%1: the radius radial must be positive, it is %2.").arg(where).arg(*radius));
+        }
+        for (int s = 1; s <= kStores; ++s)
+            for (int c = 1; c <= kCategories; ++c)
+                if (!seen.contains({s, c}))
+                    Problem(QStringLiteral("The table %1 has no row for store %2 in category %3.").arg(table).arg(s).arg(c));
+
+        // With every store in its initial category, no neighbourhood can be
+        // served more than whole.
+        if (m_initialCategory.size() == kStores) {
+            for (int n = 0; n < kNeighborhoods; ++n) {
+                double sum = 0.0;
+                bool known = true;
+                for (int s = 1; s <= kStores; ++s) {
+                    const auto it = percentages.find({s, m_initialCategory.value(s)});
+                    if (it == percentages.end()) {
+                        known = false;
+                        break;
+                    }
+                    sum += it.value()[static_cast<std::size_t>(n)];
+                }
+                if (known && sum > 100.0)
+                    Problem(QStringLiteral("Neighbourhood %1 is served %2 % in total by the five stores in their "
+                                           "initial categories; more than 100 % makes no sense.")
+                                .arg(n + 1)
+                                .arg(sum));
+            }
+        }
+    }
+
+    struct ColourClass {
+        qint64 colid;
+        qint64 l1;
+        qint64 l2;
+    };
+
+    void CheckScale(const QString& scale, const QString& colours, const QString& limits, int legendRows)
+    {
+        if (!Complete(colours) || !Complete(limits))
+            return;
+        QSet<qint64> colourIds;
+        for (const Row& row : Rows(colours, {QStringLiteral("id"), QStringLiteral("red"), QStringLiteral("green"),
+                                             QStringLiteral("blue")})) {
+            const auto id = Whole(row, QStringLiteral("id"), QStringLiteral("%1, a row").arg(colours));
+            if (!id)
+                continue;
+            if (colourIds.contains(*id))
+                Problem(QStringLiteral("The table %1 has more than one colour with id %2.").arg(colours).arg(*id));
+            colourIds.insert(*id);
+            const QString where = QStringLiteral("%1, colour %2").arg(colours).arg(*id);
+            for (const QString& f : {QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")}) {
+                const auto v = Whole(row, f, where);
+                if (v && (*v < 0 || *v > 255))
+                    Problem(QStringLiteral("%1: %2 is %3; a colour part lies between 0 and 255.").arg(where, f).arg(*v));
+            }
+        }
+
+        std::vector<ColourClass> closed;
+        std::vector<ColourClass> open;
+        QSet<qint64> limitIds;
+        for (const Row& row : Rows(limits, {QStringLiteral("colid"), QStringLiteral("l1"), QStringLiteral("l2")})) {
+            const auto id = Whole(row, QStringLiteral("colid"), QStringLiteral("%1, a row").arg(limits));
+            if (!id)
+                continue;
+            const QString where = QStringLiteral("%1, class %2").arg(limits).arg(*id);
+            if (limitIds.contains(*id))
+                Problem(QStringLiteral("The table %1 has more than one row for class %2.").arg(limits).arg(*id));
+            limitIds.insert(*id);
+            if (!colourIds.contains(*id))
+                Problem(QStringLiteral("%1 has no colour in %2.").arg(where, colours));
+            const auto l1 = Whole(row, QStringLiteral("l1"), where);
+            const auto l2 = Whole(row, QStringLiteral("l2"), where);
+            if (!l1 || !l2)
+                continue;
+            if (*l1 == -1) {
+                open.push_back({*id, *l1, *l2});
+            } else if (*l1 > *l2) {
+                Problem(QStringLiteral("%1: l1 = %2 lies above l2 = %3, so the class holds nothing.")
+                            .arg(where)
+                            .arg(*l1)
+                            .arg(*l2));
+            } else {
+                closed.push_back({*id, *l1, *l2});
+            }
+        }
+        for (qint64 id : colourIds)
+            if (!limitIds.contains(id))
+                Problem(QStringLiteral("%1, colour %2 has no class limits in %3.").arg(colours).arg(id).arg(limits));
+
+        const QString name = QStringLiteral("The %1 scale").arg(scale);
+        if (open.empty())
+            Problem(QStringLiteral("%1 has no open top class (a row of %2 with l1 = -1).").arg(name, limits));
+        else if (open.size() > 1)
+            Problem(QStringLiteral("%1 has %2 open top classes (l1 = -1); it needs exactly one.").arg(name).arg(open.size()));
+
+        std::sort(closed.begin(), closed.end(), [](const ColourClass& a, const ColourClass& b) { return a.l1 < b.l1; });
+        if (!closed.empty() && closed.front().l1 > 0)
+            Problem(QStringLiteral("%1: the values 0 to %2 fall in no class.").arg(name).arg(closed.front().l1 - 1));
+        for (std::size_t i = 1; i < closed.size(); ++i) {
+            const ColourClass& a = closed[i - 1];
+            const ColourClass& b = closed[i];
+            if (b.l1 <= a.l2)
+                Problem(QStringLiteral("%1: the classes %2 (%3 to %4) and %5 (%6 to %7) overlap.")
+                            .arg(name)
+                            .arg(a.colid)
+                            .arg(a.l1)
+                            .arg(a.l2)
+                            .arg(b.colid)
+                            .arg(b.l1)
+                            .arg(b.l2));
+            else if (b.l1 > a.l2 + 1)
+                Problem(QStringLiteral("%1: the values %2 to %3 fall in no class.").arg(name).arg(a.l2 + 1).arg(b.l1 - 1));
+        }
+        if (open.size() == 1 && !closed.empty()) {
+            qint64 top = closed.front().l2;
+            for (const ColourClass& c : closed)
+                top = std::max(top, c.l2);
+            const ColourClass& o = open.front();
+            if (o.l2 < top)
+                Problem(QStringLiteral("%1: the open top class %2 (above %3) overlaps the classes up to %4.")
+                            .arg(name)
+                            .arg(o.colid)
+                            .arg(o.l2)
+                            .arg(top));
+            else if (o.l2 > top)
+                Problem(QStringLiteral("%1: the values %2 to %3 fall in no class.").arg(name).arg(top + 1).arg(o.l2));
+        }
+        const std::size_t classes = closed.size() + open.size();
+        if (classes > static_cast<std::size_t>(legendRows))
+            Problem(QStringLiteral("%1 has %2 classes; its legend shows only the first %3.")
+                        .arg(name)
+                        .arg(classes)
+                        .arg(legendRows));
+    }
+
+    QSqlDatabase m_db;
+    QStringList& m_problems;
+    QSet<QString> m_complete;
+    QMap<qint64, qint64> m_initialCategory;
+};
+}
+
+QStringList CheckScenarioFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw RunTimeError(ErrNo::FileNotFound, QStringLiteral("The scenario database was not found: %1").arg(path));
+    QStringList problems;
+    if (!info.isFile()) {
+        problems << QStringLiteral("%1 is not a file.").arg(path);
+        return problems;
+    }
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("telvor2-check-%1").arg(++counter);
+    {
+        QUrl uri = QUrl::fromLocalFile(info.absoluteFilePath());
+        uri.setQuery(QStringLiteral("mode=ro"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            problems << QStringLiteral("The file cannot be opened as an SQLite database (%1).").arg(db.lastError().text());
+        } else {
+            Checker(db, problems).Run();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problems;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Error numbers of the data layer, in the numbering the program's run-time
+// errors use, and the helpers that build them with a message saying which
+// file, table, row or field is at fault.
+#include "RunTimeError.h"
+
+#include <QString>
+
+namespace ScenarioErr {
+constexpr int ObjectNotSet = 91;           // a needed object is not there
+constexpr int InvalidUseOfNull = 94;       // an empty field read as a number
+constexpr int NoCurrentRecord = 3021;      // cursor before the first or past the last row
+constexpr int NotUpdatable = 3251;         // recordset that cannot write rows back
+constexpr int ItemNotFound = 3265;         // no field of that name
+constexpr int ObjectClosed = 3704;         // recordset or connection not open
+constexpr int BadCriterion = 3001;         // find criterion not of the form "Field = number"
+constexpr int MissingRow = 3021;           // the scenario lacks a row the calculation needs
+}
+
+// A failure reported by the database engine, with the file and what was run.
+RunTimeError DatabaseFailure(const QString& file, const QString& what, const QString& driverText);

@@ -1,0 +1,362 @@
+#include "clsPopulation.h"
+#include "Connection.h"
+#include "MapShape.h"
+#include "Rounding.h"
+#include "ScenarioErrors.h"
+#include "clsGetColor.h"
+#include "clsSolve.h"
+#include "dataEnv.h"
+#include "mdlGeneral.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+QString Criterion(const char* field, std::int32_t number)
+{
+    return QLatin1String(field) + QStringLiteral(" = ") + QString::number(number);
+}
+
+bool IsEmpty(const Recordset& rs) { return rs.Bof() && rs.Eof(); }
+
+std::int32_t Checked32(std::int64_t v)
+{
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        throw RunTimeError::Overflow();
+    return static_cast<std::int32_t>(v);
+}
+
+template <typename T>
+T& Required(T* object, const char* name)
+{
+    if (!object)
+        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("%1 has not been created").arg(QLatin1String(name)));
+    return *object;
+}
+}
+
+clsPopulation::clsPopulation()
+{
+    // 1. The private data environment and its connection.
+    m_env = std::make_unique<dataEnv>();
+    Connection& cnn = m_env->cnn();
+    // 2. The store positions and categories come from the shared instance.
+    dataEnv& shared = SharedDataEnv();
+    m_rsSpCoord = &shared.rsSpCoord();
+    m_rsSuper = &shared.rsSuper();
+    // 3. The private connection.
+    if (!cnn.IsOpen())
+        cnn.Open(DatabaseFile(), QString(), QString());
+    // 4. The neighbourhoods stay open for the object's whole life.
+    m_rsNeighborhood = &m_env->rsNeighborhood();
+    if (!m_rsNeighborhood->IsOpen())
+        m_rsNeighborhood->Open();
+}
+
+clsPopulation::~clsPopulation()
+{
+    if (AnalysisData() == this)
+        SetAnalysisData(nullptr);
+    if (m_rsSpCoord && m_rsSpCoord->IsOpen())
+        m_rsSpCoord->Close();
+    m_rsSpCoord = nullptr;
+    if (m_rsNeighborhood && m_rsNeighborhood->IsOpen())
+        m_rsNeighborhood->Close();
+    if (m_env && m_env->cnn().IsOpen())
+        m_env->cnn().Close();
+    m_rsNeighborhood = nullptr;
+    m_env.reset();
+}
+
+std::int16_t clsPopulation::ReadPopulation(std::int32_t m_Area, std::int32_t& m_popold, std::int32_t& m_popnew)
+{
+    Recordset& rs = *m_rsNeighborhood;
+    m_lastReadFound = false;
+    if (IsEmpty(rs))
+        return -2;
+    rs.MoveFirst();
+    rs.Find(Criterion("Code", m_Area));
+    if (rs.Eof()) {
+        m_popold = 0;
+        m_popnew = 0;
+        return -1;
+    }
+    const std::int32_t oldValue = rs.FieldLong(QStringLiteral("population1"));
+    const std::int32_t newValue = rs.FieldLong(QStringLiteral("population2"));
+    m_popold = oldValue;
+    m_popnew = newValue;
+    m_lastReadFound = true;
+    return -1;
+}
+
+std::int16_t clsPopulation::WritePopulation(std::int32_t m_Area, std::int32_t m_popnew)
+{
+    Recordset& rs = *m_rsNeighborhood;
+    if (IsEmpty(rs))
+        return -2;
+    rs.MoveFirst();
+    rs.Find(Criterion("Code", m_Area));
+    std::int16_t result = 0;
+    if (!rs.Eof()) {
+        rs.SetField(QStringLiteral("population2"), m_popnew);
+        rs.Update();
+        result = -1;
+    }
+    rs.Requery();
+    return result;
+}
+
+std::int16_t clsPopulation::ReadIncome(std::int32_t m_Area, std::int32_t& m_incold, std::int32_t& m_incnew)
+{
+    Recordset& rs = *m_rsNeighborhood;
+    m_lastReadFound = false;
+    if (IsEmpty(rs))
+        return -2;
+    rs.MoveFirst();
+    rs.Find(Criterion("Code", m_Area));
+    if (rs.Eof()) {
+        m_incold = 0;
+        m_incnew = 0;
+        return -1;
+    }
+    const std::int32_t oldValue = rs.FieldLong(QStringLiteral("income1"));
+    const std::int32_t newValue = rs.FieldLong(QStringLiteral("income2"));
+    m_incold = oldValue;
+    m_incnew = newValue;
+    m_lastReadFound = true;
+    return -1;
+}
+
+std::int16_t clsPopulation::ReadSuperPerc(std::int32_t m_super, std::int16_t cat, double& m_perc1, double& m_perc2,
+                                          double& m_perc3, double& m_perc4, double& m_perc5, double& m_perc6,
+                                          double& m_perc7)
+{
+    Recordset& rs = cat == 1 ? m_env->rsCateg1() : m_env->rsCateg2();
+    if (!rs.IsOpen())
+        rs.Open();
+    // Closed again in every case, so the next call runs the query afresh and
+    // sees the store's current category.
+    struct CloseAfter {
+        Recordset& rs;
+        ~CloseAfter() { rs.Close(); }
+    } closeAfter{rs};
+
+    if (IsEmpty(rs))
+        return -2;
+    rs.MoveFirst();
+    rs.Find(Criterion("Code", m_super));
+    if (rs.Eof())
+        return 0;
+
+    static const std::array<QString, 7> names = {QStringLiteral("prec1"), QStringLiteral("prec2"),
+                                                 QStringLiteral("prec3"), QStringLiteral("prec4"),
+                                                 QStringLiteral("prec5"), QStringLiteral("prec6"),
+                                                 QStringLiteral("prec7")};
+    bool allEmpty = true;
+    for (const QString& name : names)
+        allEmpty = allEmpty && rs.Field(name).isNull();
+    if (allEmpty) {
+        // The join found no tbl_SuperCategories row for the store's category.
+        const QVariant category = rs.Field(cat == 1 ? QStringLiteral("categ1") : QStringLiteral("categ2"));
+        throw RunTimeError(ScenarioErr::MissingRow,
+                           QStringLiteral("tbl_SuperCategories has no row for store %1 in category %2 (its %3 category)")
+                               .arg(m_super)
+                               .arg(category.isNull() ? QStringLiteral("(empty)") : category.toString(),
+                                    cat == 1 ? QStringLiteral("initial") : QStringLiteral("current")));
+    }
+    std::array<double, 7> p{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        p[i] = rs.FieldDouble(names[i]);
+    m_perc1 = p[0];
+    m_perc2 = p[1];
+    m_perc3 = p[2];
+    m_perc4 = p[3];
+    m_perc5 = p[4];
+    m_perc6 = p[5];
+    m_perc7 = p[6];
+    return -1;
+}
+
+std::int16_t clsPopulation::WriteIncome(std::int32_t m_Area, std::int32_t m_incnew)
+{
+    Recordset& rs = *m_rsNeighborhood;
+    if (IsEmpty(rs))
+        return -2;
+    rs.MoveFirst();
+    rs.Find(Criterion("Code", m_Area));
+    if (rs.Eof())
+        return 0;
+    rs.SetField(QStringLiteral("income2"), m_incnew);
+    rs.Update();
+    return -1;
+}
+
+void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp)
+{
+    Recordset& rs = *m_rsSpCoord;
+    // Always read afresh, so the radius is that of the current category.
+    if (!rs.IsOpen())
+        rs.Open();
+    else
+        rs.Requery();
+    if (IsEmpty(rs))
+        return;
+    rs.MoveFirst();
+    rs.Find(Criterion("SuperCode", m_sp));
+    if (rs.Eof()) {
+        // A store that exists but has no row for its current category is a
+        // broken scenario, not a store number out of range.
+        Recordset& super = *m_rsSuper;
+        if (!super.IsOpen())
+            super.Open();
+        else
+            super.Requery();
+        if (!IsEmpty(super)) {
+            super.MoveFirst();
+            super.Find(Criterion("code", m_sp));
+            if (!super.Eof()) {
+                const QVariant category = super.Field(QStringLiteral("categ2"));
+                throw RunTimeError(ScenarioErr::MissingRow,
+                                   QStringLiteral("tbl_SuperCategories has no row for store %1 in category %2 "
+                                                  "(its current category)")
+                                       .arg(m_sp)
+                                       .arg(category.isNull() ? QStringLiteral("(empty)") : category.toString()));
+            }
+        }
+        return;
+    }
+    const std::int32_t r = rs.FieldLong(QStringLiteral("radial"));
+    const std::int32_t x = rs.FieldLong(QStringLiteral("x"));
+    const std::int32_t y = rs.FieldLong(QStringLiteral("y"));
+
+    // The circle, centred on the store; whole numbers as the map uses them.
+    const std::int32_t diameter = Checked32(2 * static_cast<std::int64_t>(r));
+    const std::int32_t left = Checked32(static_cast<std::int64_t>(x) - r);
+    const std::int32_t top = Checked32(static_cast<std::int64_t>(y) - r);
+    shp.SetWidth(static_cast<float>(diameter));
+    shp.SetHeight(static_cast<float>(diameter));
+    shp.SetLeft(static_cast<float>(left));
+    shp.SetTop(static_cast<float>(top));
+
+    // Its colour: the store's share of all consumers served, in percent.
+    std::array<std::int32_t, 6> before{};
+    std::array<std::int32_t, 6> after{};
+    const std::int32_t total = Required(g_Solve, "The demand calculation g_Solve").Population(before, after);
+    const auto index = static_cast<std::size_t>(m_sp - 1);
+    if (m_sp < 1 || index >= after.size())
+        throw RunTimeError(ErrNo::SubscriptOutOfRange,
+                           QStringLiteral("Subscript out of range: store %1 has no result entry").arg(m_sp));
+    // With no consumers served at all there is no share to divide out; the
+    // circle takes the colour of share 0.
+    const std::int32_t share =
+        total == 0 ? 0 : RoundToLong(static_cast<double>(after[index]) / static_cast<double>(total) * 100.0);
+    std::int32_t R = 0;
+    std::int32_t G = 0;
+    std::int32_t B = 0;
+    shp.SetFillColor(Required(g_GetColor, "The colour classes g_GetColor").GetCircleColor(share, R, G, B));
+
+    // The marker keeps its size and is centred on the store.
+    const float width = shp2.Width();
+    const float height = shp2.Height();
+    shp2.SetLeft(static_cast<float>(x) - width / 2.0f);
+    shp2.SetTop(static_cast<float>(y) - height / 2.0f);
+}
+
+std::int32_t clsPopulation::ReadSuper(std::int32_t m_sp, std::int32_t& sp, std::int32_t& sp0)
+{
+    Recordset& rs = *m_rsSuper;
+    if (!rs.IsOpen())
+        rs.Open();
+    if (IsEmpty(rs))
+        return 0;
+    rs.MoveFirst();
+    rs.Find(Criterion("code", m_sp));
+    if (rs.Eof())
+        return 0;
+    const std::int32_t current = rs.FieldLong(QStringLiteral("categ2"));
+    const std::int32_t initial = rs.FieldLong(QStringLiteral("categ1"));
+    sp = current;
+    sp0 = initial;
+    rs.Requery();
+    return current;
+}
+
+void clsPopulation::WriteSuper(std::int32_t m_sp, std::int32_t sp)
+{
+    Recordset& rs = *m_rsSuper;
+    if (!rs.IsOpen())
+        rs.Open();
+    if (IsEmpty(rs))
+        return;
+    rs.MoveFirst();
+    rs.Find(Criterion("code", m_sp));
+    if (!rs.Eof()) {
+        rs.SetField(QStringLiteral("categ2"), sp);
+        rs.Update();
+        rs.MoveFirst();
+    }
+    rs.Requery();
+}
+
+std::int16_t clsPopulation::ReadPrice(std::int32_t m_Area, std::int32_t& m_pr1, std::int32_t& m_pr2)
+{
+    Recordset& rs = m_env->rsSuper();
+    m_lastReadFound = false;
+    if (rs.IsOpen())
+        rs.Close();
+    rs.Open();
+    if (IsEmpty(rs))
+        return -2;
+    rs.MoveFirst();
+    rs.Find(Criterion("code", m_Area));
+    if (rs.Eof()) {
+        m_pr1 = 0;
+        m_pr2 = 0;
+    } else {
+        const std::int32_t initial = rs.FieldLong(QStringLiteral("price1"));
+        const std::int32_t current = rs.FieldLong(QStringLiteral("price2"));
+        m_pr1 = initial;
+        m_pr2 = current;
+        m_lastReadFound = true;
+    }
+    rs.Close();
+    return -1;
+}
+
+std::int16_t clsPopulation::WritePrice(std::int32_t m_Area, std::int32_t m_prnew)
+{
+    Recordset& rs = m_env->rsSuper();
+    if (rs.IsOpen())
+        rs.Close();
+    rs.Open();
+    if (IsEmpty(rs))
+        return -2;
+    rs.MoveFirst();
+    rs.Find(Criterion("Code", m_Area));
+    std::int16_t result = 0;
+    if (!rs.Eof()) {
+        rs.SetField(QStringLiteral("price2"), m_prnew);
+        rs.Update();
+        result = -1;
+    }
+    rs.Requery();
+    return result;
+}
+
+void clsPopulation::DefaultValues()
+{
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    for (std::int32_t n = 1; n <= 7; ++n) {
+        ReadPopulation(n, a, b);
+        WritePopulation(n, a);
+        ReadIncome(n, a, b);
+        WriteIncome(n, a);
+    }
+    for (std::int32_t s = 1; s <= 5; ++s) {
+        ReadSuper(s, b, a);
+        WriteSuper(s, a);
+        ReadPrice(s, a, b);
+        WritePrice(s, a);
+    }
+}

@@ -1,0 +1,79 @@
+// One PNG showing every generated picture at its size with its file name.
+#include "ContactSheet.h"
+#include "Style.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace art {
+
+bool WriteContactSheet(const QStringList& roots, const QString& target, QString* error)
+{
+    struct Item { QString name; QImage img; };
+    QVector<Item> items;
+    for (const QString& root : roots) {
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        for (const QString& file : files) {
+            QImageReader reader(file);
+            reader.setDecideFormatFromContent(true);
+            const QImage img = reader.read();
+            if (img.isNull())
+                continue;
+            items << Item{QDir(root).relativeFilePath(file), img};
+        }
+    }
+    if (items.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no pictures found");
+        return false;
+    }
+    // Shelf packing: rows of pictures at natural size, 1640 pixels wide.
+    const int width = 1640, gap = 16, caption = 18;
+    QVector<QPoint> at(items.size());
+    int x = gap, y = gap, rowHeight = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        const QSize s = items[i].img.size();
+        const int w = qMax(s.width(), 120);
+        if (x + w + gap > width && x > gap) {
+            x = gap;
+            y += rowHeight + caption + gap;
+            rowHeight = 0;
+        }
+        at[i] = QPoint(x, y);
+        x += w + gap;
+        rowHeight = qMax(rowHeight, s.height());
+    }
+    const int height = y + rowHeight + caption + gap;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(0x9a, 0xa4, 0xb0));
+    QPainter p(&sheet);
+    Smooth(p);
+    for (int i = 0; i < items.size(); ++i) {
+        const QImage& img = items[i].img;
+        // A checkerboard shows transparency in cursors.
+        for (int cy = 0; cy < img.height(); cy += 8)
+            for (int cx = 0; cx < img.width(); cx += 8)
+                p.fillRect(QRect(at[i].x() + cx, at[i].y() + cy, qMin(8, img.width() - cx), qMin(8, img.height() - cy)),
+                           ((cx + cy) / 8) % 2 ? QColor(0xcc, 0xcc, 0xcc) : QColor(0xee, 0xee, 0xee));
+        p.drawImage(at[i], img);
+        p.setFont(Font(11, true));
+        p.setPen(Qt::white);
+        p.drawText(QRect(at[i].x(), at[i].y() + img.height() + 2, qMax(img.width(), 120) + 60, caption),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("%1  %2x%3").arg(items[i].name).arg(img.width()).arg(img.height()));
+    }
+    p.end();
+    if (!sheet.save(target, "PNG")) {
+        if (error)
+            *error = target + QStringLiteral(": cannot write");
+        return false;
+    }
+    return true;
+}
+
+} // namespace art

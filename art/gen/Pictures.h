@@ -1,0 +1,19 @@
+#pragma once
+// Every picture of the program folder, and the video and help pages.
+#include "../town/Town.h"
+#include "Output.h"
+
+namespace art {
+
+void WriteScreens(Output& out, const Town& town);     // Image/frm*.bmp
+void WriteToolbar(Output& out);                        // toolbar strip resource, Image/0.bmp .. 4.bmp
+void WriteMaps(Output& out, const Town& town);         // Image/Maps/*.bmp
+void WriteExtras(Output& out, const Town& town);       // graph1/2, frmLogo, sys20.qmx
+void WriteVideo(Output& out, const Town& town);        // Video/magazia.avi
+void WriteHelp(Output& out, const Town& town, const QString& helpSourceDir);  // Help/*
+
+// Pictures shared between screens, help pages and video.
+QImage MainScreen(const Town& town);
+QImage NightPicture(const Town& town);
+
+} // namespace art

@@ -1,0 +1,75 @@
+// The bottom toolbar: its 800x60 strip with the five buttons released, and
+// the pressed look of each button at the size of its picture area.
+#include "Icons.h"
+#include "Pictures.h"
+#include "Style.h"
+
+namespace art {
+
+namespace {
+
+struct BarButton {
+    QRect rect;        // imgBtn(i) place and size
+    Icon icon;
+    QString caption;
+};
+
+const BarButton kButtons[5] = {
+    {QRect(19, 11, 101, 39), Icon::Help, QStringLiteral("Βοήθεια")},
+    {QRect(200, 10, 95, 44), Icon::Home, QStringLiteral("Αρχική")},
+    {QRect(386, 10, 52, 41), Icon::Tools, QString()},
+    {QRect(569, 10, 103, 41), Icon::App, QStringLiteral("Εφαρμογή")},
+    {QRect(739, 11, 53, 35), Icon::Exit, QString()},
+};
+
+void PaintBarButton(QPainter& p, const BarButton& b, bool pressed)
+{
+    const QRectF r(b.rect);
+    PaintAccentButton(p, r, pressed, 8);
+    const QRectF face = pressed ? r.adjusted(1, 1, 0, 0) : r.adjusted(0, 0, -1, -1);
+    const double side = qMin(22.0, face.height() - 12);
+    if (b.caption.isEmpty()) {
+        const QRectF ir(face.center().x() - side / 2, face.center().y() - side / 2, side, side);
+        DrawIcon(p, b.icon, ir.translated(1, 1), QColor(0, 0, 0, 60));
+        DrawIcon(p, b.icon, ir, Qt::white);
+        return;
+    }
+    const QRectF ir(face.left() + 8, face.center().y() - side / 2, side, side);
+    DrawIcon(p, b.icon, ir.translated(1, 1), QColor(0, 0, 0, 60));
+    DrawIcon(p, b.icon, ir, Qt::white);
+    const QRectF text(ir.right() + 4, face.top(), face.right() - ir.right() - 8, face.height());
+    DrawTextShadowed(p, text, Qt::AlignCenter, b.caption,
+                     Font(FitPixelSize(b.caption, text.width(), 14, true), true), Qt::white,
+                     QColor(0x7a, 0x36, 0x00, 150));
+}
+
+QImage Bar(int pressedIndex)
+{
+    QImage img(800, 60, QImage::Format_RGB32);
+    QPainter p(&img);
+    Smooth(p);
+    QLinearGradient g(0, 0, 0, 60);
+    g.setColorAt(0, QColor(0x2c, 0x5a, 0x94));
+    g.setColorAt(1, QColor(0x16, 0x33, 0x5a));
+    p.fillRect(img.rect(), g);
+    p.fillRect(QRect(0, 0, 800, 1), QColor(0x6f, 0x9a, 0xd0));
+    // Quiet dividers between the button groups.
+    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+    for (int x : {160, 340, 503, 705})
+        p.drawLine(QPointF(x + 0.5, 12), QPointF(x + 0.5, 48));
+    for (int i = 0; i < 5; ++i)
+        PaintBarButton(p, kButtons[i], i == pressedIndex);
+    p.end();
+    return img;
+}
+
+} // namespace
+
+void WriteToolbar(Output& out)
+{
+    out.Resource(QStringLiteral("toolbar/bar.png"), Bar(-1));
+    for (int i = 0; i < 5; ++i)
+        out.ProgramPicture(QStringLiteral("Image/%1.bmp").arg(i), Bar(i).copy(kButtons[i].rect));
+}
+
+} // namespace art

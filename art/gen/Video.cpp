@@ -1,0 +1,165 @@
+// The short video of the main screen: the town, its seven neighbourhoods and
+// its five stores, rendered frame by frame and written as Motion-JPEG AVI.
+#include "AviWriter.h"
+#include "Icons.h"
+#include "Pictures.h"
+#include "Style.h"
+#include "TownArt.h"
+
+#include <QPainterPath>
+#include <QtMath>
+
+namespace art {
+
+namespace {
+
+constexpr int kFps = 10;
+constexpr int kSeconds = 15;
+const QSize kSize(400, 300);
+
+double Ease(double t)
+{
+    t = qBound(0.0, t, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+void Caption(QPainter& p, const QString& text, double alpha)
+{
+    if (alpha <= 0)
+        return;
+    const QRectF band(0, 244, 400, 56);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1d, 0x3f, 0x6e, int(215 * alpha)));
+    p.drawRect(band);
+    QColor c(Qt::white);
+    c.setAlphaF(alpha);
+    DrawTextShadowed(p, band, Qt::AlignCenter | Qt::TextWordWrap, text, Font(19, true), c, QColor(0, 0, 0, int(100 * alpha)));
+}
+
+// The town map seen through a moving camera: centre and zoom in panel pixels.
+void DrawMapView(QPainter& p, const QImage& map, QPointF centre, double zoom)
+{
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(kSize)), pal::land);
+    p.save();
+    p.translate(kSize.width() / 2.0, kSize.height() / 2.0);
+    p.scale(zoom, zoom);
+    p.translate(-centre);
+    p.drawImage(QPointF(0, 0), map);
+    p.restore();
+}
+
+QPointF ToView(QPointF panelPt, QPointF centre, double zoom)
+{
+    return QPointF(kSize.width() / 2.0, kSize.height() / 2.0) + (panelPt - centre) * zoom;
+}
+
+} // namespace
+
+void WriteVideo(Output& out, const Town& town)
+{
+    const QImage buildings = RenderTown(town, Buildings);
+    const QImage night = NightPicture(town).scaled(kSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage mainScreen = MainScreen(town);
+    AviWriter avi(kSize, kFps);
+    const int frames = kFps * kSeconds;
+    for (int f = 0; f < frames; ++f) {
+        const double t = double(f) / kFps;   // seconds
+        QImage img(kSize, QImage::Format_RGB32);
+        QPainter p(&img);
+        Smooth(p);
+        if (t < 3.0) {
+            // Opening: the town's street from the main screen, slowly panning.
+            const double k = t / 3.0;
+            p.drawImage(QRectF(0, 0, 400, 300), mainScreen, QRectF(40 + k * 200, 300, 400, 300));
+            p.fillRect(img.rect(), QColor(255, 255, 255, int(60 * (1 - Ease(t)))));
+            const double a = Ease((t - 0.3) / 0.8);
+            QColor title = pal::band;
+            title.setAlphaF(a);
+            DrawTextShadowed(p, QRectF(0, 20, 400, 50), Qt::AlignCenter, QStringLiteral("Η πόλη μας"), Font(34, true), title,
+                             QColor(255, 255, 255, int(200 * a)));
+            Caption(p, QStringLiteral("Telvor 2ο - Προσφορά και Ζήτηση"), Ease((t - 1.0) / 0.8));
+        } else if (t < 7.5) {
+            // The map: zoom out over the town while the neighbourhoods appear.
+            const double k = Ease((t - 3.0) / 4.5);
+            const QPointF centre = QPointF(250, 260) * (1 - k) + QPointF(240, 250) * k;
+            const double zoom = 1.25 * (1 - k) + 0.56 * k;
+            DrawMapView(p, buildings, centre, zoom);
+            p.save();
+            p.translate(kSize.width() / 2.0, kSize.height() / 2.0);
+            p.scale(zoom, zoom);
+            p.translate(-centre);
+            for (const Region& r : town.regions) {
+                const double a = Ease((t - 3.4 - (r.n - 1) * 0.45) / 0.5);
+                if (a <= 0)
+                    continue;
+                QColor c = ZoneColor(r.n);
+                c.setAlphaF(0.45 * a);
+                p.setPen(QPen(ZoneColor(r.n).darker(140), 2));
+                p.setBrush(c);
+                p.drawPath(r.path());
+            }
+            p.restore();
+            for (const Region& r : town.regions) {
+                const double a = Ease((t - 3.4 - (r.n - 1) * 0.45) / 0.5);
+                if (a <= 0)
+                    continue;
+                const QPointF at = ToView(QPointF(r.label) + QPointF(18, 12), centre, zoom);
+                QColor bg = ZoneColor(r.n).darker(135);
+                bg.setAlphaF(a);
+                p.setPen(Qt::NoPen);
+                p.setBrush(bg);
+                p.drawRoundedRect(QRectF(at.x() - 18, at.y() - 12, 36, 24), 6, 6);
+                QColor c(Qt::white);
+                c.setAlphaF(a);
+                DrawTextCentered(p, QRectF(at.x() - 18, at.y() - 12, 36, 24), QStringLiteral("Γ%1").arg(r.n), Font(15, true), c);
+            }
+            Caption(p, QStringLiteral("Επτά γειτονιές, Γ1 έως Γ7"), Ease((t - 3.6) / 0.6));
+        } else if (t < 12.0) {
+            // The stores open one after another; their customers come from around them.
+            const QPointF centre(240, 250);
+            const double zoom = 0.56;
+            DrawMapView(p, buildings, centre, zoom);
+            for (const Store& s : town.stores) {
+                const double start = 7.7 + (s.s - 1) * 0.7;
+                const double a = Ease((t - start) / 0.4);
+                if (a <= 0)
+                    continue;
+                const QPointF at = ToView(s.pos, centre, zoom);
+                // Rings of customers spreading out from the store.
+                for (int ring = 0; ring < 3; ++ring) {
+                    const double phase = std::fmod(t - start + ring * 0.5, 1.5) / 1.5;
+                    QColor rc = pal::store;
+                    rc.setAlphaF(0.55 * (1 - phase) * a);
+                    p.setPen(QPen(rc, 2));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawEllipse(at, 8 + phase * 44, 8 + phase * 44);
+                }
+                p.save();
+                p.translate(at);
+                p.scale(a, a);
+                PaintStoreMarker(p, QPointF(0, 0), s.s, false);
+                p.restore();
+                QColor lc = pal::store;
+                lc.setAlphaF(a);
+                DrawTextShadowed(p, QRectF(at.x() + 10, at.y() - 30, 40, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                                 QStringLiteral("Π%1").arg(s.s), Font(16, true), lc, QColor(255, 255, 255, int(220 * a)));
+            }
+            Caption(p, QStringLiteral("Πέντε πολυκαταστήματα, Π1 έως Π5"), Ease((t - 7.6) / 0.6));
+        } else {
+            // Closing: the town by night and the question of the game.
+            const double k = Ease((t - 12.0) / 0.8);
+            p.drawImage(QRectF(0, 0, 400, 300), night);
+            p.fillRect(img.rect(), QColor(0, 0, 0, int(140 * (1 - k))));
+            Caption(p, QStringLiteral("Ποιο κατάστημα εξυπηρετεί τους περισσότερους καταναλωτές;"), k);
+        }
+        // A fade at both ends.
+        const double fade = qMin(t / 0.4, (kSeconds - t - 1.0 / kFps) / 0.5);
+        if (fade < 1)
+            p.fillRect(img.rect(), QColor(0, 0, 0, int(255 * (1 - qMax(0.0, fade)))));
+        p.end();
+        avi.AddFrame(img);
+    }
+    out.ProgramFile(QStringLiteral("Video/magazia.avi"), avi.Finish());
+}
+
+} // namespace art

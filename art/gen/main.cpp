@@ -1,0 +1,67 @@
+// The artwork generator: writes every picture, the video and the help pages
+// into the program folder, and the button faces, masks and cursor into the
+// resource folder that the build compiles into the program.
+#include "ContactSheet.h"
+#include "Faces.h"
+#include "Pictures.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Fonts need a GUI application; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Telvor 2 artwork generator"));
+    cli.addHelpOption();
+    const QCommandLineOption townOpt(QStringLiteral("town"), QStringLiteral("town geometry (JSON)"), QStringLiteral("file"));
+    const QCommandLineOption helpOpt(QStringLiteral("help-pages"), QStringLiteral("folder of the help pages"), QStringLiteral("dir"));
+    const QCommandLineOption programOpt(QStringLiteral("program"), QStringLiteral("program folder to fill"), QStringLiteral("dir"));
+    const QCommandLineOption resOpt(QStringLiteral("resources"), QStringLiteral("folder of the compiled-in pictures"), QStringLiteral("dir"));
+    const QCommandLineOption sheetOpt(QStringLiteral("contact-sheet"),
+                                      QStringLiteral("only write one PNG of all generated pictures"), QStringLiteral("png"));
+    cli.addOptions({townOpt, helpOpt, programOpt, resOpt, sheetOpt});
+    cli.process(app);
+
+    const QString program = cli.value(programOpt), res = cli.value(resOpt);
+    if (program.isEmpty() || res.isEmpty()) {
+        std::fprintf(stderr, "telvor2_artgen: --program and --resources are needed\n");
+        return 2;
+    }
+    if (cli.isSet(sheetOpt)) {
+        QString error;
+        if (!art::WriteContactSheet({program, res}, cli.value(sheetOpt), &error)) {
+            std::fprintf(stderr, "telvor2_artgen: %s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    const auto town = art::LoadTown(cli.value(townOpt), &error);
+    if (!town) {
+        std::fprintf(stderr, "telvor2_artgen: %s\n", qPrintable(error));
+        return 1;
+    }
+    art::Output out(program, res);
+    art::WriteFaces(out, *town);
+    art::WriteToolbar(out);
+    art::WriteScreens(out, *town);
+    art::WriteMaps(out, *town);
+    art::WriteExtras(out, *town);
+    art::WriteHelp(out, *town, cli.value(helpOpt));
+    art::WriteVideo(out, *town);
+    for (const QString& f : out.Failures())
+        std::fprintf(stderr, "telvor2_artgen: %s\n", qPrintable(f));
+    if (!out.Failures().isEmpty())
+        return 1;
+    std::printf("telvor2_artgen: %lld files in %lld ms\n", qint64(out.Written().size()), qint64(timer.elapsed()));
+    return 0;
+}

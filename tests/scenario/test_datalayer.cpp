@@ -1,0 +1,291 @@
+// The data layer on a real SQLite file: opening, the recordset's cursor
+// semantics, writes and re-reads across connections, and the named commands.
+#include "ScenarioFixture.h"
+#include "ScenarioErrors.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QByteArray Digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+}
+
+using DataLayer = ScenarioFixture;
+
+TEST_F(DataLayer, MissingFileIsReportedAndNeverCreated)
+{
+    const QString missing = m_dir.path() + QStringLiteral("/nothing/data2000.mdb");
+    Connection cnn;
+    const RunTimeError e = ErrorOf([&] { cnn.Open(missing); });
+    EXPECT_EQ(e.Number(), ErrNo::FileNotFound);
+    EXPECT_NE(Text(e).find(missing.toStdString()), std::string::npos) << Text(e);
+    EXPECT_FALSE(cnn.IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // The same through the program's own path: g_AppPath + data2000.mdb.
+    QFile::remove(m_file);
+    EXPECT_EQ(ErrorOf([] { SharedDataEnv().cnn().EnsureOpen(); }).Number(), ErrNo::FileNotFound);
+    EXPECT_FALSE(QFileInfo::exists(m_file));
+}
+
+TEST_F(DataLayer, WrongFilesAreReportedByFileAndCauseAndLeftUnchanged)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        const char* expected;   // part of the message
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+         },
+         "not a readable scenario database"},
+        {"empty file (no tables)",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         "has no table tbl_Neighborhood"},
+        {"table missing",
+         [this](const QString& path) { CopyWith(path, {QStringLiteral("DROP TABLE tbl_ColorCircleLim")}); },
+         "has no table tbl_ColorCircleLim"},
+        {"column missing",
+         [this](const QString& path) {
+             CopyWith(path, {QStringLiteral("CREATE TABLE s AS SELECT code, categ1, categ2, x, y, price1 FROM tbl_Super"),
+                             QStringLiteral("DROP TABLE tbl_Super"),
+                             QStringLiteral("ALTER TABLE s RENAME TO tbl_Super")});
+         },
+         "table tbl_Super has no column price2"},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString path = m_dir.path() + QStringLiteral("/wrong%1.mdb").arg(++i);
+        c.make(path);
+        const QByteArray before = Digest(path);
+        Connection cnn;
+        const RunTimeError e = ErrorOf([&] { cnn.Open(path); });
+        EXPECT_EQ(e.Number(), ErrNo::DatabaseError) << c.what;
+        EXPECT_NE(Text(e).find(path.toStdString()), std::string::npos) << c.what << ": " << Text(e);
+        EXPECT_NE(Text(e).find(c.expected), std::string::npos) << c.what << ": " << Text(e);
+        EXPECT_FALSE(cnn.IsOpen()) << c.what;
+        EXPECT_EQ(Digest(path), before) << c.what << ": the file was changed";
+    }
+}
+
+TEST_F(DataLayer, FileNameMatchedWithoutRegardToCase)
+{
+    ASSERT_TRUE(QFile::rename(m_file, m_dir.path() + QStringLiteral("/DATA2000.MDB")));
+    Connection& cnn = SharedDataEnv().cnn();
+    cnn.EnsureOpen();
+    EXPECT_TRUE(cnn.IsOpen());
+    EXPECT_TRUE(cnn.Path().endsWith(QStringLiteral("DATA2000.MDB")));
+}
+
+TEST_F(DataLayer, FindSearchesForwardFromTheCurrentRow)
+{
+    Recordset& rs = SharedDataEnv().rsNeighborhood();
+    rs.Open();
+    ASSERT_EQ(rs.RecordCount(), 7);
+    rs.MoveFirst();
+    rs.Find(QStringLiteral("Code = 4"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.FieldLong(QStringLiteral("code")), 4);   // field names regardless of case
+    EXPECT_EQ(rs.FieldLong(QStringLiteral("POPULATION1")), rs.FieldLong(QStringLiteral("population1")));
+
+    // From row 4 onward, row 2 is not found: the cursor ends past the last row.
+    rs.Find(QStringLiteral("Code = 2"));
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_FALSE(rs.Bof());
+    EXPECT_EQ(ErrorOf([&] { rs.Field(QStringLiteral("Code")); }).Number(), ScenarioErr::NoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }).Number(), ScenarioErr::NoCurrentRecord);
+
+    rs.MoveFirst();
+    rs.Find(QStringLiteral("Code = 99"));
+    EXPECT_TRUE(rs.Eof());
+
+    // A walk over all rows in table order.
+    rs.MoveFirst();
+    int expected = 1;
+    for (; !rs.Eof(); rs.MoveNext())
+        EXPECT_EQ(rs.FieldLong(QStringLiteral("Code")), expected++);
+    EXPECT_EQ(expected, 8);
+
+    rs.MoveFirst();
+    EXPECT_EQ(ErrorOf([&] { rs.Find(QStringLiteral("Code 3")); }).Number(), ScenarioErr::BadCriterion);
+    EXPECT_EQ(ErrorOf([&] { rs.Find(QStringLiteral("Nothing = 3")); }).Number(), ScenarioErr::ItemNotFound);
+}
+
+TEST_F(DataLayer, EmptyResultIsAtStartAndEndAtOnce)
+{
+    Exec(QStringLiteral("DELETE FROM tbl_Neighborhood"));
+    Recordset& rs = SharedDataEnv().rsNeighborhood();
+    rs.Open();
+    EXPECT_TRUE(rs.Bof());
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(ErrorOf([&] { rs.MoveFirst(); }).Number(), ScenarioErr::NoCurrentRecord);
+    rs.Close();
+    EXPECT_EQ(ErrorOf([&] { rs.Eof(); }).Number(), ScenarioErr::ObjectClosed);
+}
+
+TEST_F(DataLayer, UpdateIsWrittenAtOnceAndOnlyTheChangedField)
+{
+    Recordset& shared = SharedDataEnv().rsSuper();
+    shared.Open();
+    // Meanwhile another connection changes another column of the same row.
+    Exec(QStringLiteral("UPDATE tbl_Super SET price2 = 999 WHERE code = 3"));
+    shared.MoveFirst();
+    shared.Find(QStringLiteral("code = 3"));
+    shared.SetField(QStringLiteral("categ2"), 1);
+    shared.Update();
+    EXPECT_EQ(Value(QStringLiteral("SELECT categ2 FROM tbl_Super WHERE code = 3")).toInt(), 1);
+    // The stale price in this recordset's copy of the row was not written back.
+    EXPECT_EQ(Value(QStringLiteral("SELECT price2 FROM tbl_Super WHERE code = 3")).toInt(), 999);
+    EXPECT_EQ(Value(QStringLiteral("SELECT categ2 FROM tbl_Super WHERE code = 2")).toInt(), 1);
+}
+
+TEST_F(DataLayer, RequeryAndReopenSeeAnotherConnectionsWrite)
+{
+    dataEnv priv;
+    priv.cnn().Open(m_file);
+    Recordset& mine = priv.rsNeighborhood();
+    mine.Open();
+    Recordset& shared = SharedDataEnv().rsPososta();
+    shared.Open();
+
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 1234 WHERE Code = 5"));
+    Exec(QStringLiteral("UPDATE tbl_Super SET categ2 = 1 WHERE code = 3"));
+    mine.MoveFirst();
+    mine.Find(QStringLiteral("Code = 5"));
+    EXPECT_NE(mine.FieldLong(QStringLiteral("population2")), 1234);   // a static copy until re-read
+    mine.Requery();
+    mine.Find(QStringLiteral("Code = 5"));
+    EXPECT_EQ(mine.FieldLong(QStringLiteral("population2")), 1234);
+
+    // Closing and opening again runs the (kept) statement afresh.
+    shared.Close();
+    shared.Open();
+    shared.MoveFirst();
+    shared.Find(QStringLiteral("code = 3"));
+    EXPECT_EQ(shared.FieldLong(QStringLiteral("categ2")), 1);
+    EXPECT_EQ(shared.FieldDouble(QStringLiteral("prec6")), 22.0);
+
+    // And the other way round: a write through the data layer is in the file
+    // for the other connection at once.
+    mine.MoveFirst();
+    mine.Find(QStringLiteral("Code = 2"));
+    mine.SetField(QStringLiteral("income2"), 777);
+    mine.Update();
+    EXPECT_EQ(Value(QStringLiteral("SELECT income2 FROM tbl_Neighborhood WHERE Code = 2")).toInt(), 777);
+}
+
+TEST_F(DataLayer, ReadOnlyAndQueryRecordsetsDoNotWrite)
+{
+    Recordset& legend = SharedDataEnv().rsPlithColor();
+    legend.Open();
+    legend.MoveFirst();
+    EXPECT_EQ(ErrorOf([&] { legend.SetField(QStringLiteral("l1"), 5); }).Number(), ScenarioErr::NotUpdatable);
+    Recordset& categ = SharedDataEnv().rsCateg1();
+    categ.Open();
+    categ.MoveFirst();
+    categ.SetField(QStringLiteral("prec1"), 5);
+    EXPECT_EQ(ErrorOf([&] { categ.Update(); }).Number(), ScenarioErr::NotUpdatable);
+}
+
+TEST_F(DataLayer, FieldConversionErrorsNameTableRowAndField)
+{
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population1 = NULL, income1 = 'lots', "
+                        "population2 = 5000000000 WHERE Code = 3"));
+    Recordset& rs = SharedDataEnv().rsNeighborhood();
+    rs.Open();
+    rs.MoveFirst();
+    rs.Find(QStringLiteral("Code = 3"));
+    const struct {
+        const char* field;
+        int number;
+    } cases[] = {{"population1", ScenarioErr::InvalidUseOfNull},
+                 {"income1", ErrNo::TypeMismatch},
+                 {"population2", ErrNo::Overflow}};
+    for (const auto& c : cases) {
+        const RunTimeError e = ErrorOf([&] { rs.FieldLong(QString::fromLatin1(c.field)); });
+        EXPECT_EQ(e.Number(), c.number) << c.field;
+        EXPECT_NE(Text(e).find("tbl_Neighborhood, row Code = 3"), std::string::npos) << Text(e);
+        EXPECT_NE(Text(e).find(c.field), std::string::npos) << Text(e);
+    }
+    EXPECT_EQ(rs.FieldLong(QStringLiteral("income2")), 610);
+}
+
+TEST_F(DataLayer, TheElevenCommandsGiveTheirColumns)
+{
+    const struct {
+        const char* command;
+        QStringList columns;
+        int rows;   // -1: not fixed
+    } cases[] = {
+        {"SuperCategories", {"Supercode", "categcode", "prec1", "prec2", "prec3", "prec4", "prec5", "prec6", "prec7",
+                             "radial"}, 15},
+        {"Super", {"code", "categ1", "categ2", "x", "y", "price1", "price2"}, 5},
+        {"Neighborhood", {"Code", "population1", "population2", "income1", "income2"}, 7},
+        {"Categ1", {"code", "categ1", "prec1", "prec2", "prec3", "prec4", "prec5", "prec6", "prec7"}, 5},
+        {"Categ2", {"code", "categ2", "categcode", "prec1", "prec2", "prec3", "prec4", "prec5", "prec6", "prec7"}, 5},
+        {"SpCoord", {"Supercode", "categcode", "radial", "x", "y"}, 5},
+        {"Colors", {"l1", "l2", "red", "green", "blue"}, -1},
+        {"PlithColor", {"colid", "l1", "l2", "red", "green", "blue"}, -1},
+        {"IncColor", {"colid", "l1", "l2", "red", "green", "blue"}, -1},
+        {"CircColor", {"colid", "l1", "l2", "red", "green", "blue"}, -1},
+        {"Pososta", {"code", "categ2", "prec1", "prec2", "prec3", "prec4", "prec5", "prec6", "prec7"}, 5},
+    };
+    dataEnv& env = SharedDataEnv();
+    for (const auto& c : cases) {
+        Recordset* rs = env.Command(QString::fromLatin1(c.command));
+        ASSERT_NE(rs, nullptr) << c.command;
+        rs->Open();
+        EXPECT_EQ(rs->FieldNames(), c.columns) << c.command;
+        if (c.rows >= 0)
+            EXPECT_EQ(rs->RecordCount(), c.rows) << c.command;
+        else
+            EXPECT_GE(rs->RecordCount(), 5) << c.command;
+        rs->Close();
+    }
+    // The per-store queries: one row per store, in store order.
+    for (Recordset* rs : {&env.rsCateg1(), &env.rsCateg2(), &env.rsSpCoord(), &env.rsPososta()}) {
+        rs->Open();
+        int store = 1;
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            EXPECT_EQ(rs->FieldLong(rs == &env.rsSpCoord() ? QStringLiteral("Supercode") : QStringLiteral("code")),
+                      store++)
+                << rs->Name().toStdString();
+        EXPECT_EQ(store, 6);
+        rs->Close();
+    }
+}
+
+TEST_F(DataLayer, CategoryChangeMovesTheCurrentCategoryQueriesOnly)
+{
+    Exec(QStringLiteral("UPDATE tbl_Super SET categ1 = 1, categ2 = 1 WHERE code = 4"));
+    dataEnv& env = SharedDataEnv();
+    const auto row = [&](Recordset& rs, const char* key) {
+        rs.Close();
+        rs.Open();
+        rs.MoveFirst();
+        rs.Find(QLatin1String(key) + QStringLiteral(" = 4"));
+    };
+    Exec(QStringLiteral("UPDATE tbl_Super SET categ2 = 2 WHERE code = 4"));
+    row(env.rsSpCoord(), "Supercode");
+    EXPECT_EQ(env.rsSpCoord().FieldLong(QStringLiteral("radial")), 65);
+    row(env.rsPososta(), "code");
+    EXPECT_EQ(env.rsPososta().FieldDouble(QStringLiteral("prec4")), 28.0);
+    row(env.rsCateg2(), "code");
+    EXPECT_EQ(env.rsCateg2().FieldDouble(QStringLiteral("prec4")), 28.0);
+    row(env.rsCateg1(), "code");
+    EXPECT_EQ(env.rsCateg1().FieldDouble(QStringLiteral("prec4")), 12.0);
+}

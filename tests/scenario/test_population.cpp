@@ -1,0 +1,314 @@
+// The data-access class on a real file: return codes, what each write
+// changes, the current-category reads, DefaultValues and CirclePOS.
+#include "MapShape.h"
+#include "ScenarioErrors.h"
+#include "ScenarioFixture.h"
+#include "clsGetColor.h"
+#include "clsPopulation.h"
+#include "clsSolve.h"
+
+class DataAccess : public ScenarioFixture {
+protected:
+    int Int(const QString& sql) { return Value(sql).toInt(); }
+};
+
+TEST_F(DataAccess, NeighbourhoodReadsAndWrites)
+{
+    clsPopulation pop;
+    std::int32_t a = -1, b = -1;
+    EXPECT_EQ(pop.ReadPopulation(3, a, b), -1);
+    EXPECT_EQ(a, 2600);
+    EXPECT_EQ(b, 2600);
+    EXPECT_TRUE(pop.LastReadFound());
+
+    EXPECT_EQ(pop.WritePopulation(3, 2750), -1);
+    EXPECT_EQ(Int(QStringLiteral("SELECT population2 FROM tbl_Neighborhood WHERE Code = 3")), 2750);
+    EXPECT_EQ(Int(QStringLiteral("SELECT population1 FROM tbl_Neighborhood WHERE Code = 3")), 2600);
+    EXPECT_EQ(pop.ReadPopulation(3, a, b), -1);
+    EXPECT_EQ(a, 2600);
+    EXPECT_EQ(b, 2750);
+
+    EXPECT_EQ(pop.WriteIncome(6, 480), -1);
+    EXPECT_EQ(pop.ReadIncome(6, a, b), -1);
+    EXPECT_EQ(a, 520);
+    EXPECT_EQ(b, 480);
+    EXPECT_EQ(Int(QStringLiteral("SELECT income2 FROM tbl_Neighborhood WHERE Code = 6")), 480);
+
+    // A neighbourhood that is not there: reads give zeros and "done", writes
+    // "not found" and change nothing.
+    a = b = 5;
+    EXPECT_EQ(pop.ReadPopulation(8, a, b), -1);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
+    EXPECT_FALSE(pop.LastReadFound());
+    a = b = 5;
+    EXPECT_EQ(pop.ReadIncome(0, a, b), -1);
+    EXPECT_EQ(a + b, 0);
+    EXPECT_EQ(pop.WritePopulation(8, 100), 0);
+    EXPECT_EQ(pop.WriteIncome(-1, 100), 0);
+    EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM tbl_Neighborhood WHERE population2 = 100 OR income2 = 100")), 0);
+}
+
+TEST_F(DataAccess, EmptyTablesAreReportedAndOutputsKept)
+{
+    Exec(QStringLiteral("DELETE FROM tbl_Neighborhood"));
+    Exec(QStringLiteral("DELETE FROM tbl_Super"));
+    clsPopulation pop;
+    std::int32_t a = 11, b = 12;
+    EXPECT_EQ(pop.ReadPopulation(1, a, b), -2);
+    EXPECT_EQ(pop.ReadIncome(1, a, b), -2);
+    EXPECT_EQ(pop.ReadPrice(1, a, b), -2);
+    EXPECT_EQ(pop.ReadSuper(1, a, b), 0);
+    EXPECT_EQ(a, 11);
+    EXPECT_EQ(b, 12);
+    EXPECT_EQ(pop.WritePopulation(1, 5), -2);
+    EXPECT_EQ(pop.WriteIncome(1, 5), -2);
+    EXPECT_EQ(pop.WritePrice(1, 5), -2);
+    pop.WriteSuper(1, 2);
+    double p[7] = {9, 9, 9, 9, 9, 9, 9};
+    EXPECT_EQ(pop.ReadSuperPerc(1, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]), -2);
+    EXPECT_EQ(p[0], 9);
+    pop.DefaultValues();   // nothing to reset, nothing fails
+}
+
+TEST_F(DataAccess, ServicePercentagesOfInitialAndCurrentCategory)
+{
+    clsPopulation pop;
+    double p[7] = {};
+    const auto read = [&](std::int32_t store, std::int16_t cat) {
+        EXPECT_EQ(pop.ReadSuperPerc(store, cat, p[0], p[1], p[2], p[3], p[4], p[5], p[6]), -1);
+        return std::vector<double>(p, p + 7);
+    };
+    const std::vector<double> cat1 = {0, 0, 5, 0, 6, 22, 0};
+    const std::vector<double> cat2 = {0, 0, 12, 0, 14, 38, 5};
+    const std::vector<double> cat3 = {6, 0, 20, 0, 24, 52, 10};
+    // Store 3 is of category 3 from the start.
+    EXPECT_EQ(read(3, 1), cat3);
+    EXPECT_EQ(read(3, 2), cat3);
+    EXPECT_EQ(read(3, 0), cat3);
+    pop.WriteSuper(3, 2);
+    EXPECT_EQ(read(3, 2), cat2);
+    EXPECT_EQ(read(3, 7), cat2);   // any value but 1 means the current category
+    EXPECT_EQ(read(3, 1), cat3);
+    pop.WriteSuper(3, 1);
+    EXPECT_EQ(read(3, 0), cat1);
+    EXPECT_FALSE(SharedDataEnv().rsCateg1().IsOpen());
+
+    double q[7] = {4, 4, 4, 4, 4, 4, 4};
+    EXPECT_EQ(pop.ReadSuperPerc(9, 1, q[0], q[1], q[2], q[3], q[4], q[5], q[6]), 0);
+    EXPECT_EQ(q[6], 4);
+}
+
+TEST_F(DataAccess, StoreCategoryAndPrice)
+{
+    clsPopulation pop;
+    std::int32_t sp = -1, sp0 = -1;
+    EXPECT_EQ(pop.ReadSuper(2, sp, sp0), 1);
+    EXPECT_EQ(sp, 1);
+    EXPECT_EQ(sp0, 1);
+    pop.WriteSuper(2, 3);
+    EXPECT_EQ(pop.ReadSuper(2, sp, sp0), 3);
+    EXPECT_EQ(sp, 3);
+    EXPECT_EQ(sp0, 1);
+    EXPECT_EQ(Int(QStringLiteral("SELECT categ2 FROM tbl_Super WHERE code = 2")), 3);
+
+    sp = sp0 = 42;
+    EXPECT_EQ(pop.ReadSuper(6, sp, sp0), 0);
+    EXPECT_EQ(sp, 42);
+    EXPECT_EQ(sp0, 42);
+    pop.WriteSuper(6, 2);
+    EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM tbl_Super WHERE categ2 <> categ1")), 1);
+
+    std::int32_t p1 = 0, p2 = 0;
+    EXPECT_EQ(pop.ReadPrice(4, p1, p2), -1);
+    EXPECT_EQ(p1, 15200);
+    EXPECT_EQ(p2, 15200);
+    EXPECT_EQ(pop.WritePrice(4, 18000), -1);
+    EXPECT_EQ(pop.ReadPrice(4, p1, p2), -1);
+    EXPECT_EQ(p1, 15200);
+    EXPECT_EQ(p2, 18000);
+    EXPECT_EQ(pop.WritePrice(6, 1), 0);
+    p1 = p2 = 3;
+    EXPECT_EQ(pop.ReadPrice(6, p1, p2), -1);
+    EXPECT_EQ(p1, 0);
+    EXPECT_EQ(p2, 0);
+    EXPECT_FALSE(pop.LastReadFound());
+
+    // A price written by the private connection and a category written by
+    // the shared one land in the same row without undoing each other.
+    pop.WritePrice(2, 16000);
+    pop.WriteSuper(2, 2);
+    EXPECT_EQ(Int(QStringLiteral("SELECT price2 FROM tbl_Super WHERE code = 2")), 16000);
+    EXPECT_EQ(Int(QStringLiteral("SELECT categ2 FROM tbl_Super WHERE code = 2")), 2);
+}
+
+TEST_F(DataAccess, DefaultValuesResetsEveryCurrentValue)
+{
+    clsPopulation pop;
+    pop.WritePopulation(1, 10);
+    pop.WritePopulation(7, 99999);
+    pop.WriteIncome(4, 1);
+    pop.WriteSuper(2, 3);
+    pop.WriteSuper(5, 1);
+    pop.WritePrice(3, 1);
+    // And a change made behind the program's back.
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET income2 = 5 WHERE Code = 2"));
+    ASSERT_GT(Int(QStringLiteral("SELECT COUNT(*) FROM tbl_Neighborhood WHERE population2 <> population1 "
+                                 "OR income2 <> income1")),
+              0);
+
+    pop.DefaultValues();
+    EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM tbl_Neighborhood WHERE population2 <> population1 "
+                                 "OR income2 <> income1")),
+              0);
+    EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM tbl_Super WHERE categ2 <> categ1 OR price2 <> price1")), 0);
+    // Through the class as well.
+    std::int32_t a = 0, b = 0;
+    pop.ReadIncome(2, a, b);
+    EXPECT_EQ(b, 260);
+    EXPECT_EQ(pop.ReadSuper(2, a, b), 1);
+}
+
+TEST_F(DataAccess, DefaultValuesSkipsAMissingRow)
+{
+    Exec(QStringLiteral("DELETE FROM tbl_Neighborhood WHERE Code = 4"));
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 1 WHERE Code = 5"));
+    clsPopulation pop;
+    pop.DefaultValues();
+    EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM tbl_Neighborhood")), 6);
+    EXPECT_EQ(Int(QStringLiteral("SELECT population2 FROM tbl_Neighborhood WHERE Code = 5")), 4100);
+}
+
+class CirclePlacement : public DataAccess {
+protected:
+    void SetUp() override
+    {
+        DataAccess::SetUp();
+        m_colours = std::make_unique<clsGetColor>();
+        g_GetColor = m_colours.get();
+        g_Solve = &m_solve;
+    }
+    std::unique_ptr<clsGetColor> m_colours;
+    clsSolve m_solve;
+};
+
+TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
+{
+    Exec(QStringLiteral("UPDATE tbl_Super SET x = 300, y = 200 WHERE code = 3"));
+    Exec(QStringLiteral("UPDATE tbl_SuperCategories SET radial = 40 WHERE Supercode = 3 AND categcode = 3"));
+    clsPopulation pop;
+    SetAnalysisData(&pop);
+    MapShape circle(1, 2, 3, 4);
+    MapShape marker(0, 0, 10, 12);
+    pop.CirclePOS(circle, marker, 3);
+    EXPECT_EQ(circle.left, 260);
+    EXPECT_EQ(circle.top, 160);
+    EXPECT_EQ(circle.width, 80);
+    EXPECT_EQ(circle.height, 80);
+    EXPECT_EQ(marker.left, 295);
+    EXPECT_EQ(marker.top, 194);
+    EXPECT_EQ(marker.width, 10);
+    EXPECT_EQ(marker.height, 12);
+    // Store 3 serves 3434 of 9907 consumers: 35 %, the class 30-39.
+    EXPECT_EQ(circle.fillColor, 253 + 256 * 141 + 65536 * 60);
+
+    // The radius follows the current category.
+    pop.WriteSuper(3, 1);
+    pop.CirclePOS(circle, marker, 3);
+    EXPECT_EQ(circle.width, 90);
+    EXPECT_EQ(circle.left, 255);
+}
+
+TEST_F(CirclePlacement, SharesFollowTheCurrentPopulations)
+{
+    clsPopulation pop;
+    SetAnalysisData(&pop);
+    MapShape circle, marker;
+    pop.CirclePOS(circle, marker, 2);
+    EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178);   // 852 of 9907: 9 %
+    pop.WritePopulation(2, 20000);
+    pop.CirclePOS(circle, marker, 2);
+    // 12 % of 20000 + 3 % of 6800 = 2604 of 12681 (Π1 and Π4 also serve
+    // some of Γ2): 21 %, the class 20-29.
+    EXPECT_EQ(circle.fillColor, 254 + 256 * 178 + 65536 * 76);
+    // Nobody left in town: no share to divide out, the colour of share 0.
+    for (int n = 1; n <= 7; ++n)
+        pop.WritePopulation(n, 0);
+    pop.CirclePOS(circle, marker, 2);
+    EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178);
+}
+
+TEST_F(CirclePlacement, UnknownStoreLeavesShapesAlone)
+{
+    clsPopulation pop;
+    SetAnalysisData(&pop);
+    MapShape circle(1, 2, 3, 4), marker(5, 6, 7, 8);
+    circle.fillColor = 77;
+    pop.CirclePOS(circle, marker, 6);
+    pop.CirclePOS(circle, marker, 0);
+    EXPECT_EQ(circle.left, 1);
+    EXPECT_EQ(circle.top, 2);
+    EXPECT_EQ(circle.width, 3);
+    EXPECT_EQ(circle.height, 4);
+    EXPECT_EQ(circle.fillColor, 77);
+    EXPECT_EQ(marker.left, 5);
+    EXPECT_EQ(marker.top, 6);
+}
+
+TEST_F(DataAccess, MissingRowsAndEmptyFieldsNameTableAndRow)
+{
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population2 = NULL WHERE Code = 5"));
+    Exec(QStringLiteral("UPDATE tbl_Super SET price1 = NULL WHERE code = 2"));
+    Exec(QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 4 AND categcode = 1"));
+    Exec(QStringLiteral("UPDATE tbl_SuperCategories SET prec6 = NULL WHERE Supercode = 3 AND categcode = 3"));
+    clsPopulation pop;
+    std::int32_t a = 0, b = 0;
+    double p[7];
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {"empty population", [&] { pop.ReadPopulation(5, a, b); }, {"tbl_Neighborhood", "Code = 5", "population2"}},
+        {"empty price", [&] { pop.ReadPrice(2, a, b); }, {"tbl_Super", "code = 2", "price1"}},
+        {"category row missing",
+         [&] { pop.ReadSuperPerc(4, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
+         {"tbl_SuperCategories", "store 4", "category 1"}},
+        {"empty percentage",
+         [&] { pop.ReadSuperPerc(3, 2, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
+         {"tbl_SuperCategories", "code = 3", "prec6"}},
+    };
+    for (const auto& c : cases) {
+        const RunTimeError e = ErrorOf(c.call);
+        for (const std::string& m : c.mentions)
+            EXPECT_NE(Text(e).find(m), std::string::npos) << c.what << ": " << Text(e);
+    }
+}
+
+TEST_F(CirclePlacement, StoreWithoutARowForItsCategoryIsAnError)
+{
+    Exec(QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 5 AND categcode = 3"));
+    clsPopulation pop;
+    SetAnalysisData(&pop);
+    pop.WriteSuper(5, 3);
+    MapShape circle, marker;
+    const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5); });
+    EXPECT_EQ(e.Number(), ScenarioErr::MissingRow);
+    EXPECT_NE(Text(e).find("tbl_SuperCategories has no row for store 5 in category 3"), std::string::npos) << Text(e);
+}
+
+TEST_F(DataAccess, LifecycleOpensPrivateConnectionAndUnregistersOnEnd)
+{
+    {
+        clsPopulation pop;
+        SetAnalysisData(&pop);
+        EXPECT_EQ(AnalysisData(), &pop);
+    }
+    EXPECT_EQ(AnalysisData(), nullptr);
+    EXPECT_FALSE(SharedDataEnv().rsSpCoord().IsOpen());
+
+    ResetSharedDataEnv();
+    QFile::remove(m_file);
+    EXPECT_EQ(ErrorOf([] { clsPopulation pop; }).Number(), ErrNo::FileNotFound);
+    EXPECT_FALSE(QFile::exists(m_file));
+}

@@ -1,0 +1,271 @@
+#include "BarControl.h"
+#include "Form.h"
+#include "RunTimeError.h"
+#include "frmHelp.h"
+#include "frmMain.h"
+#include "mdlGeneral.h"
+#include "mdlMAIN.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+
+// imgBtn(0) to imgBtn(4): help, main screen, slot 2, slot 3, exit.
+const QRect kAreas[5] = {
+    QRect(19, 11, 101, 39),
+    QRect(200, 10, 95, 44),
+    QRect(386, 10, 52, 41),
+    QRect(569, 10, 103, 41),
+    QRect(739, 11, 53, 35),
+};
+
+QString SlotKey(int slot)
+{
+    return QStringLiteral("Programs/") + QString::number(slot) + QStringLiteral("Prg");
+}
+
+// "description|pattern|..." as the file dialog takes it: one
+// "description (patterns)" per pair.
+QString DialogFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        entries << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+BarControl::Chooser& ChooserHook()
+{
+    static BarControl::Chooser chooser = [](QWidget* parent, const QString& filter) -> std::optional<QString> {
+        const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Άνοιγμα"), QString(), DialogFilter(filter));
+        if (file.isEmpty())
+            return std::nullopt;
+        return file;
+    };
+    return chooser;
+}
+
+BarControl::Starter& StarterHook()
+{
+    static BarControl::Starter starter = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    return starter;
+}
+
+BarControl::Reporter& ReporterHook()
+{
+    static BarControl::Reporter reporter = [](QWidget* parent, const QString& message) {
+        QMessageBox::critical(parent, QStringLiteral("telvor2"), message);
+    };
+    return reporter;
+}
+
+// The per-user settings store of the program.
+const QString kSettingsApp = QStringLiteral("telvor2");
+
+} // namespace
+
+// One picture area over a button face: shows its picture (empty while
+// released) and reports presses, releases and completed clicks.
+class BarControl::PictureArea : public QWidget {
+public:
+    PictureArea(BarControl& bar, int index) : QWidget(&bar), m_bar(bar), m_index(index) {}
+    QImage picture;
+
+    void SetPicture(const QImage& image)
+    {
+        picture = image;
+        update();
+    }
+    // The press that re-chose a slot's program ends without a click.
+    void CancelClick() { m_armed = false; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (picture.isNull())
+            return;
+        QPainter p(this);
+        p.drawImage(0, 0, picture);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        m_armed = true;
+        m_bar.imgBtn_MouseDown(m_index, e->modifiers());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const bool click = m_armed && rect().contains(e->position().toPoint());
+        m_armed = false;
+        QPointer<BarControl> bar(&m_bar);
+        m_bar.imgBtn_MouseUp(m_index);
+        if (click && bar)
+            m_bar.imgBtn_Click(m_index);
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        // The second press of a double click: no pressed look and no
+        // second action.
+        m_armed = false;
+    }
+
+private:
+    BarControl& m_bar;
+    int m_index;
+    bool m_armed = false;
+};
+
+const QString BarControl::ProgramFilter = QStringLiteral("Applications (*.exe)|*.exe");
+
+void BarControl::SetProgramChooser(Chooser chooser) { ChooserHook() = std::move(chooser); }
+void BarControl::SetProcessStarter(Starter starter) { StarterHook() = std::move(starter); }
+void BarControl::SetErrorReporter(Reporter reporter) { ReporterHook() = std::move(reporter); }
+
+BarControl::BarControl(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BarControl1"));
+    setGeometry(0, 549, 800, 51);
+    // The strip with all five buttons released, built in with the artwork.
+    m_picture = QImage(QStringLiteral(":/toolbar/bar.png"));
+    const QImage hand(QStringLiteral(":/cursors/hand.png"));
+    const QCursor cursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(hand), 5, 0);
+    for (int i = 0; i < 5; ++i) {
+        m_imgBtn[i] = new PictureArea(*this, i);
+        m_imgBtn[i]->setObjectName(QStringLiteral("imgBtn%1").arg(i));
+        m_imgBtn[i]->setGeometry(kAreas[i]);
+        m_imgBtn[i]->setCursor(cursor);
+    }
+}
+
+QWidget* BarControl::imgBtn(int i) const
+{
+    return m_imgBtn.at(size_t(i));
+}
+
+const QImage& BarControl::ButtonPicture(int i) const
+{
+    return m_imgBtn.at(size_t(i))->picture;
+}
+
+void BarControl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_picture.isNull())
+        p.fillRect(rect(), QColor(0x1f, 0x46, 0x78));
+    else
+        p.drawImage(0, 0, m_picture);
+    // Label1: the thin frame one pixel inside the edge.
+    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(1, 1, width() - 3, height() - 3));
+}
+
+QString BarControl::StoredProgram(int slot)
+{
+    const QSettings settings(kSettingsApp, kSettingsApp);
+    return settings.value(SlotKey(slot)).toString();
+}
+
+bool BarControl::GetShellProg(short i)
+{
+    // Cancelling, like any failure, stores nothing.
+    try {
+        const std::optional<QString> chosen = ChooserHook()(window(), ProgramFilter);
+        if (!chosen || chosen->isEmpty())
+            return false;
+        QSettings settings(kSettingsApp, kSettingsApp);
+        settings.setValue(SlotKey(i), *chosen);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    } catch (...) {
+        return false;
+    }
+}
+
+void BarControl::imgBtn_MouseDown(int i, Qt::KeyboardModifiers modifiers)
+{
+    m_imgBtn[size_t(i)]->SetPicture(g_BarPictures[size_t(i)]);
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    if (shift && ctrl && !alt) {
+        // Choose the slot's program anew; the press ends here.
+        imgBtn_MouseUp(i);
+        m_imgBtn[size_t(i)]->CancelClick();
+        GetShellProg(short(i));
+    }
+}
+
+void BarControl::imgBtn_MouseUp(int i)
+{
+    m_imgBtn[size_t(i)]->SetPicture(QImage());
+}
+
+void BarControl::imgBtn_Click(int i)
+{
+    QPointer<QWidget> parent(window());
+    try {
+        switch (i) {
+        case 0: {
+            auto& help = Form::Get<frmHelp>();
+            help.FileName = QStringLiteral("2oTelvor.htm");
+            help.Show(1);
+            break;
+        }
+        case 1:
+            UnloadAllButMain();
+            Form::Get<frmMain>().Show(0);
+            break;
+        case 2:
+        case 3:
+            StartSlotProgram(i);
+            break;
+        case 4:
+            UnloadAllForms();
+            break;
+        default:
+            break;
+        }
+    } catch (const RunTimeError& e) {
+        ReporterHook()(parent, e.Message());
+    } catch (const std::exception& e) {
+        ReporterHook()(parent, RunTimeError(ErrNo::InvalidProcedureCall, QString::fromLocal8Bit(e.what())).Message());
+    }
+}
+
+void BarControl::StartSlotProgram(int i)
+{
+    QString program = StoredProgram(i);
+    if (program.isEmpty()) {
+        imgBtn_MouseUp(i);
+        if (!GetShellProg(short(i)))
+            return;
+        program = StoredProgram(i);
+    }
+    // Slot 3 passes this program's own arguments on, each as it came.
+    QStringList arguments;
+    if (i == 3)
+        arguments = QCoreApplication::arguments().mid(1);
+
+    // The stored path is the program itself, spaces and all; a program that
+    // is gone or cannot be run starts nothing, and the path stays stored.
+    const QFileInfo info(program);
+    if (!info.exists())
+        throw RunTimeError::FileNotFound(program);
+    if (!info.isFile() || !info.isExecutable())
+        throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Not a program: ") + program);
+    if (!StarterHook()(program, arguments))
+        throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Cannot start: ") + program);
+}

@@ -1,0 +1,147 @@
+#include "frmHelp.h"
+#include "AppPath.h"
+#include "Button.h"
+#include "Strings.h"
+#include "mdlGeneral.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+// The close icon of the title bands: the artwork's faces when they are
+// built in, otherwise a plain red square with a white cross of the same
+// size, so the viewer can always be closed.
+QImage CloseFace(bool down)
+{
+    const QImage art(down ? QStringLiteral(":/faces/close_down.png") : QStringLiteral(":/faces/close.png"));
+    if (!art.isNull())
+        return art;
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(down ? QColor(0x8b, 0x10, 0x10) : QColor(0xd0, 0x20, 0x20));
+    for (int i = 4; i < 12; ++i) {
+        img.setPixel(i, i, qRgb(255, 255, 255));
+        img.setPixel(15 - i, i, qRgb(255, 255, 255));
+    }
+    return img;
+}
+
+PropertyBag CloseButtonProperties()
+{
+    QImage mask(QStringLiteral(":/faces/close_mask.png"));
+    if (mask.isNull()) {
+        mask = QImage(16, 16, QImage::Format_RGB32);
+        mask.fill(Qt::red);   // no pixel of the mask colour: the whole square
+    }
+    PropertyBag bag{{QStringLiteral("maskcolor"), OleColors::Blue},
+                    {QStringLiteral("maskpicture"), mask},
+                    {QStringLiteral("picture"), CloseFace(false)},
+                    {QStringLiteral("picturedown"), CloseFace(true)}};
+    const QImage hand(QStringLiteral(":/cursors/hand.png"));
+    if (!hand.isNull())
+        bag.WriteProperty(QStringLiteral("mousepointer"), 99);
+    return bag;
+}
+
+// The window the viewer opens over: the active one, or else the screen
+// loaded last that is on view.
+QWidget* OpenerWindow(const QWidget* self)
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != self && active->isVisible())
+        return active;
+    const auto& forms = Forms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        if (!(*it)->IsLoaded())
+            continue;
+        QWidget* w = (*it)->Window();
+        if (w != self && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString HelpPageNotFoundHtml(const QString& page, const QString& folder)
+{
+    return QStringLiteral(
+               "<html><body style=\"font-family: 'DejaVu Sans', sans-serif; margin: 24px;\">"
+               "<h2 style=\"color: #8b1a1a;\">Η σελίδα δεν βρέθηκε</h2>"
+               "<p style=\"font-size: 11pt;\">Η σελίδα βοήθειας «<b>%1</b>» δεν υπάρχει στον φάκελο της "
+               "βοήθειας του προγράμματος:</p>"
+               "<p style=\"font-size: 10pt; color: #404040;\">%2</p>"
+               "<p style=\"font-size: 11pt;\">Η εγκατάσταση του προγράμματος μπορεί να είναι ελλιπής. "
+               "Κλείστε αυτό το παράθυρο με το κουμπί κλεισίματος πάνω δεξιά.</p>"
+               "</body></html>")
+        .arg(page.toHtmlEscaped(), folder.toHtmlEscaped());
+}
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
+{
+    setOpenExternalLinks(true);
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    if (!name.isLocalFile()) {
+        QTextBrowser::doSetSource(name, type);
+        return;
+    }
+    const QString resolved = ResolvePath(name.toLocalFile());
+    m_requested = resolved;
+    const QFileInfo info(resolved);
+    m_missing = !info.isFile();
+    if (m_missing) {
+        // The browser itself would only warn and show an empty page.
+        setHtml(HelpPageNotFoundHtml(info.fileName(), info.absolutePath()));
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(resolved);
+    url.setFragment(name.fragment());
+    QTextBrowser::doSetSource(url, type);
+}
+
+void frmHelp::Form_Load()
+{
+    FormWindow* w = Window();
+    // 1-2. The background, and the window at exactly its size.
+    SetPicture(QStringLiteral("\\Image\\frmhelp.bmp"));
+    w->setFixedSize(Picture().size());
+
+    // 3. The caption.
+    lblCaption = new QLabel(LoadResString(121), w);
+    QFont captionFont = lblCaption->font();
+    captionFont.setBold(true);
+    captionFont.setPointSizeF(10);
+    lblCaption->setFont(captionFont);
+    lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    lblCaption->setGeometry(26, 3, 400, 18);
+
+    wbHelp = new HelpBrowser(w);
+    wbHelp->setGeometry(14, 28, 572, 438);
+
+    btnClose = new Button(w);
+    btnClose->ReadProperties(CloseButtonProperties());
+    const QImage hand(QStringLiteral(":/cursors/hand.png"));
+    if (!hand.isNull())
+        btnClose->setMouseIcon(hand, QPoint(5, 0));
+    btnClose->move(569, 5);
+    QObject::connect(btnClose, &Button::Click, [this] { Unload(); });
+
+    // Centred on the window that opened it.
+    const QRect frame(QPoint(), w->size());
+    if (QWidget* opener = OpenerWindow(w)) {
+        w->move(opener->geometry().center() - frame.center());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        w->move(screen->geometry().center() - frame.center());
+    }
+
+    // 4. The page.
+    wbHelp->setSource(QUrl::fromLocalFile(AppFile(QStringLiteral("Help\\") + FileName)));
+    wbHelp->setFocus();
+}

@@ -1,0 +1,166 @@
+// The help viewer: an existing page, a missing page, closing back to an
+// unchanged caller.
+#include "Button.h"
+#include "Form.h"
+#include "RunTimeError.h"
+#include "frmHelp.h"
+#include "mdlGeneral.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A full-screen caller with some state of its own.
+class frmCaller : public Form {
+public:
+    frmCaller() : Form(QStringLiteral("frmCaller")) {}
+    QPointer<QLineEdit> txtInput;
+
+protected:
+    void Form_Load() override
+    {
+        Window()->setGeometry(0, 0, 800, 600);
+        txtInput = new QLineEdit(Window());
+        txtInput->setGeometry(20, 20, 200, 24);
+    }
+};
+
+// A program folder with the viewer's background and two help pages.
+class HelpViewer : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("Image"));
+        QDir(dir.path()).mkpath(QStringLiteral("Help"));
+        QImage bg(590, 480, QImage::Format_RGB32);
+        bg.fill(QColor(0x20, 0x40, 0x70));
+        ASSERT_TRUE(bg.save(dir.filePath(QStringLiteral("Image/frmhelp.bmp")), "BMP"));
+        WritePage(QStringLiteral("map.htm"), QStringLiteral("Ο χάρτης της πόλης"));
+        WritePage(QStringLiteral("2otelvor.htm"), QStringLiteral("Γενική βοήθεια"));
+        g_AppPath = dir.path() + QLatin1Char('/');
+        Form::Get<frmCaller>().Show();
+        Form::Get<frmCaller>().txtInput->setText(QStringLiteral("κείμενο"));
+    }
+    void TearDown() override
+    {
+        Form::Get<frmHelp>().Unload();
+        Form::Get<frmCaller>().Unload();
+        ResetGeneralState();
+    }
+
+    void WritePage(const QString& name, const QString& heading)
+    {
+        QFile f(dir.filePath(QStringLiteral("Help/") + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><h1>%1</h1></body></html>")
+                    .arg(heading)
+                    .toUtf8());
+    }
+
+    struct Seen {
+        bool loaded = false;
+        bool modal = false;
+        QRect geometry;
+        QString caption;
+        QString text;
+        bool missing = false;
+    };
+
+    // Opens the viewer modally on page, records what it shows, then closes
+    // it with a real click on its close button.
+    Seen OpenAndClose(const QString& page)
+    {
+        Seen seen;
+        auto& help = Form::Get<frmHelp>();
+        help.FileName = page;
+        QTimer::singleShot(0, [&] {
+            seen.loaded = help.IsLoaded();
+            if (!seen.loaded)
+                return;
+            seen.modal = QApplication::activeModalWidget() == help.Window();
+            seen.geometry = help.Window()->geometry();
+            seen.caption = help.lblCaption->text();
+            seen.text = help.wbHelp->toPlainText();
+            seen.missing = help.wbHelp->PageMissing();
+            const QPoint closeAt = help.btnClose->geometry().center();
+            QTest::mouseClick(help.Window()->windowHandle(), Qt::LeftButton, {}, closeAt);
+        });
+        help.Show(1);
+        return seen;
+    }
+};
+
+TEST_F(HelpViewer, ShowsThePageCentredOnTheCaller)
+{
+    const struct {
+        QString page;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("map.htm"), QStringLiteral("Ο χάρτης της πόλης")},
+        // The toolbar names the page with other letter case than the file.
+        {QStringLiteral("2oTelvor.htm"), QStringLiteral("Γενική βοήθεια")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page.toStdString());
+        const Seen seen = OpenAndClose(c.page);
+        ASSERT_TRUE(seen.loaded);
+        EXPECT_TRUE(seen.modal);
+        EXPECT_FALSE(seen.missing);
+        EXPECT_TRUE(seen.text.contains(c.expected)) << seen.text.toStdString();
+        EXPECT_EQ(seen.caption, QStringLiteral("Βοήθεια"));
+        // The size of its picture, centred on the 800 by 600 caller.
+        EXPECT_EQ(seen.geometry, QRect(105, 60, 590, 480));
+        EXPECT_FALSE(Form::Get<frmHelp>().IsLoaded());
+    }
+}
+
+TEST_F(HelpViewer, MissingPageShowsOurNoticeAndStillCloses)
+{
+    const Seen seen = OpenAndClose(QStringLiteral("nosuchpage.htm"));
+    ASSERT_TRUE(seen.loaded);
+    EXPECT_TRUE(seen.missing);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("Η σελίδα δεν βρέθηκε"))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("nosuchpage.htm")));
+    EXPECT_FALSE(Form::Get<frmHelp>().IsLoaded());
+}
+
+TEST_F(HelpViewer, ClosingReturnsToAnUnchangedCaller)
+{
+    auto& caller = Form::Get<frmCaller>();
+    const std::vector<Form*> before = Forms();
+    const QRect geometry = caller.Window()->geometry();
+    OpenAndClose(QStringLiteral("map.htm"));
+    EXPECT_EQ(Forms(), before);
+    EXPECT_TRUE(caller.IsLoaded());
+    EXPECT_TRUE(caller.Window()->isVisible());
+    EXPECT_EQ(caller.Window()->geometry(), geometry);
+    EXPECT_EQ(caller.txtInput->text(), QStringLiteral("κείμενο"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(HelpViewer, MissingBackgroundIsARunTimeError)
+{
+    QFile::remove(dir.filePath(QStringLiteral("Image/frmhelp.bmp")));
+    auto& help = Form::Get<frmHelp>();
+    help.FileName = QStringLiteral("map.htm");
+    try {
+        help.Show(1);
+        FAIL() << "loading without its picture must fail";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.Number(), ErrNo::FileNotFound);
+    }
+    EXPECT_FALSE(help.IsLoaded());
+}
+
+}

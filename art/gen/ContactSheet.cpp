@@ -3,6 +3,7 @@
 #include "Style.h"
 
 #include <QDirIterator>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -34,11 +35,15 @@ bool WriteContactSheet(const QStringList& roots, const QString& target, QString*
     }
     // Shelf packing: rows of pictures at natural size, 1640 pixels wide.
     const int width = 1640, gap = 16, caption = 18;
+    const QFontMetrics fm(Font(11, true));
+    auto label = [](const Item& item) {
+        return QStringLiteral("%1  %2x%3").arg(item.name).arg(item.img.width()).arg(item.img.height());
+    };
     QVector<QPoint> at(items.size());
     int x = gap, y = gap, rowHeight = 0;
     for (int i = 0; i < items.size(); ++i) {
         const QSize s = items[i].img.size();
-        const int w = qMax(s.width(), 120);
+        const int w = qMax(s.width(), fm.horizontalAdvance(label(items[i])));
         if (x + w + gap > width && x > gap) {
             x = gap;
             y += rowHeight + caption + gap;
@@ -63,9 +68,8 @@ bool WriteContactSheet(const QStringList& roots, const QString& target, QString*
         p.drawImage(at[i], img);
         p.setFont(Font(11, true));
         p.setPen(Qt::white);
-        p.drawText(QRect(at[i].x(), at[i].y() + img.height() + 2, qMax(img.width(), 120) + 60, caption),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1  %2x%3").arg(items[i].name).arg(img.width()).arg(img.height()));
+        p.drawText(QRect(at[i].x(), at[i].y() + img.height() + 2, width, caption), Qt::AlignLeft | Qt::AlignVCenter,
+                   label(items[i]));
     }
     p.end();
     if (!sheet.save(target, "PNG")) {

@@ -351,17 +351,14 @@ QImage MainScreen(const Town& town)
     PaintCard(p, QRectF(20, 91, 217, 257), 10);
     const QImage map = RenderTown(town, Buildings | Zones | Stores);
     p.drawImage(QRectF(26, 97, 205, 241), map);
-    p.fillRect(QRectF(26, 338, 205, 4), pal::card);
-    // A ribbon inviting the click.
-    QPainterPath ribbon;
-    ribbon.addRoundedRect(QRectF(36, 300, 185, 30), 15, 15);
-    p.setPen(QPen(Qt::white, 2));
+    // A band across the foot of the map inviting the click.
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xdc, 0x6b, 0x12, 235));
-    p.drawPath(ribbon);
-    DrawIcon(p, Icon::Map, QRectF(48, 305, 20, 20), Qt::white);
-    DrawTextShadowed(p, QRectF(70, 300, 148, 30), Qt::AlignCenter, QStringLiteral("Ο χάρτης της πόλης"), Font(13, true),
+    p.drawRect(QRectF(26, 308, 205, 34));
+    p.fillRect(QRectF(26, 308, 205, 1), QColor(255, 255, 255, 160));
+    DrawIcon(p, Icon::Map, QRectF(36, 315, 20, 20), Qt::white);
+    DrawTextShadowed(p, QRectF(60, 308, 168, 34), Qt::AlignCenter, QStringLiteral("Ο χάρτης της πόλης"), Font(14, true),
                      Qt::white, QColor(0x7a, 0x36, 0x00, 150));
-
     // Welcome card.
     const QRectF hello(262, 46, 516, 206);
     PaintCard(p, hello, 12);
@@ -419,7 +416,7 @@ QImage MainScreen(const Town& town)
                QStringLiteral("Η πόλη μας και τα πολυκαταστήματά της"));
     p.setFont(Font(13, true));
     p.setPen(QColor(0xdc, 0x6b, 0x12));
-    p.drawText(QRectF(20, 352, 220, 22), Qt::AlignCenter, QStringLiteral("Πατήστε τον χάρτη για να ξεκινήσετε"));
+    p.drawText(QRectF(20, 352, 217, 22), Qt::AlignCenter, QStringLiteral("Πατήστε για να ξεκινήσετε"));
     PaintWindowFrame(p, img.rect());
     p.end();
     return img;

@@ -23,8 +23,8 @@ FamilyLook Look(const QString& family)
     if (family == QLatin1String("bighelp"))
         return {QSize(120, 60), 12, pal::surface, 26, 15};
     if (family == QLatin1String("dialog"))
-        return {QSize(80, 30), 7, pal::surface, 0, 12};
-    return {QSize(205, 30), 8, pal::surface, 20, 14};   // choice
+        return {QSize(80, 30), 7, pal::surface, 0, 13};
+    return {QSize(205, 30), 8, pal::surface, 18, 14};   // choice
 }
 
 QPainterPath RoundedShape(const QSizeF& size, double radius, bool pressed)
@@ -243,7 +243,7 @@ QImage CaptionFace(const FaceSpec& spec, bool pressed)
     const QRectF full(0, 0, look.size.width(), look.size.height());
     PaintAccentButton(p, full, pressed, look.radius);
     const QRectF face = (pressed ? full.adjusted(1, 1, 0, 0) : full.adjusted(0, 0, -1, -1));
-    QRectF textArea = face.adjusted(6, 1, -6, -1);
+    QRectF textArea = face.adjusted(2, 1, -2, -1);
     if (look.iconSize > 0) {
         const double side = look.iconSize;
         QRectF iconRect;
@@ -251,20 +251,19 @@ QImage CaptionFace(const FaceSpec& spec, bool pressed)
             iconRect = QRectF(face.center().x() - side / 2, face.top() + 6, side, side);
             textArea = QRectF(face.left() + 4, iconRect.bottom() + 1, face.width() - 8, face.bottom() - iconRect.bottom() - 3);
         } else {
-            iconRect = QRectF(face.left() + 10, face.center().y() - side / 2, side, side);
-            textArea = QRectF(iconRect.right() + 6, face.top() + 1, face.right() - iconRect.right() - 14, face.height() - 2);
+            iconRect = QRectF(face.left() + 7, face.center().y() - side / 2, side, side);
+            textArea = QRectF(iconRect.right() + 4, face.top() + 1, face.right() - iconRect.right() - 6, face.height() - 2);
         }
         DrawIcon(p, spec.icon, iconRect.translated(1, 1), QColor(0, 0, 0, 60));
         DrawIcon(p, spec.icon, iconRect, Qt::white);
     }
-    // The caption: as large as fits, on one line or, if it must, on two.
-    int px = FitPixelSize(spec.caption, textArea.width(), look.maxText, true);
-    int flags = Qt::AlignCenter;
-    if (QFontMetricsF(Font(px, true)).horizontalAdvance(spec.caption) > textArea.width()) {
-        px = 11;
-        flags |= Qt::TextWordWrap;
-    }
-    DrawTextShadowed(p, textArea, flags, spec.caption, Font(px, true), Qt::white, QColor(0x7a, 0x36, 0x00, 150));
+    // The caption: as large as fits on one line, else on two lines.
+    const auto font = FitCaptionFont(spec.caption, textArea.width(), look.maxText);
+    if (font)
+        DrawTextShadowed(p, textArea, Qt::AlignCenter, spec.caption, *font, Qt::white, QColor(0x7a, 0x36, 0x00, 150));
+    else
+        DrawTextShadowed(p, textArea, Qt::AlignCenter | Qt::TextWordWrap, spec.caption, Font(11, true), Qt::white,
+                         QColor(0x7a, 0x36, 0x00, 150));
     p.end();
     return img;
 }

@@ -121,11 +121,28 @@ void DrawTextShadowed(QPainter& p, const QRectF& r, int flags, const QString& te
 
 int FitPixelSize(const QString& text, double width, int maxPx, bool bold)
 {
-    for (int px = maxPx; px > 9; --px) {
+    for (int px = maxPx; px > 11; --px) {
         if (QFontMetricsF(Font(px, bold)).horizontalAdvance(text) <= width)
             return px;
     }
-    return 10;
+    return 11;
+}
+
+std::optional<QFont> FitCaptionFont(const QString& text, double width, int maxPx, int minPx)
+{
+    for (int px = maxPx; px >= minPx; --px) {
+        const QFont f = Font(px, true);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= width)
+            return f;
+    }
+    for (int px = maxPx; px >= 11; --px) {
+        QFont f = Font(px, true);
+        f.setStretch(QFont::SemiCondensed);
+        f.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+        if (QFontMetricsF(f).horizontalAdvance(text) <= width)
+            return f;
+    }
+    return std::nullopt;
 }
 
 QImage NewImage(int w, int h, const QColor& fill)

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 namespace art {
 
 namespace pal {
@@ -65,8 +67,11 @@ void PaintAccentButton(QPainter& p, const QRectF& r, bool pressed, double radius
 void DrawTextCentered(QPainter& p, const QRectF& r, const QString& text, const QFont& f, const QColor& c);
 void DrawTextShadowed(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
                       const QColor& c, const QColor& shadowColour = QColor(0, 0, 0, 90));
-// Largest pixel size (<= maxPx) at which text fits into width.
+// Largest pixel size (<= maxPx, >= 11) at which text fits into width; 11 if none.
 int FitPixelSize(const QString& text, double width, int maxPx, bool bold);
+// A caption font that fits text into width on one line: DejaVu Sans bold as
+// large as fits (down to minPx), else its condensed cut; nullopt if neither fits.
+std::optional<QFont> FitCaptionFont(const QString& text, double width, int maxPx, int minPx = 12);
 
 QImage NewImage(int w, int h, const QColor& fill = Qt::white);
 

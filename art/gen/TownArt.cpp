@@ -1,4 +1,5 @@
 #include "TownArt.h"
+#include "Icons.h"
 #include "Style.h"
 
 #include <QLinearGradient>
@@ -295,14 +296,7 @@ void PaintStoreMarker(QPainter& p, QPointF centre, int s, bool label)
     p.setPen(QPen(Qt::white, 2.5));
     p.setBrush(pal::store);
     p.drawEllipse(centre, 10.5, 10.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    QPainterPath bag;
-    bag.addRoundedRect(QRectF(centre.x() - 5, centre.y() - 2.5, 10, 8), 1.5, 1.5);
-    p.drawPath(bag);
-    p.setPen(QPen(Qt::white, 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(centre.x() - 3, centre.y() - 6.5, 6, 7), 0, 180 * 16);
+    DrawIcon(p, Icon::Store, QRectF(centre.x() - 6.5, centre.y() - 7, 13, 13), Qt::white);
     if (label) {
         // Like the analysis map: the label ends at the dot's top-left corner.
         const QRectF box(centre.x() - 8.5 - 31, centre.y() - 8.5 - 24, 31, 24);

@@ -142,9 +142,9 @@ QImage RegionIndexImage(const Town& town)
         table << qRgb(i, i, i);
     img.setColorTable(table);
     img.fill(0);
-    // Paint into an RGB picture without smoothing; each outline also gets a
-    // one-pixel pen in its own colour so that the shared borders are covered.
-    // The later neighbourhood wins a border pixel, so none is counted twice.
+    // Paint into an RGB picture without smoothing. A pixel belongs to the
+    // neighbourhood whose outline holds the pixel's centre; neighbours share
+    // their border points, so every pixel goes to exactly one of them.
     QImage rgb(town.panel, QImage::Format_RGB32);
     rgb.fill(Qt::black);
     {
@@ -152,7 +152,7 @@ QImage RegionIndexImage(const Town& town)
         p.setRenderHint(QPainter::Antialiasing, false);
         for (const Region& r : town.regions) {
             const QColor c(r.n, r.n, r.n);
-            p.setPen(QPen(c, 1));
+            p.setPen(Qt::NoPen);
             p.setBrush(c);
             p.drawPolygon(r.outline);
         }

@@ -422,6 +422,11 @@ QImage MainScreen(const Town& town)
     return img;
 }
 
+QImage GraphPicture(int which)
+{
+    return which == 0 ? Graph1() : Graph2();
+}
+
 QImage NightPicture(const Town& town)
 {
     Q_UNUSED(town);
@@ -465,8 +470,8 @@ QImage NightPicture(const Town& town)
 
 void WriteExtras(Output& out, const Town& town)
 {
-    out.ProgramPicture(QStringLiteral("Image/graph1.bmp"), Graph1());
-    out.ProgramPicture(QStringLiteral("Image/graph2.bmp"), Graph2());
+    out.ProgramPicture(QStringLiteral("Image/graph1.bmp"), GraphPicture(0));
+    out.ProgramPicture(QStringLiteral("Image/graph2.bmp"), GraphPicture(1));
     out.ProgramPicture(QStringLiteral("Image/frmLogo.bmp"), Logo(town));
     out.ProgramPicture(QStringLiteral("sys20.qmx"), NightPicture(town));
 }

@@ -210,6 +210,11 @@ QImage HandCursor()
 
 } // namespace
 
+QImage SmallIconFace(const QString& kind, bool pressed)
+{
+    return SmallIcon(kind, pressed);
+}
+
 const QVector<FaceSpec>& CaptionFaces()
 {
     static const QVector<FaceSpec> faces = {

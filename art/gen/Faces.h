@@ -30,6 +30,9 @@ const QVector<FaceSpec>& CaptionFaces();
 // Draws one caption face (normal or pressed) at the family's size.
 QImage CaptionFace(const FaceSpec& spec, bool pressed);
 
+// A 16x16 title-band icon: "close", "help", "info" or "panelclose".
+QImage SmallIconFace(const QString& kind, bool pressed);
+
 void WriteFaces(Output& out, const Town& town);
 
 } // namespace art

@@ -38,9 +38,19 @@ QImage AnalysisExample(const Town& town)
         p.setBrush(c);
         p.drawEllipse(s.pos, radius[s.s - 1], radius[s.s - 1]);
     }
-    for (const Region& r : town.regions)
-        DrawTextShadowed(p, QRectF(r.label, QSizeF(36, 25)), Qt::AlignCenter, QStringLiteral("Γ%1").arg(r.n), Font(18, true),
-                         Qt::white, QColor(0, 0, 0, 140));
+    for (const Region& r : town.regions) {
+        // White labels with a dark outline read on light and dark fills alike.
+        const QFont f = Font(18, true);
+        QPainterPath text;
+        text.addText(QPointF(0, 0), f, QStringLiteral("Γ%1").arg(r.n));
+        text.translate(QRectF(r.label, QSizeF(36, 25)).center() - text.boundingRect().center());
+        p.setPen(QPen(QColor(0x22, 0x2b, 0x36), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(text);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(text);
+    }
     for (const Store& s : town.stores) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xff, 0, 0));
@@ -79,6 +89,12 @@ void WriteHelp(Output& out, const Town& town, const QString& helpSourceDir)
     out.ProgramPng(QStringLiteral("Help/pictures/zones.png"), Scaled(RenderTown(town, Zones), 200));
     out.ProgramPng(QStringLiteral("Help/pictures/stores.png"), Scaled(RenderTown(town, Stores), 200));
     out.ProgramPng(QStringLiteral("Help/pictures/analysis.png"), Scaled(AnalysisExample(town), 300));
+    out.ProgramPng(QStringLiteral("Help/pictures/toolbar.png"), ToolbarStrip().copy(0, 0, 800, 60));
+    out.ProgramPng(QStringLiteral("Help/pictures/graph1.png"), Scaled(GraphPicture(0), 300));
+    out.ProgramPng(QStringLiteral("Help/pictures/graph2.png"), Scaled(GraphPicture(1), 300));
+    for (const char* icon : {"close", "help", "info", "panelclose"})
+        out.ProgramPng(QStringLiteral("Help/pictures/icon_%1.png").arg(QLatin1String(icon)),
+                       SmallIconFace(QLatin1String(icon), false));
     for (const FaceSpec& f : CaptionFaces())
         out.ProgramPng(QStringLiteral("Help/pictures/%1.png").arg(f.name), CaptionFace(f, false));
 }

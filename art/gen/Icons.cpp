@@ -188,15 +188,10 @@ void DrawIcon(QPainter& p, Icon icon, const QRectF& r, const QColor& c)
         break;
     }
     case Icon::Tools: {
-        // a calculator: the teacher's second tool slot
-        QPainterPath body;
-        body.addRoundedRect(QRectF(X(0.20), Y(0.08), s * 0.60, s * 0.84), s * 0.10, s * 0.10);
-        QPainterPath screen;
-        screen.addRect(QRectF(X(0.30), Y(0.18), s * 0.40, s * 0.18));
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k)
-                screen.addRect(QRectF(X(0.30 + k * 0.14), Y(0.46 + r * 0.14), s * 0.10, s * 0.09));
-        p.drawPath(body.subtracted(screen));
+        // four tiles: "programs" of the teacher's choice
+        for (int r = 0; r < 2; ++r)
+            for (int k = 0; k < 2; ++k)
+                p.drawRoundedRect(QRectF(X(0.10 + k * 0.44), Y(0.10 + r * 0.44), s * 0.36, s * 0.36), s * 0.08, s * 0.08);
         break;
     }
     case Icon::Exit: {

@@ -15,5 +15,7 @@ void WriteHelp(Output& out, const Town& town, const QString& helpSourceDir);  //
 // Pictures shared between screens, help pages and video.
 QImage MainScreen(const Town& town);
 QImage NightPicture(const Town& town);
+QImage ToolbarStrip();              // 800x60, buttons released
+QImage GraphPicture(int which);     // 0: price and demand, 1: income and demand
 
 } // namespace art

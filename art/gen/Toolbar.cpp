@@ -65,6 +65,11 @@ QImage Bar(int pressedIndex)
 
 } // namespace
 
+QImage ToolbarStrip()
+{
+    return Bar(-1);
+}
+
 void WriteToolbar(Output& out)
 {
     out.Resource(QStringLiteral("toolbar/bar.png"), Bar(-1));

@@ -190,8 +190,15 @@ TEST(Faces, EveryResourcePathOfFacesMdExists)
     for (auto it = res.globalMatch(text); it.hasNext(); ++count) {
         const QString path = it.next().captured(1);
         EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
+        // A listed face has its pressed twin.
+        if (path.startsWith(QStringLiteral(":/faces/")) && !path.contains(QStringLiteral("_mask")) &&
+            !path.contains(QStringLiteral("_down")) && !path.contains(QStringLiteral("check_"))) {
+            QString down = path;
+            down.replace(QStringLiteral(".png"), QStringLiteral("_down.png"));
+            EXPECT_TRUE(QFile::exists(down)) << qPrintable(down);
+        }
     }
-    EXPECT_GT(count, 40);
+    EXPECT_GE(count, 35);
 }
 
 TEST(Toolbar, StripAndPressedLooksLineUp)

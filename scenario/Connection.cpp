@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -15,6 +16,9 @@ QString& DatabaseFileOverride()
     static QString file;
     return file;
 }
+
+int g_snapshotDepth = 0;
+std::vector<Connection*> g_inSnapshot;
 
 QString NewConnectionName()
 {
@@ -119,6 +123,7 @@ void Connection::Close()
 {
     if (!m_open)
         return;
+    LeaveSnapshot();
     m_statements.clear();
     m_db.close();
     m_db = QSqlDatabase();
@@ -144,4 +149,40 @@ QSqlQuery& Connection::Prepared(const QString& sql)
         throw DatabaseFailure(m_path, QStringLiteral("cannot run the query \"%1\"").arg(sql.simplified()),
                               q->lastError().text());
     return *m_statements.emplace(sql, std::move(q)).first->second;
+}
+
+void Connection::JoinSnapshot()
+{
+    if (g_snapshotDepth == 0 || m_inSnapshot || !m_open)
+        return;
+    // A failed BEGIN only costs speed: the reads then run one by one.
+    if (m_db.transaction()) {
+        m_inSnapshot = true;
+        g_inSnapshot.push_back(this);
+    }
+}
+
+void Connection::LeaveSnapshot()
+{
+    if (!m_inSnapshot)
+        return;
+    if (!m_db.commit())
+        m_db.rollback();
+    m_inSnapshot = false;
+    g_inSnapshot.erase(std::remove(g_inSnapshot.begin(), g_inSnapshot.end(), this), g_inSnapshot.end());
+}
+
+void Connection::EndAllSnapshots()
+{
+    const std::vector<Connection*> open = g_inSnapshot;
+    for (Connection* c : open)
+        c->LeaveSnapshot();
+}
+
+ReadSnapshot::ReadSnapshot() { ++g_snapshotDepth; }
+
+ReadSnapshot::~ReadSnapshot()
+{
+    if (--g_snapshotDepth == 0)
+        Connection::EndAllSnapshots();
 }

@@ -39,14 +39,36 @@ public:
     QSqlQuery& Prepared(const QString& sql);
     QSqlDatabase& Database() { return m_db; }
 
+    // Called before each read: inside a ReadSnapshot the connection reads
+    // within one transaction.
+    void JoinSnapshot();
+    // Ends the read transactions of every connection, so a write can go to
+    // the file at once (a reader elsewhere would otherwise block it).
+    static void EndAllSnapshots();
+
 private:
     void CheckSchema();
+    void LeaveSnapshot();
+    bool m_inSnapshot = false;
 
     QString m_name;
     QString m_path;
     QSqlDatabase m_db;
     bool m_open = false;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+};
+
+// While one exists, every connection reads inside one transaction: the
+// reads of one calculation see one consistent state of the file, and each
+// statement skips the file locking it needs on its own (several times
+// faster). Reads stay current: the transactions end with the outermost
+// snapshot, and any write through the data layer ends them first.
+class ReadSnapshot {
+public:
+    ReadSnapshot();
+    ~ReadSnapshot();
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
 };
 
 // Tables and columns the program reads and writes, in the form the opening

@@ -77,6 +77,7 @@ void Recordset::Run(const QString& sql)
     m_rows.clear();
     m_rowIds.clear();
     m_dirty.clear();
+    m_cnn.JoinSnapshot();
     QSqlQuery& q = m_cnn.Prepared(sql);
     if (!q.exec())
         throw DatabaseFailure(m_cnn.Path(), QStringLiteral("the query %1 failed").arg(m_name), q.lastError().text());
@@ -293,6 +294,8 @@ void Recordset::Update()
         sql += Quoted(m_fields[m_dirty[i]]) + QStringLiteral(" = ?");
     }
     sql += QStringLiteral(" WHERE rowid = ?");
+    // Written at once: no read transaction may hold the file meanwhile.
+    Connection::EndAllSnapshots();
     QSqlQuery& q = m_cnn.Prepared(sql);
     const auto& row = m_rows[static_cast<std::size_t>(m_pos)];
     for (std::size_t i = 0; i < m_dirty.size(); ++i)

@@ -68,6 +68,7 @@ std::int32_t clsGetColor::Lookup(const Pieces& p, std::int32_t l, std::int32_t& 
                                   std::int32_t& B)
 {
     Recordset& rs = *m_rsColors;
+    const ReadSnapshot snapshot;
     std::int32_t result = -1;
     try {
         if (rs.IsOpen())

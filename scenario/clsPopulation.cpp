@@ -193,6 +193,7 @@ std::int16_t clsPopulation::WriteIncome(std::int32_t m_Area, std::int32_t m_incn
 
 void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp)
 {
+    const ReadSnapshot snapshot;
     Recordset& rs = *m_rsSpCoord;
     // Always read afresh, so the radius is that of the current category.
     if (!rs.IsOpen())

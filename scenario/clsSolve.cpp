@@ -1,5 +1,6 @@
 #include "clsSolve.h"
 #include "AnalysisData.h"
+#include "Connection.h"
 #include "Rounding.h"
 #include "RunTimeError.h"
 #include "ScenarioErrors.h"
@@ -71,6 +72,7 @@ void clsSolve::ReadValues(IAnalysisData& data, bool income, std::int32_t area)
 std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
 {
     IAnalysisData& data = Data();
+    const ReadSnapshot snapshot;
     const bool superCat = model == Model::SuperCatConsumers || model == Model::SuperCatIncome;
     const bool readsIncome = model == Model::Income || model == Model::SuperCatIncome;
 

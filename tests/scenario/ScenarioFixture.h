@@ -53,6 +53,8 @@ protected:
         if (!m_other.isValid()) {
             m_other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture-other"));
             m_other.setDatabaseName(m_file);
+            // Short, so a lock the data layer left behind fails a test at once.
+            m_other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
             EXPECT_TRUE(m_other.open());
         }
         return m_other;

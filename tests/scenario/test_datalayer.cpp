@@ -2,6 +2,8 @@
 // semantics, writes and re-reads across connections, and the named commands.
 #include "ScenarioFixture.h"
 #include "ScenarioErrors.h"
+#include "clsPopulation.h"
+#include "clsSolve.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -288,4 +290,32 @@ TEST_F(DataLayer, CategoryChangeMovesTheCurrentCategoryQueriesOnly)
     EXPECT_EQ(env.rsCateg2().FieldDouble(QStringLiteral("prec4")), 28.0);
     row(env.rsCateg1(), "code");
     EXPECT_EQ(env.rsCateg1().FieldDouble(QStringLiteral("prec4")), 12.0);
+}
+
+TEST_F(DataLayer, ReadSnapshotsLeaveNoLockAndGiveWayToWrites)
+{
+    clsPopulation pop;
+    SetAnalysisData(&pop);
+    clsSolve solve;
+    std::array<std::int32_t, 6> before{}, after{};
+    EXPECT_EQ(solve.Population(before, after), 9907);
+    // Nothing holds the file after the calculation: another program writes
+    // at once, and the next calculation sees it.
+    Exec(QStringLiteral("UPDATE tbl_SuperCategories SET prec4 = 24 WHERE Supercode = 4 AND categcode = 1"));
+    solve.Population(before, after);
+    EXPECT_EQ(after[3], 1740);   // 24 % of 6800 + 2 % of 5400
+
+    {
+        // A write inside a snapshot, with both connections reading in one.
+        const ReadSnapshot snapshot;
+        SharedDataEnv().rsPososta().Open();
+        double p[7];
+        pop.ReadSuperPerc(1, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+        EXPECT_EQ(pop.WritePopulation(2, 6000), -1);
+        EXPECT_EQ(Value(QStringLiteral("SELECT population2 FROM tbl_Neighborhood WHERE Code = 2")).toInt(), 6000);
+        pop.ReadSuperPerc(2, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+    }
+    Exec(QStringLiteral("UPDATE tbl_Super SET categ2 = 2 WHERE code = 4"));
+    std::int32_t sp = 0, sp0 = 0;
+    EXPECT_EQ(pop.ReadSuper(4, sp, sp0), 2);
 }

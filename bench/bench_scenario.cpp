@@ -1,0 +1,155 @@
+// Speed of the scenario layer on a copy of the shipped data2000.mdb.
+#include "AnalysisData.h"
+#include "Connection.h"
+#include "MapShape.h"
+#include "clsGetColor.h"
+#include "clsPopulation.h"
+#include "clsSolve.h"
+#include "dataEnv.h"
+#include "mdlGeneral.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+// The program's state as the analysis screen sees it: g_GetColor, g_Solve
+// and the screen's clsPopulation, on a private copy of the database.
+struct Scenario {
+    QTemporaryDir dir;
+    std::unique_ptr<clsGetColor> colours;
+    clsSolve solve;
+    std::unique_ptr<clsPopulation> pop;
+
+    Scenario()
+    {
+        const QString file = dir.path() + QStringLiteral("/data2000.mdb");
+        if (!QFile::copy(QStringLiteral(TELVOR2_PROGRAM_DIR "/data2000.mdb"), file))
+            qFatal("cannot copy the scenario database");
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        g_AppPath = dir.path() + QLatin1Char('/');
+        colours = std::make_unique<clsGetColor>();
+        g_GetColor = colours.get();
+        g_Solve = &solve;
+        pop = std::make_unique<clsPopulation>();
+        SetAnalysisData(pop.get());
+        pop->DefaultValues();
+    }
+    ~Scenario()
+    {
+        SetAnalysisData(nullptr);
+        pop.reset();
+        g_Solve = nullptr;
+        g_GetColor = nullptr;
+        colours.reset();
+        ResetSharedDataEnv();
+    }
+};
+
+Scenario& Town()
+{
+    static Scenario scenario;
+    return scenario;
+}
+
+using Results = std::array<std::int32_t, 6>;
+
+void BM_Population(benchmark::State& state)
+{
+    Results b{}, a{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Town().solve.Population(b, a));
+}
+BENCHMARK(BM_Population)->Unit(benchmark::kMicrosecond);
+
+void BM_Income(benchmark::State& state)
+{
+    Results b{}, a{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Town().solve.Income(b, a));
+}
+BENCHMARK(BM_Income)->Unit(benchmark::kMicrosecond);
+
+void BM_SuperCat(benchmark::State& state)
+{
+    Results b{}, a{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Town().solve.SuperCat(b, a, 0));
+}
+BENCHMARK(BM_SuperCat)->Unit(benchmark::kMicrosecond);
+
+void BM_ItemPrice(benchmark::State& state)
+{
+    Results b{}, a{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Town().solve.ItemPrice(b, a));
+}
+BENCHMARK(BM_ItemPrice)->Unit(benchmark::kMicrosecond);
+
+void BM_Epoxikotita(benchmark::State& state)
+{
+    Results b{}, a{};
+    g_SeasonPerc = 10;
+    g_AreaSeasonPerc = {5, 10, 15, 20, 25, 30, 35};
+    const auto style = static_cast<std::int16_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Town().solve.Epoxikotita(b, a, style));
+}
+BENCHMARK(BM_Epoxikotita)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_CirclePOS_FiveStores(benchmark::State& state)
+{
+    std::array<MapShape, 5> circles, markers;
+    for (auto& m : markers)
+        m = MapShape(0, 0, 10, 10);
+    for (auto _ : state) {
+        for (std::int32_t s = 1; s <= 5; ++s)
+            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s);
+        benchmark::DoNotOptimize(circles);
+    }
+}
+BENCHMARK(BM_CirclePOS_FiveStores)->Unit(benchmark::kMicrosecond);
+
+// What the analysis screen does after an edit: places the five circles,
+// runs the calculation of the analysis and colours the circles by share.
+void BM_RecalculateCircles(benchmark::State& state)
+{
+    std::array<MapShape, 5> circles, markers;
+    Results b{}, a{};
+    for (auto _ : state) {
+        for (std::int32_t s = 1; s <= 5; ++s)
+            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s);
+        const std::int32_t total = Town().solve.Population(b, a);
+        for (std::size_t i = 0; i < 5; ++i) {
+            std::int32_t R = 0, G = 0, B = 0;
+            const std::int32_t share = total == 0 ? 0 : static_cast<std::int32_t>(a[i] * 100.0 / total + 0.5);
+            circles[i].SetFillColor(Town().colours->GetCircleColor(share, R, G, B));
+        }
+        benchmark::DoNotOptimize(circles);
+    }
+}
+BENCHMARK(BM_RecalculateCircles)->Unit(benchmark::kMicrosecond);
+
+// Every write is durable at once, so this one is bound by the disk.
+void BM_DefaultValues(benchmark::State& state)
+{
+    for (auto _ : state)
+        Town().pop->DefaultValues();
+}
+BENCHMARK(BM_DefaultValues)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,16 +1,148 @@
 #include "frmMain.h"
+#include "BarControl.h"
+#include "Button.h"
+#include "HotSpot.h"
+#include "RunTimeError.h"
+#include "Skin.h"
+#include "Strings.h"
+#include "frmAction.h"
+#include "frmHelp.h"
+#include "frmMap.h"
+#include "frmQMX.h"
+#include "mdlGeneral.h"
 #include "mdlMAIN.h"
+
+#include <QLabel>
+#include <QMessageBox>
 
 void frmMain::Form_Load()
 {
     FormWindow* w = Window();
-    w->setGeometry(0, 0, 800, 600);
-    w->setFixedSize(800, 600);
     SetPicture(QStringLiteral("\\Image\\frmmain.bmp"));
+    w->setGeometry(0, 0, TwipsToPixels(12000), TwipsToPixels(9000));
+    w->setFixedSize(800, 600);
+    SetKeyPreview(true);
+
+    lblCaption = NewCaption(w, 730);
+    lblCaption->setText(LoadResString(115) + QLatin1Char(' ') + LoadResString(116));
+    lblCaption->setToolTip(QStringLiteral("Hallo"));
+
+    btnInfo = NewButton(w, Face::Info, {732, 3}, false);
+    btnHelp[1] = NewButton(w, Face::Help, {750, 3});
+    btnClose = NewButton(w, Face::Close, {768, 3});
+    QObject::connect(btnInfo, &Button::Click, w, [this] { btnInfo_Click(); });
+    QObject::connect(btnHelp[1], &Button::Click, w, [this] { btnHelp_Click(); });
+    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+
+    Image1 = new HotSpot(w, {26, 97, 205, 245});
+    Image1->setToolTip(QStringLiteral("Ο χάρτης της πόλης"));
+    Image2 = new HotSpot(w, {484, 297, 63, 63});
+    Image2->setToolTip(QStringLiteral("Βίντεο: η πόλη και τα πολυκαταστήματά της"));
+    QObject::connect(Image1, &HotSpot::Click, w, [this] { Image1_Click(); });
+    QObject::connect(Image2, &HotSpot::Click, w, [this] { Image2_Click(); });
+
+    m_player = MakeVideoPlayer(w);
+    m_player->Widget()->hide();
+    m_player->PlayStateChange = [this](int o, int n) { MediaPlayer1_PlayStateChange(o, n); };
+    m_player->Error = [this](int number, const QString& d) { ShowPlayerError(number, d); };
+
+    BarControl1 = new BarControl(w);
+    BarControl1->setGeometry(0, 549, 800, 51);
+}
+
+void frmMain::Form_Unload()
+{
+    // Unloading the window ends playback.
+    if (m_player)
+        m_player->Stop();
+    m_player.reset();
 }
 
 void frmMain::Form_QueryClose()
 {
     // Closing the main window through the window system ends the program.
     UnloadAllForms();
+}
+
+void frmMain::Image1_Click()
+{
+    Form::Get<frmMap>().Load();
+    Form::Get<frmMap>().Show(0);
+    Unload();
+}
+
+void frmMain::Image2_Click()
+{
+    try {
+        QWidget* v = m_player->Widget();
+        v->resize(400, 300);
+        m_player->SetShowControls(false);
+        m_player->Play(g_AppPath + QStringLiteral("Video/magazia.avi"));
+    } catch (const RunTimeError& e) {
+        ShowPlayerError(e.Number(), e.Description());
+    }
+}
+
+void frmMain::ShowPlayerError(int number, const QString& description)
+{
+    if (m_player)
+        m_player->Widget()->hide();
+    QMessageBox::critical(Window(), QStringLiteral("telvor2"),
+                          QString::number(number) + QLatin1Char(' ') + description);
+}
+
+void frmMain::MediaPlayer1_PlayStateChange(int, int newState)
+{
+    if (!m_player)
+        return;
+    QWidget* v = m_player->Widget();
+    if (newState == 0) {
+        v->hide();
+    } else if (newState == 1 || newState == 2) {
+        const QWidget* w = Window();
+        v->move(w->width() / 2 - v->width() / 2, w->height() / 2 - v->height() / 2);
+        v->show();
+        v->raise();
+    }
+}
+
+void frmMain::btnHelp_Click()
+{
+    auto& help = Form::Get<frmHelp>();
+    help.FileName = QStringLiteral("main.htm");
+    help.Show(1);
+}
+
+void frmMain::btnInfo_Click()
+{
+    Form::Get<frmAction>().Show(0);
+}
+
+void frmMain::btnClose_Click()
+{
+    UnloadAllForms();
+}
+
+void frmMain::Form_KeyDown(int keyCode, int)
+{
+    if (keyCode == 16)
+        m_KeyCount = -1;
+}
+
+void frmMain::Form_KeyPress(int k)
+{
+    if (m_KeyCount == -1) {
+        if (k == 9)
+            Form::Get<frmAction>().Show(0);
+        m_KeyCount = 0;
+    }
+    if (k == FirstLetter || k == SecondLetter) {
+        ++m_KeyCount;
+        if (m_KeyCount >= 10 && k == FirstLetter) {
+            m_KeyCount = 0;
+            Form::Get<frmQMX>().Show(0);
+        }
+    } else {
+        m_KeyCount = 0;
+    }
 }

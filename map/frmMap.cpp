@@ -1,0 +1,150 @@
+#include "frmMap.h"
+#include "BarControl.h"
+#include "Button.h"
+#include "Skin.h"
+#include "Strings.h"
+#include "frmHelp.h"
+#include "frmMain.h"
+#include "frmMapType.h"
+#include "mdlGeneral.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+const QString Help = QStringLiteral("Βοήθεια");
+}
+
+void frmMap::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("\\Image\\frmMap.bmp"));
+    w->setFixedSize(800, 600);
+    w->move(0, 0);
+    w->setMouseTracking(true);
+
+    lblCaption = NewCaption(w, 700);
+    lblCaption->setText(LoadResString(117));
+
+    PictureRegion1 = new QLabel(w);
+    PictureRegion1->setGeometry(15, 25, 437, 514);
+    PictureRegion1->setMouseTracking(true);
+    PictureRegion1->installEventFilter(w);
+
+    QFont bold = w->font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    QFont plain = bold;
+    plain.setBold(false);
+    lblExplain = new QLabel(w);
+    lblExplain->setGeometry(480, 66, 294, 50);
+    lblExplain->setFont(bold);
+    lblExplain->setWordWrap(true);
+    lblExplain->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    lblExplain2 = new QLabel(w);
+    lblExplain2->setGeometry(480, 118, 294, 250);
+    lblExplain2->setFont(plain);
+    lblExplain2->setWordWrap(true);
+    lblExplain2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblExplain2->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    for (QLabel* l : {lblExplain.data(), lblExplain2.data()})
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    btnAnalyse = NewButton(w, Face::Analyse, {604, 396});
+    btnCreateMap = NewButton(w, Face::CreateMap, {604, 445});
+    btnBack = NewButton(w, Face::Back, {604, 494});
+    btnHelp[1] = NewButton(w, Face::Help, {750, 3});
+    btnClose = NewButton(w, Face::Close, {768, 3});
+
+    const struct { Button* b; QString text; void (frmMap::*click)(); } buttons[] = {
+        {btnAnalyse, QStringLiteral("Επιλογές ανάλυσης και εργασίας"), &frmMap::btnAnalyse_Click},
+        {btnCreateMap, QStringLiteral("Πατήστε για να δείτε ποιές πληροφορίες θα περιλαμβάνει ο χάρτης"), &frmMap::btnCreateMap_Click},
+        {btnBack, QStringLiteral("Πατήστε για να πάτε στην προηγούμενη φόρμα"), &frmMap::btnBack_Click},
+        {btnClose, QStringLiteral("Έξοδος από την φόρμα"), &frmMap::btnBack_Click},
+        {btnHelp[1], QStringLiteral("Αναλυτική βοήθεια"), &frmMap::btnHelp_Click},
+    };
+    for (const auto& e : buttons) {
+        QObject::connect(e.b, &Button::MouseMove, w, [this, t = e.text] { Explain(Help, t); });
+        QObject::connect(e.b, &Button::Click, w, [this, c = e.click] { (this->*c)(); });
+    }
+    // Enter pressed on, or Space released on, the three screen commands.
+    for (const auto& e : {buttons[0], buttons[1], buttons[2]}) {
+        QObject::connect(e.b, &Button::KeyPress, w, [this, c = e.click](int k) { if (k == 13) (this->*c)(); });
+        QObject::connect(e.b, &Button::KeyUp, w, [this, c = e.click](int k, int) { if (k == 32) (this->*c)(); });
+    }
+
+    BarControl1 = new BarControl(w);
+    BarControl1->setGeometry(0, 549, 800, 51);
+
+    lblExplain->clear();
+    lblExplain2->clear();
+}
+
+bool frmMap::Form_Event(QEvent* e)
+{
+    if (e->type() == QEvent::MouseMove)
+        Explain(Help, QString());
+    return false;
+}
+
+void frmMap::Explain(const QString& heading, const QString& text)
+{
+    if (!lblExplain)
+        return;
+    lblExplain->setText(heading);
+    lblExplain2->setText(text);
+}
+
+void frmMap::Form_Activate()
+{
+    LoadMap();
+}
+
+void frmMap::Form_DO()
+{
+    Form_Activate();
+}
+
+void frmMap::LoadMap()
+{
+    if (!PictureRegion1)
+        return;
+    const QImage map = LoadPicture(QStringLiteral("\\Image\\Maps\\") + g_MapFiles.at(g_MapLayers));
+    PictureRegion1->setPixmap(QPixmap::fromImage(map));
+}
+
+void frmMap::PlacePopup(Form& popup)
+{
+    popup.Load();
+    QWidget* p = popup.Window();
+    const QWidget* w = Window();
+    const int left = w->x() + btnCreateMap->x();
+    const int top = w->y() + btnCreateMap->y() + btnCreateMap->height() - p->height();
+    p->move(left, top);
+    popup.Show(0);
+}
+
+void frmMap::btnCreateMap_Click()
+{
+    Explain(LoadResString(101), LoadResString(102));
+    PlacePopup(Form::Get<frmMapType>());
+}
+
+void frmMap::btnAnalyse_Click()
+{
+    // The action chooser opens here once the analysis workspace is in.
+    Explain(LoadResString(103), LoadResString(104));
+}
+
+void frmMap::btnBack_Click()
+{
+    Form::Get<frmMain>().Show(0);
+    Unload();
+}
+
+void frmMap::btnHelp_Click()
+{
+    auto& help = Form::Get<frmHelp>();
+    help.FileName = QStringLiteral("map.htm");
+    help.Show(1);
+}

@@ -1,0 +1,87 @@
+#include "frmMapType.h"
+#include "HandCursor.h"
+#include "frmMap.h"
+#include "mdlForms.h"
+#include "mdlGeneral.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+
+namespace {
+std::function<void()>& EmptyChoiceReporter()
+{
+    static std::function<void()> reporter;
+    return reporter;
+}
+}
+
+void frmMapType::SetEmptyChoiceReporter(std::function<void()> reporter)
+{
+    EmptyChoiceReporter() = std::move(reporter);
+}
+
+void frmMapType::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("\\Image\\frmChooseType.bmp"));
+    w->setFixedSize(335, 140);
+    SetKeyPreview(true);
+
+    // Light yellow boxes with a tick picture for the ticked state; the layer
+    // names are part of the background beside them.
+    const QString style = QStringLiteral(
+        "QCheckBox { background: transparent; }"
+        "QCheckBox::indicator { width: 24px; height: 24px; image: url(:/faces/check_off.png); }"
+        "QCheckBox::indicator:checked { image: url(:/faces/check_on.png); }");
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QCheckBox(w);
+        box->setGeometry(22, 32 + 34 * i, 24, 24);
+        box->setStyleSheet(style);
+        box->setCursor(HandCursor());
+        CheckMap[i] = box;
+        QObject::connect(box, &QCheckBox::toggled, w, [this, i] { CheckMap_Click(i); });
+    }
+
+    Loading = true;
+    for (int i = 0; i < 3; ++i)
+        if (g_MapLayers & (1 << i))
+            CheckMap[i]->setChecked(true);
+    Loading = false;
+}
+
+void frmMapType::Form_Activate()
+{
+    KeepOnScreen(*this, 150);
+}
+
+void frmMapType::Form_Deactivate()
+{
+    Unload();
+}
+
+void frmMapType::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        Unload();
+}
+
+void frmMapType::CheckMap_Click(int)
+{
+    if (Loading)
+        return;
+    int sum = 0;
+    for (int i = 0; i < 3; ++i)
+        if (CheckMap[i] && CheckMap[i]->isChecked())
+            sum += 1 << i;
+    if (sum != 0) {
+        g_MapLayers = static_cast<std::int16_t>(sum);
+        Form::Get<frmMap>().Form_DO();
+        return;
+    }
+    if (EmptyChoiceReporter()) {
+        EmptyChoiceReporter()();
+        return;
+    }
+    QMessageBox::information(Window(), QStringLiteral("telvor2"),
+                             QStringLiteral("Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή"));
+}

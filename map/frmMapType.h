@@ -1,0 +1,28 @@
+#pragma once
+#include "Form.h"
+
+#include <QPointer>
+#include <array>
+
+class QCheckBox;
+
+// The layer chooser: three boxes (buildings, zones, stores) whose every click
+// changes the map at once. Closes on Escape or when it loses the focus.
+class frmMapType : public Form {
+public:
+    frmMapType() : Form(QStringLiteral("frmMapType")) {}
+
+    std::array<QPointer<QCheckBox>, 3> CheckMap;
+    // True while loading sets the boxes, so those changes are not clicks.
+    bool Loading = false;
+
+    void CheckMap_Click(int index);
+    // The message for an empty choice; tests replace the message box.
+    static void SetEmptyChoiceReporter(std::function<void()> reporter);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_KeyPress(int keyAscii) override;
+};

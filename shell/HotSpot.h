@@ -1,0 +1,22 @@
+#pragma once
+// A transparent clickable area laid over a screen's picture, with the hand
+// cursor, that reports clicks and mouse moves.
+#include <QWidget>
+
+class HotSpot : public QWidget {
+    Q_OBJECT
+public:
+    explicit HotSpot(QWidget* parent, const QRect& geometry, bool handCursor = true);
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool m_pressed = false;
+};

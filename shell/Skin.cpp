@@ -1,0 +1,65 @@
+#include "Skin.h"
+#include "Button.h"
+#include "HandCursor.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+struct FaceData {
+    const char* face;   // resource of the normal face
+    const char* down;   // resource of the pressed face
+    const char* mask;   // resource of the mask
+    OleColor maskColor;
+};
+
+FaceData DataOf(Face f)
+{
+    switch (f) {
+    case Face::Close: return {":/faces/close.png", ":/faces/close_down.png", ":/faces/close_mask.png", 16711680};
+    case Face::Help: return {":/faces/help.png", ":/faces/help_down.png", ":/faces/help_mask.png", 255};
+    case Face::Info: return {":/faces/info.png", ":/faces/info_down.png", ":/faces/info_mask.png", 0};
+    case Face::Analyse: return {":/faces/cmd_analyse.png", ":/faces/cmd_analyse_down.png", ":/faces/command_mask.png", 255};
+    case Face::CreateMap: return {":/faces/cmd_createmap.png", ":/faces/cmd_createmap_down.png", ":/faces/command_mask.png", 255};
+    case Face::Back: return {":/faces/cmd_back.png", ":/faces/cmd_back_down.png", ":/faces/command_mask.png", 255};
+    }
+    return {"", "", "", 0};
+}
+
+PictureProp Resource(const char* path)
+{
+    QImage img(QString::fromLatin1(path));
+    if (img.isNull())
+        return std::nullopt;
+    return img;
+}
+}
+
+Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor)
+{
+    const FaceData d = DataOf(face);
+    auto* b = new Button(parent);
+    b->setMaskColor(d.maskColor);
+    b->setMaskPicture(Resource(d.mask));
+    b->setPicture(Resource(d.face));
+    b->setPictureDown(Resource(d.down));
+    b->move(pos);
+    b->setMouseTracking(true);
+    if (handCursor)
+        b->setCursor(HandCursor());
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+QLabel* NewCaption(QWidget* parent, int width, QPoint pos)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(pos.x(), pos.y(), width, 18);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(9.75);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return l;
+}

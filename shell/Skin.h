@@ -1,0 +1,27 @@
+#pragma once
+// The screens' skinned controls made from the built-in design data: button
+// faces, masks and the hand cursor (compiled in as resources), and the
+// white caption label of every screen.
+#include <QPoint>
+#include <QString>
+
+class Button;
+class QLabel;
+class QWidget;
+
+// The faces of the buttons the shell and map screens carry.
+enum class Face {
+    Close,        // 16x16 red square with a cross
+    Help,         // 16x16 question mark
+    Info,         // 16x16 "i"
+    Analyse,      // 180x45 "Ανάλυση"
+    CreateMap,    // 180x45 "Δημιουργία χάρτη"
+    Back,         // 180x45 "Επιστροφή"
+};
+
+// A button with the face, pressed face and mask of its kind at pos; the
+// hand cursor unless handCursor is false.
+Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor = true);
+
+// The white bold caption along the top of a screen, transparent.
+QLabel* NewCaption(QWidget* parent, int width, QPoint pos = {8, 3});

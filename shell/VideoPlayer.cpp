@@ -1,0 +1,114 @@
+#include "VideoPlayer.h"
+#include "RunTimeError.h"
+
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QVideoWidget>
+
+namespace {
+class QtVideoPlayer final : public IVideoPlayer {
+public:
+    explicit QtVideoPlayer(QWidget* parent)
+        : m_widget(new QVideoWidget(parent)), m_player(new QMediaPlayer(m_widget))
+    {
+        m_widget->hide();
+        m_player->setVideoOutput(m_widget);
+        QObject::connect(m_player, &QMediaPlayer::playbackStateChanged, m_widget,
+                         [this](QMediaPlayer::PlaybackState s) {
+                             const int next = StateNumber(s);
+                             const int old = m_state;
+                             m_state = next;
+                             if (PlayStateChange)
+                                 PlayStateChange(old, next);
+                         });
+        // Playing starts once the file is loaded: starting earlier can hang
+        // the GStreamer back-end.
+        QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_widget,
+                         [this](QMediaPlayer::MediaStatus s) {
+                             if (s == QMediaPlayer::LoadedMedia && m_wantPlay) {
+                                 m_wantPlay = false;
+                                 m_player->play();
+                             } else if (s == QMediaPlayer::InvalidMedia && m_wantPlay) {
+                                 m_wantPlay = false;
+                             }
+                         });
+        QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_widget,
+                         [this](QMediaPlayer::Error e, const QString& text) {
+                             m_wantPlay = false;
+                             if (Error)
+                                 Error(ErrorNumber(e), text.isEmpty() ? m_player->errorString() : text);
+                         });
+    }
+
+    QWidget* Widget() override { return m_widget; }
+    void SetShowControls(bool) override {}   // a QVideoWidget has no controls of its own
+
+    void Play(const QString& path) override
+    {
+        if (!QFileInfo(path).isFile())
+            throw RunTimeError::FileNotFound(path);
+        m_wantPlay = true;
+        const QUrl url = QUrl::fromLocalFile(path);
+        if (m_player->source() == url && m_player->mediaStatus() != QMediaPlayer::NoMedia
+            && m_player->mediaStatus() != QMediaPlayer::LoadingMedia) {
+            m_wantPlay = false;
+            m_player->setPosition(0);
+            m_player->play();
+            return;
+        }
+        m_player->setSource(url);
+    }
+
+    void Stop() override
+    {
+        m_wantPlay = false;
+        m_player->stop();
+    }
+
+private:
+    static int StateNumber(QMediaPlayer::PlaybackState s)
+    {
+        switch (s) {
+        case QMediaPlayer::StoppedState: return 0;
+        case QMediaPlayer::PausedState: return 1;
+        case QMediaPlayer::PlayingState: return 2;
+        }
+        return 0;
+    }
+    static int ErrorNumber(QMediaPlayer::Error e)
+    {
+        switch (e) {
+        case QMediaPlayer::ResourceError: return ErrNo::FileNotFound;
+        case QMediaPlayer::FormatError: return ErrNo::InvalidPicture;
+        default: return ErrNo::InvalidProcedureCall;
+        }
+    }
+
+    QVideoWidget* m_widget;
+    QMediaPlayer* m_player;
+    int m_state = 0;
+    bool m_wantPlay = false;
+};
+
+std::function<std::unique_ptr<IVideoPlayer>(QWidget*)>& Factory()
+{
+    static std::function<std::unique_ptr<IVideoPlayer>(QWidget*)> factory;
+    return factory;
+}
+}
+
+std::unique_ptr<IVideoPlayer> CreateVideoPlayer(QWidget* parent)
+{
+    return std::make_unique<QtVideoPlayer>(parent);
+}
+
+void SetVideoPlayerFactory(std::function<std::unique_ptr<IVideoPlayer>(QWidget*)> factory)
+{
+    Factory() = std::move(factory);
+}
+
+std::unique_ptr<IVideoPlayer> MakeVideoPlayer(QWidget* parent)
+{
+    return Factory() ? Factory()(parent) : CreateVideoPlayer(parent);
+}

@@ -1,0 +1,44 @@
+#include "frmAction.h"
+#include "Button.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+void frmAction::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("\\Image\\frmLogo.bmp"));
+    w->setFixedSize(Picture().size());
+    // Topmost, centred on the screen.
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect g = s->geometry();
+        w->move(g.x() + (g.width() - w->width()) / 2, g.y() + (g.height() - w->height()) / 2);
+    }
+
+    // Five placeholders without pictures over the parameter chips of the
+    // logo picture: they show nothing and handle nothing.
+    QPointer<Button>* placeholders[] = {&btnPlithismos, &tbnEisodima, &btnPrice, &btnEpoxikotita, &Category};
+    for (int i = 0; i < 5; ++i) {
+        *placeholders[i] = new Button(w);
+        (*placeholders[i])->setGeometry(174, 58 + 43 * i, 212, 34);
+    }
+
+    Timer1 = new QTimer(w);
+    Timer1->setInterval(100);
+    QObject::connect(Timer1, &QTimer::timeout, w, [this] { Timer1_Timer(); });
+    m_Ticks = 0;
+}
+
+void frmAction::Form_Activate()
+{
+    if (Timer1)
+        Timer1->start();
+}
+
+void frmAction::Timer1_Timer()
+{
+    m_Ticks += 1;
+    if (m_Ticks > 14)
+        Unload();
+}

@@ -1,0 +1,37 @@
+#include "frmQMX.h"
+#include "mdlForms.h"
+
+#include <QMouseEvent>
+
+void frmQMX::Form_Load()
+{
+    FormWindow* w = Window();
+    w->setFixedSize(800, 600);
+    w->move(0, TwipsToPixels(-12000));
+    try {
+        SetPicture(QStringLiteral("\\sys20.qmx"));
+    } catch (...) {
+        // A missing picture leaves an empty window that still slides.
+        SetPicture(QImage());
+    }
+}
+
+void frmQMX::Form_Activate()
+{
+    SlideForm(*this, 2);
+}
+
+bool frmQMX::Form_Event(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        Form_Click();
+        return true;
+    }
+    return false;
+}
+
+void frmQMX::Form_Click()
+{
+    SlideForm(*this, 2, 12000);
+    Unload();
+}

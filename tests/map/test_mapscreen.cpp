@@ -1,0 +1,151 @@
+// The map screen and its layer chooser.
+#include "Button.h"
+#include "DisplayMode.h"
+#include "HotSpot.h"
+#include "Form.h"
+#include "frmMain.h"
+#include "frmMap.h"
+#include "frmMapType.h"
+#include "mdlGeneral.h"
+#include "mdlMAIN.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+struct NoDisplay : IDisplayMode {
+    void SetDisplayMode(int&, int&) override {}
+    void RestoreDisplayMode() override {}
+};
+
+class MapScreen : public ::testing::Test {
+protected:
+    int emptyMessages = 0;
+    void SetUp() override
+    {
+        ResetGeneralState();
+        SetDisplayModeComponent(std::make_unique<NoDisplay>());
+        SetScreenSizeSource([] { return QSize(800, 600); });
+        SetProgramFolder(TELVOR2_PROGRAM_DIR);
+        frmMapType::SetEmptyChoiceReporter([this] { ++emptyMessages; });
+        Main();
+        emit Form::Get<frmMain>().Image1->Click();
+        QTest::qWait(20);   // the map screen becomes active
+    }
+    void TearDown() override
+    {
+        UnloadAllForms();
+        frmMapType::SetEmptyChoiceReporter(nullptr);
+        SetScreenSizeSource(nullptr);
+        SetDisplayModeComponent(nullptr);
+        SetProgramFolder({});
+    }
+    frmMap& map() { return Form::Get<frmMap>(); }
+    frmMapType& chooser() { return Form::Get<frmMapType>(); }
+    QImage shownMap() { return map().PictureRegion1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QImage mapFile(const QString& name)
+    {
+        return QImage(QString(TELVOR2_PROGRAM_DIR) + "/Image/Maps/" + name).convertToFormat(QImage::Format_RGB32);
+    }
+    void openChooser() { emit map().btnCreateMap->Click(); }
+};
+}
+
+TEST_F(MapScreen, FirstOpeningShowsBuildingsOnly)
+{
+    EXPECT_EQ(map().lblCaption->text(), "Δημιουργία χάρτη");
+    EXPECT_EQ(shownMap(), mapFile("ktiria.bmp"));
+    openChooser();
+    ASSERT_TRUE(chooser().IsLoaded());
+    EXPECT_TRUE(chooser().CheckMap[0]->isChecked());
+    EXPECT_FALSE(chooser().CheckMap[1]->isChecked());
+    EXPECT_FALSE(chooser().CheckMap[2]->isChecked());
+    EXPECT_EQ(map().lblExplain->text(), "Δημιουργία Χάρτη");
+}
+
+TEST_F(MapScreen, BoxesChangeLayersAndMapAtOnce)
+{
+    openChooser();
+    const struct { int box; bool tick; int layers; const char* file; } steps[] = {
+        {1, true, 3, "ktiria_zones.bmp"},
+        {2, true, 7, "super_zones_ktiria.bmp"},
+        {0, false, 6, "super_zones.bmp"},
+        {1, false, 4, "super.bmp"},
+    };
+    for (const auto& s : steps) {
+        chooser().CheckMap[s.box]->setChecked(s.tick);
+        EXPECT_EQ(g_MapLayers, s.layers) << s.file;
+        EXPECT_EQ(shownMap(), mapFile(s.file)) << s.file;
+    }
+    // Unticking the last box: the message, and nothing else changes.
+    chooser().CheckMap[2]->setChecked(false);
+    EXPECT_EQ(emptyMessages, 1);
+    EXPECT_EQ(g_MapLayers, 4);
+    EXPECT_EQ(shownMap(), mapFile("super.bmp"));
+    EXPECT_FALSE(chooser().CheckMap[2]->isChecked());
+    // Reopened, it shows the layers in force.
+    chooser().Unload();
+    openChooser();
+    EXPECT_FALSE(chooser().CheckMap[0]->isChecked());
+    EXPECT_TRUE(chooser().CheckMap[2]->isChecked());
+}
+
+TEST_F(MapScreen, LoadingTheBoxesIsNoClick)
+{
+    g_MapLayers = 5;
+    const QImage before = shownMap();
+    openChooser();
+    EXPECT_EQ(g_MapLayers, 5);
+    EXPECT_EQ(shownMap(), before);   // loading did not reload the map
+    EXPECT_TRUE(chooser().CheckMap[0]->isChecked());
+    EXPECT_FALSE(chooser().CheckMap[1]->isChecked());
+    EXPECT_TRUE(chooser().CheckMap[2]->isChecked());
+}
+
+TEST_F(MapScreen, ChooserSitsBesideTheButtonsInsideTheScreen)
+{
+    openChooser();
+    QTest::qWait(10);
+    const QRect g = chooser().Window()->frameGeometry();
+    EXPECT_EQ(g.size(), QSize(335, 140));
+    EXPECT_EQ(g.right() + 1, 800 - 10);   // right edge 10 pixels inside
+    EXPECT_EQ(g.bottom() + 1, 445 + 45);   // bottom on btnCreateMap's bottom
+}
+
+TEST_F(MapScreen, EscapeOrLosingTheFocusClosesTheChooser)
+{
+    openChooser();
+    QTest::keyClick(chooser().Window(), Qt::Key_Escape);
+    EXPECT_FALSE(chooser().IsLoaded());
+    openChooser();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(chooser().Window(), &deactivate);
+    EXPECT_FALSE(chooser().IsLoaded());
+    EXPECT_TRUE(map().IsLoaded());
+}
+
+TEST_F(MapScreen, EnterOrSpaceOnBackReturnsToTheMainScreen)
+{
+    for (const bool enter : {true, false}) {
+        map().btnBack->setFocus();
+        if (enter)
+            QTest::keyClick(map().btnBack, Qt::Key_Return);
+        else
+            QTest::keyClick(map().btnBack, Qt::Key_Space);
+        EXPECT_FALSE(map().IsLoaded()) << enter;
+        EXPECT_TRUE(Form::Get<frmMain>().IsLoaded()) << enter;
+        emit Form::Get<frmMain>().Image1->Click();
+    }
+}
+
+TEST_F(MapScreen, MouseOverControlsExplainsThem)
+{
+    emit map().btnBack->MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(map().lblExplain->text(), "Βοήθεια");
+    EXPECT_EQ(map().lblExplain2->text(), "Πατήστε για να πάτε στην προηγούμενη φόρμα");
+    emit map().btnAnalyse->Click();
+    EXPECT_EQ(map().lblExplain->text(), "Ανάλυση");
+    EXPECT_EQ(map().lblExplain2->text(), "Επιλέξτε την παράμετρο με την οποία θα ασχοληθείτε");
+}

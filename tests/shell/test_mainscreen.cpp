@@ -1,0 +1,214 @@
+// The main screen, its video and hidden key sequences, and the intro screens.
+#include "Button.h"
+#include "DisplayMode.h"
+#include "Form.h"
+#include "HotSpot.h"
+#include "RunTimeError.h"
+#include "frmAction.h"
+#include "frmMain.h"
+#include "frmMap.h"
+#include "frmQMX.h"
+#include "mdlForms.h"
+#include "mdlGeneral.h"
+#include "mdlMAIN.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+struct NoDisplay : IDisplayMode {
+    void SetDisplayMode(int&, int&) override {}
+    void RestoreDisplayMode() override {}
+};
+
+// A player that only records and lets the test report states.
+struct FakePlayer : IVideoPlayer {
+    QWidget* widget;
+    QString played;
+    explicit FakePlayer(QWidget* parent) : widget(new QWidget(parent)) { widget->hide(); }
+    QWidget* Widget() override { return widget; }
+    void SetShowControls(bool) override {}
+    void Play(const QString& path) override
+    {
+        if (!QFile::exists(path))
+            throw RunTimeError::FileNotFound(path);
+        played = path;
+    }
+    void Stop() override {}
+};
+
+class MainScreen : public ::testing::Test {
+protected:
+    FakePlayer* player = nullptr;
+    void SetUp() override
+    {
+        ResetGeneralState();
+        SetDisplayModeComponent(std::make_unique<NoDisplay>());
+        SetScreenSizeSource([] { return QSize(800, 600); });
+        SetProgramFolder(TELVOR2_PROGRAM_DIR);
+        SetVideoPlayerFactory([this](QWidget* parent) {
+            auto p = std::make_unique<FakePlayer>(parent);
+            player = p.get();
+            return p;
+        });
+        Main();
+    }
+    void TearDown() override
+    {
+        UnloadAllForms();
+        SetVideoPlayerFactory(nullptr);
+        SetScreenSizeSource(nullptr);
+        SetDisplayModeComponent(nullptr);
+        SetProgramFolder({});
+    }
+    frmMain& main() { return Form::Get<frmMain>(); }
+    QStringList loaded() const
+    {
+        QStringList names;
+        for (const Form* f : Forms())
+            names << f->Name();
+        return names;
+    }
+};
+}
+
+TEST_F(MainScreen, CaptionAndControlsInPlace)
+{
+    EXPECT_EQ(main().lblCaption->text(), "Telvor 2ο (Προσφορά - Ζήτηση) Version 1.00");
+    EXPECT_EQ(main().lblCaption->toolTip(), "Hallo");
+    EXPECT_EQ(main().Image1->geometry(), QRect(26, 97, 205, 245));
+    EXPECT_EQ(main().Image2->geometry(), QRect(484, 297, 63, 63));
+    EXPECT_EQ(main().btnClose->pos(), QPoint(768, 3));
+    EXPECT_FALSE(main().MediaPlayer1()->Widget()->isVisible());
+}
+
+TEST_F(MainScreen, MapAndBackGivesAFreshMainScreen)
+{
+    const QWidget* before = main().Window();
+    main().m_KeyCount = 3;
+    emit main().Image1->Click();
+    EXPECT_EQ(loaded(), QStringList{"frmMap"});
+    emit Form::Get<frmMap>().btnBack->Click();
+    EXPECT_EQ(loaded(), QStringList{"frmMain"});
+    EXPECT_TRUE(main().IsLoaded());
+    EXPECT_EQ(main().m_KeyCount, 3);   // the member outlives the window
+    EXPECT_NE(main().Window(), before);
+}
+
+TEST_F(MainScreen, HiddenKeySequences)
+{
+    const int T = frmMain::FirstLetter, V = frmMain::SecondLetter;
+    const int Shift = -16;   // a key-down of Shift
+    const struct { const char* name; std::vector<int> keys; bool action; bool qmx; int count; } cases[] = {
+        {"Shift then Tab", {Shift, 9}, true, false, 0},
+        {"Shift then another key", {Shift, 'x'}, false, false, 0},
+        {"Shift then a letter counts it", {Shift, V}, false, false, 1},
+        {"ten letters ending on the first", {T, V, V, T, V, T, T, V, V, T}, false, true, 0},
+        {"ten letters ending on the second", {T, T, T, T, T, T, T, T, T, V}, false, false, 10},
+        {"then the first letter opens", {T, T, T, T, T, T, T, T, T, V, T}, false, true, 0},
+        {"nine then another key", {T, T, T, T, T, T, T, T, T, '1'}, false, false, 0},
+        {"lower case does not count", {T, 't', V}, false, false, 1},
+        {"Shift in the middle starts again", {T, T, T, T, T, Shift, T, T, T, T, T}, false, false, 5},
+    };
+    for (const auto& c : cases) {
+        main().m_KeyCount = 0;
+        for (int k : c.keys) {
+            if (k == Shift)
+                QTest::keyPress(main().Window(), Qt::Key_Shift);
+            else if (k == 9)
+                QTest::keyPress(main().Window(), Qt::Key_Tab);
+            else
+                QTest::keyClick(main().Window(), char(k));
+        }
+        EXPECT_EQ(Form::Get<frmAction>().IsLoaded(), c.action) << c.name;
+        EXPECT_EQ(Form::Get<frmQMX>().IsLoaded(), c.qmx) << c.name;
+        EXPECT_EQ(main().m_KeyCount, c.count) << c.name;
+        Form::Get<frmAction>().Unload();
+        Form::Get<frmQMX>().Unload();
+    }
+}
+
+TEST_F(MainScreen, VideoIsShownCentredWhilePlayingAndHiddenWhenStopped)
+{
+    emit main().Image2->Click();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->played.endsWith("Video/magazia.avi"));
+    QWidget* v = player->Widget();
+    EXPECT_FALSE(v->isVisible());   // hidden until the player reports a state
+    EXPECT_EQ(v->size(), QSize(400, 300));
+    for (int state : {2, 1}) {
+        player->PlayStateChange(0, state);
+        EXPECT_TRUE(v->isVisible()) << state;
+        EXPECT_EQ(v->geometry(), QRect(200, 150, 400, 300)) << state;
+    }
+    player->PlayStateChange(2, 7);   // other states change nothing
+    EXPECT_TRUE(v->isVisible());
+    player->PlayStateChange(2, 0);
+    EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(MainScreen, MissingVideoShowsTheErrorAndKeepsThePlayerHidden)
+{
+    QTemporaryDir dir;
+    g_AppPath = dir.path() + "/";
+    QString text;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->done(0);
+        }
+    });
+    emit main().Image2->Click();
+    EXPECT_TRUE(text.startsWith("53 ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("magazia.avi"));
+    EXPECT_FALSE(player->Widget()->isVisible());
+    EXPECT_TRUE(main().IsLoaded());
+}
+
+TEST_F(MainScreen, InformationWindowClosesOnTheFifteenthTick)
+{
+    emit main().btnInfo->Click();
+    auto& a = Form::Get<frmAction>();
+    ASSERT_TRUE(a.IsLoaded());
+    EXPECT_EQ(a.Window()->size(), a.Picture().size());
+    EXPECT_TRUE(a.Window()->windowFlags() & Qt::WindowStaysOnTopHint);
+    for (int i = 1; i <= 14; ++i)
+        a.Timer1_Timer();
+    EXPECT_TRUE(a.IsLoaded());
+    a.Timer1_Timer();
+    EXPECT_FALSE(a.IsLoaded());
+}
+
+TEST_F(MainScreen, HiddenScreenSlidesInAndOutWithoutItsPicture)
+{
+    QTemporaryDir dir;
+    g_AppPath = dir.path() + "/";   // no sys20.qmx there
+    std::vector<int> tops;
+    SetSlideStepObserver([&](QPoint p) { tops.push_back(p.y()); });
+    auto& q = Form::Get<frmQMX>();
+    q.Show(0);
+    QTest::qWait(20);
+    ASSERT_TRUE(q.IsLoaded());
+    EXPECT_TRUE(q.Picture().isNull());
+    // Slides down from 800 pixels above the screen to the bottom edge.
+    const int bottom = QGuiApplication::primaryScreen()->geometry().height() - 600;
+    ASSERT_FALSE(tops.empty());
+    EXPECT_EQ(tops.front(), -800);
+    EXPECT_EQ(tops.back(), bottom);
+    EXPECT_EQ(q.Window()->pos(), QPoint(0, bottom));
+    tops.clear();
+    q.Form_Click();
+    SetSlideStepObserver(nullptr);
+    EXPECT_FALSE(q.IsLoaded());
+    ASSERT_FALSE(tops.empty());
+    EXPECT_EQ(tops.back(), bottom + 12000);
+}

@@ -1,0 +1,84 @@
+// Renders the screens to PNG files for review: screenshots DIR [PROGRAM_DIR]
+#include "DisplayMode.h"
+#include "Form.h"
+#include "frmAction.h"
+#include "frmHelp.h"
+#include "frmMain.h"
+#include "frmMap.h"
+#include "frmMapType.h"
+#include "frmQMX.h"
+#include "mdlGeneral.h"
+#include "mdlMAIN.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+struct NoDisplay : IDisplayMode {
+    void SetDisplayMode(int&, int&) override {}
+    void RestoreDisplayMode() override {}
+};
+
+QString g_out;
+
+void Save(const QString& name, const QImage& image)
+{
+    const QString path = g_out + "/" + name + ".png";
+    image.save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+QImage Grab(QWidget* w) { return w->grab().toImage(); }
+
+// A pop-up drawn over the screen beneath at its place on the screen.
+QImage Over(QWidget* base, QWidget* popup)
+{
+    QImage img = Grab(base);
+    QPainter p(&img);
+    p.drawImage(popup->pos() - base->pos(), Grab(popup));
+    return img;
+}
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    g_out = argc > 1 ? argv[1] : QStringLiteral(".");
+    QDir().mkpath(g_out);
+    SetProgramFolder(argc > 2 ? argv[2] : TELVOR2_PROGRAM_DIR);
+    SetDisplayModeComponent(std::make_unique<NoDisplay>());
+    SetScreenSizeSource([] { return QSize(800, 600); });
+    Main();
+
+    auto& main = Form::Get<frmMain>();
+    Save("frmMain", Grab(main.Window()));
+
+    // Help viewer over the main screen.
+    QTimer::singleShot(50, [&] {
+        Save("frmHelp", Over(main.Window(), Form::Get<frmHelp>().Window()));
+        Form::Get<frmHelp>().Unload();
+    });
+    main.btnHelp_Click();
+
+    main.btnInfo_Click();
+    Save("frmAction", Grab(Form::Get<frmAction>().Window()));
+    Form::Get<frmAction>().Unload();
+
+    main.Image1_Click();
+    auto& map = Form::Get<frmMap>();
+    map.LoadMap();
+    Save("frmMap", Grab(map.Window()));
+    map.btnCreateMap_Click();
+    QCoreApplication::processEvents();
+    g_MapLayers = 7;
+    map.LoadMap();
+    auto& chooser = Form::Get<frmMapType>();
+    Save("frmMap_chooser", Over(map.Window(), chooser.Window()));
+    UnloadAllForms();
+    return 0;
+}

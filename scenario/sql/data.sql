@@ -4,10 +4,11 @@
 -- A store serves a share of each neighbourhood that depends on its category:
 -- the higher the category, the larger the share and the more neighbourhoods
 -- it reaches. Even with every store in category 3, no neighbourhood is served
--- more than 100 % in total. The level marks of the categories (1000, 3000 and
--- 5000 consumers) are close enough that a growing neighbourhood pushes a
--- store over its mark: Γ4 up by about a tenth overloads Π4, Γ7 up by about
--- an eighth overloads Π5.
+-- more than 100 % in total. Every store starts below the level mark of its
+-- category (1000, 3000 and 5000 consumers), two of them close to it: Γ4 up
+-- by a tenth (6800 -> 7480) takes Π4 from 924 to 1006 consumers, Γ7 up by
+-- 600 takes Π5 from 2839 to 3007, and a uniform seasonal rise of 10 %
+-- overloads both.
 
 -- Neighbourhoods: inhabitants, and average monthly household income in
 -- thousands of drachmas. Each population falls in a different class of the

@@ -17,6 +17,8 @@ struct Lcg {
     double unit() { state = state * 1664525u + 1013904223u; return ((state >> 8) & 0xffff) / 65536.0; }
 };
 
+} // namespace
+
 // A row of houses, blocks of flats and stores seen from the street.
 void PaintSkyline(QPainter& p, const QRectF& r, bool night, quint32 seed)
 {
@@ -111,6 +113,38 @@ void PaintSkyline(QPainter& p, const QRectF& r, bool night, quint32 seed)
     p.drawLine(QPointF(r.left(), ground + 9.5), QPointF(r.right(), ground + 9.5));
     p.restore();
 }
+
+void PaintNightSky(QPainter& p, const QRectF& r, quint32 seed)
+{
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor(0x06, 0x0b, 0x24));
+    sky.setColorAt(0.7, QColor(0x1a, 0x23, 0x52));
+    sky.setColorAt(1, QColor(0x3a, 0x2f, 0x5c));
+    p.fillRect(r, sky);
+    Lcg rnd(seed);
+    p.setPen(Qt::NoPen);
+    const int stars = int(r.width() * r.height() / 3000);
+    for (int i = 0; i < stars; ++i) {
+        const QPointF s(r.left() + rnd.unit() * r.width(), r.top() + rnd.unit() * r.height() * 0.65);
+        const double rad = 0.6 + rnd.unit() * 1.3;
+        p.setBrush(QColor(255, 255, 255, 120 + int(rnd.unit() * 135)));
+        p.drawEllipse(s, rad, rad);
+    }
+    // The moon.
+    const QPointF moon(r.left() + r.width() * 0.81, r.top() + r.height() * 0.18);
+    const double mr = r.height() / 15;
+    QRadialGradient halo(moon, mr * 2.2);
+    halo.setColorAt(0, QColor(255, 250, 220, 90));
+    halo.setColorAt(1, QColor(255, 250, 220, 0));
+    p.setBrush(halo);
+    p.drawEllipse(moon, mr * 2.2, mr * 2.2);
+    p.setBrush(QColor(0xfb, 0xf3, 0xd2));
+    p.drawEllipse(moon, mr, mr);
+    p.setBrush(QColor(0x0d, 0x14, 0x36));
+    p.drawEllipse(moon + QPointF(mr * 0.45, -mr * 0.3), mr * 0.9, mr * 0.9);
+}
+
+namespace {
 
 // Axes, labels and a caption box for the two explanatory graphs.
 struct GraphFrame {
@@ -312,7 +346,7 @@ QImage Logo(const Town& town)
         p.drawEllipse(QRectF(chip.left() + 5, chip.top() + 4, 26, 26));
         DrawIcon(p, params[i].icon, QRectF(chip.left() + 10, chip.top() + 9, 16, 16), Qt::white);
         const QString& t = params[i].name;
-        p.setFont(Font(FitPixelSize(t, chip.width() - 44, 14, true), true));
+        p.setFont(FitCaptionFont(t, chip.width() - 44, 14).value_or(Font(11, true)));
         p.setPen(pal::ink);
         p.drawText(chip.adjusted(38, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
     }
@@ -433,34 +467,13 @@ QImage NightPicture(const Town& town)
     QImage img(800, 600, QImage::Format_RGB32);
     QPainter p(&img);
     Smooth(p);
-    QLinearGradient sky(0, 0, 0, 600);
-    sky.setColorAt(0, QColor(0x06, 0x0b, 0x24));
-    sky.setColorAt(0.7, QColor(0x1a, 0x23, 0x52));
-    sky.setColorAt(1, QColor(0x3a, 0x2f, 0x5c));
-    p.fillRect(img.rect(), sky);
-    Lcg rnd(99);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 160; ++i) {
-        const QPointF s(rnd.unit() * 800, rnd.unit() * 380);
-        const double r = 0.6 + rnd.unit() * 1.3;
-        p.setBrush(QColor(255, 255, 255, 120 + int(rnd.unit() * 135)));
-        p.drawEllipse(s, r, r);
-    }
-    // The moon.
-    QRadialGradient halo(QPointF(650, 110), 90);
-    halo.setColorAt(0, QColor(255, 250, 220, 90));
-    halo.setColorAt(1, QColor(255, 250, 220, 0));
-    p.setBrush(halo);
-    p.drawEllipse(QPointF(650, 110), 90, 90);
-    p.setBrush(QColor(0xfb, 0xf3, 0xd2));
-    p.drawEllipse(QPointF(650, 110), 40, 40);
-    p.setBrush(QColor(0x0d, 0x14, 0x36));
-    p.drawEllipse(QPointF(668, 98), 36, 36);
+    PaintNightSky(p, QRectF(0, 0, 800, 600), 99);
     // The town by night.
     PaintSkyline(p, QRectF(0, 330, 800, 270), true, 17);
     // Title and version.
-    DrawTextShadowed(p, QRectF(40, 120, 560, 60), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση)"), Font(36, true), QColor(0xff, 0xf3, 0xc4),
+    const QString title = QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση)");
+    DrawTextShadowed(p, QRectF(40, 120, 720, 60), Qt::AlignLeft | Qt::AlignVCenter, title,
+                     FitCaptionFont(title, 700, 36, 24).value_or(Font(24, true)), QColor(0xff, 0xf3, 0xc4),
                      QColor(0, 0, 0, 160));
     DrawTextShadowed(p, QRectF(44, 182, 560, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 1.00"),
                      Font(20, true), QColor(0xcf, 0xd8, 0xf5), QColor(0, 0, 0, 160));

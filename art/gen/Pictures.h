@@ -3,6 +3,8 @@
 #include "../town/Town.h"
 #include "Output.h"
 
+#include <QPainter>
+
 namespace art {
 
 void WriteScreens(Output& out, const Town& town);     // Image/frm*.bmp
@@ -15,7 +17,9 @@ void WriteHelp(Output& out, const Town& town, const QString& helpSourceDir);  //
 // Pictures shared between screens, help pages and video.
 QImage MainScreen(const Town& town);
 QImage NightPicture(const Town& town);
-QImage ToolbarStrip();              // 800x60, buttons released
+QImage ToolbarStrip();
+void PaintSkyline(QPainter& p, const QRectF& r, bool night, quint32 seed);
+void PaintNightSky(QPainter& p, const QRectF& r, quint32 seed);              // 800x60, buttons released
 QImage GraphPicture(int which);     // 0: price and demand, 1: income and demand
 
 } // namespace art

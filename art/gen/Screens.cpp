@@ -29,16 +29,18 @@ void HeadedCard(QPainter& p, const QRectF& r, const QString& heading, Icon icon)
     PaintCard(p, r, 8);
     p.save();
     Smooth(p);
+    QPainterPath card;
+    card.addRoundedRect(r.adjusted(1, 1, -1, -1), 7, 7);
     QPainterPath strip;
-    strip.addRoundedRect(QRectF(r.left() + 1, r.top() + 1, r.width() - 2, 26), 7, 7);
-    strip.addRect(QRectF(r.left() + 1, r.top() + 14, r.width() - 2, 13));
+    strip.addRect(QRectF(r.left(), r.top(), r.width(), 26));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xe3, 0xec, 0xf7));
-    p.drawPath(strip.simplified());
-    DrawIcon(p, icon, QRectF(r.left() + 8, r.top() + 5, 18, 18), pal::bandLight);
-    p.setFont(Font(13, true));
+    p.drawPath(card.intersected(strip));
+    p.fillRect(QRectF(r.left() + 1, r.top() + 26, r.width() - 2, 1), pal::cardEdge);
+    DrawIcon(p, icon, QRectF(r.left() + 9, r.top() + 5, 16, 16), pal::bandLight);
+    p.setFont(Font(12, true));
     p.setPen(pal::band);
-    p.drawText(QRectF(r.left() + 32, r.top() + 1, r.width() - 40, 26), Qt::AlignVCenter | Qt::AlignLeft, heading);
+    p.drawText(QRectF(r.left() + 32, r.top(), r.width() - 40, 26), Qt::AlignVCenter | Qt::AlignLeft, heading);
     p.restore();
 }
 
@@ -56,30 +58,36 @@ QImage FrmMap()
     // Map panel at (15, 25), 437x514: a card frame around it.
     PaintCard(p, QRectF(11, 27, 445, 518), 6);
     p.fillRect(QRectF(15, 25 + 4, 437, 514 - 4), pal::land);
-    // The right column: explanation card and the three commands.
-    HeadedCard(p, QRectF(468, 36, 318, 340), QString(), Icon::Info);
-    ButtonShelf(p, QRectF(594, 386, 200, 160));
-    // A small reminder of the map's legend in the explanation card's foot.
-    const QRectF foot(480, 300, 294, 66);
-    p.setPen(QPen(pal::cardEdge, 1));
-    p.drawLine(QPointF(foot.left(), foot.top() - 6), QPointF(foot.right(), foot.top() - 6));
-    struct Key { QColor c; QString t; };
-    const Key keys[4] = {{pal::block, QStringLiteral("Κτίρια")}, {pal::park, QStringLiteral("Πάρκα")},
-                         {pal::water, QStringLiteral("Νερό")}, {pal::store, QStringLiteral("Πολυκαταστήματα")}};
-    for (int i = 0; i < 4; ++i) {
-        const QRectF sw(foot.left() + (i % 2) * 150, foot.top() + (i / 2) * 28 + 4, 18, 14);
-        p.setPen(QPen(pal::cardEdge, 1));
-        p.setBrush(keys[i].c);
+    // The explanation card: lblExplain at (480, 66), lblExplain2 below it to y 368.
+    HeadedCard(p, QRectF(468, 36, 318, 340), QStringLiteral("Εξηγήσεις"), Icon::Info);
+    // The map's legend, left of the buttons.
+    const QRectF legend(463, 392, 122, 148);
+    PaintCard(p, legend, 8);
+    p.setFont(Font(11, true));
+    p.setPen(pal::band);
+    p.drawText(QRectF(legend.left() + 10, legend.top() + 6, 104, 20), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Υπόμνημα"));
+    struct Key { QColor c; QString t; int shape; };
+    const Key keys[5] = {{pal::block, QStringLiteral("Κτίρια"), 0}, {pal::park, QStringLiteral("Πάρκα"), 0},
+                         {pal::water, QStringLiteral("Νερό"), 0}, {ZoneColor(1), QStringLiteral("Γειτονιά"), 1},
+                         {pal::store, QStringLiteral("Κατάστημα"), 2}};
+    for (int i = 0; i < 5; ++i) {
+        const QRectF sw(legend.left() + 10, legend.top() + 32 + i * 22, 18, 14);
+        p.setPen(QPen(i == 3 ? ZoneColor(1).darker(150) : pal::cardEdge, 1, i == 3 ? Qt::DashLine : Qt::SolidLine));
+        QColor fill = keys[i].c;
         if (i == 3)
-            p.drawEllipse(sw.adjusted(2, 0, -2, 0));
+            fill.setAlphaF(0.5);
+        p.setBrush(fill);
+        if (keys[i].shape == 2)
+            p.drawEllipse(QRectF(sw.center().x() - 7, sw.center().y() - 7, 14, 14));
         else
             p.drawRoundedRect(sw, 3, 3);
-        p.setPen(pal::inkSoft);
-        p.setFont(Font(12));
-        p.drawText(QRectF(sw.right() + 6, sw.top() - 3, 120, 20), Qt::AlignVCenter | Qt::AlignLeft, keys[i].t);
+        p.setPen(pal::ink);
+        p.setFont(Font(11));
+        p.drawText(QRectF(sw.right() + 6, sw.top() - 3, 80, 20), Qt::AlignVCenter | Qt::AlignLeft, keys[i].t);
     }
+    ButtonShelf(p, QRectF(594, 386, 200, 160));
     p.end();
-    // The picture box shows the map itself; the card edge shows around it.
     return img;
 }
 
@@ -178,15 +186,10 @@ QImage FrmSolve()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xe3, 0xec, 0xf7));
     p.drawRect(QRectF(100, 110, 484, 26));
-    // Soft stripes for the five rows of the table.
-    for (int i = 0; i < 5; ++i) {
-        if (i % 2 == 0)
-            p.fillRect(QRectF(100, 140 + i * 19.6, 484, 19.6), QColor(0xf3, 0xf6, 0xfa));
-    }
     DrawIcon(p, Icon::Results, QRectF(560, 72, 26, 26), QColor(0xc8, 0xd6, 0xe6));
     // Two chart cards, captions at y 325 above them.
-    PaintCard(p, QRectF(12, 318, 331, 226), 8);
-    PaintCard(p, QRectF(341, 318, 330 - 2, 226), 8);
+    PaintCard(p, QRectF(11, 318, 330, 226), 8);
+    PaintCard(p, QRectF(343, 318, 327, 226), 8);
     p.end();
     return img;
 }
@@ -202,9 +205,6 @@ QImage FrmPrevPososta()
     p.setBrush(QColor(0xe3, 0xec, 0xf7));
     p.drawRect(QRectF(86, 37, 352, 22));
     p.drawRect(QRectF(46, 62, 40, 128));
-    for (int i = 0; i < 5; ++i)
-        if (i % 2 == 1)
-            p.fillRect(QRectF(87, 64 + i * 25.6, 351, 25.6), QColor(0xf3, 0xf6, 0xfa));
     p.end();
     return img;
 }

@@ -22,9 +22,16 @@ const BarButton kButtons[5] = {
     {QRect(739, 11, 53, 35), Icon::Exit, QString()},
 };
 
+// The screens show the strip 51 pixels high, framed one pixel inside: each
+// button is drawn within its picture area but ends by y 47 so none is cut.
+QRectF VisibleRect(const QRect& area)
+{
+    return QRectF(area.left(), area.top(), area.width(), qMin(area.bottom() + 1, 47) - area.top());
+}
+
 void PaintBarButton(QPainter& p, const BarButton& b, bool pressed)
 {
-    const QRectF r(b.rect);
+    const QRectF r = VisibleRect(b.rect);
     PaintAccentButton(p, r, pressed, 8);
     const QRectF face = pressed ? r.adjusted(1, 1, 0, 0) : r.adjusted(0, 0, -1, -1);
     const double side = qMin(22.0, face.height() - 12);

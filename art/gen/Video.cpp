@@ -23,25 +23,35 @@ double Ease(double t)
     return t * t * (3 - 2 * t);
 }
 
+constexpr double kCaption = 46;   // height of the caption band at the foot
+
 void Caption(QPainter& p, const QString& text, double alpha)
 {
     if (alpha <= 0)
         return;
-    const QRectF band(0, 244, 400, 56);
+    const QRectF band(0, 300 - kCaption, 400, kCaption);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1d, 0x3f, 0x6e, int(215 * alpha)));
     p.drawRect(band);
     QColor c(Qt::white);
     c.setAlphaF(alpha);
-    DrawTextShadowed(p, band, Qt::AlignCenter | Qt::TextWordWrap, text, Font(19, true), c, QColor(0, 0, 0, int(100 * alpha)));
+    // One line as large as fits; a long question goes on two lines instead of shrinking.
+    auto f = FitCaptionFont(text, 384, 19, 15);
+    if (!f || f->pixelSize() < 15)
+        f = Font(16, true);
+    DrawTextShadowed(p, band.adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap, text, *f, c,
+                     QColor(0, 0, 0, int(100 * alpha)));
 }
+
+// Where the camera's centre appears: the middle of the picture above the caption.
+const QPointF kViewCentre(200, (300 - kCaption) / 2);
 
 // The town map seen through a moving camera: centre and zoom in panel pixels.
 void DrawMapView(QPainter& p, const QImage& map, QPointF centre, double zoom)
 {
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(kSize)), pal::land);
     p.save();
-    p.translate(kSize.width() / 2.0, kSize.height() / 2.0);
+    p.translate(kViewCentre);
     p.scale(zoom, zoom);
     p.translate(-centre);
     p.drawImage(QPointF(0, 0), map);
@@ -50,7 +60,7 @@ void DrawMapView(QPainter& p, const QImage& map, QPointF centre, double zoom)
 
 QPointF ToView(QPointF panelPt, QPointF centre, double zoom)
 {
-    return QPointF(kSize.width() / 2.0, kSize.height() / 2.0) + (panelPt - centre) * zoom;
+    return kViewCentre + (panelPt - centre) * zoom;
 }
 
 } // namespace
@@ -58,8 +68,6 @@ QPointF ToView(QPointF panelPt, QPointF centre, double zoom)
 void WriteVideo(Output& out, const Town& town)
 {
     const QImage buildings = RenderTown(town, Buildings);
-    const QImage night = NightPicture(town).scaled(kSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QImage mainScreen = MainScreen(town);
     AviWriter avi(kSize, kFps);
     const int frames = kFps * kSeconds;
     for (int f = 0; f < frames; ++f) {
@@ -68,24 +76,29 @@ void WriteVideo(Output& out, const Town& town)
         QPainter p(&img);
         Smooth(p);
         if (t < 3.0) {
-            // Opening: the town's street from the main screen, slowly panning.
-            const double k = t / 3.0;
-            p.drawImage(QRectF(0, 0, 400, 300), mainScreen, QRectF(40 + k * 200, 300, 400, 300));
-            p.fillRect(img.rect(), QColor(255, 255, 255, int(60 * (1 - Ease(t)))));
+            // Opening: a street of the town under a morning sky, slowly passing by.
+            QLinearGradient sky(0, 0, 0, 300);
+            sky.setColorAt(0, QColor(0xbf, 0xe0, 0xf7));
+            sky.setColorAt(1, QColor(0xf2, 0xf7, 0xfb));
+            p.fillRect(img.rect(), sky);
+            p.save();
+            p.translate(-t * 40, 0);
+            PaintSkyline(p, QRectF(0, 120, 560, 180 - kCaption + 14), false, 5);
+            p.restore();
             const double a = Ease((t - 0.3) / 0.8);
             QColor title = pal::band;
             title.setAlphaF(a);
-            DrawTextShadowed(p, QRectF(0, 20, 400, 50), Qt::AlignCenter, QStringLiteral("Η πόλη μας"), Font(34, true), title,
+            DrawTextShadowed(p, QRectF(0, 22, 400, 50), Qt::AlignCenter, QStringLiteral("Η πόλη μας"), Font(34, true), title,
                              QColor(255, 255, 255, int(200 * a)));
             Caption(p, QStringLiteral("Telvor 2ο - Προσφορά και Ζήτηση"), Ease((t - 1.0) / 0.8));
         } else if (t < 7.5) {
             // The map: zoom out over the town while the neighbourhoods appear.
             const double k = Ease((t - 3.0) / 4.5);
             const QPointF centre = QPointF(250, 260) * (1 - k) + QPointF(240, 250) * k;
-            const double zoom = 1.25 * (1 - k) + 0.56 * k;
+            const double zoom = 1.25 * (1 - k) + 0.5 * k;
             DrawMapView(p, buildings, centre, zoom);
             p.save();
-            p.translate(kSize.width() / 2.0, kSize.height() / 2.0);
+            p.translate(kViewCentre);
             p.scale(zoom, zoom);
             p.translate(-centre);
             for (const Region& r : town.regions) {
@@ -117,7 +130,7 @@ void WriteVideo(Output& out, const Town& town)
         } else if (t < 12.0) {
             // The stores open one after another; their customers come from around them.
             const QPointF centre(240, 250);
-            const double zoom = 0.56;
+            const double zoom = 0.5;
             DrawMapView(p, buildings, centre, zoom);
             for (const Store& s : town.stores) {
                 const double start = 7.7 + (s.s - 1) * 0.7;
@@ -146,9 +159,13 @@ void WriteVideo(Output& out, const Town& town)
             }
             Caption(p, QStringLiteral("Πέντε πολυκαταστήματα, Π1 έως Π5"), Ease((t - 7.6) / 0.6));
         } else {
-            // Closing: the town by night and the question of the game.
+            // Closing: evening falls on the town, and the question of the game.
             const double k = Ease((t - 12.0) / 0.8);
-            p.drawImage(QRectF(0, 0, 400, 300), night);
+            PaintNightSky(p, QRectF(0, 0, 400, 300), 31);
+            p.save();
+            p.translate(-40 - (t - 12.0) * 20, 0);
+            PaintSkyline(p, QRectF(0, 110, 560, 190 - kCaption + 14), true, 23);
+            p.restore();
             p.fillRect(img.rect(), QColor(0, 0, 0, int(140 * (1 - k))));
             Caption(p, QStringLiteral("Ποιο κατάστημα εξυπηρετεί τους περισσότερους καταναλωτές;"), k);
         }

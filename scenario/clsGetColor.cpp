@@ -44,7 +44,6 @@ clsGetColor::clsGetColor()
     dataEnv& env = SharedDataEnv();
     if (!env.cnn().IsOpen())
         env.cnn().Open(DatabaseFile(), QString(), QString());
-    m_rsColors = &env.rsColors();
 }
 
 clsGetColor::~clsGetColor() = default;
@@ -67,7 +66,7 @@ std::int32_t clsGetColor::GetColorIncome(std::int32_t l, std::int32_t& R, std::i
 std::int32_t clsGetColor::Lookup(const Pieces& p, std::int32_t l, std::int32_t& R, std::int32_t& G,
                                   std::int32_t& B)
 {
-    Recordset& rs = *m_rsColors;
+    Recordset& rs = SharedDataEnv().rsColors();
     const ReadSnapshot snapshot;
     std::int32_t result = -1;
     try {

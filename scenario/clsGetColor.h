@@ -2,11 +2,10 @@
 // Colour classes: maps a whole number to the colour of the class it falls in
 // on one of the three colour scales of the scenario database (neighbourhood
 // population, neighbourhood income, a store's share of the total in percent).
-// Every lookup runs on rsColors of the shared data environment. Creating the
+// Every lookup runs on rsColors of the shared data environment (looked up
+// each time, so the object outlives a reset of the shared instance). Creating the
 // object opens the shared connection.
 #include <cstdint>
-
-class Recordset;
 
 class clsGetColor {
 public:
@@ -34,6 +33,4 @@ public:
 
 private:
     std::int32_t Lookup(const Pieces& pieces, std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
-
-    Recordset* m_rsColors = nullptr;
 };

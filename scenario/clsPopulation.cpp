@@ -35,15 +35,18 @@ T& Required(T* object, const char* name)
 }
 }
 
+Recordset& clsPopulation::SharedSpCoord() { return SharedDataEnv().rsSpCoord(); }
+
+Recordset& clsPopulation::SharedSuper() { return SharedDataEnv().rsSuper(); }
+
 clsPopulation::clsPopulation()
 {
     // 1. The private data environment and its connection.
     m_env = std::make_unique<dataEnv>();
     Connection& cnn = m_env->cnn();
-    // 2. The store positions and categories come from the shared instance.
-    dataEnv& shared = SharedDataEnv();
-    m_rsSpCoord = &shared.rsSpCoord();
-    m_rsSuper = &shared.rsSuper();
+    // 2. The store positions and categories come from the shared instance
+    //    (created here if it does not exist yet).
+    SharedDataEnv();
     // 3. The private connection.
     if (!cnn.IsOpen())
         cnn.Open(DatabaseFile(), QString(), QString());
@@ -57,9 +60,8 @@ clsPopulation::~clsPopulation()
 {
     if (AnalysisData() == this)
         SetAnalysisData(nullptr);
-    if (m_rsSpCoord && m_rsSpCoord->IsOpen())
-        m_rsSpCoord->Close();
-    m_rsSpCoord = nullptr;
+    if (SharedSpCoord().IsOpen())
+        SharedSpCoord().Close();
     if (m_rsNeighborhood && m_rsNeighborhood->IsOpen())
         m_rsNeighborhood->Close();
     if (m_env && m_env->cnn().IsOpen())
@@ -194,7 +196,7 @@ std::int16_t clsPopulation::WriteIncome(std::int32_t m_Area, std::int32_t m_incn
 void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp)
 {
     const ReadSnapshot snapshot;
-    Recordset& rs = *m_rsSpCoord;
+    Recordset& rs = SharedSpCoord();
     // Always read afresh, so the radius is that of the current category.
     if (!rs.IsOpen())
         rs.Open();
@@ -207,7 +209,7 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
     if (rs.Eof()) {
         // A store that exists but has no row for its current category is a
         // broken scenario, not a store number out of range.
-        Recordset& super = *m_rsSuper;
+        Recordset& super = SharedSuper();
         if (!super.IsOpen())
             super.Open();
         else
@@ -265,7 +267,7 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
 
 std::int32_t clsPopulation::ReadSuper(std::int32_t m_sp, std::int32_t& sp, std::int32_t& sp0)
 {
-    Recordset& rs = *m_rsSuper;
+    Recordset& rs = SharedSuper();
     if (!rs.IsOpen())
         rs.Open();
     if (IsEmpty(rs))
@@ -284,7 +286,7 @@ std::int32_t clsPopulation::ReadSuper(std::int32_t m_sp, std::int32_t& sp, std::
 
 void clsPopulation::WriteSuper(std::int32_t m_sp, std::int32_t sp)
 {
-    Recordset& rs = *m_rsSuper;
+    Recordset& rs = SharedSuper();
     if (!rs.IsOpen())
         rs.Open();
     if (IsEmpty(rs))

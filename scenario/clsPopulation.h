@@ -50,9 +50,12 @@ public:
     bool LastReadFound() const override { return m_lastReadFound; }
 
 private:
+    // rsSpCoord and rsSuper of the shared instance, looked up on each use so
+    // that a reset of the shared instance leaves nothing dangling.
+    static Recordset& SharedSpCoord();
+    static Recordset& SharedSuper();
+
     std::unique_ptr<dataEnv> m_env;     // private instance
     Recordset* m_rsNeighborhood = nullptr;
-    Recordset* m_rsSpCoord = nullptr;   // shared instance
-    Recordset* m_rsSuper = nullptr;     // shared instance
     bool m_lastReadFound = false;
 };

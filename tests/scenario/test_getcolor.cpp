@@ -138,6 +138,11 @@ TEST_F(ColourClasses, CreationOpensTheSharedConnectionAndFailsOnAMissingFile)
     {
         clsGetColor colours;
         EXPECT_TRUE(SharedDataEnv().cnn().IsOpen());
+        // The object outlives a reset of the shared instance: the next lookup
+        // opens a fresh connection.
+        ResetSharedDataEnv();
+        std::int32_t R = 0, G = 0, B = 0;
+        EXPECT_EQ(colours.GetColor(2600, R, G, B), 160 + 256 * 218 + 65536 * 57);
     }
     ResetSharedDataEnv();
     QFile::remove(m_file);

@@ -114,7 +114,7 @@ void PaintSkyline(QPainter& p, const QRectF& r, bool night, quint32 seed)
     p.restore();
 }
 
-void PaintNightSky(QPainter& p, const QRectF& r, quint32 seed)
+void PaintNightSky(QPainter& p, const QRectF& r, quint32 seed, QPointF moonAt)
 {
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
     sky.setColorAt(0, QColor(0x06, 0x0b, 0x24));
@@ -131,7 +131,7 @@ void PaintNightSky(QPainter& p, const QRectF& r, quint32 seed)
         p.drawEllipse(s, rad, rad);
     }
     // The moon.
-    const QPointF moon(r.left() + r.width() * 0.81, r.top() + r.height() * 0.18);
+    const QPointF moon(r.left() + r.width() * moonAt.x(), r.top() + r.height() * moonAt.y());
     const double mr = r.height() / 15;
     QRadialGradient halo(moon, mr * 2.2);
     halo.setColorAt(0, QColor(255, 250, 220, 90));
@@ -343,12 +343,13 @@ QImage Logo(const Town& town)
         p.drawRoundedRect(chip, 8, 8);
         p.setPen(Qt::NoPen);
         p.setBrush(ZoneColor(i + 1));
-        p.drawEllipse(QRectF(chip.left() + 5, chip.top() + 4, 26, 26));
-        DrawIcon(p, params[i].icon, QRectF(chip.left() + 10, chip.top() + 9, 16, 16), Qt::white);
+        p.drawEllipse(QRectF(chip.left() + 5, chip.top() + 5, 24, 24));
+        DrawIcon(p, params[i].icon, QRectF(chip.left() + 9, chip.top() + 9, 16, 16), Qt::white);
         const QString& t = params[i].name;
-        p.setFont(FitCaptionFont(t, chip.width() - 44, 14).value_or(Font(11, true)));
+        const QRectF text = chip.adjusted(33, 0, -3, 0);
+        p.setFont(FitCaptionFont(t, text.width(), 14).value_or(Font(11, true)));
         p.setPen(pal::ink);
-        p.drawText(chip.adjusted(38, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, t);
     }
     p.setFont(Font(11));
     p.setPen(pal::inkSoft);
@@ -467,7 +468,7 @@ QImage NightPicture(const Town& town)
     QImage img(800, 600, QImage::Format_RGB32);
     QPainter p(&img);
     Smooth(p);
-    PaintNightSky(p, QRectF(0, 0, 800, 600), 99);
+    PaintNightSky(p, QRectF(0, 0, 800, 600), 99, QPointF(0.9, 0.1));
     // The town by night.
     PaintSkyline(p, QRectF(0, 330, 800, 270), true, 17);
     // Title and version.

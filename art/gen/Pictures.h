@@ -19,7 +19,8 @@ QImage MainScreen(const Town& town);
 QImage NightPicture(const Town& town);
 QImage ToolbarStrip();
 void PaintSkyline(QPainter& p, const QRectF& r, bool night, quint32 seed);
-void PaintNightSky(QPainter& p, const QRectF& r, quint32 seed);              // 800x60, buttons released
+// Moon position as fractions of the width and height.
+void PaintNightSky(QPainter& p, const QRectF& r, quint32 seed, QPointF moonAt = QPointF(0.81, 0.18));              // 800x60, buttons released
 QImage GraphPicture(int which);     // 0: price and demand, 1: income and demand
 
 } // namespace art

@@ -21,7 +21,8 @@ QFont Font(int pixelSize, bool bold)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
+    // Full hinting bends the tonos of some Greek letters (ί looks like "(").
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

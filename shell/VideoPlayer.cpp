@@ -41,6 +41,15 @@ public:
                          });
     }
 
+    ~QtVideoPlayer() override
+    {
+        // The widget and the media player may outlive this object for a
+        // moment (they go with the window); they must no longer call back.
+        QObject::disconnect(m_player, nullptr, m_widget, nullptr);
+        m_player->stop();
+        m_widget->deleteLater();
+    }
+
     QWidget* Widget() override { return m_widget; }
     void SetShowControls(bool) override {}   // a QVideoWidget has no controls of its own
 

@@ -212,3 +212,23 @@ TEST_F(MainScreen, HiddenScreenSlidesInAndOutWithoutItsPicture)
     ASSERT_FALSE(tops.empty());
     EXPECT_EQ(tops.back(), bottom + 12000);
 }
+
+TEST_F(MainScreen, ShippedVideoPlaysInTheRealPlayer)
+{
+    UnloadAllForms();
+    SetVideoPlayerFactory(nullptr);   // the Qt Multimedia player
+    Form::Get<frmMain>().Show(0);
+    QString error;
+    main().MediaPlayer1()->Error = [&](int n, const QString& d) { error = QString::number(n) + " " + d; };
+    emit main().Image2->Click();
+    QWidget* v = main().MediaPlayer1()->Widget();
+    QElapsedTimer t;
+    t.start();
+    while (!v->isVisible() && error.isEmpty() && t.elapsed() < 15000)
+        QTest::qWait(50);
+    if (!error.isEmpty() && error.contains("plugin", Qt::CaseInsensitive))
+        GTEST_SKIP() << "no playback back-end here: " << error.toStdString();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_TRUE(v->isVisible()) << "the player never reported playing";
+    EXPECT_EQ(v->geometry(), QRect(200, 150, 400, 300));
+}

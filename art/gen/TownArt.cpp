@@ -8,6 +8,8 @@
 #include <QTransform>
 #include <QtMath>
 
+#include <functional>
+
 namespace art {
 
 namespace {
@@ -67,6 +69,23 @@ QPainterPath ParksPath(const Town& town)
     return parks;
 }
 
+// Ground kept free of houses: parks, landmark areas and room around pictograms.
+QPainterPath ReservedPath(const Town& town)
+{
+    QPainterPath reserved = ParksPath(town);
+    for (const Landmark& l : town.landmarks) {
+        QPainterPath a;
+        if (!l.outline.isEmpty()) {
+            a.addPolygon(l.outline);
+            a.closeSubpath();
+        } else if (l.kind != QLatin1String("boat")) {
+            a.addEllipse(l.at, 10, 10);
+        }
+        reserved = reserved.united(a);
+    }
+    return reserved;
+}
+
 QPainterPath MainRoadsPath(const Town& town)
 {
     QPainterPath roads;
@@ -91,6 +110,77 @@ void PaintTrees(QPainter& p, const QPainterPath& area, quint32 seed, bool night)
             p.drawEllipse(c + QPointF(0.8, 0.8), r, r);
             p.setBrush(night ? QColor(0x2e, 0x5c, 0x36) : QColor(0x74, 0xb5, 0x52));
             p.drawEllipse(c, r, r);
+        }
+    }
+}
+
+void Pictogram(QPainter& p, QPointF at, const QColor& fill, const std::function<void(QPainter&)>& draw)
+{
+    p.save();
+    p.translate(at);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(-8, -8, 16, 16), 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    draw(p);
+    p.restore();
+}
+
+void PaintLandmarks(QPainter& p, const Town& town, bool night)
+{
+    for (const Landmark& l : town.landmarks) {
+        if (l.kind == QLatin1String("plaza")) {
+            // Paved square with a round fountain in the middle.
+            p.setPen(QPen(night ? QColor(0x50, 0x50, 0x5a) : QColor(0xc9, 0xb8, 0x9a), 1));
+            p.setBrush(night ? QColor(0x46, 0x44, 0x4c) : QColor(0xef, 0xe3, 0xc8));
+            p.drawPolygon(l.outline);
+            const QPointF c = l.outline.boundingRect().center();
+            p.setPen(QPen(night ? QColor(0x60, 0x60, 0x70) : QColor(0xb8, 0xa6, 0x86), 1));
+            p.setBrush(night ? QColor(0x22, 0x3a, 0x5a) : pal::water);
+            p.drawEllipse(c, 6, 6);
+            p.setBrush(Qt::white);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(c, 1.8, 1.8);
+        } else if (l.kind == QLatin1String("field")) {
+            // Football ground: green with white lines.
+            p.setPen(QPen(night ? QColor(0x1e, 0x3a, 0x24) : pal::parkDark, 1));
+            p.setBrush(night ? QColor(0x26, 0x44, 0x2c) : QColor(0x6d, 0xb8, 0x4f));
+            p.drawPolygon(l.outline);
+            QPolygonF inner;
+            const QPointF c = l.outline.boundingRect().center();
+            for (const QPointF& pt : l.outline)
+                inner << c + (pt - c) * 0.78;
+            p.setPen(QPen(QColor(255, 255, 255, night ? 90 : 220), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(inner);
+            p.drawLine((inner[0] + inner[1]) / 2, (inner[2] + inner[3]) / 2);
+            p.drawEllipse(c, 4, 4);
+        } else if (l.kind == QLatin1String("school")) {
+            Pictogram(p, l.at, QColor(0x2c, 0x7f, 0xb8), [](QPainter& q) {
+                // a book
+                q.drawRect(QRectF(-5, -3.5, 4.5, 7));
+                q.drawRect(QRectF(0.5, -3.5, 4.5, 7));
+            });
+        } else if (l.kind == QLatin1String("church")) {
+            Pictogram(p, l.at, QColor(0x8a, 0x6a, 0xb8), [](QPainter& q) {
+                // a cross
+                q.drawRect(QRectF(-1.2, -5.5, 2.4, 11));
+                q.drawRect(QRectF(-4.5, -2.5, 9, 2.4));
+            });
+        } else if (l.kind == QLatin1String("boat")) {
+            p.save();
+            p.translate(l.at);
+            p.setPen(Qt::NoPen);
+            p.setBrush(night ? QColor(0x5a, 0x4a, 0x3a) : QColor(0x9a, 0x5b, 0x34));
+            QPolygonF hull({QPointF(-9, 2), QPointF(9, 2), QPointF(6, 6), QPointF(-6, 6)});
+            p.drawPolygon(hull);
+            p.setBrush(night ? QColor(0xb0, 0xb0, 0xc0) : Qt::white);
+            QPolygonF sail({QPointF(0, -10), QPointF(0, 1), QPointF(7, 1)});
+            p.drawPolygon(sail);
+            p.setPen(QPen(night ? QColor(0x60, 0x60, 0x70) : QColor(0x55, 0x55, 0x55), 1));
+            p.drawLine(QPointF(0, -10), QPointF(0, 2));
+            p.restore();
         }
     }
 }
@@ -160,6 +250,7 @@ void PaintTownBase(QPainter& p, const Town& town, bool buildings, bool night)
     p.drawPath(townPath);
 
     const QPainterPath parks = ParksPath(town);
+    const QPainterPath reserved = ReservedPath(town);
     const QPainterPath roadBand = Stroke(roads, 9);
     Lcg rnd(11);
     for (const Region& r : town.regions) {
@@ -171,7 +262,7 @@ void PaintTownBase(QPainter& p, const Town& town, bool buildings, bool night)
         const QSizeF sp = grid ? grid->spacing : QSizeF(28, 28);
         // Room for blocks: the neighbourhood without its edge roads and parks.
         const QPainterPath inner = r.path().subtracted(Stroke(PolylinePath(r.outline) , 9))
-                                       .subtracted(roadBand).subtracted(parks);
+                                       .subtracted(roadBand).subtracted(reserved);
         QTransform rot;
         rot.translate(r.rect.center().x(), r.rect.center().y());
         rot.rotate(angle);
@@ -229,6 +320,7 @@ void PaintTownBase(QPainter& p, const Town& town, bool buildings, bool night)
     p.drawPath(parks);
     p.setPen(Qt::NoPen);
     PaintTrees(p, parks, 3, night);
+    PaintLandmarks(p, town, night);
     // Main roads along the neighbourhood borders, with white centre lines.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(night ? QColor(0x50, 0x50, 0x5a) : pal::streetEdge, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -335,7 +427,7 @@ QImage RenderTown(const Town& town, int layers, const TownLook& look)
     p.setPen(QPen(QColor(0x1d, 0x3f, 0x6e, 120), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, img.width() - 1, img.height() - 1));
-    const QPointF n(412, 492);
+    const QPointF n(420, 34);
     QPainterPath arrow;
     arrow.moveTo(n + QPointF(0, -14));
     arrow.lineTo(n + QPointF(7, 6));

@@ -126,6 +126,15 @@ std::optional<Town> LoadTown(const QString& file, QString* error)
         t.highways << toPolygon(v);
     for (const QJsonValue& v : root.value(QStringLiteral("parks")).toArray())
         t.parks << toPolygon(v);
+    for (const QJsonValue& v : root.value(QStringLiteral("landmarks")).toArray()) {
+        const QJsonObject o = v.toObject();
+        Landmark l;
+        l.kind = o.value(QStringLiteral("kind")).toString();
+        l.outline = toPolygon(o.value(QStringLiteral("outline")));
+        if (o.contains(QStringLiteral("at")))
+            l.at = toPoint(o.value(QStringLiteral("at")));
+        t.landmarks << l;
+    }
     t.river = toPolygon(root.value(QStringLiteral("river")));
     t.sea = toPolygon(root.value(QStringLiteral("sea")));
 

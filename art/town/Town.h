@@ -34,6 +34,12 @@ struct StreetGrid {
     QSizeF spacing;         // distance between streets along and across
 };
 
+struct Landmark {
+    QString kind;           // "plaza", "field", "school", "church", "boat"
+    QPolygonF outline;      // for areas (plaza, field)
+    QPointF at;             // for pictograms
+};
+
 struct Town {
     QSize panel;
     QVector<Region> regions;    // ordered by n
@@ -41,6 +47,7 @@ struct Town {
     QVector<StreetGrid> grids;
     QVector<QPolygonF> highways;
     QVector<QPolygonF> parks;
+    QVector<Landmark> landmarks;
     QPolygonF river;
     QPolygonF sea;
 

@@ -28,7 +28,7 @@ struct Scenario {
     Scenario()
     {
         const QString file = dir.path() + QStringLiteral("/data2000.mdb");
-        if (!QFile::copy(QStringLiteral(TELVOR2_PROGRAM_DIR "/data2000.mdb"), file))
+        if (!QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), file))
             qFatal("cannot copy the scenario database");
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         g_AppPath = dir.path() + QLatin1Char('/');

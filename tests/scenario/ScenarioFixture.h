@@ -29,7 +29,7 @@ protected:
         SetDatabaseFile({});
         SetAnalysisData(nullptr);
         m_file = m_dir.path() + QStringLiteral("/data2000.mdb");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_PROGRAM_DIR "/data2000.mdb"), m_file));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), m_file));
         QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
         g_AppPath = m_dir.path() + QLatin1Char('/');
     }

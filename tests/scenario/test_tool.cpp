@@ -38,7 +38,7 @@ using ScenarioTool = ScenarioFixture;
 
 TEST_F(ScenarioTool, ShippedFileIsClean)
 {
-    const ToolRun r = Tool({QStringLiteral("check"), QStringLiteral(TELVOR2_PROGRAM_DIR "/data2000.mdb")});
+    const ToolRun r = Tool({QStringLiteral("check"), QStringLiteral(TELVOR2_SCENARIO_DB)});
     EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("no problems"))) << r.out.toStdString();
 }

@@ -37,17 +37,21 @@ void DrawIcon(QPainter& p, Icon icon, const QRectF& r, const QColor& c)
         break;
     }
     case Icon::Coins: {
-        for (int i = 0; i < 3; ++i) {
-            const QRectF coin(X(0.14), Y(0.58 - i * 0.17), s * 0.56, s * 0.22);
-            p.setBrush(c);
-            p.drawEllipse(coin);
-        }
-        p.setPen(QPen(c, lw));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(X(0.72), Y(0.32)), s * 0.17, s * 0.17);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawEllipse(QPointF(X(0.72), Y(0.32)), s * 0.07, s * 0.07);
+        // a banknote with a coin in front of it
+        QPainterPath note;
+        note.addRoundedRect(QRectF(X(0.02), Y(0.18), s * 0.74, s * 0.46), s * 0.06, s * 0.06);
+        QPainterPath mark;
+        mark.addEllipse(QPointF(X(0.39), Y(0.41)), s * 0.11, s * 0.11);
+        QPainterPath coinRoom;
+        coinRoom.addEllipse(QPointF(X(0.70), Y(0.66)), s * 0.30, s * 0.30);
+        p.drawPath(note.subtracted(mark).subtracted(coinRoom));
+        QPainterPath coin;
+        coin.addEllipse(QPointF(X(0.70), Y(0.66)), s * 0.24, s * 0.24);
+        QPainterPath ring;
+        ring.addEllipse(QPointF(X(0.70), Y(0.66)), s * 0.15, s * 0.15);
+        QPainterPath centre;
+        centre.addEllipse(QPointF(X(0.70), Y(0.66)), s * 0.09, s * 0.09);
+        p.drawPath(coin.subtracted(ring).united(centre));
         break;
     }
     case Icon::Store: {

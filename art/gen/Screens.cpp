@@ -216,7 +216,6 @@ QImage FrmHelp()
     Smooth(p);
     // Browser at (14, 28), 572x438.
     PaintCard(p, QRectF(11, 26, 578 - 2, 443), 6);
-    DrawIcon(p, Icon::Help, QRectF(4, 3, 18, 18), QColor(255, 255, 255, 60));
     p.end();
     return img;
 }

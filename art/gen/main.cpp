@@ -10,8 +10,22 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+namespace {
+
+// The build log stays quiet: the offscreen platform's note about a missing
+// runtime folder says nothing about the pictures.
+void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type == QtWarningMsg && msg.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(QuietHandler);
     // Fonts need a GUI application; no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

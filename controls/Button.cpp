@@ -248,6 +248,11 @@ void Button::setMouseIcon(const PictureProp& New_MouseIcon, QPoint hotSpot)
     UpdateCursor();
 }
 
+void Button::setMouseIcon(const QCursor& New_MouseIcon)
+{
+    setMouseIcon(New_MouseIcon.pixmap().toImage(), New_MouseIcon.hotSpot());
+}
+
 void Button::setMousePointer(short New_MousePointer)
 {
     m_MousePointer = New_MousePointer;
@@ -296,7 +301,11 @@ void Button::ReadProperties(const PropertyBag& bag)
     m_DrawWidth = short(bag.ReadProperty(QStringLiteral("DrawWidth"), 1).toInt());
     m_MaskColor = ToOleColor(bag.ReadProperty(QStringLiteral("MaskColor"), 0));
     setMaskPicture(ToPicture(bag.ReadProperty(QStringLiteral("MaskPicture"))));
-    setMouseIcon(ToPicture(bag.ReadProperty(QStringLiteral("MouseIcon"))));
+    const QVariant icon = bag.ReadProperty(QStringLiteral("MouseIcon"));
+    if (icon.typeId() == QMetaType::QCursor)
+        setMouseIcon(icon.value<QCursor>());
+    else
+        setMouseIcon(ToPicture(icon));
     m_MousePointer = short(bag.ReadProperty(QStringLiteral("MousePointer"), 0).toInt());
     setPicture(ToPicture(bag.ReadProperty(QStringLiteral("Picture"))));
     m_PictureDown = ToPicture(bag.ReadProperty(QStringLiteral("PictureDown")));

@@ -24,6 +24,7 @@
 #include "OleColor.h"
 #include "PropertyBag.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -82,6 +83,8 @@ public:
     // image's centre.
     const PictureProp& MouseIcon() const { return m_MouseIcon; }
     void setMouseIcon(const PictureProp& New_MouseIcon, QPoint hotSpot = {-1, -1});
+    // A ready cursor (such as the artwork's hand) brings its own hot spot.
+    void setMouseIcon(const QCursor& New_MouseIcon);
     // 0 the default cursor, 99 the MouseIcon cursor, 1 to 15 the standard
     // shapes (arrow, cross, I-beam, ..., hand at 99 with a hand icon).
     short MousePointer() const { return m_MousePointer; }
@@ -104,7 +107,8 @@ public:
     // pictures, so pressing changes nothing visible); ReadProperties sets
     // the instance from a stored set (missing keys take their defaults;
     // pictures may be given as QImage, QPixmap or a file name: ":/..." for
-    // a resource, otherwise a name in the program folder); the container's
+    // a resource, otherwise a name in the program folder; MouseIcon may also
+    // be a QCursor, which keeps its hot spot); the container's
     // keys _extentx/_extenty (hundredths of a millimetre) size it first.
     // WriteProperties stores the current values, defaults left out.
     void InitProperties();

@@ -75,6 +75,26 @@ BarControl::Reporter& ReporterHook()
 // The per-user settings store of the program.
 const QString kSettingsApp = QStringLiteral("telvor2");
 
+// Label1: the thin frame one pixel inside the control's edge, over the
+// strip and the button pictures alike.
+class FrameLabel : public QWidget {
+public:
+    explicit FrameLabel(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("Label1"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(0, 0, width() - 1, height() - 1));
+    }
+};
+
 } // namespace
 
 // One picture area over a button face: shows its picture (empty while
@@ -147,6 +167,15 @@ BarControl::BarControl(QWidget* parent) : QWidget(parent)
         m_imgBtn[i]->setGeometry(kAreas[i]);
         m_imgBtn[i]->setCursor(cursor);
     }
+    m_frame = new FrameLabel(this);
+    m_frame->setGeometry(1, 1, width() - 2, height() - 2);
+    m_frame->raise();
+}
+
+void BarControl::resizeEvent(QResizeEvent*)
+{
+    if (m_frame)
+        m_frame->setGeometry(1, 1, width() - 2, height() - 2);
 }
 
 QWidget* BarControl::imgBtn(int i) const
@@ -166,10 +195,6 @@ void BarControl::paintEvent(QPaintEvent*)
         p.fillRect(rect(), QColor(0x1f, 0x46, 0x78));
     else
         p.drawImage(0, 0, m_picture);
-    // Label1: the thin frame one pixel inside the edge.
-    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(1, 1, width() - 3, height() - 3));
 }
 
 QString BarControl::StoredProgram(int slot)

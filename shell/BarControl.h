@@ -14,6 +14,7 @@
 #include <optional>
 
 class BarControl : public QWidget {
+    Q_OBJECT
 public:
     // Placed at the bottom of an 800 by 600 screen: (0, 549), 800 by 51.
     explicit BarControl(QWidget* parent = nullptr);
@@ -47,6 +48,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     class PictureArea;
@@ -57,4 +59,5 @@ private:
 
     QImage m_picture;
     std::array<PictureArea*, 5> m_imgBtn{};
+    QWidget* m_frame = nullptr;
 };

@@ -5,9 +5,11 @@
 #include "mdlGeneral.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QUrl>
 
@@ -41,9 +43,12 @@ PropertyBag CloseButtonProperties()
                     {QStringLiteral("maskpicture"), mask},
                     {QStringLiteral("picture"), CloseFace(false)},
                     {QStringLiteral("picturedown"), CloseFace(true)}};
+    // The hand, its hot spot at the fingertip.
     const QImage hand(QStringLiteral(":/cursors/hand.png"));
-    if (!hand.isNull())
+    if (!hand.isNull()) {
+        bag.WriteProperty(QStringLiteral("mouseicon"), QVariant::fromValue(QCursor(QPixmap::fromImage(hand), 5, 0)));
         bag.WriteProperty(QStringLiteral("mousepointer"), 99);
+    }
     return bag;
 }
 
@@ -127,9 +132,6 @@ void frmHelp::Form_Load()
 
     btnClose = new Button(w);
     btnClose->ReadProperties(CloseButtonProperties());
-    const QImage hand(QStringLiteral(":/cursors/hand.png"));
-    if (!hand.isNull())
-        btnClose->setMouseIcon(hand, QPoint(5, 0));
     btnClose->move(569, 5);
     QObject::connect(btnClose, &Button::Click, [this] { Unload(); });
 

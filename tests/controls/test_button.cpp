@@ -370,6 +370,14 @@ TEST(Button, StoredPropertySet)
     ASSERT_TRUE(copy.PictureDown());
     EXPECT_TRUE(copy.PictureDown()->isNull());
     EXPECT_EQ(copy.BackColor(), 65536);
+
+    // A ready cursor as the icon keeps its hot spot.
+    Button pointing;
+    pointing.ReadProperties({{QStringLiteral("mouseicon"), QVariant::fromValue(QCursor(QPixmap::fromImage(Filled({32, 32}, Qt::white)), 5, 0))},
+                         {QStringLiteral("mousepointer"), 99}});
+    EXPECT_EQ(pointing.cursor().hotSpot(), QPoint(5, 0));
+    pointing.setMousePointer(0);
+    EXPECT_EQ(pointing.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(Button, PicturesByFileName)

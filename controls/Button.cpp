@@ -103,7 +103,10 @@ QRgb MaskRgb(OleColor maskColor, const QPalette& palette)
 
 OleColor ToOleColor(const QVariant& v)
 {
-    // Stored colours may come as signed or unsigned 32-bit values.
+    // Stored colours may come as signed or unsigned 32-bit values, or as a
+    // colour object.
+    if (v.typeId() == QMetaType::QColor)
+        return QColorToOleColor(v.value<QColor>());
     return static_cast<OleColor>(static_cast<std::uint32_t>(v.toLongLong()));
 }
 
@@ -273,7 +276,7 @@ void Button::InitProperties()
     m_PictureDown = QImage();
     m_DownColor = 0;
     m_NormalBackColor = m_BackColor;
-    setAttribute(Qt::WA_SetFont, false);
+    QWidget::setFont(QFont());   // the container's font
     update();
 }
 
@@ -292,7 +295,7 @@ void Button::ReadProperties(const PropertyBag& bag)
     if (font.isValid())
         QWidget::setFont(font.value<QFont>());
     else
-        setAttribute(Qt::WA_SetFont, false);   // the container's font
+        QWidget::setFont(QFont());   // an empty font: the container's
     m_BackStyle = short(bag.ReadProperty(QStringLiteral("BackStyle"), 0).toInt());
     m_BorderStyle = short(bag.ReadProperty(QStringLiteral("BorderStyle"), 0).toInt());
     m_FillColor = ToOleColor(bag.ReadProperty(QStringLiteral("FillColor"), 0));

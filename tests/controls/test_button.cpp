@@ -380,6 +380,21 @@ TEST(Button, StoredPropertySet)
     EXPECT_EQ(pointing.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST(Button, FontIsTheContainersUnlessStored)
+{
+    QWidget container;
+    QFont containerFont(QStringLiteral("DejaVu Sans"), 13);
+    container.setFont(containerFont);
+    Button b(&container);
+    b.ReadProperties({{QStringLiteral("font"), QFont(QStringLiteral("DejaVu Sans"), 9)}});
+    EXPECT_EQ(b.Font().pointSize(), 9);
+    EXPECT_TRUE(b.Properties().Contains(QStringLiteral("Font")));
+    b.ReadProperties({{QStringLiteral("backcolor"), QColor(0, 128, 255)}});
+    EXPECT_EQ(b.Font().pointSize(), 13);
+    EXPECT_FALSE(b.Properties().Contains(QStringLiteral("Font")));
+    EXPECT_EQ(b.BackColor(), OleColors::FromRgb(0, 128, 255));
+}
+
 TEST(Button, PicturesByFileName)
 {
     Button b;

@@ -282,11 +282,6 @@ void Button::InitProperties()
 
 void Button::ReadProperties(const PropertyBag& bag)
 {
-    const QVariant ex = bag.ReadProperty(QStringLiteral("_extentx"));
-    const QVariant ey = bag.ReadProperty(QStringLiteral("_extenty"));
-    if (ex.isValid() && ey.isValid())
-        resize(HimetricToPixels(ex.toDouble()), HimetricToPixels(ey.toDouble()));
-
     m_BackColor = ToOleColor(bag.ReadProperty(QStringLiteral("BackColor"), OleColors::ButtonFace));
     m_NormalBackColor = m_BackColor;
     m_ForeColor = ToOleColor(bag.ReadProperty(QStringLiteral("ForeColor"), OleColors::ButtonText));
@@ -304,6 +299,11 @@ void Button::ReadProperties(const PropertyBag& bag)
     m_DrawWidth = short(bag.ReadProperty(QStringLiteral("DrawWidth"), 1).toInt());
     m_MaskColor = ToOleColor(bag.ReadProperty(QStringLiteral("MaskColor"), 0));
     setMaskPicture(ToPicture(bag.ReadProperty(QStringLiteral("MaskPicture"))));
+    // The container's extent; a mask keeps its own size.
+    const QVariant ex = bag.ReadProperty(QStringLiteral("_extentx"));
+    const QVariant ey = bag.ReadProperty(QStringLiteral("_extenty"));
+    if (ex.isValid() && ey.isValid())
+        resize(HimetricToPixels(ex.toDouble()), HimetricToPixels(ey.toDouble()));
     const QVariant icon = bag.ReadProperty(QStringLiteral("MouseIcon"));
     if (icon.typeId() == QMetaType::QCursor)
         setMouseIcon(icon.value<QCursor>());
@@ -338,7 +338,12 @@ void Button::WriteProperties(PropertyBag& bag) const
     bag.WriteProperty(QStringLiteral("DrawWidth"), int(m_DrawWidth), 1);
     bag.WriteProperty(QStringLiteral("MaskColor"), m_MaskColor, 0);
     bag.WriteProperty(QStringLiteral("MaskPicture"), FromPicture(m_MaskPicture));
-    bag.WriteProperty(QStringLiteral("MouseIcon"), FromPicture(m_MouseIcon));
+    if (m_MouseIcon && !m_MouseIcon->isNull() && m_mouseIconHotSpot != QPoint(-1, -1))
+        bag.WriteProperty(QStringLiteral("MouseIcon"),
+                          QVariant::fromValue(QCursor(QPixmap::fromImage(*m_MouseIcon), m_mouseIconHotSpot.x(),
+                                                      m_mouseIconHotSpot.y())));
+    else
+        bag.WriteProperty(QStringLiteral("MouseIcon"), FromPicture(m_MouseIcon));
     bag.WriteProperty(QStringLiteral("MousePointer"), int(m_MousePointer), 0);
     bag.WriteProperty(QStringLiteral("Picture"), FromPicture(m_Picture));
     bag.WriteProperty(QStringLiteral("PictureDown"), FromPicture(m_PictureDown));

@@ -292,8 +292,10 @@ TEST(Button, SizeFollowsTheMask)
     EXPECT_EQ(s.button->size(), QSize(24, 12));
     EXPECT_GE(resizes, 1);
 
-    // Without a mask the size is the one set.
+    // Without a mask the size is the one set, or the stored extent.
     Button placeholder(&s.host);
+    placeholder.ReadProperties({{QStringLiteral("_extentx"), 1270}, {QStringLiteral("_extenty"), 635}});
+    EXPECT_EQ(placeholder.size(), QSize(48, 24));
     placeholder.resize(33, 17);
     EXPECT_EQ(placeholder.size(), QSize(33, 17));
     placeholder.show();
@@ -376,6 +378,9 @@ TEST(Button, StoredPropertySet)
     pointing.ReadProperties({{QStringLiteral("mouseicon"), QVariant::fromValue(QCursor(QPixmap::fromImage(Filled({32, 32}, Qt::white)), 5, 0))},
                          {QStringLiteral("mousepointer"), 99}});
     EXPECT_EQ(pointing.cursor().hotSpot(), QPoint(5, 0));
+    Button pointingCopy;
+    pointingCopy.ReadProperties(pointing.Properties());
+    EXPECT_EQ(pointingCopy.cursor().hotSpot(), QPoint(5, 0));
     pointing.setMousePointer(0);
     EXPECT_EQ(pointing.cursor().shape(), Qt::ArrowCursor);
 }

@@ -42,6 +42,9 @@ QString DialogFilter(const QString& filter)
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
         entries << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
+    // Programs on this system seldom end in .exe: the chooser also offers
+    // every file, so a teacher can pick one without typing its path.
+    entries << QStringLiteral("Όλα τα αρχεία (*)");
     return entries.join(QStringLiteral(";;"));
 }
 

@@ -1,5 +1,6 @@
 #include "Form.h"
 #include "AppPath.h"
+#include "KeyCodes.h"
 #include "RunTimeError.h"
 
 #include <QApplication>
@@ -213,9 +214,9 @@ public:
             return false;
         auto* ke = static_cast<QKeyEvent*>(e);
         Form& f = fw->Owner();
-        const int code = VirtualKeyCode(ke);
+        const int code = VbKeyCode(ke);
         if (code)
-            f.Form_KeyDown(code, static_cast<int>(ke->modifiers() & Qt::ShiftModifier ? 1 : 0));
+            f.Form_KeyDown(code, VbShift(ke->modifiers()));
         const int ascii = KeyAsciiOf(ke);
         if (ascii && f.IsLoaded())
             f.Form_KeyPress(ascii);
@@ -235,32 +236,6 @@ void Form::SetKeyPreview(bool on)
 
 void Form::Form_KeyDown(int, int) {}
 void Form::Form_KeyPress(int) {}
-
-int VirtualKeyCode(const QKeyEvent* e)
-{
-    const int k = e->key();
-    if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return 65 + (k - Qt::Key_A);
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return 48 + (k - Qt::Key_0);
-    switch (k) {
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: return 0;
-    }
-}
 
 int KeyAsciiOf(const QKeyEvent* e)
 {

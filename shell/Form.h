@@ -104,9 +104,6 @@ private:
     bool m_unloading = false;
 };
 
-// The key code of a key event: Windows virtual-key numbering, which the
-// screens compare against (16 Shift, 13 Enter, 65 'A', ...); 0 if none.
-int VirtualKeyCode(const QKeyEvent* e);
 // The character code a key event types (13 Enter, 9 Tab, 27 Escape, the
 // character itself otherwise); 0 when it types none.
 int KeyAsciiOf(const QKeyEvent* e);

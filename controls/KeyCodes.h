@@ -1,0 +1,12 @@
+#pragma once
+// Keys as the screens and controls compare them: the classic virtual key
+// codes (8 Backspace, 9 Tab, 13 Enter, 16 Shift, 27 Escape, 32 Space,
+// 65-90 letters, ...) and the shift state as a bit set (1 Shift, 2 Ctrl,
+// 4 Alt).
+#include <Qt>
+
+class QKeyEvent;
+
+int VbShift(Qt::KeyboardModifiers m);
+// 0 for a key without a code.
+int VbKeyCode(const QKeyEvent* e);

@@ -238,9 +238,9 @@ const QVector<FaceSpec>& CaptionFaces()
     return faces;
 }
 
-QImage CaptionFace(const FaceSpec& spec, bool pressed)
+QImage CaptionFace(const FaceSpec& button, bool pressed)
 {
-    const FamilyLook look = Look(spec.family);
+    const FamilyLook look = Look(button.family);
     QImage img(look.size, QImage::Format_RGB32);
     img.fill(look.backdrop);
     QPainter p(&img);
@@ -252,22 +252,22 @@ QImage CaptionFace(const FaceSpec& spec, bool pressed)
     if (look.iconSize > 0) {
         const double side = look.iconSize;
         QRectF iconRect;
-        if (spec.family == QLatin1String("bighelp")) {
+        if (button.family == QLatin1String("bighelp")) {
             iconRect = QRectF(face.center().x() - side / 2, face.top() + 6, side, side);
             textArea = QRectF(face.left() + 4, iconRect.bottom() + 1, face.width() - 8, face.bottom() - iconRect.bottom() - 3);
         } else {
             iconRect = QRectF(face.left() + 7, face.center().y() - side / 2, side, side);
             textArea = QRectF(iconRect.right() + 4, face.top() + 1, face.right() - iconRect.right() - 6, face.height() - 2);
         }
-        DrawIcon(p, spec.icon, iconRect.translated(1, 1), QColor(0, 0, 0, 60));
-        DrawIcon(p, spec.icon, iconRect, Qt::white);
+        DrawIcon(p, button.icon, iconRect.translated(1, 1), QColor(0, 0, 0, 60));
+        DrawIcon(p, button.icon, iconRect, Qt::white);
     }
     // The caption: as large as fits on one line, else on two lines.
-    const auto font = FitCaptionFont(spec.caption, textArea.width(), look.maxText);
+    const auto font = FitCaptionFont(button.caption, textArea.width(), look.maxText);
     if (font)
-        DrawTextShadowed(p, textArea, Qt::AlignCenter, spec.caption, *font, Qt::white, QColor(0x7a, 0x36, 0x00, 150));
+        DrawTextShadowed(p, textArea, Qt::AlignCenter, button.caption, *font, Qt::white, QColor(0x7a, 0x36, 0x00, 150));
     else
-        DrawTextShadowed(p, textArea, Qt::AlignCenter | Qt::TextWordWrap, spec.caption, Font(11, true), Qt::white,
+        DrawTextShadowed(p, textArea, Qt::AlignCenter | Qt::TextWordWrap, button.caption, Font(11, true), Qt::white,
                          QColor(0x7a, 0x36, 0x00, 150));
     p.end();
     return img;

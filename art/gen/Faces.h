@@ -28,7 +28,7 @@ struct FaceSpec {
 const QVector<FaceSpec>& CaptionFaces();
 
 // Draws one caption face (normal or pressed) at the family's size.
-QImage CaptionFace(const FaceSpec& spec, bool pressed);
+QImage CaptionFace(const FaceSpec& button, bool pressed);
 
 // A 16x16 title-band icon: "close", "help", "info" or "panelclose".
 QImage SmallIconFace(const QString& kind, bool pressed);

@@ -70,7 +70,10 @@ clsPopulation::~clsPopulation()
     m_env.reset();
 }
 
-std::int16_t clsPopulation::ReadPopulation(std::int32_t m_Area, std::int32_t& m_popold, std::int32_t& m_popnew)
+// Reads the initial and current value of one neighbourhood (fields
+// oldField, newField); a neighbourhood that is not there gives 0 and 0.
+std::int16_t clsPopulation::ReadNeighborhoodPair(std::int32_t m_Area, const QString& oldField, const QString& newField,
+                                                 std::int32_t& oldValue, std::int32_t& newValue)
 {
     Recordset& rs = *m_rsNeighborhood;
     m_lastReadFound = false;
@@ -79,16 +82,21 @@ std::int16_t clsPopulation::ReadPopulation(std::int32_t m_Area, std::int32_t& m_
     rs.MoveFirst();
     rs.Find(Criterion("Code", m_Area));
     if (rs.Eof()) {
-        m_popold = 0;
-        m_popnew = 0;
+        oldValue = 0;
+        newValue = 0;
         return -1;
     }
-    const std::int32_t oldValue = rs.FieldLong(QStringLiteral("population1"));
-    const std::int32_t newValue = rs.FieldLong(QStringLiteral("population2"));
-    m_popold = oldValue;
-    m_popnew = newValue;
+    const std::int32_t o = rs.FieldLong(oldField);
+    const std::int32_t n = rs.FieldLong(newField);
+    oldValue = o;
+    newValue = n;
     m_lastReadFound = true;
     return -1;
+}
+
+std::int16_t clsPopulation::ReadPopulation(std::int32_t m_Area, std::int32_t& m_popold, std::int32_t& m_popnew)
+{
+    return ReadNeighborhoodPair(m_Area, QStringLiteral("population1"), QStringLiteral("population2"), m_popold, m_popnew);
 }
 
 std::int16_t clsPopulation::WritePopulation(std::int32_t m_Area, std::int32_t m_popnew)
@@ -110,23 +118,7 @@ std::int16_t clsPopulation::WritePopulation(std::int32_t m_Area, std::int32_t m_
 
 std::int16_t clsPopulation::ReadIncome(std::int32_t m_Area, std::int32_t& m_incold, std::int32_t& m_incnew)
 {
-    Recordset& rs = *m_rsNeighborhood;
-    m_lastReadFound = false;
-    if (IsEmpty(rs))
-        return -2;
-    rs.MoveFirst();
-    rs.Find(Criterion("Code", m_Area));
-    if (rs.Eof()) {
-        m_incold = 0;
-        m_incnew = 0;
-        return -1;
-    }
-    const std::int32_t oldValue = rs.FieldLong(QStringLiteral("income1"));
-    const std::int32_t newValue = rs.FieldLong(QStringLiteral("income2"));
-    m_incold = oldValue;
-    m_incnew = newValue;
-    m_lastReadFound = true;
-    return -1;
+    return ReadNeighborhoodPair(m_Area, QStringLiteral("income1"), QStringLiteral("income2"), m_incold, m_incnew);
 }
 
 std::int16_t clsPopulation::ReadSuperPerc(std::int32_t m_super, std::int16_t cat, double& m_perc1, double& m_perc2,

@@ -10,6 +10,7 @@
 // Status codes: -2 the table or query has no rows, -1 done, 0 the row was
 // not found. Empty fields and database failures raise RunTimeError with a
 // message naming the table and the row.
+#include <QString>
 #include "AnalysisData.h"
 
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
     bool LastReadFound() const override { return m_lastReadFound; }
 
 private:
+    std::int16_t ReadNeighborhoodPair(std::int32_t m_Area, const QString& oldField, const QString& newField,
+                                      std::int32_t& oldValue, std::int32_t& newValue);
     // rsSpCoord and rsSuper of the shared instance, looked up on each use so
     // that a reset of the shared instance leaves nothing dangling.
     static Recordset& SharedSpCoord();

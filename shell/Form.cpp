@@ -58,7 +58,9 @@ FormWindow::FormWindow(Form& owner)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_owner(owner)
 {
     setObjectName(owner.Name());
-    setWindowTitle(QStringLiteral("telvor2"));
+    // Borderless, so the title shows nowhere on screen; it names the screen
+    // for the window system's lists and for automated checks.
+    setWindowTitle(QStringLiteral("telvor2 - ") + owner.Name());
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 

@@ -21,7 +21,8 @@ public:
 
     // The two letters of the hidden sequence that opens the hidden picture
     // screen: ten presses of them in any mix, the tenth being the first
-    // letter. Compared as capitals only ('T' for Telvor, 'V' for version).
+    // letter. Compared as capitals only ('T' for Telvor, 'V' for version),
+    // so they are typed with Caps Lock: a Shift press starts the count again.
     static constexpr int FirstLetter = 'T';
     static constexpr int SecondLetter = 'V';
 

@@ -8,12 +8,12 @@ struct Scale {
     const char* name;
     const char* colours;
     const char* limits;
-    std::int32_t (clsGetColor::*lookup)(std::int32_t, std::int32_t&, std::int32_t&, std::int32_t&);
+    std::int32_t (*lookup)(clsGetColor&, std::int32_t, std::int32_t&, std::int32_t&, std::int32_t&);
 };
 const Scale kScales[] = {
-    {"population", "tbl_Colors", "tbl_ColorLimits", &clsGetColor::GetColor},
-    {"income", "tbl_ColorsIncome", "tbl_ColorlimIncome", &clsGetColor::GetColorIncome},
-    {"circle", "tbl_ColorCircle", "tbl_ColorCircleLim", &clsGetColor::GetCircleColor},
+    {"population", "tbl_Colors", "tbl_ColorLimits", [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) { return c.GetColor(l, r, g, b); }},
+    {"income", "tbl_ColorsIncome", "tbl_ColorlimIncome", [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) { return c.GetColorIncome(l, r, g, b); }},
+    {"circle", "tbl_ColorCircle", "tbl_ColorCircleLim", [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) { return c.GetCircleColor(l, r, g, b); }},
 };
 
 struct ClassRow {
@@ -44,7 +44,7 @@ protected:
     }
     std::int32_t Look(clsGetColor& c, const Scale& s, std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B)
     {
-        return (c.*s.lookup)(l, R, G, B);
+        return s.lookup(c, l, R, G, B);
     }
 };
 

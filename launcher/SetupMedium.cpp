@@ -1,0 +1,199 @@
+#include "SetupMedium.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kShared = QStringLiteral("msc");
+const QString kProgramFile = QStringLiteral("brevant.exe");
+const QString kPictureFile = QStringLiteral("nnophoto.bmp");
+const QString kVideoFile = QStringLiteral("magazia.avi");
+const QString kMarkerFile = QStringLiteral("t");
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString CopyProblem(const QString& name, const QString& folder)
+{
+    return QStringLiteral("Δεν ήταν δυνατή η αντιγραφή του «%1» στον φάκελο %2.")
+        .arg(name, Native(folder));
+}
+
+}  // namespace
+
+SetupPaths SetupPaths::Under(const QString& medium, const QString& driveRoot)
+{
+    const QDir root(driveRoot);
+    return {medium, root.filePath(QStringLiteral("program files/brevant")),
+            root.filePath(QStringLiteral("orvane/media/pictures")),
+            root.filePath(QStringLiteral("orvane/telvor2/video"))};
+}
+
+QString DefaultDriveRoot()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QDir::homePath() : data;
+}
+
+SetupMedium::SetupMedium(SetupPaths paths, Starter starter)
+    : m_Paths(std::move(paths)), m_Starter(std::move(starter))
+{
+}
+
+SetupMedium::Starter SetupMedium::DetachedStarter()
+{
+    return [](const QString& program, const QStringList& arguments, const QString& workingDirectory) {
+        return QProcess::startDetached(program, arguments, workingDirectory);
+    };
+}
+
+QString SetupMedium::FindEntry(const QString& folder, const QString& name, bool wantFolder)
+{
+    if (folder.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/'))
+        || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    const QDir dir(folder);
+    const auto fits = [wantFolder](const QFileInfo& info) {
+        return wantFolder ? info.isDir() : info.isFile();
+    };
+    const QFileInfo exact(dir.filePath(name));
+    if (fits(exact))
+        return exact.filePath();
+    const auto kinds = (wantFolder ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot | QDir::Hidden
+                       | QDir::System;
+    for (const QFileInfo& info : dir.entryInfoList(kinds)) {
+        if (info.fileName().compare(name, Qt::CaseInsensitive) == 0 && fits(info))
+            return info.filePath();
+    }
+    return {};
+}
+
+StartOutcome SetupMedium::StartInstaller(const QString& folder, const QString& program) const
+{
+    const QString dir = FindEntry(m_Paths.Medium, folder, true);
+    if (dir.isEmpty())
+        return {StartResult::FolderMissing, QDir(m_Paths.Medium).filePath(folder)};
+    const QString file = FindEntry(dir, program, false);
+    if (file.isEmpty())
+        return {StartResult::ProgramMissing, QDir(dir).filePath(program)};
+    if (!QFileInfo(file).isExecutable())
+        return {StartResult::NotExecutable, file};
+    if (!m_Starter || !m_Starter(QFileInfo(file).absoluteFilePath(), {}, QFileInfo(dir).absoluteFilePath()))
+        return {StartResult::StartFailed, file};
+    return {StartResult::Started, file};
+}
+
+QString SetupMedium::Message(const StartOutcome& outcome)
+{
+    const QString path = Native(outcome.Path);
+    switch (outcome.Result) {
+    case StartResult::Started:
+        return {};
+    case StartResult::FolderMissing:
+        return QStringLiteral("Δεν βρέθηκε ο φάκελος %1 στο μέσο εγκατάστασης. "
+                              "Βεβαιωθείτε ότι το μέσο εγκατάστασης είναι σωστό.")
+            .arg(path);
+    case StartResult::ProgramMissing:
+        return QStringLiteral("Δεν βρέθηκε το πρόγραμμα εγκατάστασης %1.").arg(path);
+    case StartResult::NotExecutable:
+        return QStringLiteral("Το αρχείο %1 δεν είναι εκτελέσιμο πρόγραμμα και δεν ξεκίνησε.").arg(path);
+    case StartResult::StartFailed:
+        return QStringLiteral("Δεν ήταν δυνατή η εκκίνηση του προγράμματος %1.").arg(path);
+    }
+    return {};
+}
+
+bool SetupMedium::CopyInto(const QString& source, const QString& targetFolder, const QString& fileName)
+{
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
+        || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+        return false;
+    const QString target = QDir(targetFolder).filePath(fileName);
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+
+    // A link in the target's place would send the copy elsewhere: drop the
+    // link itself and write a plain file.
+    const QFileInfo existing(target);
+    if (existing.isSymLink() && !QFile::remove(target))
+        return false;
+
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            break;
+        }
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    if (in.error() != QFileDevice::NoError)
+        out.cancelWriting();
+    if (!out.commit())
+        return false;
+    // Keep the source's permissions (a program stays executable), but leave
+    // the copy writable so that a later run can replace it.
+    QFile::setPermissions(target, in.permissions() | QFileDevice::WriteOwner);
+    return true;
+}
+
+SharedFilesOutcome SetupMedium::CopySharedFiles() const
+{
+    SharedFilesOutcome outcome;
+    if (!QFileInfo(m_Paths.ProgramDir).isDir() && !QDir().mkpath(m_Paths.ProgramDir))
+        outcome.Problems << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου %1.")
+                                .arg(Native(m_Paths.ProgramDir));
+
+    const QString shared = FindEntry(m_Paths.Medium, kShared, true);
+    if (shared.isEmpty()) {
+        outcome.Problems << QStringLiteral("Δεν βρέθηκε ο φάκελος %1 στο μέσο εγκατάστασης. "
+                                           "Τα κοινά αρχεία δεν αντιγράφηκαν.")
+                                .arg(Native(QDir(m_Paths.Medium).filePath(kShared)));
+        return outcome;
+    }
+
+    const auto copy = [&](const QString& name, const QString& folder) {
+        const QString source = FindEntry(shared, name, false);
+        if (!source.isEmpty() && CopyInto(source, folder, name))
+            return true;
+        outcome.Problems << CopyProblem(name, folder);
+        return false;
+    };
+
+    copy(kProgramFile, m_Paths.ProgramDir);
+
+    if (QFileInfo(m_Paths.PicturesDir).isDir())
+        copy(kPictureFile, m_Paths.PicturesDir);
+
+    if (!QFileInfo(m_Paths.VideoDir).isDir() && !QDir().mkpath(m_Paths.VideoDir))
+        outcome.Problems << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου %1.")
+                                .arg(Native(m_Paths.VideoDir));
+
+    const QString marker = QDir(m_Paths.VideoDir).filePath(kMarkerFile);
+    if (!QFileInfo::exists(marker) && !QFileInfo(marker).isSymLink()) {
+        if (copy(kVideoFile, m_Paths.VideoDir)) {
+            outcome.VideoCopied = true;
+            QFile file(marker);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                outcome.Problems << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του αρχείου %1.")
+                                        .arg(Native(marker));
+                return outcome;
+            }
+        }
+    }
+    outcome.Completed = true;
+    return outcome;
+}

@@ -1,5 +1,6 @@
 #include "SetupMedium.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,47 @@ QString DefaultDriveRoot()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return data.isEmpty() ? QDir::homePath() : data;
+}
+
+namespace {
+const QString kOptMedium = QStringLiteral("medium");
+const QString kOptRoot = QStringLiteral("target-root");
+const QString kOptProgram = QStringLiteral("program-dir");
+const QString kOptPictures = QStringLiteral("pictures-dir");
+const QString kOptVideo = QStringLiteral("video-dir");
+const QString kOptTeachers = QStringLiteral("teachers");
+const QString kOptShared = QStringLiteral("shared-files");
+}  // namespace
+
+void AddLaunchOptions(QCommandLineParser& parser)
+{
+    const QString dir = QStringLiteral("DIR");
+    parser.addOptions({
+        {kOptMedium, QStringLiteral("Ο φάκελος-ρίζα του μέσου εγκατάστασης (αλλιώς ο φάκελος του προγράμματος)."), dir},
+        {kOptRoot, QStringLiteral("Ο φάκελος μέσα στον οποίο μπαίνουν οι φάκελοι προορισμού (αλλιώς %1).")
+                       .arg(QDir::toNativeSeparators(DefaultDriveRoot())), dir},
+        {kOptProgram, QStringLiteral("Ο φάκελος για το brevant.exe."), dir},
+        {kOptPictures, QStringLiteral("Ο φάκελος εικόνων για το nnophoto.bmp."), dir},
+        {kOptVideo, QStringLiteral("Ο φάκελος για το βίντεο magazia.avi."), dir},
+        {kOptTeachers, QStringLiteral("Ξεκινά και την εγκατάσταση του πακέτου των εκπαιδευτικών.")},
+        {kOptShared, QStringLiteral("Ξεκινά την εγκατάσταση δεύτερου σταδίου και αντιγράφει τα κοινά αρχεία.")},
+    });
+}
+
+LaunchOptions ReadLaunchOptions(const QCommandLineParser& parser, const QString& programFolder)
+{
+    LaunchOptions options;
+    options.Paths = SetupPaths::Under(parser.isSet(kOptMedium) ? parser.value(kOptMedium) : programFolder,
+                                      parser.isSet(kOptRoot) ? parser.value(kOptRoot) : DefaultDriveRoot());
+    if (parser.isSet(kOptProgram))
+        options.Paths.ProgramDir = parser.value(kOptProgram);
+    if (parser.isSet(kOptPictures))
+        options.Paths.PicturesDir = parser.value(kOptPictures);
+    if (parser.isSet(kOptVideo))
+        options.Paths.VideoDir = parser.value(kOptVideo);
+    options.Teachers = parser.isSet(kOptTeachers);
+    options.SharedFiles = parser.isSet(kOptShared);
+    return options;
 }
 
 SetupMedium::SetupMedium(SetupPaths paths, Starter starter)

@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <functional>
 
+class QCommandLineParser;
+
 struct SetupPaths {
     QString Medium;       // root of the installation medium
     QString ProgramDir;   // receives brevant.exe
@@ -32,6 +34,20 @@ struct SetupPaths {
 // The folder standing for the system drive when none is given: the user's
 // data folder (~/.local/share), writable without administrator rights.
 QString DefaultDriveRoot();
+
+// The command line of launchdesk:
+//   --medium DIR        root of the medium (default: the program's own folder)
+//   --target-root DIR   stands for the system drive (default: DefaultDriveRoot)
+//   --program-dir, --pictures-dir, --video-dir DIR   one target folder each
+//   --teachers, --shared-files   run the operations that have no button
+struct LaunchOptions {
+    SetupPaths Paths;
+    bool Teachers = false;
+    bool SharedFiles = false;
+};
+void AddLaunchOptions(QCommandLineParser& parser);
+// Reads a parser that AddLaunchOptions set up and that has parsed the line.
+LaunchOptions ReadLaunchOptions(const QCommandLineParser& parser, const QString& programFolder);
 
 enum class StartResult {
     Started,

@@ -1,0 +1,170 @@
+#pragma once
+// The analysis screen: the pupil works on one parameter of the scenario
+// (population, income, store category, product price or seasonality) on the
+// town map, sees the neighbourhoods and service circles coloured by class,
+// two bar charts of the initial and final state, and opens the results.
+//
+// Split by concern: frmAnalyze.cpp (set-up, buttons, closing),
+// frmAnalyzeMap.cpp (map rendering and legends), frmAnalyzeEdit.cpp (clicks
+// on the map, the input dialogs, the seasonality panel),
+// frmAnalyzeCharts.cpp (the two charts).
+#include "Form.h"
+#include "MapShape.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class BarControl;
+class Button;
+class Chart;
+class clsPopulation;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QFrame;
+
+// A circle on the analysis map: a store's service circle (filled, with a
+// border) or its dot. Its rectangle is the one the data-access class gives it
+// in map-panel pixels.
+class MapCircle : public QWidget, public IMapShape {
+public:
+    MapCircle(QWidget* parent, QColor border, int borderWidth);
+    float Left() const override { return m_left; }
+    float Top() const override { return m_top; }
+    float Width() const override { return m_width; }
+    float Height() const override { return m_height; }
+    void SetLeft(float value) override;
+    void SetTop(float value) override;
+    void SetWidth(float value) override;
+    void SetHeight(float value) override;
+    // -1 (no class) leaves the circle unfilled.
+    void SetFillColor(std::int32_t color) override;
+    std::int32_t FillColor() const { return m_fill; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void Place();
+    float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    std::int32_t m_fill = -1;
+    QColor m_border;
+    int m_borderWidth = 1;
+};
+
+class frmAnalyze : public Form {
+public:
+    frmAnalyze();
+    ~frmAnalyze() override;
+
+    // While true, clicks on areas, store hot spots and labels do nothing.
+    bool m_FormAction = true;
+    // Parameter under analysis: 0 population, 1 income, 2 store category,
+    // 3 product price, 4 seasonality. Set by the action chooser.
+    std::int16_t m_AnalyzeType = 0;
+    // Store-category analysis: 0 the map shows population, 1 income.
+    std::int16_t m_SubType = 0;
+    // The analysis' data-access object; exists while the screen is loaded.
+    std::unique_ptr<clsPopulation> clsPop;
+
+    // Controls (null while the screen is unloaded).
+    QPointer<QLabel> lblCaption;
+    std::array<QPointer<Button>, 2> btnHelp;
+    QPointer<Button> btnClose;
+    QPointer<QWidget> PictureRegion1;
+    std::array<QPointer<Chart>, 2> MSChart1;
+    QPointer<QLabel> Text1;
+    QPointer<QLabel> Text2;
+    QPointer<QFrame> picEpoxikotita;
+    QPointer<Button> btnEpoxway;
+    QPointer<Button> btnSolve;
+    QPointer<Button> btnBack;
+    QPointer<BarControl> BarControl1;
+
+    // Map panel items.
+    std::array<QPointer<Button>, 7> But;
+    std::array<QPointer<QLabel>, 7> lblN;
+    std::array<QPointer<MapCircle>, 5> spRadius;
+    std::array<QPointer<MapCircle>, 5> shSuper;
+    std::array<QPointer<QLabel>, 5> imgHotSuper;
+    std::array<QPointer<QLabel>, 5> lblSP;
+    std::array<QPointer<QLabel>, 5> lblPrice;
+    QPointer<QLabel> lblLimCap;
+    std::array<QPointer<QLabel>, 9> lblLimCol;
+    std::array<QPointer<QLabel>, 9> lblLim;
+    QPointer<QLabel> lblLimCirCap;
+    std::array<QPointer<QLabel>, 10> Label1;
+    std::array<QPointer<QLabel>, 10> lblLimCir;
+
+    // Seasonality panel.
+    QPointer<QLabel> Label3;
+    QPointer<Button> btnHide;
+    std::array<QPointer<QRadioButton>, 3> optOptions;
+    QPointer<QLabel> lblA1;
+    QPointer<QLineEdit> txtPerc;
+    QPointer<QLabel> Label2;
+    QPointer<QPushButton> cmdInsert;
+
+    // Map rendering.
+    void ShowPopulation();
+    void ShowIncome();
+    void PlaceStores();
+    void ColorCircles();
+    void RefreshMarkers();
+    void ShowPrices(bool visible);
+    void FillAreaLegend();
+    void FillCircleLegend();
+    // Charts.
+    void ShowCharts(bool visible);
+    // Seasonality.
+    void ResetSeason();
+
+    // Buttons and map events.
+    void btnSolve_Click();
+    void btnBack_Click();
+    void btnHelp_Click();
+    void btnEpoxway_Click();
+    void btnHide_Click();
+    void optOptions_Click(int index);
+    void cmdInsert_Click();
+    void But_MouseDown(int index, QPoint pos);
+    void But_MouseUp(int index);
+    void But_Click(int index);
+    void lblN_Click(int index);
+    void imgHotSuper_MouseDown(int index);
+    void imgHotSuper_Click(int index);
+    void lblSP_Click(int index);
+    void lblPrice_MouseDown(int index, QPoint pos);
+    void lblPrice_Click(int index);
+
+    // Where the next input dialog opens, in twips.
+    std::int32_t DialogX() const { return m_DialogX; }
+    std::int32_t DialogY() const { return m_DialogY; }
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    bool Form_Event(QEvent* e) override;
+
+private:
+    void BuildMap(QWidget* panel);
+    void BuildSeasonPanel(QWidget* w);
+    void BuildCharts(QWidget* w);
+    void SetupCharts(bool income);
+    void SetChartValue(int n, std::int32_t initial, std::int32_t final);
+    void SetChartColor(int n, int r, int g, int b);
+    bool IncomeView() const;
+    // Runs an edit of the scenario; a calculation or database failure shows a
+    // message and leaves the screen usable.
+    bool Guarded(const std::function<void()>& f);
+
+    std::int32_t m_DialogX = 0;
+    std::int32_t m_DialogY = 0;
+};

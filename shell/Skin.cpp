@@ -22,6 +22,16 @@ FaceData DataOf(Face f)
     case Face::Analyse: return {":/faces/cmd_analyse.png", ":/faces/cmd_analyse_down.png", ":/faces/command_mask.png", 255};
     case Face::CreateMap: return {":/faces/cmd_createmap.png", ":/faces/cmd_createmap_down.png", ":/faces/command_mask.png", 255};
     case Face::Back: return {":/faces/cmd_back.png", ":/faces/cmd_back_down.png", ":/faces/command_mask.png", 255};
+    case Face::ChoicePopulation: return {":/faces/choice_population.png", ":/faces/choice_population_down.png", ":/faces/choice_mask.png", 255};
+    case Face::ChoiceIncome: return {":/faces/choice_income.png", ":/faces/choice_income_down.png", ":/faces/choice_mask.png", 255};
+    case Face::ChoiceCategory: return {":/faces/choice_category.png", ":/faces/choice_category_down.png", ":/faces/choice_mask.png", 255};
+    case Face::ChoicePrice: return {":/faces/choice_price.png", ":/faces/choice_price_down.png", ":/faces/choice_mask.png", 255};
+    case Face::ChoiceSeason: return {":/faces/choice_season.png", ":/faces/choice_season_down.png", ":/faces/choice_mask.png", 255};
+    case Face::AnswerPopulation: return {":/faces/answer_population.png", ":/faces/answer_population_down.png", ":/faces/choice_mask.png", 255};
+    case Face::AnswerIncome: return {":/faces/answer_income.png", ":/faces/answer_income_down.png", ":/faces/choice_mask.png", 255};
+    case Face::DialogFirstPrice: return {":/faces/dlg_firstprice.png", ":/faces/dlg_firstprice_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::DialogOK: return {":/faces/dlg_ok.png", ":/faces/dlg_ok_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::DialogCancel: return {":/faces/dlg_cancel.png", ":/faces/dlg_cancel_down.png", ":/faces/dialog_mask.png", 255};
     }
     return {"", "", "", 0};
 }

@@ -17,6 +17,16 @@ enum class Face {
     Analyse,      // 180x45 "Ανάλυση"
     CreateMap,    // 180x45 "Δημιουργία χάρτη"
     Back,         // 180x45 "Επιστροφή"
+    ChoicePopulation,   // 205x30 "Πληθυσμός" (action chooser)
+    ChoiceIncome,       // 205x30 "Εισόδημα"
+    ChoiceCategory,     // 205x30 "Κατηγορία Πολυκαταστήματος"
+    ChoicePrice,        // 205x30 "Τιμή Προϊόντος"
+    ChoiceSeason,       // 205x30 "Εποχικότητα"
+    AnswerPopulation,   // 205x30 "Καταναλωτές" (question dialog)
+    AnswerIncome,       // 205x30 "Εισόδημα"
+    DialogFirstPrice,   // 80x30 "Αρχική Τιμή" (input dialogs)
+    DialogOK,           // 80x30 "Καταχώρηση"
+    DialogCancel,       // 80x30 "Ακύρωση"
 };
 
 // A button with the face, pressed face and mask of its kind at pos; the

@@ -1,0 +1,197 @@
+#include "InputDialog.h"
+#include "Button.h"
+#include "Rounding.h"
+#include "RunTimeError.h"
+#include "Skin.h"
+#include "Strings.h"
+#include "clsPopulation.h"
+#include "mdlForms.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+#include <memory>
+
+std::optional<double> ParseTypedNumber(const QString& text, const QLocale& locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+WholeNumber ParseWholeNumber(const QString& text, const QLocale& locale)
+{
+    const std::optional<double> number = ParseTypedNumber(text, locale);
+    if (!number)
+        return {std::nullopt, QStringLiteral("Γράψτε έναν αριθμό, π.χ. 1500.")};
+    try {
+        return {RoundToLong(*number), {}};
+    } catch (const RunTimeError&) {
+        return {std::nullopt, QStringLiteral("Ο αριθμός είναι πολύ μεγάλος.")};
+    }
+}
+
+InputDialog::InputDialog(QString name, QString picture)
+    : Form(std::move(name)), m_picture(std::move(picture))
+{
+}
+
+void InputDialog::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(m_picture);
+    w->setFixedSize(Picture().size());
+
+    lblHeader = new QLabel(w);
+    lblHeader->setGeometry(8, 3, w->width() - 16, 18);
+    QFont bold = lblHeader->font();
+    bold.setBold(true);
+    bold.setPointSizeF(9.75);
+    lblHeader->setFont(bold);
+    QPalette pal = lblHeader->palette();
+    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::HighlightedText));
+    lblHeader->setPalette(pal);
+    lblHeader->setAttribute(Qt::WA_TranslucentBackground);
+
+    lblMessage = new QLabel(w);
+    lblMessage->setGeometry(16, 96, 288, 20);
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setStyleSheet(QStringLiteral("color: #b00020; background: transparent;"));
+    QFont small = lblMessage->font();
+    small.setPointSize(9);
+    small.setBold(true);
+    lblMessage->setFont(small);
+
+    const bool hand = HandCursorOnButtons();
+    btnFirstPrice = NewButton(w, Face::DialogFirstPrice, {18, 138}, hand);
+    btnOK = NewButton(w, Face::DialogOK, {120, 138}, hand);
+    btnCancel = NewButton(w, Face::DialogCancel, {222, 138}, hand);
+    btnFirstPrice->setVisible(HasFirstPrice());
+
+    QObject::connect(btnOK, &Button::Click, w, [this] { btnOK_Click(); });
+    QObject::connect(btnCancel, &Button::Click, w, [this] { btnCancel_Click(); });
+    QObject::connect(btnFirstPrice, &Button::Click, w, [this] { btnFirstPrice_Click(); });
+    for (auto [button, click] : {std::pair{btnOK.data(), &InputDialog::btnOK_Click},
+                                 std::pair{btnCancel.data(), &InputDialog::btnCancel_Click}}) {
+        QObject::connect(button, &Button::KeyPress, w, [this, c = click](int k) { if (k == 13) (this->*c)(); });
+        QObject::connect(button, &Button::KeyUp, w, [this, c = click](int k, int) { if (k == 32) (this->*c)(); });
+    }
+
+    BuildInput(w);
+
+    SaveValue();
+    ShowValue();
+    lblHeader->setText(HeaderText());
+
+    const std::vector<QWidget*> order = TabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    if (!order.empty())
+        order.front()->setFocus();
+}
+
+void InputDialog::Form_Activate()
+{
+    KeepOnScreen(*this, 0);
+}
+
+void InputDialog::Form_QueryClose()
+{
+    btnCancel_Click();
+}
+
+void InputDialog::btnOK_Click()
+{
+    if (!IsLoaded())
+        return;
+    ClearMessage();
+    if (!TakeValue())
+        return;
+    Action = true;
+    Unload();
+}
+
+void InputDialog::btnCancel_Click()
+{
+    RestoreValue();
+    Action = false;
+    Unload();
+}
+
+void InputDialog::btnFirstPrice_Click()
+{
+    if (!IsLoaded())
+        return;
+    ClearMessage();
+    ShowInitialValue();
+}
+
+void InputDialog::ShowMessage(const QString& text)
+{
+    if (lblMessage)
+        lblMessage->setText(text);
+}
+
+void InputDialog::ClearMessage()
+{
+    if (lblMessage)
+        lblMessage->clear();
+}
+
+QString InputDialog::Header(int stringId, const QString& letter) const
+{
+    return LoadResString(stringId) + QLatin1Char(' ') + letter + QString::number(m_Area);
+}
+
+QLineEdit* InputDialog::NewTextBox(FormWindow* w, int maxLength, bool rightAligned)
+{
+    auto* box = new QLineEdit(w);
+    box->setGeometry(100, 62, 150, 32);
+    QFont f = box->font();
+    f.setPointSizeF(13.5);
+    box->setFont(f);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    if (rightAligned)
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return box;
+}
+
+QString InputDialog::PlainNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+void WholeNumberDialog::ShowValue()
+{
+    Box()->setText(QString::number(Value()));
+}
+
+bool WholeNumberDialog::TakeValue()
+{
+    const WholeNumber n = ParseWholeNumber(Box()->text());
+    if (!n.value) {
+        ShowMessage(n.refusal);
+        Box()->setFocus();
+        Box()->selectAll();
+        return false;
+    }
+    Value() = *n.value;
+    return true;
+}
+
+void WholeNumberDialog::ShowInitialValue()
+{
+    try {
+        // A data-access object of its own, released at once.
+        auto data = std::make_unique<clsPopulation>();
+        Box()->setText(QString::number(ReadInitial(*data)));
+    } catch (const RunTimeError&) {
+        ShowMessage(QStringLiteral("Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων."));
+    }
+}

@@ -1,0 +1,32 @@
+#include "frmGetPlithismo.h"
+#include "Button.h"
+#include "clsPopulation.h"
+
+#include <QLineEdit>
+
+frmGetPlithismo::frmGetPlithismo()
+    : WholeNumberDialog(QStringLiteral("frmGetPlithismo"), QStringLiteral("Image\\frmGetPlithismo.bmp"))
+{
+}
+
+void frmGetPlithismo::BuildInput(FormWindow* w)
+{
+    txtPopulation = NewTextBox(w, 9, false);
+}
+
+QString frmGetPlithismo::HeaderText() const
+{
+    return Header(105, QStringLiteral("Γ"));
+}
+
+std::int32_t frmGetPlithismo::ReadInitial(clsPopulation& data)
+{
+    std::int32_t initial = 0, current = 0;
+    data.ReadPopulation(m_Area, initial, current);
+    return initial;
+}
+
+std::vector<QWidget*> frmGetPlithismo::TabOrder() const
+{
+    return {txtPopulation, btnOK, btnCancel, btnFirstPrice};
+}

@@ -1,0 +1,55 @@
+#include "frmGetPlithismoPerc.h"
+#include "Button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+frmGetPlithismoPerc::frmGetPlithismoPerc()
+    : InputDialog(QStringLiteral("frmGetPlithismoPerc"), QStringLiteral("Image\\frmGetPlithismoPerc.bmp"))
+{
+}
+
+void frmGetPlithismoPerc::BuildInput(FormWindow* w)
+{
+    txtPopulation = NewTextBox(w, 0, false);
+    QFont f = txtPopulation->font();
+    f.setPointSize(10);
+    f.setBold(true);
+    lblPerc = new QLabel(QStringLiteral("Ποσοστό Μεταβολής:"), w);
+    lblPerc->setGeometry(100, 42, 200, 18);
+    lblPerc->setFont(f);
+    lblPerc->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    lblPercSign = new QLabel(QStringLiteral("%"), w);
+    lblPercSign->setGeometry(256, 62, 30, 32);
+    f.setPointSizeF(13.5);
+    lblPercSign->setFont(f);
+    lblPercSign->setStyleSheet(lblPerc->styleSheet());
+}
+
+QString frmGetPlithismoPerc::HeaderText() const
+{
+    return Header(135, QString());
+}
+
+void frmGetPlithismoPerc::ShowValue()
+{
+    txtPopulation->setText(PlainNumber(Population));
+}
+
+bool frmGetPlithismoPerc::TakeValue()
+{
+    const std::optional<double> value = ParseTypedNumber(txtPopulation->text());
+    if (!value) {
+        ShowMessage(QStringLiteral("Γράψτε έναν αριθμό, π.χ. %1.").arg(PlainNumber(12.5)));
+        txtPopulation->setFocus();
+        txtPopulation->selectAll();
+        return false;
+    }
+    Population = *value;
+    return true;
+}
+
+std::vector<QWidget*> frmGetPlithismoPerc::TabOrder() const
+{
+    return {txtPopulation, btnOK, btnCancel};
+}

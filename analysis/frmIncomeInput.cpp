@@ -1,0 +1,32 @@
+#include "frmIncomeInput.h"
+#include "Button.h"
+#include "clsPopulation.h"
+
+#include <QLineEdit>
+
+frmIncomeInput::frmIncomeInput()
+    : WholeNumberDialog(QStringLiteral("frmIncomeInput"), QStringLiteral("Image\\frmIncomeinput.bmp"))
+{
+}
+
+void frmIncomeInput::BuildInput(FormWindow* w)
+{
+    txtPrice = NewTextBox(w, 7, false);
+}
+
+QString frmIncomeInput::HeaderText() const
+{
+    return Header(106, QStringLiteral("Γ"));
+}
+
+std::int32_t frmIncomeInput::ReadInitial(clsPopulation& data)
+{
+    std::int32_t initial = 0, current = 0;
+    data.ReadIncome(m_Area, initial, current);
+    return initial;
+}
+
+std::vector<QWidget*> frmIncomeInput::TabOrder() const
+{
+    return {btnCancel, btnOK, txtPrice, btnFirstPrice};
+}

@@ -1,0 +1,32 @@
+#include "frmPriceInput.h"
+#include "Button.h"
+#include "clsPopulation.h"
+
+#include <QLineEdit>
+
+frmPriceInput::frmPriceInput()
+    : WholeNumberDialog(QStringLiteral("frmPriceInput"), QStringLiteral("\\Image\\frmPriceInput.bmp"))
+{
+}
+
+void frmPriceInput::BuildInput(FormWindow* w)
+{
+    txtPrice = NewTextBox(w, 7, true);
+}
+
+QString frmPriceInput::HeaderText() const
+{
+    return Header(128, QString());
+}
+
+std::int32_t frmPriceInput::ReadInitial(clsPopulation& data)
+{
+    std::int32_t initial = 0, current = 0;
+    data.ReadPrice(m_Area, initial, current);
+    return initial;
+}
+
+std::vector<QWidget*> frmPriceInput::TabOrder() const
+{
+    return {btnCancel, btnOK, txtPrice, btnFirstPrice};
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "InputDialog.h"
+
+// A store's new product price (at most 7 characters, right-aligned);
+// Αρχική Τιμή shows the scenario's initial price. The focus starts on
+// Ακύρωση, so Enter straight away cancels.
+class frmPriceInput : public WholeNumberDialog {
+public:
+    frmPriceInput();
+
+    std::int32_t Price = 0;
+    QPointer<QLineEdit> txtPrice;
+
+protected:
+    void BuildInput(FormWindow* w) override;
+    QString HeaderText() const override;
+    std::int32_t& Value() override { return Price; }
+    QLineEdit* Box() const override { return txtPrice; }
+    std::int32_t ReadInitial(clsPopulation& data) override;
+    std::vector<QWidget*> TabOrder() const override;
+};

@@ -1,0 +1,120 @@
+#pragma once
+// Bar chart used by the analysis and results screens (MSChart1(0), MSChart1(1)).
+//
+// The screens drive it like a data grid: set the number of columns (one
+// series each, drawn as bars) and rows, select a cell with setRow/setColumn,
+// then give that cell a value with setData and the current column a legend
+// label with setColumnLabel. Axis titles, series colours and the backdrop
+// (fill, frame, shadow) are set through their own calls. Rows and columns are
+// numbered from 1, series from 1, axes 0 (category) and 1 (value).
+//
+// Drawing is done by Qt Charts; the grid itself is kept here as well so the
+// chart can be rebuilt after a size change and so tests can read it back.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QBarSeries;
+class QBarSet;
+class QBarCategoryAxis;
+class QValueAxis;
+
+namespace ChartStyle {
+// Values of the backdrop and frame style properties.
+constexpr int FillNull = 0;
+constexpr int FillBrush = 1;
+constexpr int FrameNull = 0;
+constexpr int FrameSingle = 1;
+constexpr int ShadowNull = 0;
+constexpr int ShadowDrop = 1;
+constexpr int BrushNull = 0;
+constexpr int BrushSolid = 1;
+}
+
+class Chart : public QWidget {
+    Q_OBJECT
+public:
+    explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
+
+    // Grid size. Existing values and labels are kept where they still fit;
+    // new cells start at 0, new columns are labelled "C<n>".
+    void setColumnCount(int columns);
+    void setRowCount(int rows);
+    int columnCount() const { return m_columns; }
+    int rowCount() const { return m_rows; }
+
+    // Current cell. Out-of-range numbers raise error 9 (subscript out of range).
+    void setRow(int row);
+    void setColumn(int column);
+    int row() const { return m_row; }
+    int column() const { return m_column; }
+
+    // Value of the current cell, as decimal text (the locale's or C format)
+    // or as a number. Text that is not a number raises error 13.
+    void setData(const QString& text);
+    void setData(double value);
+    double data(int row, int column) const;
+
+    // Legend label of the current column.
+    void setColumnLabel(const QString& label);
+    QString columnLabel(int column) const;
+
+    // Title along axis 0 (categories) or 1 (values).
+    void setAxisTitle(int axis, const QString& text);
+    QString axisTitle(int axis) const;
+
+    // Bar colour of every point of series n (1-based), components 0..255.
+    void setSeriesColor(int series, int red, int green, int blue);
+    QColor seriesColor(int series) const;
+
+    // Backdrop: fill style (brush or none), brush style and colour, frame, shadow.
+    void setBackdropFillStyle(int style);
+    void setBackdropBrushStyle(int style);
+    void setBackdropFillColor(int red, int green, int blue);
+    void setBackdropFrameStyle(int style);
+    void setBackdropShadowStyle(int style);
+    int backdropFillStyle() const { return m_fillStyle; }
+    int backdropBrushStyle() const { return m_brushStyle; }
+    QColor backdropFillColor() const { return m_fillColor; }
+    int backdropFrameStyle() const { return m_frameStyle; }
+    int backdropShadowStyle() const { return m_shadowStyle; }
+
+    // Range the value axis currently shows (for tests and layout checks).
+    double axisMin() const;
+    double axisMax() const;
+    // The Qt chart underneath, for rendering into pictures.
+    QChart* chart() const { return m_chart; }
+
+private:
+    void checkCell(int row, int column) const;
+    void rebuildSeries();
+    void updateValueAxis();
+    void applyBackdrop();
+    static QColor defaultColor(int series);
+
+    int m_columns = 1;
+    int m_rows = 1;
+    int m_row = 1;
+    int m_column = 1;
+    QVector<QVector<double>> m_values;   // [column-1][row-1]
+    QStringList m_labels;
+    QVector<QColor> m_colors;
+    QString m_axisTitle[2];
+    int m_fillStyle = ChartStyle::FillNull;
+    int m_brushStyle = ChartStyle::BrushSolid;
+    QColor m_fillColor{Qt::white};
+    int m_frameStyle = ChartStyle::FrameNull;
+    int m_shadowStyle = ChartStyle::ShadowNull;
+
+    QChartView* m_view = nullptr;
+    QChart* m_chart = nullptr;
+    QBarSeries* m_series = nullptr;
+    QVector<QBarSet*> m_sets;
+    QBarCategoryAxis* m_axisX = nullptr;
+    QValueAxis* m_axisY = nullptr;
+};

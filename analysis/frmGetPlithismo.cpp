@@ -1,5 +1,6 @@
 #include "frmGetPlithismo.h"
 #include "Button.h"
+#include "Strings.h"
 #include "clsPopulation.h"
 
 #include <QLineEdit>
@@ -16,7 +17,7 @@ void frmGetPlithismo::BuildInput(FormWindow* w)
 
 QString frmGetPlithismo::HeaderText() const
 {
-    return Header(105, QStringLiteral("Γ"));
+    return Header(105, LoadResString(129));
 }
 
 std::int32_t frmGetPlithismo::ReadInitial(clsPopulation& data)

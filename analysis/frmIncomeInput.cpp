@@ -1,5 +1,6 @@
 #include "frmIncomeInput.h"
 #include "Button.h"
+#include "Strings.h"
 #include "clsPopulation.h"
 
 #include <QLineEdit>
@@ -16,7 +17,7 @@ void frmIncomeInput::BuildInput(FormWindow* w)
 
 QString frmIncomeInput::HeaderText() const
 {
-    return Header(106, QStringLiteral("Γ"));
+    return Header(106, LoadResString(129));
 }
 
 std::int32_t frmIncomeInput::ReadInitial(clsPopulation& data)

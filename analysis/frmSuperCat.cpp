@@ -1,5 +1,6 @@
 #include "frmSuperCat.h"
 #include "Button.h"
+#include "Strings.h"
 #include "RunTimeError.h"
 #include "clsPopulation.h"
 #include "frmAnalyze.h"
@@ -24,7 +25,7 @@ void frmSuperCat::BuildInput(FormWindow* w)
 
 QString frmSuperCat::HeaderText() const
 {
-    return Header(127, QStringLiteral("Π"));
+    return Header(127, LoadResString(130));
 }
 
 void frmSuperCat::ShowValue()

@@ -1,0 +1,408 @@
+// The five input dialogs of the analysis screen: headers, what OK, Cancel and
+// the initial-value button hand back, keys and focus, refused entries and
+// placement near the screen's edges.
+#include "Button.h"
+#include "Connection.h"
+#include "DisplayMode.h"
+#include "Form.h"
+#include "InputDialog.h"
+#include "Strings.h"
+#include "clsPopulation.h"
+#include "dataEnv.h"
+#include "frmGetPlithismo.h"
+#include "frmGetPlithismoPerc.h"
+#include "frmIncomeInput.h"
+#include "frmPriceInput.h"
+#include "frmSuperCat.h"
+#include "mdlGeneral.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+class Dialogs : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ResetGeneralState();
+        ResetSharedDataEnv();
+        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+        g_AppPath = QStringLiteral(TELVOR2_PROGRAM_DIR "/");
+        const QString db = dir.path() + QStringLiteral("/data2000.mdb");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        SetDatabaseFile(db);
+    }
+    void TearDown() override
+    {
+        for (Form* f : std::vector<Form*>(Forms()))
+            f->Unload();
+        SetDatabaseFile({});
+        ResetSharedDataEnv();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Loads the dialog at (x, y) pixels, shows it modally and runs body once
+    // it is the active window; a dialog body left open is cancelled.
+    static void Run(InputDialog& d, const std::function<void()>& body, QPoint at = {100, 100})
+    {
+        d.Load();
+        d.Window()->move(at);
+        bool ran = false;
+        QTimer::singleShot(0, d.Window(), [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d.Window()));
+            body();
+            ran = true;
+            if (d.IsLoaded())
+                d.btnCancel_Click();
+        });
+        d.Show(1);
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(d.IsLoaded());
+    }
+    static QString Typed(QLineEdit* box, const QString& text)
+    {
+        box->clear();
+        QTest::keyClicks(box, text);
+        return box->text();
+    }
+};
+}
+
+TEST_F(Dialogs, HeadersNameTheNeighbourhoodOrStore)
+{
+    auto& pop = Form::Get<frmGetPlithismo>();
+    auto& perc = Form::Get<frmGetPlithismoPerc>();
+    auto& income = Form::Get<frmIncomeInput>();
+    auto& price = Form::Get<frmPriceInput>();
+    auto& cat = Form::Get<frmSuperCat>();
+    pop.m_Area = 3;
+    perc.m_Area = 3;
+    income.m_Area = 5;
+    price.m_Area = 2;
+    cat.m_Area = 4;
+    const struct { InputDialog* d; QString header; } cases[] = {
+        {&pop, "Πληθυσμός γειτονιάς Γ3"},
+        {&perc, "Μεταβολή ζήτησης γειτονιάς 3"},
+        {&income, "Εισόδημα γειτονιάς Γ5"},
+        {&price, "Nέα τιμή του πολυκαταστήματος 2"},
+        {&cat, "Επιλέξτε κατηγορία πολυκαταστήματος Π4"},
+    };
+    for (const auto& c : cases) {
+        c.d->Load();
+        EXPECT_EQ(c.d->lblHeader->text(), c.header);
+        if (c.d == &cat) {
+            EXPECT_EQ(cat.lblCaption(), cat.lblHeader.data());
+        }
+        EXPECT_EQ(c.d->Window()->size(), QSize(320, 180)) << c.header.toStdString();
+        EXPECT_EQ(c.d->btnFirstPrice->isVisibleTo(c.d->Window()), c.d != &perc) << c.header.toStdString();
+        c.d->Unload();
+    }
+}
+
+TEST_F(Dialogs, TypedNumbersFollowTheUsersFormat)
+{
+    const QLocale greek(QLocale::Greek, QLocale::Greece);
+    const struct { const char* text; std::optional<std::int32_t> whole; std::optional<double> exact; } cases[] = {
+        {"2,5", 2, 2.5},
+        {"3,5", 4, 3.5},
+        {"  -12 ", -12, -12.0},
+        {"+7", 7, 7.0},
+        {"0", 0, 0.0},
+        {"1.500", 1500, 1500.0},
+        {"2147483647", 2147483647, 2147483647.0},
+        {"2147483648", std::nullopt, 2147483648.0},
+        {"", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+        {"12a", std::nullopt, std::nullopt},
+        {"2.5.1", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const WholeNumber n = ParseWholeNumber(QString::fromUtf8(c.text), greek);
+        EXPECT_EQ(n.value, c.whole) << c.text;
+        EXPECT_EQ(n.refusal.isEmpty(), c.whole.has_value()) << c.text;
+        EXPECT_EQ(ParseTypedNumber(QString::fromUtf8(c.text), greek), c.exact) << c.text;
+    }
+    EXPECT_EQ(ParseWholeNumber("abc", greek).refusal, "Γράψτε έναν αριθμό, π.χ. 1500.");
+    EXPECT_EQ(ParseWholeNumber("9999999999", greek).refusal, "Ο αριθμός είναι πολύ μεγάλος.");
+}
+
+TEST_F(Dialogs, OkHandsBackTheEntryAndCancelTheValueAtOpening)
+{
+    auto& pop = Form::Get<frmGetPlithismo>();
+    pop.m_Area = 2;
+    pop.Population = 4321;
+    Run(pop, [&] {
+        EXPECT_EQ(pop.txtPopulation->text(), "4321");
+        EXPECT_EQ(pop.txtPopulation->maxLength(), 9);
+        Typed(pop.txtPopulation, "2,5");
+        emit pop.btnOK->Click();
+    });
+    EXPECT_TRUE(pop.Action);
+    EXPECT_EQ(pop.Population, 2);
+
+    auto& perc = Form::Get<frmGetPlithismoPerc>();
+    perc.Population = -7.5;
+    Run(perc, [&] {
+        EXPECT_EQ(perc.txtPopulation->text(), "-7,5");
+        Typed(perc.txtPopulation, "2,5");
+        emit perc.btnOK->Click();
+    });
+    EXPECT_TRUE(perc.Action);
+    EXPECT_DOUBLE_EQ(perc.Population, 2.5);
+
+    auto& income = Form::Get<frmIncomeInput>();
+    income.Price = 900;
+    Run(income, [&] {
+        EXPECT_EQ(income.txtPrice->maxLength(), 7);
+        Typed(income.txtPrice, "12345678");
+        EXPECT_EQ(income.txtPrice->text(), "1234567");
+        emit income.btnCancel->Click();
+    });
+    EXPECT_FALSE(income.Action);
+    EXPECT_EQ(income.Price, 900);
+
+    auto& price = Form::Get<frmPriceInput>();
+    price.Price = 50;
+    Run(price, [&] {
+        EXPECT_EQ(price.txtPrice->maxLength(), 7);
+        EXPECT_TRUE(price.txtPrice->alignment() & Qt::AlignRight);
+        Typed(price.txtPrice, "-3");
+        emit price.btnOK->Click();
+    });
+    EXPECT_TRUE(price.Action);
+    EXPECT_EQ(price.Price, -3);
+}
+
+TEST_F(Dialogs, AnEntryThatIsNotANumberIsRefusedInsideTheDialog)
+{
+    auto& pop = Form::Get<frmGetPlithismo>();
+    pop.Population = 800;
+    pop.Action = true;
+    Run(pop, [&] {
+        for (const char* text : {"", "abc", "1e20"}) {
+            Typed(pop.txtPopulation, text);
+            emit pop.btnOK->Click();
+            ASSERT_TRUE(pop.IsLoaded()) << text;
+            EXPECT_FALSE(pop.lblMessage->text().isEmpty()) << text;
+            EXPECT_EQ(pop.Population, 800) << text;
+            EXPECT_EQ(QApplication::focusWidget(), pop.txtPopulation.data()) << text;
+        }
+        // A good entry afterwards is taken and the message is gone.
+        Typed(pop.txtPopulation, "950");
+        emit pop.btnFirstPrice->Click();
+        EXPECT_TRUE(pop.lblMessage->text().isEmpty());
+        Typed(pop.txtPopulation, "950");
+        emit pop.btnOK->Click();
+    });
+    EXPECT_TRUE(pop.Action);
+    EXPECT_EQ(pop.Population, 950);
+
+    auto& perc = Form::Get<frmGetPlithismoPerc>();
+    perc.Population = 4;
+    Run(perc, [&] {
+        perc.txtPopulation->setText(QStringLiteral("δέκα"));
+        emit perc.btnOK->Click();
+        ASSERT_TRUE(perc.IsLoaded());
+        EXPECT_EQ(perc.lblMessage->text(), "Γράψτε έναν αριθμό, π.χ. 12,5.");
+        emit perc.btnCancel->Click();
+    });
+    EXPECT_FALSE(perc.Action);
+    EXPECT_DOUBLE_EQ(perc.Population, 4);
+}
+
+TEST_F(Dialogs, InitialValueButtonShowsTheScenariosFirstValue)
+{
+    std::int32_t popInitial = 0, incInitial = 0, priceInitial = 0, current = 0;
+    {
+        clsPopulation data;
+        data.ReadPopulation(3, popInitial, current);
+        data.ReadIncome(4, incInitial, current);
+        data.ReadPrice(5, priceInitial, current);
+        data.WritePopulation(3, popInitial + 111);
+    }
+    ASSERT_GT(popInitial, 0);
+    ASSERT_GT(incInitial, 0);
+    ASSERT_GT(priceInitial, 0);
+
+    auto& pop = Form::Get<frmGetPlithismo>();
+    pop.m_Area = 3;
+    pop.Population = popInitial + 111;
+    Run(pop, [&] {
+        emit pop.btnFirstPrice->Click();
+        EXPECT_TRUE(pop.IsLoaded());
+        EXPECT_EQ(pop.txtPopulation->text(), QString::number(popInitial));
+        emit pop.btnOK->Click();
+    });
+    EXPECT_TRUE(pop.Action);
+    EXPECT_EQ(pop.Population, popInitial);
+
+    const struct { WholeNumberDialog* d; QLineEdit* (*box)(); std::int32_t area; std::int32_t expected; } cases[] = {
+        {&Form::Get<frmIncomeInput>(), [] { return Form::Get<frmIncomeInput>().txtPrice.data(); }, 4, incInitial},
+        {&Form::Get<frmPriceInput>(), [] { return Form::Get<frmPriceInput>().txtPrice.data(); }, 5, priceInitial},
+        // A neighbourhood that is not in the file reads as 0.
+        {&Form::Get<frmIncomeInput>(), [] { return Form::Get<frmIncomeInput>().txtPrice.data(); }, 9, 0},
+    };
+    for (const auto& c : cases) {
+        c.d->m_Area = c.area;
+        Run(*c.d, [&] {
+            emit c.d->btnFirstPrice->Click();
+            EXPECT_EQ(c.box()->text(), QString::number(c.expected)) << c.area;
+            EXPECT_TRUE(c.d->lblMessage->text().isEmpty());
+        });
+    }
+}
+
+TEST_F(Dialogs, UnreadableDatabaseGivesAMessageAndTheDialogStaysUsable)
+{
+    SetDatabaseFile(dir.path() + QStringLiteral("/missing.mdb"));
+    auto& price = Form::Get<frmPriceInput>();
+    price.m_Area = 1;
+    price.Price = 70;
+    Run(price, [&] {
+        emit price.btnFirstPrice->Click();
+        ASSERT_TRUE(price.IsLoaded());
+        EXPECT_EQ(price.lblMessage->text(), "Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων.");
+        EXPECT_EQ(price.txtPrice->text(), "70");
+        emit price.btnOK->Click();
+    });
+    EXPECT_TRUE(price.Action);
+    EXPECT_EQ(price.Price, 70);
+}
+
+TEST_F(Dialogs, FocusStartsAndMovesAsEachDialogOrdersIt)
+{
+    auto& pop = Form::Get<frmGetPlithismo>();
+    auto& perc = Form::Get<frmGetPlithismoPerc>();
+    auto& income = Form::Get<frmIncomeInput>();
+    auto& price = Form::Get<frmPriceInput>();
+    auto& cat = Form::Get<frmSuperCat>();
+    cat.SuperCat = 0;
+    using Order = std::function<std::vector<QWidget*>()>;
+    const struct { InputDialog* d; Order order; } cases[] = {
+        {&pop, [&] { return std::vector<QWidget*>{pop.txtPopulation, pop.btnOK, pop.btnCancel, pop.btnFirstPrice}; }},
+        {&perc, [&] { return std::vector<QWidget*>{perc.txtPopulation, perc.btnOK, perc.btnCancel}; }},
+        {&income, [&] { return std::vector<QWidget*>{income.btnCancel, income.btnOK, income.txtPrice, income.btnFirstPrice}; }},
+        {&price, [&] { return std::vector<QWidget*>{price.btnCancel, price.btnOK, price.txtPrice, price.btnFirstPrice}; }},
+        {&cat, [&] { return std::vector<QWidget*>{cat.btnFirstPrice, cat.btnCancel, cat.btnOK, cat.cboSuperCat}; }},
+    };
+    for (const auto& c : cases) {
+        Run(*c.d, [&] {
+            const std::vector<QWidget*> order = c.order();
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                EXPECT_EQ(QApplication::focusWidget(), order[i]) << c.d->Name().toStdString() << " step " << i;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), order.front()) << c.d->Name().toStdString();
+        });
+    }
+}
+
+TEST_F(Dialogs, EnterAndSpaceActOnlyOnOkAndCancel)
+{
+    // Income: the focus starts on Cancel, so Enter straight away cancels.
+    auto& income = Form::Get<frmIncomeInput>();
+    income.Price = 10;
+    income.Action = true;
+    Run(income, [&] {
+        income.txtPrice->setText("99");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(income.IsLoaded());
+    });
+    EXPECT_FALSE(income.Action);
+    EXPECT_EQ(income.Price, 10);
+
+    // Population: Enter in the box does nothing; Space on OK acts on release,
+    // after the pressed face has come and gone.
+    auto& pop = Form::Get<frmGetPlithismo>();
+    pop.Population = 10;
+    Run(pop, [&] {
+        Typed(pop.txtPopulation, "77");
+        QTest::keyClick(pop.txtPopulation, Qt::Key_Return);
+        ASSERT_TRUE(pop.IsLoaded());
+        pop.btnOK->setFocus();
+        QTest::keyPress(pop.btnOK, Qt::Key_Space);
+        EXPECT_TRUE(pop.btnOK->IsPressedLook());
+        EXPECT_TRUE(pop.IsLoaded());
+        QTest::keyRelease(pop.btnOK, Qt::Key_Space);
+        EXPECT_FALSE(pop.IsLoaded());
+    });
+    EXPECT_TRUE(pop.Action);
+    EXPECT_EQ(pop.Population, 77);
+
+    // Category: the focus starts on the initial-value button, which answers
+    // no key.
+    auto& cat = Form::Get<frmSuperCat>();
+    cat.SuperCat = 0;
+    Run(cat, [&] {
+        ASSERT_EQ(QApplication::focusWidget(), cat.btnFirstPrice.data());
+        cat.cboSuperCat->setCurrentIndex(2);
+        QTest::keyClick(cat.btnFirstPrice, Qt::Key_Return);
+        QTest::keyClick(cat.btnFirstPrice, Qt::Key_Space);
+        EXPECT_TRUE(cat.IsLoaded());
+        EXPECT_EQ(cat.cboSuperCat->currentIndex(), 2);
+        QTest::keyClick(cat.btnOK, Qt::Key_Return);
+    });
+    EXPECT_TRUE(cat.Action);
+    EXPECT_EQ(cat.SuperCat, 3);
+}
+
+TEST_F(Dialogs, CategoryListTakesAPositionAndGivesACategory)
+{
+    auto& cat = Form::Get<frmSuperCat>();
+    cat.m_Area = 2;
+    cat.SuperCat = 1;
+    Run(cat, [&] {
+        EXPECT_EQ(cat.cboSuperCat->count(), 3);
+        EXPECT_EQ(cat.cboSuperCat->currentText(), "2");
+        EXPECT_TRUE(cat.btnOK->cursor().shape() == Qt::BitmapCursor);
+        cat.cboSuperCat->setCurrentIndex(2);
+        emit cat.btnOK->Click();
+    });
+    EXPECT_TRUE(cat.Action);
+    EXPECT_EQ(cat.SuperCat, 3);
+
+    // A position outside the list selects nothing; OK then asks for a choice
+    // instead of handing back category 0.
+    cat.SuperCat = 5;
+    Run(cat, [&] {
+        EXPECT_EQ(cat.cboSuperCat->currentIndex(), -1);
+        emit cat.btnOK->Click();
+        ASSERT_TRUE(cat.IsLoaded());
+        EXPECT_EQ(cat.lblMessage->text(), "Επιλέξτε κατηγορία 1, 2 ή 3.");
+        // Without the analysis screen there is no data to read: no selection.
+        emit cat.btnFirstPrice->Click();
+        EXPECT_EQ(cat.cboSuperCat->currentIndex(), -1);
+        emit cat.btnCancel->Click();
+    });
+    EXPECT_FALSE(cat.Action);
+    EXPECT_EQ(cat.SuperCat, 5);
+}
+
+TEST_F(Dialogs, DialogNearTheEdgeIsPulledBackInside)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int right = screen.right() + 1, bottom = screen.bottom() + 1;
+    const struct { QPoint at; QPoint expected; } cases[] = {
+        {{100, 120}, {100, 120}},
+        {{right - 100, 120}, {right - 320, 120}},
+        {{100, bottom - 50}, {100, bottom - 180}},
+        {{right - 10, bottom - 10}, {right - 320, bottom - 180}},
+        {{-40, -30}, {-40, -30}},
+    };
+    auto& price = Form::Get<frmPriceInput>();
+    for (const auto& c : cases)
+        Run(price, [&] { EXPECT_EQ(price.Window()->pos(), c.expected) << c.at.x() << "," << c.at.y(); }, c.at);
+}

@@ -9,10 +9,12 @@
 #include "frmQMX.h"
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
+#include "TForm1.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -80,5 +82,19 @@ int main(int argc, char** argv)
     auto& chooser = Form::Get<frmMapType>();
     Save("frmMap_chooser", Over(map.Window(), chooser.Window()));
     UnloadAllForms();
+
+    // The setup launcher on an empty medium: as it opens, and with every
+    // button usable after the three installer buttons were used.
+    {
+        QTemporaryDir emptyMedium;
+        TForm1 launcher{SetupMedium(SetupPaths::Under(emptyMedium.path(), emptyMedium.path()))};
+        launcher.SetMessageSink([](const QString&) {});
+        launcher.show();
+        Save("launchdesk", Grab(&launcher));
+        launcher.Button1Click();
+        launcher.Button2Click();
+        launcher.Button3Click();
+        Save("launchdesk_open", Grab(&launcher));
+    }
     return 0;
 }

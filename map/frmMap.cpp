@@ -5,6 +5,7 @@
 #include "Strings.h"
 #include "frmHelp.h"
 #include "frmMain.h"
+#include "frmChooseAction.h"
 #include "frmMapType.h"
 #include "mdlGeneral.h"
 
@@ -132,8 +133,8 @@ void frmMap::btnCreateMap_Click()
 
 void frmMap::btnAnalyse_Click()
 {
-    // The action chooser opens here once the analysis workspace is in.
     Explain(LoadResString(103), LoadResString(104));
+    PlacePopup(Form::Get<frmChooseAction>());
 }
 
 void frmMap::btnBack_Click()

@@ -1,0 +1,70 @@
+#include "frmChooseAction.h"
+#include "Button.h"
+#include "Skin.h"
+#include "frmAnalyze.h"
+#include "frmMap.h"
+#include "frmQuestion1.h"
+#include "mdlForms.h"
+#include "mdlGeneral.h"
+
+#include <QLabel>
+
+void frmChooseAction::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("Image\\frmChooseAction.bmp"));
+    w->setFixedSize(249, 230);
+
+    Label1 = NewCaption(w, 230, {10, 4});
+    Label1->setText(QStringLiteral("Επιλογές"));
+
+    constexpr Face faces[] = {Face::ChoicePopulation, Face::ChoiceIncome, Face::ChoiceCategory,
+                              Face::ChoicePrice, Face::ChoiceSeason};
+    constexpr int tops[] = {34, 71, 107, 144, 181};
+    for (int i = 0; i < 5; ++i) {
+        Button* b = NewButton(w, faces[i], {22, tops[i]});
+        btnEpiloges[i] = b;
+        QObject::connect(b, &Button::Click, w, [this, i] { btnEpiloges_Click(i); });
+        QObject::connect(b, &Button::KeyPress, w, [this, i](int k) { if (k == 13) btnEpiloges_Click(i); });
+        QObject::connect(b, &Button::KeyUp, w, [this, i](int k, int) { if (k == 32) btnEpiloges_Click(i); });
+    }
+}
+
+void frmChooseAction::Form_Activate()
+{
+    KeepOnScreen(*this, 150);
+}
+
+void frmChooseAction::Form_Deactivate()
+{
+    Unload();
+}
+
+void frmChooseAction::btnEpiloges_Click(int index)
+{
+    const auto i = static_cast<std::int16_t>(index);
+    g_AnalyzeType = i;
+    g_SubType = i;
+    // The handler runs on after the chooser has gone.
+    Unload();
+
+    auto& analyze = Form::Get<frmAnalyze>();
+    if (i == 2) {
+        auto& question = Form::Get<frmQuestion1>();
+        question.Show(1);
+        analyze.m_SubType = question.m_Answer;
+    } else {
+        analyze.m_SubType = 0;
+    }
+    analyze.m_AnalyzeType = i;
+    analyze.Load();
+    analyze.Show(1);
+
+    // The map screen beneath becomes the active window again (and so reloads
+    // its map); without a window manager nothing else would activate it.
+    auto& map = Form::Get<frmMap>();
+    if (map.IsLoaded()) {
+        map.Window()->raise();
+        map.Window()->activateWindow();
+    }
+}

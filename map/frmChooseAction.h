@@ -1,0 +1,28 @@
+#pragma once
+#include "Form.h"
+
+#include <QPointer>
+#include <array>
+
+class Button;
+class QLabel;
+
+// The action chooser: a small pop-up of the map screen with one button per
+// parameter (0 population, 1 income, 2 store category, 3 product price,
+// 4 seasonality). A choice records the parameter in the shared state, asks
+// frmQuestion1 for the store-category analysis, and opens the analysis screen
+// modally. It closes itself when it loses the focus.
+class frmChooseAction : public Form {
+public:
+    frmChooseAction() : Form(QStringLiteral("frmChooseAction")) {}
+
+    QPointer<QLabel> Label1;
+    std::array<QPointer<Button>, 5> btnEpiloges;
+
+    void btnEpiloges_Click(int index);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+};

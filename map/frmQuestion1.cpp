@@ -1,0 +1,51 @@
+#include "frmQuestion1.h"
+#include "Button.h"
+#include "Skin.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+void frmQuestion1::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("Image\\frmQuestion1.bmp"));
+    // The window takes the picture's exact size.
+    w->setFixedSize(Picture().size());
+
+    lblCaption = NewCaption(w, 400);
+    lblCaption->setText(QStringLiteral("Εξυπηρέτηση"));
+
+    Label2 = new QLabel(QStringLiteral("Υπολογισμός Εξυπηρέτησης σύμφωνα με"), w);
+    Label2->setGeometry(12, 34, 436, 48);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    QFont f = Label2->font();
+    f.setPointSize(12);
+    f.setBold(true);
+    Label2->setFont(f);
+    Label2->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+
+    const Face faces[] = {Face::AnswerPopulation, Face::AnswerIncome};
+    const QPoint places[] = {{17, 100}, {238, 100}};
+    for (int i = 0; i < 2; ++i) {
+        Button* b = NewButton(w, faces[i], places[i]);
+        btnAn[i] = b;
+        QObject::connect(b, &Button::Click, w, [this, i] { btnAn_Click(i); });
+        QObject::connect(b, &Button::KeyPress, w, [this, i](int k) { if (k == 13) btnAn_Click(i); });
+        QObject::connect(b, &Button::KeyUp, w, [this, i](int k, int) { if (k == 32) btnAn_Click(i); });
+    }
+    btnAn[0]->setFocus();
+
+    // Centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
+    }
+}
+
+void frmQuestion1::btnAn_Click(int index)
+{
+    m_Answer = static_cast<std::int16_t>(index);
+    Unload();
+}

@@ -8,6 +8,7 @@
 #include "mdlForms.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -85,6 +86,14 @@ void InputDialog::Form_Load()
     SaveValue();
     ShowValue();
     lblHeader->setText(HeaderText());
+    // A long header (the category dialog's) gets a smaller type, down to
+    // 8 points, so the store's number stays in view.
+    QFont header = lblHeader->font();
+    while (header.pointSizeF() > 8.0
+           && QFontMetrics(header).horizontalAdvance(lblHeader->text()) > lblHeader->width()) {
+        header.setPointSizeF(header.pointSizeF() - 0.25);
+    }
+    lblHeader->setFont(header);
 
     const std::vector<QWidget*> order = TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)

@@ -2,6 +2,7 @@
 #include "Button.h"
 #include "Skin.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -17,12 +18,15 @@ void frmQuestion1::Form_Load()
     lblCaption->setText(QStringLiteral("Εξυπηρέτηση"));
 
     Label2 = new QLabel(QStringLiteral("Υπολογισμός Εξυπηρέτησης σύμφωνα με"), w);
-    Label2->setGeometry(12, 34, 436, 48);
+    // Between the two pictures at the ends of the card; the type gets
+    // smaller (not below 10 points) rather than run over them.
+    Label2->setGeometry(46, 34, 368, 48);
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
     QFont f = Label2->font();
     f.setPointSize(12);
     f.setBold(true);
+    while (f.pointSizeF() > 10.0 && QFontMetrics(f).horizontalAdvance(Label2->text()) > Label2->width() - 4)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
     Label2->setFont(f);
     Label2->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
 

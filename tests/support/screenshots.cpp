@@ -11,6 +11,14 @@
 #include "mdlMAIN.h"
 #include "TForm1.h"
 
+#include "frmChooseAction.h"
+#include "frmQuestion1.h"
+#include "frmGetPlithismo.h"
+#include "frmGetPlithismoPerc.h"
+#include "frmIncomeInput.h"
+#include "frmPriceInput.h"
+#include "frmSuperCat.h"
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -95,6 +103,57 @@ int main(int argc, char** argv)
         launcher.Button2Click();
         launcher.Button3Click();
         Save("launchdesk_open", Grab(&launcher));
+    }
+    // The action chooser over the map screen, the store-category question,
+    // and the five input dialogs (one with a refused entry).
+    {
+        Main();
+        Form::Get<frmMain>().Image1_Click();
+        auto& mapScreen = Form::Get<frmMap>();
+        mapScreen.LoadMap();
+        mapScreen.btnAnalyse_Click();
+        QCoreApplication::processEvents();
+        Save("frmChooseAction", Over(mapScreen.Window(), Form::Get<frmChooseAction>().Window()));
+        Form::Get<frmChooseAction>().Unload();
+        auto& question = Form::Get<frmQuestion1>();
+        question.Load();
+        Save("frmQuestion1", Over(mapScreen.Window(), question.Window()));
+        question.Unload();
+
+        auto& pop = Form::Get<frmGetPlithismo>();
+        pop.m_Area = 3;
+        pop.Population = 5200;
+        auto& perc = Form::Get<frmGetPlithismoPerc>();
+        perc.m_Area = 3;
+        perc.Population = 12.5;
+        auto& income = Form::Get<frmIncomeInput>();
+        income.m_Area = 5;
+        income.Price = 14500;
+        auto& price = Form::Get<frmPriceInput>();
+        price.m_Area = 2;
+        price.Price = 120;
+        auto& cat = Form::Get<frmSuperCat>();
+        cat.m_Area = 4;
+        cat.SuperCat = 1;
+        const struct { InputDialog* d; const char* name; } dialogs[] = {
+            {&pop, "frmGetPlithismo"}, {&perc, "frmGetPlithismoPerc"}, {&income, "frmIncomeInput"},
+            {&price, "frmPriceInput"}, {&cat, "frmSuperCat"}};
+        for (const auto& e : dialogs) {
+            e.d->Load();
+            e.d->Window()->move(240, 200);
+            e.d->Show(0);
+            QCoreApplication::processEvents();
+            Save(e.name, Over(mapScreen.Window(), e.d->Window()));
+            e.d->Unload();
+        }
+        pop.Load();
+        pop.Show(0);
+        pop.txtPopulation->setText(QStringLiteral("πολλοί"));
+        pop.btnOK_Click();
+        QCoreApplication::processEvents();
+        Save("frmGetPlithismo_refused", Grab(pop.Window()));
+        pop.Unload();
+        UnloadAllForms();
     }
     return 0;
 }

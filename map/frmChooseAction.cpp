@@ -7,7 +7,23 @@
 #include "mdlForms.h"
 #include "mdlGeneral.h"
 
+#include "RunTimeError.h"
+
 #include <QLabel>
+#include <QMessageBox>
+
+namespace {
+std::function<void(const QString&)>& LoadFailureReporter()
+{
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+}
+
+void frmChooseAction::SetLoadFailureReporter(std::function<void(const QString&)> reporter)
+{
+    LoadFailureReporter() = std::move(reporter);
+}
 
 void frmChooseAction::Form_Load()
 {
@@ -57,8 +73,19 @@ void frmChooseAction::btnEpiloges_Click(int index)
         analyze.m_SubType = 0;
     }
     analyze.m_AnalyzeType = i;
-    analyze.Load();
-    analyze.Show(1);
+    try {
+        analyze.Load();
+        analyze.Show(1);
+    } catch (const RunTimeError& e) {
+        if (analyze.IsLoaded())
+            analyze.Unload();
+        const QString text = QStringLiteral("Η ανάλυση δεν μπόρεσε να ανοίξει, γιατί τα δεδομένα "
+                                            "του σεναρίου δεν διαβάστηκαν.\n\n%1").arg(e.Message());
+        if (LoadFailureReporter())
+            LoadFailureReporter()(text);
+        else
+            QMessageBox::warning(nullptr, QStringLiteral("telvor2"), text);
+    }
 
     // The map screen beneath becomes the active window again (and so reloads
     // its map); without a window manager nothing else would activate it.

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class Button;
 class QLabel;
@@ -11,7 +12,9 @@ class QLabel;
 // parameter (0 population, 1 income, 2 store category, 3 product price,
 // 4 seasonality). A choice records the parameter in the shared state, asks
 // frmQuestion1 for the store-category analysis, and opens the analysis screen
-// modally. It closes itself when it loses the focus.
+// modally. It closes itself when it loses the focus. An analysis screen
+// that cannot load (its scenario data cannot be read) is reported in a
+// message and the pupil stays on the map screen.
 class frmChooseAction : public Form {
 public:
     frmChooseAction() : Form(QStringLiteral("frmChooseAction")) {}
@@ -20,6 +23,10 @@ public:
     std::array<QPointer<Button>, 5> btnEpiloges;
 
     void btnEpiloges_Click(int index);
+
+    // Shows why the analysis screen could not open; tests replace the
+    // message box.
+    static void SetLoadFailureReporter(std::function<void(const QString&)> reporter);
 
 protected:
     void Form_Load() override;

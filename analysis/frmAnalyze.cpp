@@ -1,18 +1,103 @@
-// Set-up, buttons and closing of the analysis screen.
+// The analysis screen: set-up, buttons, closing, and the guard that keeps a
+// failed calculation from ending the program.
 #include "frmAnalyze.h"
+#include "AnalysisData.h"
 #include "BarControl.h"
 #include "Button.h"
+#include "HandCursor.h"
+#include "RunTimeError.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "clsPopulation.h"
 #include "frmHelp.h"
 #include "mdlGeneral.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+std::function<void(const QString&)>& Reporter()
+{
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+}
+
+Button* frmAnalyze::FaceButton(QWidget* parent, const QString& name, const QString& mask, OleColor maskColor,
+                               QPoint pos, bool handCursor)
+{
+    auto* b = new Button(parent);
+    b->setMaskColor(maskColor);
+    b->setMaskPicture(QImage(QStringLiteral(":/faces/%1.png").arg(mask)));
+    b->setPicture(QImage(QStringLiteral(":/faces/%1.png").arg(name)));
+    b->setPictureDown(QImage(QStringLiteral(":/faces/%1_down.png").arg(name)));
+    b->move(pos);
+    b->setMouseTracking(true);
+    if (handCursor)
+        b->setCursor(HandCursor());
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+// --- MapCircle --------------------------------------------------------------
+
+MapCircle::MapCircle(QWidget* parent, QColor border, int borderWidth)
+    : QWidget(parent), m_border(border), m_borderWidth(borderWidth)
+{
+    // Shapes take no clicks: a press on them reaches what lies beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void MapCircle::SetLeft(float value) { m_left = value; Place(); }
+void MapCircle::SetTop(float value) { m_top = value; Place(); }
+void MapCircle::SetWidth(float value) { m_width = value; Place(); }
+void MapCircle::SetHeight(float value) { m_height = value; Place(); }
+
+void MapCircle::SetFillColor(std::int32_t color)
+{
+    m_fill = color;
+    update();
+}
+
+void MapCircle::Place()
+{
+    setGeometry(static_cast<int>(std::lround(m_left)), static_cast<int>(std::lround(m_top)),
+                std::max(0, static_cast<int>(std::lround(m_width))), std::max(0, static_cast<int>(std::lround(m_height))));
+}
+
+void MapCircle::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = m_borderWidth / 2.0;
+    const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    p.setPen(m_borderWidth > 0 ? QPen(m_border, m_borderWidth) : Qt::NoPen);
+    if (m_fill >= 0)
+        p.setBrush(QColor(m_fill & 0xFF, (m_fill >> 8) & 0xFF, (m_fill >> 16) & 0xFF));
+    else
+        p.setBrush(Qt::NoBrush);
+    p.drawEllipse(r);
+}
+
+// --- set-up and closing -----------------------------------------------------
 
 frmAnalyze::frmAnalyze() : Form(QStringLiteral("frmAnalyze")) {}
 
-frmAnalyze::~frmAnalyze() = default;
+frmAnalyze::~frmAnalyze()
+{
+    if (AnalysisData() == clsPop.get())
+        SetAnalysisData(nullptr);
+}
+
+void frmAnalyze::SetMessageReporter(std::function<void(const QString&)> reporter)
+{
+    Reporter() = std::move(reporter);
+}
 
 void frmAnalyze::Form_Load()
 {
@@ -21,26 +106,93 @@ void frmAnalyze::Form_Load()
     w->setFixedSize(800, 600);
     w->move(0, 0);
 
-    lblCaption = NewCaption(w, 708, {11, 3});
+    BuildControls(w);
+
+    // The scenario starts from its initial values on every opening.
+    clsPop = std::make_unique<clsPopulation>();
+    SetAnalysisData(clsPop.get());
+    clsPop->DefaultValues();
+    ResetSeason();
+
     QString caption = LoadResString(118) + QStringLiteral(" - ") + LoadResString(122 + m_AnalyzeType);
     if (m_AnalyzeType == 2)
         caption += QStringLiteral(" ( ") + LoadResString(122 + m_SubType) + QStringLiteral(")");
     lblCaption->setText(caption);
 
+    switch (m_AnalyzeType) {
+    case 0:
+        ShowCharts(true);
+        ShowPopulation();
+        break;
+    case 1:
+        ShowCharts(true);
+        ShowIncome();
+        break;
+    case 2:
+    case 3:
+        ShowCharts(false);
+        if (m_AnalyzeType == 3)
+            ShowPrices(true);
+        if (m_SubType != 0)
+            ShowIncome();
+        else
+            ShowPopulation();
+        break;
+    case 4:
+        optOptions[0]->setChecked(true);
+        optOptions_Click(0);
+        btnEpoxway->setVisible(true);
+        ShowPopulation();
+        ShowCharts(true);
+        break;
+    default:
+        break;
+    }
+    m_FormAction = false;
+
+    PlaceStores();
+    ColorCircles();
+    RefreshMarkers();
+    FillAreaLegend();
+    FillCircleLegend();
+}
+
+void frmAnalyze::BuildControls(FormWindow* w)
+{
+    lblCaption = NewCaption(w, 708, {11, 3});
+
     btnHelp[1] = NewButton(w, Face::Help, {750, 3});
     btnClose = NewButton(w, Face::Close, {768, 3});
+    btnHelp[0] = FaceButton(w, QStringLiteral("bighelp"), QStringLiteral("bighelp_mask"), 255, {464, 439}, false);
+    btnHelp[0]->setVisible(false);
+
+    BuildMap(w);
+    BuildCharts(w);
+    BuildSeasonPanel(w);
+
+    const QString command = QStringLiteral("command_mask");
+    btnEpoxway = FaceButton(w, QStringLiteral("cmd_season"), command, 255, {604, 397}, true);
+    btnEpoxway->setVisible(false);
+    btnSolve = FaceButton(w, QStringLiteral("cmd_solve"), command, 255, {604, 446}, true);
     btnBack = NewButton(w, Face::Back, {604, 494});
+
+    QObject::connect(btnHelp[0], &Button::Click, w, [this] { btnHelp_Click(); });
     QObject::connect(btnHelp[1], &Button::Click, w, [this] { btnHelp_Click(); });
     QObject::connect(btnClose, &Button::Click, w, [this] { btnBack_Click(); });
     QObject::connect(btnBack, &Button::Click, w, [this] { btnBack_Click(); });
+    QObject::connect(btnBack, &Button::KeyPress, w, [this](int k) { if (k == 13) btnBack_Click(); });
+    QObject::connect(btnBack, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnBack_Click(); });
+    QObject::connect(btnSolve, &Button::Click, w, [this] { btnSolve_Click(); });
+    QObject::connect(btnEpoxway, &Button::Click, w, [this] { btnEpoxway_Click(); });
 
     BarControl1 = new BarControl(w);
     BarControl1->setGeometry(0, 549, 800, 51);
-    m_FormAction = false;
 }
 
 void frmAnalyze::Form_Unload()
 {
+    if (AnalysisData() == clsPop.get())
+        SetAnalysisData(nullptr);
     clsPop.reset();
 }
 
@@ -55,28 +207,90 @@ void frmAnalyze::btnHelp_Click()
     help.Show(1);
 }
 
-// Filled in by the map, editing and chart parts of the screen.
-void frmAnalyze::ShowPopulation() {}
-void frmAnalyze::ShowIncome() {}
-void frmAnalyze::PlaceStores() {}
-void frmAnalyze::ColorCircles() {}
-void frmAnalyze::RefreshMarkers() {}
-void frmAnalyze::ShowPrices(bool) {}
-void frmAnalyze::FillAreaLegend() {}
-void frmAnalyze::FillCircleLegend() {}
-void frmAnalyze::ShowCharts(bool) {}
-void frmAnalyze::ResetSeason() {}
-void frmAnalyze::btnSolve_Click() {}
-void frmAnalyze::btnEpoxway_Click() {}
-void frmAnalyze::btnHide_Click() {}
-void frmAnalyze::optOptions_Click(int) {}
-void frmAnalyze::cmdInsert_Click() {}
-void frmAnalyze::But_MouseDown(int, QPoint) {}
-void frmAnalyze::But_MouseUp(int) {}
-void frmAnalyze::But_Click(int) {}
-void frmAnalyze::lblN_Click(int) {}
-void frmAnalyze::imgHotSuper_MouseDown(int) {}
-void frmAnalyze::imgHotSuper_Click(int) {}
-void frmAnalyze::lblSP_Click(int) {}
-void frmAnalyze::lblPrice_MouseDown(int, QPoint) {}
-void frmAnalyze::lblPrice_Click(int) {}
+void frmAnalyze::SetResultsOpener(std::function<void()> opener)
+{
+    ResultsOpener() = std::move(opener);
+}
+
+std::function<void()>& frmAnalyze::ResultsOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+
+void frmAnalyze::btnSolve_Click()
+{
+    // The results screen shows a store-category analysis as a population or
+    // income one; g_SubType keeps 2 and still selects the calculation.
+    const std::int16_t saved = g_AnalyzeType;
+    if (saved == 2)
+        g_AnalyzeType = m_SubType;
+    struct Restore {
+        std::int16_t value;
+        ~Restore() { g_AnalyzeType = value; }
+    } restore{saved};
+    if (ResultsOpener())
+        ResultsOpener()();
+}
+
+// --- failures ---------------------------------------------------------------
+
+void frmAnalyze::ReportMessage(const QString& text)
+{
+    if (Reporter()) {
+        Reporter()(text);
+        return;
+    }
+    QMessageBox::warning(IsLoaded() ? Window() : nullptr, QStringLiteral("telvor2"), text);
+}
+
+QString frmAnalyze::CalculationMessage(const RunTimeError& e)
+{
+    switch (e.Number()) {
+    case ErrNo::Overflow:
+        return QStringLiteral("Η τιμή που δώσατε είναι πολύ μεγάλη για τον υπολογισμό της ζήτησης. "
+                              "Η προηγούμενη τιμή ξαναμπήκε· δοκιμάστε έναν μικρότερο αριθμό.");
+    case ErrNo::DivisionByZero:
+        return QStringLiteral("Με αυτή την τιμή ο υπολογισμός της ζήτησης θα διαιρούσε με το μηδέν. "
+                              "Η προηγούμενη τιμή ξαναμπήκε· δοκιμάστε άλλον αριθμό.");
+    default:
+        return QStringLiteral("Η αλλαγή δεν μπόρεσε να γίνει και η προηγούμενη τιμή ξαναμπήκε.\n(%1)")
+            .arg(e.Message());
+    }
+}
+
+bool frmAnalyze::Guarded(const std::function<void()>& change, const std::function<void()>& undo)
+{
+    try {
+        change();
+        return true;
+    } catch (const RunTimeError& e) {
+        const QString text = CalculationMessage(e);
+        // Put the previous value back and draw the screen from it again, so
+        // what the pupil sees agrees with the scenario.
+        try {
+            undo();
+        } catch (const RunTimeError&) {
+            // The previous state was drawn before; if even that fails now the
+            // message below still tells the pupil the change was refused.
+        }
+        ReportMessage(text);
+        return false;
+    }
+}
+
+void frmAnalyze::Redraw()
+{
+    if (IncomeView())
+        ShowIncome();
+    else
+        ShowPopulation();
+    PlaceStores();
+    ColorCircles();
+    RefreshMarkers();
+}
+
+bool frmAnalyze::IncomeView() const
+{
+    return g_AnalyzeType == 1 || (g_AnalyzeType == 2 && m_SubType != 0);
+}

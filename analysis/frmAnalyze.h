@@ -12,6 +12,7 @@
 #include "MapShape.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <QString>
@@ -24,6 +25,7 @@ class BarControl;
 class Button;
 class Chart;
 class clsPopulation;
+class RunTimeError;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -134,19 +136,26 @@ public:
     void btnHide_Click();
     void optOptions_Click(int index);
     void cmdInsert_Click();
-    void But_MouseDown(int index, QPoint pos);
+    // Mouse positions are in twips from the control's top-left corner.
+    void But_MouseDown(int index, QPointF pos);
     void But_MouseUp(int index);
     void But_Click(int index);
     void lblN_Click(int index);
     void imgHotSuper_MouseDown(int index);
     void imgHotSuper_Click(int index);
     void lblSP_Click(int index);
-    void lblPrice_MouseDown(int index, QPoint pos);
+    void lblPrice_MouseDown(int index, QPointF pos);
     void lblPrice_Click(int index);
 
     // Where the next input dialog opens, in twips.
     std::int32_t DialogX() const { return m_DialogX; }
     std::int32_t DialogY() const { return m_DialogY; }
+
+    // Where a failed change is explained to the pupil; by default a message
+    // box. Tests put a recorder here.
+    static void SetMessageReporter(std::function<void(const QString&)> reporter);
+    // What the solve button opens (the results screen), shown modally.
+    static void SetResultsOpener(std::function<void()> opener);
 
 protected:
     void Form_Load() override;
@@ -154,16 +163,31 @@ protected:
     bool Form_Event(QEvent* e) override;
 
 private:
-    void BuildMap(QWidget* panel);
+    static Button* FaceButton(QWidget* parent, const QString& name, const QString& mask, std::int32_t maskColor,
+                              QPoint pos, bool handCursor);
+    static std::function<void()>& ResultsOpener();
+    void BuildControls(FormWindow* w);
+    void BuildMap(QWidget* w);
     void BuildSeasonPanel(QWidget* w);
     void BuildCharts(QWidget* w);
     void SetupCharts(bool income);
     void SetChartValue(int n, std::int32_t initial, std::int32_t final);
     void SetChartColor(int n, int r, int g, int b);
+    void ShowNeighbourhoods(bool income);
     bool IncomeView() const;
-    // Runs an edit of the scenario; a calculation or database failure shows a
-    // message and leaves the screen usable.
-    bool Guarded(const std::function<void()>& f);
+    // Runs a change of the scenario. A calculation or database failure puts
+    // the previous value back (undo), draws the screen again and explains it
+    // to the pupil; the screen stays usable. False when the change failed.
+    bool Guarded(const std::function<void()>& change, const std::function<void()>& undo);
+    void Redraw();
+    void ReportMessage(const QString& text);
+    static QString CalculationMessage(const RunTimeError& e);
+    // Where the next dialog opens, from a press on a control of the map panel.
+    void RecordPress(const QWidget* control, QPointF pointerTwips);
+    void EditNeighbourhood(int n);
+    void EditStore(int s);
+    void ShowSeasonPercentage();
+    void FitLegendText(std::size_t i);
 
     std::int32_t m_DialogX = 0;
     std::int32_t m_DialogY = 0;

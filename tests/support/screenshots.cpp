@@ -10,15 +10,20 @@
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
 #include "TForm1.h"
+#include "Button.h"
+#include "Connection.h"
+#include "dataEnv.h"
+#include "frmAnalyze.h"
+#include "frmGetPlithismo.h"
+#include <QFile>
+#include <QLineEdit>
 
 #include "frmChooseAction.h"
 #include "frmQuestion1.h"
-#include "frmGetPlithismo.h"
 #include "frmGetPlithismoPerc.h"
 #include "frmIncomeInput.h"
 #include "frmPriceInput.h"
 #include "frmSuperCat.h"
-#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -103,6 +108,50 @@ int main(int argc, char** argv)
         launcher.Button2Click();
         launcher.Button3Click();
         Save("launchdesk_open", Grab(&launcher));
+    }
+    // The analysis screen for each of the five parameters (and the
+    // seasonality panel, and the population dialog over the map), on a copy
+    // of the scenario so the program folder's database is left as it is.
+    {
+        QTemporaryDir data;
+        const QString copy = data.path() + "/data2000.mdb";
+        QFile::copy(QString(TELVOR2_PROGRAM_DIR) + "/data2000.mdb", copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        SetDatabaseFile(copy);
+        ResetSharedDataEnv();
+        Main();
+        const struct { std::int16_t type, sub; const char* name; } views[] = {
+            {0, 0, "frmAnalyze_population"}, {1, 0, "frmAnalyze_income"}, {2, 1, "frmAnalyze_category"},
+            {3, 0, "frmAnalyze_price"}, {4, 0, "frmAnalyze_season"}};
+        auto& analyze = Form::Get<frmAnalyze>();
+        for (const auto& v : views) {
+            g_AnalyzeType = v.type;
+            g_SubType = v.type;
+            analyze.m_AnalyzeType = v.type;
+            analyze.m_SubType = v.sub;
+            analyze.Load();
+            analyze.Show(0);
+            QCoreApplication::processEvents();
+            Save(v.name, Grab(analyze.Window()));
+            if (v.type == 4) {
+                analyze.btnEpoxway_Click();
+                QCoreApplication::processEvents();
+                Save("frmAnalyze_season_panel", Grab(analyze.Window()));
+            }
+            if (v.type == 0) {
+                auto& dialog = Form::Get<frmGetPlithismo>();
+                QTimer::singleShot(50, [&] {
+                    Save("frmAnalyze_population_dialog", Over(analyze.Window(), dialog.Window()));
+                    dialog.btnCancel_Click();
+                });
+                emit analyze.But[2]->MouseDown(1, 0, 600.f, 600.f);
+                analyze.But_Click(2);
+            }
+            analyze.Unload();
+        }
+        UnloadAllForms();
+        SetDatabaseFile({});
+        ResetSharedDataEnv();
     }
     // The action chooser over the map screen, the store-category question,
     // and the five input dialogs (one with a refused entry).

@@ -1,0 +1,373 @@
+// Editing on the analysis map: clicks on neighbourhoods and stores open the
+// input dialogs, a confirmed value is written to the scenario and the map
+// is drawn again; the seasonality panel applies a seasonal change.
+#include "frmAnalyze.h"
+#include "Button.h"
+#include "HandCursor.h"
+#include "InputDialog.h"
+#include "RunTimeError.h"
+#include "clsPopulation.h"
+#include "frmGetPlithismo.h"
+#include "frmGetPlithismoPerc.h"
+#include "frmIncomeInput.h"
+#include "frmPriceInput.h"
+#include "frmSuperCat.h"
+#include "mdlGeneral.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+std::int32_t RoundTwips(double twips)
+{
+    return static_cast<std::int32_t>(std::lround(twips));
+}
+
+// Message for a read or write of the scenario that failed before anything
+// was changed.
+QString DataMessage(const RunTimeError& e)
+{
+    return QStringLiteral("Τα στοιχεία του σεναρίου δεν μπόρεσαν να διαβαστούν ή να γραφτούν. "
+                          "Δεν άλλαξε τίποτα.\n(%1)")
+        .arg(e.Message());
+}
+}
+
+// --- the seasonality panel ----------------------------------------------------
+
+void frmAnalyze::BuildSeasonPanel(QWidget* w)
+{
+    auto* panel = new QFrame(w);
+    panel->setGeometry(464, 254, 303, 141);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    panel->setPalette(pal);
+    panel->setFrameShape(QFrame::Box);
+    panel->hide();
+    picEpoxikotita = panel;
+
+    QFont f = w->font();
+    f.setPointSizeF(8.25);
+    QFont bold = f;
+    bold.setBold(true);
+
+    Label3 = new QLabel(QStringLiteral("Τρόποι εποχικότητας"), panel);
+    Label3->move(13, 4);
+    Label3->setFont(bold);
+    Label3->adjustSize();
+    auto* line = new QFrame(panel);
+    line->setGeometry(4, 20, 287, 3);
+    line->setStyleSheet(QStringLiteral("background: black;"));
+
+    btnHide = FaceButton(panel, QStringLiteral("panelclose"), QStringLiteral("panelclose_mask"), 255, {275, 2}, true);
+    QObject::connect(btnHide, &Button::Click, w, [this] { btnHide_Click(); });
+
+    const QString texts[3] = {QStringLiteral("1. Ομοιόμορφη μεταβολή της ζήτησης"),
+                              QStringLiteral("2. Μεταβολή ανάλογη του εισοδήματος"),
+                              QStringLiteral("3. Μεταβολή αυθαίρετη ανά περιοχή")};
+    const int tops[3] = {27, 92, 119};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(texts[i], panel);
+        // A little taller than the 13-pixel row so the indicator is not cut.
+        o->setGeometry(14, tops[i] - 2, 277, 17);
+        o->setFont(f);
+        o->setStyleSheet(QStringLiteral("background: white; color: black;"));
+        QObject::connect(o, &QRadioButton::clicked, w, [this, i] { optOptions_Click(i); });
+        optOptions[static_cast<std::size_t>(i)] = o;
+    }
+
+    lblA1 = new QLabel(QStringLiteral("Ποσοστό μεταβολής"), panel);
+    lblA1->move(45, 42);
+    lblA1->setFont(f);
+    lblA1->adjustSize();
+    txtPerc = new QLineEdit(panel);
+    txtPerc->setGeometry(45, 58, 30, 23);
+    txtPerc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtPerc->setFont(f);
+    txtPerc->setMaxLength(12);
+    Label2 = new QLabel(QStringLiteral("%"), panel);
+    Label2->move(79, 62);
+    Label2->setFont(f);
+    Label2->adjustSize();
+    cmdInsert = new QPushButton(QStringLiteral("Εισαγωγή"), panel);
+    cmdInsert->setGeometry(94, 59, 61, 19);
+    cmdInsert->setFont(f);
+    QObject::connect(cmdInsert, &QPushButton::clicked, w, [this] { cmdInsert_Click(); });
+}
+
+void frmAnalyze::ResetSeason()
+{
+    g_SeasonPerc = 0;
+    g_AreaSeasonPerc.fill(0);
+}
+
+void frmAnalyze::ShowSeasonPercentage()
+{
+    // The stored percentage replaces whatever was typed and not applied.
+    // This runs whenever the panel is shown rather than on every repaint, so
+    // typing in the box is never overwritten while the pupil types.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    txtPerc->setText(locale.toString(g_SeasonPerc, 'g', 15));
+}
+
+void frmAnalyze::btnEpoxway_Click()
+{
+    ShowSeasonPercentage();
+    picEpoxikotita->show();
+    picEpoxikotita->raise();
+    if (optOptions[0]->isChecked() && txtPerc->isEnabled())
+        txtPerc->setFocus();
+}
+
+void frmAnalyze::btnHide_Click()
+{
+    picEpoxikotita->hide();
+}
+
+void frmAnalyze::optOptions_Click(int index)
+{
+    txtPerc->setEnabled(false);
+    lblA1->setEnabled(false);
+    cmdInsert->setEnabled(false);
+    const std::int16_t previous = g_SeasonOption;
+    g_SeasonOption = static_cast<std::int16_t>(index);
+    switch (index) {
+    case 0:
+        txtPerc->setEnabled(true);
+        lblA1->setEnabled(true);
+        cmdInsert->setEnabled(true);
+        if (picEpoxikotita->isVisible())
+            txtPerc->setFocus();
+        break;
+    case 1:
+        if (Guarded([this] { ShowPopulation(); RefreshMarkers(); },
+                    [this, previous] {
+                        g_SeasonOption = previous;
+                        if (previous >= 0 && previous < 3)
+                            optOptions[static_cast<std::size_t>(previous)]->setChecked(true);
+                        ShowPopulation();
+                    }))
+            picEpoxikotita->hide();
+        break;
+    case 2:
+        picEpoxikotita->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmAnalyze::cmdInsert_Click()
+{
+    const std::optional<double> value = ParseTypedNumber(txtPerc->text());
+    if (!value) {
+        ReportMessage(QStringLiteral("Γράψτε το ποσοστό μεταβολής ως αριθμό, π.χ. 10 ή -5,5."));
+        txtPerc->setFocus();
+        txtPerc->selectAll();
+        return;
+    }
+    const double previous = g_SeasonPerc;
+    g_SeasonPerc = *value;
+    picEpoxikotita->hide();
+    Guarded([this] { ShowPopulation(); RefreshMarkers(); },
+            [this, previous] {
+                g_SeasonPerc = previous;
+                ShowPopulation();
+            });
+}
+
+// --- presses on the map -------------------------------------------------------
+
+void frmAnalyze::RecordPress(const QWidget* control, QPointF pointerTwips)
+{
+    m_DialogX = RoundTwips(PixelsToTwips(control->x()) + pointerTwips.x());
+    m_DialogY = RoundTwips(PixelsToTwips(control->y()) + pointerTwips.y());
+}
+
+void frmAnalyze::But_MouseDown(int index, QPointF pos)
+{
+    RecordPress(But[static_cast<std::size_t>(index)], pos);
+    RefreshMarkers();
+}
+
+void frmAnalyze::But_MouseUp(int)
+{
+    RefreshMarkers();
+}
+
+void frmAnalyze::lblPrice_MouseDown(int index, QPointF pos)
+{
+    RecordPress(lblPrice[static_cast<std::size_t>(index)], pos);
+}
+
+void frmAnalyze::imgHotSuper_MouseDown(int index)
+{
+    const QLabel* hot = imgHotSuper[static_cast<std::size_t>(index)];
+    m_DialogX = PixelsToTwips(hot->x() + PictureRegion1->x());
+    m_DialogY = PixelsToTwips(hot->y() + PictureRegion1->y());
+}
+
+void frmAnalyze::But_Click(int index) { EditNeighbourhood(index + 1); }
+void frmAnalyze::lblN_Click(int index) { EditNeighbourhood(index + 1); }
+void frmAnalyze::imgHotSuper_Click(int index) { EditStore(index + 1); }
+void frmAnalyze::lblSP_Click(int index) { EditStore(index + 1); }
+void frmAnalyze::lblPrice_Click(int index) { EditStore(index + 1); }
+
+// --- the edits ----------------------------------------------------------------
+
+namespace {
+// Loads a dialog, puts it at (x, y) twips and waits until it has closed.
+void OpenDialog(InputDialog& dialog, std::int32_t x, std::int32_t y)
+{
+    dialog.Load();
+    dialog.Window()->move(TwipsToPixels(x), TwipsToPixels(y));
+    dialog.Show(1);
+}
+}
+
+void frmAnalyze::EditNeighbourhood(int n)
+{
+    if (m_FormAction)
+        return;
+    std::function<void()> apply;
+    std::function<void()> undo;
+    try {
+        switch (g_AnalyzeType) {
+        case 0: {
+            std::int32_t initial = 0;
+            std::int32_t current = 0;
+            clsPop->ReadPopulation(n, initial, current);
+            auto& d = Form::Get<frmGetPlithismo>();
+            d.m_Area = n;
+            d.Population = current;
+            OpenDialog(d, m_DialogX, m_DialogY);
+            if (!d.Action)
+                return;
+            const std::int32_t value = d.Population;
+            apply = [this, n, value] { clsPop->WritePopulation(n, value); ShowPopulation(); };
+            undo = [this, n, current] { clsPop->WritePopulation(n, current); };
+            break;
+        }
+        case 1: {
+            std::int32_t initial = 0;
+            std::int32_t current = 0;
+            clsPop->ReadIncome(n, initial, current);
+            auto& d = Form::Get<frmIncomeInput>();
+            d.m_Area = n;
+            d.Price = current;
+            OpenDialog(d, m_DialogX, m_DialogY);
+            if (!d.Action)
+                return;
+            const std::int32_t value = d.Price;
+            apply = [this, n, value] { clsPop->WriteIncome(n, value); ShowIncome(); };
+            undo = [this, n, current] { clsPop->WriteIncome(n, current); };
+            break;
+        }
+        case 4: {
+            if (g_SeasonOption != 2)
+                return;
+            const auto j = static_cast<std::size_t>(n - 1);
+            if (j >= g_AreaSeasonPerc.size())
+                return;
+            auto& d = Form::Get<frmGetPlithismoPerc>();
+            d.m_Area = n;
+            d.Population = g_AreaSeasonPerc[j];
+            OpenDialog(d, m_DialogX, m_DialogY);
+            if (!d.Action)
+                return;
+            const double previous = g_AreaSeasonPerc[j];
+            const double value = d.Population;
+            apply = [this, j, value] { g_AreaSeasonPerc[j] = value; ShowPopulation(); };
+            undo = [j, previous] { g_AreaSeasonPerc[j] = previous; };
+            break;
+        }
+        default:
+            return;
+        }
+    } catch (const RunTimeError& e) {
+        ReportMessage(DataMessage(e));
+        return;
+    }
+    Guarded(
+        [this, &apply] {
+            apply();
+            PlaceStores();
+            ColorCircles();
+            RefreshMarkers();
+        },
+        [this, &undo] {
+            undo();
+            Redraw();
+        });
+}
+
+void frmAnalyze::EditStore(int s)
+{
+    if (m_FormAction)
+        return;
+    std::function<void()> apply;
+    std::function<void()> undo;
+    try {
+        switch (g_AnalyzeType) {
+        case 2: {
+            std::int32_t current = 0;
+            std::int32_t initial = 0;
+            clsPop->ReadSuper(s, current, initial);
+            auto& d = Form::Get<frmSuperCat>();
+            d.SuperCat = current - 1;
+            d.m_Area = s;
+            OpenDialog(d, m_DialogX, m_DialogY);
+            if (!d.Action)
+                return;
+            const std::int32_t value = d.SuperCat;
+            // Only the three categories exist; nothing chosen changes nothing.
+            if (value < 1 || value > 3)
+                return;
+            apply = [this, s, value] { clsPop->WriteSuper(s, value); };
+            undo = [this, s, current] { clsPop->WriteSuper(s, current); };
+            break;
+        }
+        case 3: {
+            std::int32_t initial = 0;
+            std::int32_t current = 0;
+            clsPop->ReadPrice(s, initial, current);
+            auto& d = Form::Get<frmPriceInput>();
+            d.m_Area = s;
+            d.Price = current;
+            OpenDialog(d, m_DialogX, m_DialogY);
+            if (!d.Action)
+                return;
+            const std::int32_t value = d.Price;
+            apply = [this, s, value] { clsPop->WritePrice(s, value); };
+            undo = [this, s, current] { clsPop->WritePrice(s, current); };
+            break;
+        }
+        default:
+            return;
+        }
+    } catch (const RunTimeError& e) {
+        ReportMessage(DataMessage(e));
+        return;
+    }
+    Guarded(
+        [this, &apply] {
+            apply();
+            PlaceStores();
+            ColorCircles();
+            RefreshMarkers();
+        },
+        [this, &undo] {
+            undo();
+            Redraw();
+        });
+}

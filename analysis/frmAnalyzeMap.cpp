@@ -1,0 +1,420 @@
+// The analysis screen's map panel: the neighbourhood areas coloured by
+// population or income class, the stores with their service circles coloured
+// by each store's share of the served total, the price labels and the two
+// legends.
+#include "frmAnalyze.h"
+#include "Button.h"
+#include "HandCursor.h"
+#include "Recordset.h"
+#include "Rounding.h"
+#include "Strings.h"
+#include "clsGetColor.h"
+#include "clsPopulation.h"
+#include "clsSolve.h"
+#include "dataEnv.h"
+#include "mdlGeneral.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+
+#include <array>
+#include <cmath>
+
+namespace {
+// Neighbourhood n at index n - 1: its area (the size of its mask) and label.
+constexpr std::array<std::pair<std::array<int, 4>, std::array<int, 2>>, 7> Areas{{
+    {{212, 9, 190, 175}, {275, 86}},
+    {{105, 140, 157, 157}, {196, 248}},
+    {{235, 103, 171, 173}, {274, 174}},
+    {{52, 240, 164, 160}, {102, 255}},
+    {{199, 261, 133, 140}, {237, 295}},
+    {{282, 206, 146, 189}, {381, 228}},
+    {{117, 363, 209, 128}, {162, 429}},
+}};
+
+// The colour shown where the classes hold no class for a value.
+constexpr std::int32_t NoClassColor = 0xC0C0C0;
+
+QColor ColorOf(std::int32_t value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// Reports presses and clicks (press and release inside) on a plain label.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void(QPointF)> press, std::function<void()> click)
+        : QObject(parent), m_press(std::move(press)), m_click(std::move(click))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !w->isEnabled())
+            return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() != Qt::LeftButton)
+                return false;
+            m_down = true;
+            if (m_press)
+                m_press(me->position() * TwipsPerPixel);
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() != Qt::LeftButton || !m_down)
+                return false;
+            m_down = false;
+            if (w->rect().contains(me->position().toPoint()) && m_click)
+                m_click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QPointF)> m_press;
+    std::function<void()> m_click;
+    bool m_down = false;
+};
+
+QLabel* NewLabel(QWidget* parent, QRect geometry, const QString& style)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(geometry);
+    l->setStyleSheet(style);
+    return l;
+}
+}
+
+void frmAnalyze::BuildMap(QWidget* w)
+{
+    auto* panel = new QWidget(w);
+    panel->setGeometry(15, 25, 437, 514);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, OleColorToQColor(OleColors::WindowBackground, pal));
+    panel->setPalette(pal);
+    PictureRegion1 = panel;
+
+    for (int j = 0; j < 7; ++j) {
+        auto* b = new Button(panel);
+        b->setMaskColor(255);
+        b->setMaskPicture(QImage(QStringLiteral(":/regions/But%1.png").arg(j)));
+        const auto& [r, l] = Areas[static_cast<std::size_t>(j)];
+        b->move(r[0], r[1]);
+        if (b->width() != r[2] || b->height() != r[3])
+            b->resize(r[2], r[3]);
+        b->setCursor(HandCursor());
+        b->setBackColor(NoClassColor);
+        But[static_cast<std::size_t>(j)] = b;
+        QObject::connect(b, &Button::MouseDown, w,
+                         [this, j](int, int, float x, float y) { But_MouseDown(j, QPointF(x, y)); });
+        QObject::connect(b, &Button::MouseUp, w, [this, j](int, int, float, float) { But_MouseUp(j); });
+        QObject::connect(b, &Button::Click, w, [this, j] { But_Click(j); });
+    }
+
+    QFont big = w->font();
+    big.setBold(true);
+    big.setPointSizeF(13.5);
+
+    for (int i = 0; i < 5; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        spRadius[k] = new MapCircle(panel, QColor(0, 0x80, 0), 2);
+        shSuper[k] = new MapCircle(panel, Qt::transparent, 0);
+        shSuper[k]->SetFillColor(255);
+        shSuper[k]->SetWidth(17);
+        shSuper[k]->SetHeight(17);
+
+        imgHotSuper[k] = new QLabel(panel);
+        imgHotSuper[k]->resize(24, 23);
+        imgHotSuper[k]->setCursor(HandCursor());
+        imgHotSuper[k]->setToolTip(LoadResString(130) + QString::number(i + 1));
+        imgHotSuper[k]->installEventFilter(new ClickFilter(
+            imgHotSuper[k], [this, i](QPointF) { imgHotSuper_MouseDown(i); }, [this, i] { imgHotSuper_Click(i); }));
+
+        lblSP[k] = NewLabel(panel, QRect(0, 0, 31, 24), QStringLiteral("color: #ff0000; background: transparent;"));
+        lblSP[k]->setFont(big);
+        lblSP[k]->setText(LoadResString(130) + QString::number(i + 1));
+        lblSP[k]->installEventFilter(new ClickFilter(lblSP[k], nullptr, [this, i] { lblSP_Click(i); }));
+
+        lblPrice[k] = NewLabel(panel, QRect(0, 0, 10, 10),
+                               QStringLiteral("color: black; background: #ffffc0; border: 1px solid black;"));
+        lblPrice[k]->setFont(big);
+        lblPrice[k]->setAlignment(Qt::AlignCenter);
+        lblPrice[k]->setCursor(HandCursor());
+        lblPrice[k]->setVisible(false);
+        lblPrice[k]->installEventFilter(new ClickFilter(
+            lblPrice[k], [this, i](QPointF p) { lblPrice_MouseDown(i, p); }, [this, i] { lblPrice_Click(i); }));
+    }
+
+    for (int j = 0; j < 7; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        const auto& l = Areas[k].second;
+        lblN[k] = NewLabel(panel, QRect(l[0], l[1], 36, 25), QStringLiteral("color: white; background: transparent;"));
+        lblN[k]->setFont(big);
+        lblN[k]->setText(LoadResString(129) + QString::number(j + 1));
+        lblN[k]->setCursor(HandCursor());
+        lblN[k]->installEventFilter(new ClickFilter(lblN[k], nullptr, [this, j] { lblN_Click(j); }));
+    }
+
+    // Legends, hidden until filled.
+    QFont small = w->font();
+    small.setPointSizeF(8);
+    QFont capFont = small;
+    capFont.setBold(true);
+    capFont.setUnderline(true);
+    const QString plain = QStringLiteral("color: black; background: transparent;");
+    lblLimCap = NewLabel(panel, QRect(36, 4, 117, 14), plain);
+    lblLimCap->setFont(capFont);
+    lblLimCap->hide();
+    for (int i = 0; i < 9; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        lblLimCol[k] = NewLabel(panel, QRect(12, static_cast<int>(std::lround(22 + 17.2 * i)), 23, 13), QString());
+        lblLimCol[k]->setFrameShape(QFrame::Box);
+        lblLim[k] = NewLabel(panel, QRect(36, static_cast<int>(std::lround(21 + 17.2 * i)), 104, 16), plain);
+        lblLim[k]->setFont(small);
+        lblLimCol[k]->hide();
+        lblLim[k]->hide();
+    }
+    lblLimCirCap = NewLabel(panel, QRect(171, 4, 155, 14), plain);
+    lblLimCirCap->setFont(capFont);
+    lblLimCirCap->hide();
+    for (int i = 0; i < 10; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool first = i < 7;
+        const QRect swatch = first ? QRect(147, 22 + 14 * i, 23, 13) : QRect(226, 21 + 14 * (i - 7), 23, 13);
+        const QRect text = first ? QRect(171, swatch.y(), 55, 14) : QRect(250, swatch.y(), 51, 14);
+        Label1[k] = NewLabel(panel, swatch, QString());
+        Label1[k]->setFrameShape(QFrame::Box);
+        lblLimCir[k] = NewLabel(panel, text, plain);
+        lblLimCir[k]->setFont(small);
+        Label1[k]->hide();
+        lblLimCir[k]->hide();
+    }
+}
+
+void frmAnalyze::ShowPopulation() { ShowNeighbourhoods(false); }
+
+void frmAnalyze::ShowIncome() { ShowNeighbourhoods(true); }
+
+void frmAnalyze::ShowNeighbourhoods(bool income)
+{
+    SetupCharts(income);
+    const bool seasonal = !income && g_AnalyzeType == 4;
+
+    // The income total, for the change in proportion to income.
+    double incomeTotal = 0;
+    std::array<std::int32_t, 7> incomes{};
+    if (seasonal) {
+        for (int n = 1; n <= 7; ++n) {
+            std::int32_t inc1 = 0;
+            clsPop->ReadIncome(n, inc1, incomes[static_cast<std::size_t>(n - 1)]);
+            incomeTotal += incomes[static_cast<std::size_t>(n - 1)];
+        }
+    }
+
+    for (int n = 1; n <= 7; ++n) {
+        const auto j = static_cast<std::size_t>(n - 1);
+        std::int32_t initial = 0;
+        std::int32_t final = 0;
+        if (income)
+            clsPop->ReadIncome(n, initial, final);
+        else
+            clsPop->ReadPopulation(n, initial, final);
+
+        if (seasonal) {
+            double value = final;
+            switch (g_SeasonOption) {
+            case 0:
+                value = final + final * g_SeasonPerc / 100.0;
+                break;
+            case 1:
+                // With no income at all there is nothing to be proportional
+                // to: the population stays as it is.
+                value = incomeTotal == 0 ? initial : initial + initial * incomes[j] / incomeTotal;
+                break;
+            case 2:
+                value = final + final * g_AreaSeasonPerc[j] / 100.0;
+                break;
+            default:
+                break;
+            }
+            final = RoundToLong(value);
+        }
+
+        SetChartValue(n, initial, final);
+
+        std::int32_t r = 0;
+        std::int32_t g = 0;
+        std::int32_t b = 0;
+        std::int32_t color = income ? g_GetColor->GetColorIncome(final, r, g, b) : g_GetColor->GetColor(final, r, g, b);
+        if (color < 0) {
+            color = NoClassColor;
+            r = g = b = 0xC0;
+        }
+        But[j]->setBackColor(color);
+        SetChartColor(n, r, g, b);
+
+        But[j]->setToolTip(income ? LoadResString(113) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+                                        LoadResString(111) + QLatin1Char(' ') + QString::number(final) +
+                                        QLatin1Char(' ') + LoadResString(114)
+                                  : LoadResString(110) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+                                        LoadResString(111) + QLatin1Char(' ') + QString::number(final) +
+                                        QLatin1Char(' ') + LoadResString(112));
+    }
+}
+
+void frmAnalyze::PlaceStores()
+{
+    for (int s = 1; s <= 5; ++s) {
+        const auto i = static_cast<std::size_t>(s - 1);
+        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s);
+        const QPoint corner = shSuper[i]->pos();
+        imgHotSuper[i]->move(corner);
+        lblSP[i]->move(corner.x() - lblSP[i]->width(), corner.y() - lblSP[i]->height());
+        lblPrice[i]->move(corner);
+        if (g_AnalyzeType == 3) {
+            std::int32_t price1 = 0;
+            std::int32_t price2 = 0;
+            clsPop->ReadPrice(s, price1, price2);
+            lblPrice[i]->setText(QString::number(price2) + QStringLiteral(" Δρχ"));
+            lblPrice[i]->adjustSize();
+        }
+    }
+}
+
+void frmAnalyze::ColorCircles()
+{
+    std::array<std::int32_t, 6> before{};
+    std::array<std::int32_t, 6> after{};
+    std::int32_t total = 0;
+    switch (g_SubType) {
+    case 0: total = g_Solve->Population(before, after); break;
+    case 1: total = g_Solve->Income(before, after); break;
+    case 2: total = g_Solve->SuperCat(before, after, m_SubType); break;
+    case 3: total = g_Solve->ItemPrice(before, after); break;
+    case 4: total = g_Solve->Epoxikotita(before, after, g_SeasonOption); break;
+    default: return;
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        // With nothing served in total there are no shares: every circle
+        // shows share 0.
+        std::int32_t share =
+            total == 0 ? 0 : RoundToLong(static_cast<double>(after[i]) / static_cast<double>(total) * 100.0);
+        if (share < 0)
+            share = 0;
+        std::int32_t r = 0;
+        std::int32_t g = 0;
+        std::int32_t b = 0;
+        spRadius[i]->SetFillColor(g_GetColor->GetCircleColor(share, r, g, b));
+    }
+}
+
+void frmAnalyze::ShowPrices(bool visible)
+{
+    for (auto& l : lblPrice)
+        l->setVisible(visible);
+}
+
+void frmAnalyze::RefreshMarkers()
+{
+    for (std::size_t i = 0; i < 5; ++i) {
+        spRadius[i]->update();
+        lblSP[i]->update();
+    }
+    for (auto& l : lblN)
+        l->update();
+}
+
+void frmAnalyze::FillAreaLegend()
+{
+    const bool income = IncomeView();
+    Recordset& rs = income ? SharedDataEnv().rsIncColor() : SharedDataEnv().rsPlithColor();
+    if (!rs.IsOpen())
+        rs.Open();
+    lblLimCap->setText(income ? LoadResString(108) + QLatin1Char(' ') + LoadResString(141) : LoadResString(109));
+    lblLimCap->setToolTip(LoadResString(income ? 139 : 138));
+    lblLimCap->show();
+
+    // Bounds grouped by thousands in the user's format.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    if (!(rs.Bof() && rs.Eof())) {
+        rs.MoveFirst();
+        for (std::size_t i = 0; !rs.Eof() && i <= 8; ++i) {
+            lblLimCol[i]->setStyleSheet(QStringLiteral("background: %1;")
+                                            .arg(ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")),
+                                                                            rs.FieldLong(QStringLiteral("Green")),
+                                                                            rs.FieldLong(QStringLiteral("Blue"))))
+                                                     .name()));
+            const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
+            const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
+            if (l1 == -1) {
+                lblLim[i]->setText(QStringLiteral("Πάνω από ") + QString::number(l2));
+                lblLimCol[i]->show();
+                lblLim[i]->show();
+                break;
+            }
+            lblLim[i]->setText(locale.toString(l1) + QStringLiteral(" - ") + locale.toString(l2));
+            lblLimCol[i]->show();
+            lblLim[i]->show();
+            rs.MoveNext();
+        }
+    }
+    rs.Close();
+}
+
+void frmAnalyze::FitLegendText(std::size_t i)
+{
+    // A text of the first column may run on to the right as long as the
+    // second column has no swatch on its row; the pupil then reads it whole.
+    QLabel* text = lblLimCir[i];
+    const int wanted = text->sizeHint().width();
+    if (wanted <= text->width())
+        return;
+    const bool besideSecondColumn = i < 3 && Label1[i + 7]->isVisibleTo(PictureRegion1);
+    if (i < 7 && !besideSecondColumn)
+        text->resize(wanted, text->height());
+}
+
+void frmAnalyze::FillCircleLegend()
+{
+    Recordset& rs = SharedDataEnv().rsCircColor();
+    if (!rs.IsOpen())
+        rs.Open();
+    lblLimCirCap->setText(LoadResString(136));
+    lblLimCirCap->setToolTip(LoadResString(IncomeView() ? 140 : 137));
+    lblLimCirCap->show();
+    if (!(rs.Bof() && rs.Eof())) {
+        rs.MoveFirst();
+        for (std::size_t i = 0; !rs.Eof() && i <= 9; ++i) {
+            Label1[i]->setStyleSheet(QStringLiteral("background: %1;")
+                                         .arg(ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")),
+                                                                         rs.FieldLong(QStringLiteral("Green")),
+                                                                         rs.FieldLong(QStringLiteral("Blue"))))
+                                                  .name()));
+            const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
+            const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
+            if (l1 == -1) {
+                lblLimCir[i]->setText(QStringLiteral("> ") + QString::number(l2) + QLatin1Char('%'));
+                    Label1[i]->show();
+                lblLimCir[i]->show();
+                break;
+            }
+            lblLimCir[i]->setText(QString::number(l1) + QStringLiteral("% - ") + QString::number(l2) +
+                                  QLatin1Char('%'));
+            Label1[i]->show();
+            lblLimCir[i]->show();
+            rs.MoveNext();
+        }
+    }
+    rs.Close();
+    for (std::size_t i = 0; i < 7; ++i)
+        FitLegendText(i);
+}

@@ -1,0 +1,453 @@
+// The analysis screen on a copy of the scenario: set-up for each parameter,
+// the map colours, charts and legends, edits through the input dialogs, the
+// seasonality panel, the results button, and calculations that fail after a
+// pupil's entry.
+#include "Button.h"
+#include "Chart.h"
+#include "Connection.h"
+#include "DisplayMode.h"
+#include "Form.h"
+#include "Strings.h"
+#include "clsGetColor.h"
+#include "dataEnv.h"
+#include "frmAnalyze.h"
+#include "frmGetPlithismo.h"
+#include "frmGetPlithismoPerc.h"
+#include "frmIncomeInput.h"
+#include "frmPriceInput.h"
+#include "frmSuperCat.h"
+#include "mdlGeneral.h"
+#include "mdlMAIN.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+struct NoDisplay : IDisplayMode {
+    void SetDisplayMode(int&, int&) override {}
+    void RestoreDisplayMode() override {}
+};
+
+class Analyze : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString db;
+    QStringList messages;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ResetGeneralState();
+        ResetSharedDataEnv();
+        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+        db = dir.path() + QStringLiteral("/data2000.mdb");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        SetDatabaseFile(db);
+        SetDisplayModeComponent(std::make_unique<NoDisplay>());
+        SetScreenSizeSource([] { return QSize(800, 600); });
+        SetProgramFolder(TELVOR2_PROGRAM_DIR);
+        frmAnalyze::SetMessageReporter([this](const QString& t) { messages << t; });
+        Main();
+    }
+    void TearDown() override
+    {
+        UnloadAllForms();
+        frmAnalyze::SetMessageReporter(nullptr);
+        frmAnalyze::SetResultsOpener(nullptr);
+        SetScreenSizeSource(nullptr);
+        SetDisplayModeComponent(nullptr);
+        SetProgramFolder({});
+        SetDatabaseFile({});
+        ResetSharedDataEnv();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    frmAnalyze& screen() { return Form::Get<frmAnalyze>(); }
+
+    // Opens the screen as the action chooser does (without waiting in it).
+    frmAnalyze& Open(std::int16_t type, std::int16_t sub = 0)
+    {
+        g_AnalyzeType = type;
+        g_SubType = type;
+        screen().m_SubType = sub;
+        screen().m_AnalyzeType = type;
+        screen().Load();
+        screen().Show(0);
+        return screen();
+    }
+
+    // Runs body once the modal dialog d is open, then lets the edit finish.
+    template <class D>
+    static void WhenOpen(D& d, std::function<void(D&)> body)
+    {
+        QTimer::singleShot(0, [&d, body] {
+            EXPECT_TRUE(d.IsLoaded());
+            if (!d.IsLoaded())
+                return;
+            body(d);
+            if (d.IsLoaded())
+                d.btnCancel_Click();
+        });
+    }
+
+    QVariant Value(const QString& sql)
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+        QVariant v;
+        {
+            c.setDatabaseName(db);
+            EXPECT_TRUE(c.open());
+            QSqlQuery q(c);
+            EXPECT_TRUE(q.exec(sql));
+            if (q.next())
+                v = q.value(0);
+            c.close();
+        }
+        c = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("look"));
+        return v;
+    }
+    std::int32_t Population(int n, int column)
+    {
+        return Value(QStringLiteral("SELECT population%1 FROM tbl_Neighborhood WHERE code = %2").arg(column).arg(n))
+            .toInt();
+    }
+    static std::int32_t PopColor(std::int32_t v)
+    {
+        std::int32_t r = 0, g = 0, b = 0;
+        return g_GetColor->GetColor(v, r, g, b);
+    }
+    static std::array<std::int32_t, 5> CircleColors(frmAnalyze& a)
+    {
+        std::array<std::int32_t, 5> c{};
+        for (std::size_t i = 0; i < 5; ++i)
+            c[i] = a.spRadius[i]->FillColor();
+        return c;
+    }
+};
+}
+
+TEST_F(Analyze, PopulationSetUpColoursChartsLegendsAndStores)
+{
+    frmAnalyze& a = Open(0);
+    EXPECT_EQ(a.lblCaption->text(), "Επεξεργασία χάρτη - Πληθυσμός");
+    EXPECT_FALSE(a.m_FormAction);
+    for (int n = 1; n <= 7; ++n) {
+        const auto j = static_cast<std::size_t>(n - 1);
+        const std::int32_t pop = Population(n, 1);
+        EXPECT_EQ(a.MSChart1[0]->data(1, n), pop) << n;
+        EXPECT_EQ(a.MSChart1[1]->data(1, n), pop) << n;
+        const std::int32_t color = PopColor(pop);
+        ASSERT_GE(color, 0) << n;
+        EXPECT_EQ(a.But[j]->BackColor(), color) << n;
+        const QColor rgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+        EXPECT_EQ(a.MSChart1[0]->seriesColor(n), rgb) << n;
+        EXPECT_EQ(a.MSChart1[1]->seriesColor(n), rgb) << n;
+        EXPECT_EQ(a.MSChart1[0]->columnLabel(n), QStringLiteral("Γ%1").arg(n));
+        EXPECT_EQ(a.But[j]->toolTip(),
+                  QStringLiteral("Ο πληθυσμός της γειτονιάς %1 είναι %2 κάτοικοι").arg(n).arg(pop));
+    }
+    EXPECT_EQ(a.MSChart1[0]->axisTitle(0), " Γ1  Γ2  Γ3  Γ4  Γ5  Γ6  Γ7");
+    EXPECT_EQ(a.MSChart1[1]->axisTitle(1), "Καταναλωτές");
+
+    // Legends: caption, first row grouped in the Greek format, open class.
+    EXPECT_EQ(a.lblLimCap->text(), "Κάτοικοι");
+    EXPECT_EQ(a.lblLimCap->toolTip(), LoadResString(138));
+    EXPECT_TRUE(a.lblLimCap->isVisibleTo(a.Window()));
+    int shown = 0;
+    bool open = false;
+    for (std::size_t i = 0; i < 9; ++i) {
+        if (!a.lblLim[i]->isVisibleTo(a.Window()))
+            break;
+        ++shown;
+        open = a.lblLim[i]->text().startsWith("Πάνω από ");
+    }
+    EXPECT_GT(shown, 1);
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(a.lblLim[0]->text().contains(" - "));
+    EXPECT_EQ(a.lblLimCirCap->text(), "Εξυπηρέτηση");
+    EXPECT_TRUE(a.lblLimCir[0]->text().endsWith("%"));
+
+    // Stores: dot centred on the store, Π label ending at the hot spot's corner,
+    // circles coloured, prices hidden.
+    const QRect dot2 = a.shSuper[1]->geometry();
+    EXPECT_EQ(dot2.center(), QPoint(160, 205));
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(a.imgHotSuper[i]->pos(), a.shSuper[i]->pos());
+        EXPECT_EQ(a.lblSP[i]->geometry().bottomRight() + QPoint(1, 1), a.imgHotSuper[i]->pos());
+        EXPECT_GE(a.spRadius[i]->FillColor(), 0) << i;
+        EXPECT_FALSE(a.lblPrice[i]->isVisibleTo(a.Window()));
+    }
+    // Π3 is a category-3 store: radius 85.
+    EXPECT_EQ(a.spRadius[2]->width(), 170);
+}
+
+TEST_F(Analyze, EachParameterShowsItsCaptionAndPanels)
+{
+    const struct {
+        std::int16_t type, sub;
+        const char* caption;
+        bool charts, prices, season, income;
+    } cases[] = {
+        {0, 0, "Επεξεργασία χάρτη - Πληθυσμός", true, false, false, false},
+        {1, 0, "Επεξεργασία χάρτη - Εισόδημα", true, false, false, true},
+        {2, 0, "Επεξεργασία χάρτη - Κατηγορία Πολυκαταστήματος ( Πληθυσμός)", false, false, false, false},
+        {2, 1, "Επεξεργασία χάρτη - Κατηγορία Πολυκαταστήματος ( Εισόδημα)", false, false, false, true},
+        {3, 0, "Επεξεργασία χάρτη - Τιμή Προϊόντος", false, true, false, false},
+        {4, 0, "Επεξεργασία χάρτη - Εποχικότητα", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        frmAnalyze& a = Open(c.type, c.sub);
+        QWidget* w = a.Window();
+        EXPECT_EQ(a.lblCaption->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(a.MSChart1[0]->isVisibleTo(w), c.charts) << c.caption;
+        EXPECT_EQ(a.MSChart1[1]->isVisibleTo(w), c.charts) << c.caption;
+        EXPECT_EQ(a.Text1->isVisibleTo(w), c.charts) << c.caption;
+        EXPECT_EQ(a.lblPrice[0]->isVisibleTo(w), c.prices) << c.caption;
+        EXPECT_EQ(a.btnEpoxway->isVisibleTo(w), c.season) << c.caption;
+        EXPECT_FALSE(a.picEpoxikotita->isVisibleTo(w)) << c.caption;
+        EXPECT_EQ(a.lblLimCap->text(), c.income ? "Εισόδημα (Δρχ)" : "Κάτοικοι") << c.caption;
+        EXPECT_EQ(a.MSChart1[1]->axisTitle(1), c.income ? "Εισόδημα" : "Καταναλωτές") << c.caption;
+        if (c.prices) {
+            EXPECT_EQ(a.lblPrice[0]->text(), "13800 Δρχ");
+        }
+        if (c.season) {
+            EXPECT_TRUE(a.optOptions[0]->isChecked());
+            EXPECT_EQ(g_SeasonOption, 0);
+            for (int n = 1; n <= 7; ++n)
+                EXPECT_EQ(a.MSChart1[0]->data(1, n), a.MSChart1[1]->data(1, n));
+        }
+        a.btnBack_Click();
+        EXPECT_FALSE(a.IsLoaded());
+        EXPECT_EQ(a.clsPop, nullptr);
+    }
+}
+
+TEST_F(Analyze, PopulationEditWritesRecoloursAndRedrawsOnlyThatColumn)
+{
+    frmAnalyze& a = Open(0);
+    const auto circlesBefore = CircleColors(a);
+    // A press on Γ3 at 10, 20 pixels inside its area.
+    emit a.But[2]->MouseDown(1, 0, 150.f, 300.f);
+    EXPECT_EQ(a.DialogX(), (235 + 10) * 15);
+    EXPECT_EQ(a.DialogY(), (103 + 20) * 15);
+
+    std::int32_t shownAtOpening = -1;
+    QPoint placed;
+    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
+        shownAtOpening = d.Population;
+        placed = d.Window()->pos();
+        d.txtPopulation->setText("20000");
+        d.btnOK_Click();
+    });
+    emit a.But[2]->Click();
+    EXPECT_EQ(shownAtOpening, Population(3, 1));
+    EXPECT_EQ(placed, QPoint(245, 123));
+    EXPECT_EQ(Population(3, 2), 20000);
+    EXPECT_EQ(Population(3, 1), shownAtOpening);
+    EXPECT_EQ(a.MSChart1[1]->data(1, 3), 20000);
+    EXPECT_EQ(a.MSChart1[0]->data(1, 3), shownAtOpening);
+    for (int n : {1, 2, 4, 5, 6, 7})
+        EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
+    EXPECT_EQ(a.But[2]->BackColor(), PopColor(20000));
+    EXPECT_NE(CircleColors(a), circlesBefore);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Cancelled: nothing changes.
+    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
+        d.txtPopulation->setText("1");
+        d.btnCancel_Click();
+    });
+    a.lblN_Click(2);
+    EXPECT_EQ(Population(3, 2), 20000);
+
+    // Closing and opening again starts from the initial scenario.
+    a.btnBack_Click();
+    Open(0);
+    EXPECT_EQ(Population(3, 2), Population(3, 1));
+}
+
+TEST_F(Analyze, ClicksThatDoNotApplyDoNothing)
+{
+    frmAnalyze& a = Open(2, 0);
+    // A neighbourhood click under the store-category analysis opens nothing.
+    a.But_Click(0);
+    EXPECT_FALSE(Form::Get<frmGetPlithismo>().IsLoaded());
+    // Store clicks under the population analysis open nothing either.
+    a.btnBack_Click();
+    Open(0);
+    screen().lblSP_Click(1);
+    EXPECT_FALSE(Form::Get<frmSuperCat>().IsLoaded());
+    EXPECT_FALSE(Form::Get<frmPriceInput>().IsLoaded());
+}
+
+TEST_F(Analyze, StoreCategoryChangeResizesItsCircle)
+{
+    frmAnalyze& a = Open(2, 0);
+    EXPECT_EQ(a.spRadius[1]->width(), 90);   // Π2 starts in category 1
+    a.imgHotSuper_MouseDown(1);
+    EXPECT_EQ(a.DialogX(), (a.imgHotSuper[1]->x() + 15) * 15);
+    std::int32_t preselected = -1;
+    WhenOpen<frmSuperCat>(Form::Get<frmSuperCat>(), [&](frmSuperCat& d) {
+        preselected = d.cboSuperCat->currentIndex();
+        d.cboSuperCat->setCurrentIndex(2);
+        d.btnOK_Click();
+    });
+    a.lblSP_Click(1);
+    EXPECT_EQ(preselected, 0);
+    EXPECT_EQ(Value("SELECT categ2 FROM tbl_Super WHERE code = 2").toInt(), 3);
+    EXPECT_EQ(a.spRadius[1]->width(), 170);
+    EXPECT_EQ(a.shSuper[1]->geometry().center(), QPoint(160, 205));
+}
+
+TEST_F(Analyze, PriceChangeShowsTheNewPrice)
+{
+    frmAnalyze& a = Open(3);
+    WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput& d) {
+        EXPECT_EQ(d.Price, 14900);
+        d.txtPrice->setText("9000");
+        d.btnOK_Click();
+    });
+    a.lblPrice_Click(1);
+    EXPECT_EQ(a.lblPrice[1]->text(), "9000 Δρχ");
+    EXPECT_EQ(a.lblPrice[1]->pos(), a.shSuper[1]->pos());
+    EXPECT_EQ(Value("SELECT price2 FROM tbl_Super WHERE code = 2").toInt(), 9000);
+}
+
+TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)
+{
+    frmAnalyze& a = Open(4);
+    const auto circles = CircleColors(a);
+    a.btnEpoxway_Click();
+    EXPECT_TRUE(a.picEpoxikotita->isVisible());
+    EXPECT_EQ(a.txtPerc->text(), "0");
+    a.txtPerc->setText("10");
+    a.cmdInsert_Click();
+    EXPECT_FALSE(a.picEpoxikotita->isVisible());
+    EXPECT_EQ(g_SeasonPerc, 10.0);
+    for (int n = 1; n <= 7; ++n) {
+        const double initial = a.MSChart1[0]->data(1, n);
+        EXPECT_EQ(initial, Population(n, 1));
+        EXPECT_EQ(a.MSChart1[1]->data(1, n), std::nearbyint(initial * 1.1)) << n;
+    }
+    EXPECT_EQ(CircleColors(a), circles);
+
+    // 12.5 comes back with the Greek decimal comma when the panel shows again.
+    a.txtPerc->setText("12,5");
+    a.cmdInsert_Click();
+    a.btnEpoxway_Click();
+    EXPECT_EQ(a.txtPerc->text(), "12,5");
+
+    // Text that is not a number: a message, nothing changes, panel stays.
+    a.txtPerc->setText("δέκα");
+    a.cmdInsert_Click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(g_SeasonPerc, 12.5);
+    EXPECT_TRUE(a.picEpoxikotita->isVisible());
+}
+
+TEST_F(Analyze, PerNeighbourhoodPercentagesOnlyUnderTheThirdOption)
+{
+    frmAnalyze& a = Open(4);
+    a.But_Click(0);   // option 0: nothing opens
+    EXPECT_FALSE(Form::Get<frmGetPlithismoPerc>().IsLoaded());
+
+    a.btnEpoxway_Click();
+    a.optOptions[2]->click();
+    EXPECT_EQ(g_SeasonOption, 2);
+    EXPECT_FALSE(a.picEpoxikotita->isVisible());
+    EXPECT_FALSE(a.txtPerc->isEnabled());
+    const auto circles = CircleColors(a);
+    double shown = -1;
+    WhenOpen<frmGetPlithismoPerc>(Form::Get<frmGetPlithismoPerc>(), [&](frmGetPlithismoPerc& d) {
+        shown = d.Population;
+        d.txtPopulation->setText("-50");
+        d.btnOK_Click();
+    });
+    a.But_Click(3);
+    EXPECT_EQ(shown, 0.0);
+    EXPECT_EQ(g_AreaSeasonPerc[3], -50.0);
+    EXPECT_EQ(a.MSChart1[1]->data(1, 4), std::nearbyint(Population(4, 1) * 0.5));
+    EXPECT_EQ(a.MSChart1[1]->data(1, 3), Population(3, 1));
+    EXPECT_NE(CircleColors(a), circles);   // this entry runs the calculation
+}
+
+TEST_F(Analyze, IncomeProportionalOptionRecomputesAtOnce)
+{
+    frmAnalyze& a = Open(4);
+    a.btnEpoxway_Click();
+    a.optOptions[1]->click();
+    EXPECT_EQ(g_SeasonOption, 1);
+    EXPECT_FALSE(a.picEpoxikotita->isVisible());
+    double incomes = 0;
+    for (int n = 1; n <= 7; ++n)
+        incomes += Value(QStringLiteral("SELECT income2 FROM tbl_Neighborhood WHERE code = %1").arg(n)).toInt();
+    for (int n = 1; n <= 7; ++n) {
+        const double p = Population(n, 1);
+        const double inc = Value(QStringLiteral("SELECT income2 FROM tbl_Neighborhood WHERE code = %1").arg(n)).toInt();
+        EXPECT_EQ(a.MSChart1[1]->data(1, n), std::nearbyint(p + p * inc / incomes)) << n;
+    }
+}
+
+TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
+{
+    frmAnalyze& a = Open(4);
+    const auto circles = CircleColors(a);
+    a.btnEpoxway_Click();
+    a.txtPerc->setText("1000000000");
+    a.cmdInsert_Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("πολύ μεγάλη"));
+    EXPECT_EQ(g_SeasonPerc, 0.0);
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
+    EXPECT_TRUE(a.IsLoaded());
+
+    // The same through the per-neighbourhood dialog.
+    a.optOptions[2]->click();
+    WhenOpen<frmGetPlithismoPerc>(Form::Get<frmGetPlithismoPerc>(), [](frmGetPlithismoPerc& d) {
+        d.txtPopulation->setText("1000000000");
+        d.btnOK_Click();
+    });
+    a.But_Click(0);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(g_AreaSeasonPerc[0], 0.0);
+    EXPECT_EQ(CircleColors(a), circles);
+
+    // And a sensible value still goes through afterwards.
+    WhenOpen<frmGetPlithismoPerc>(Form::Get<frmGetPlithismoPerc>(), [](frmGetPlithismoPerc& d) {
+        d.txtPopulation->setText("20");
+        d.btnOK_Click();
+    });
+    a.But_Click(0);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(a.MSChart1[1]->data(1, 1), std::nearbyint(Population(1, 1) * 1.2));
+}
+
+TEST_F(Analyze, ResultsSeeTheAnswerAsParameterForStoreCategory)
+{
+    frmAnalyze& a = Open(2, 1);
+    std::int16_t seen = -1;
+    std::int16_t seenSub = -1;
+    frmAnalyze::SetResultsOpener([&] {
+        seen = g_AnalyzeType;
+        seenSub = g_SubType;
+    });
+    emit a.btnSolve->Click();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(seenSub, 2);
+    EXPECT_EQ(g_AnalyzeType, 2);
+}

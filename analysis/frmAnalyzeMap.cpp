@@ -15,6 +15,8 @@
 #include "mdlGeneral.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -83,6 +85,32 @@ private:
     bool m_down = false;
 };
 
+// A map label whose text has an outline, so it reads on any class colour
+// beneath (white on a light area, red on a dark circle).
+class OutlinedLabel : public QLabel {
+public:
+    OutlinedLabel(QWidget* parent, QColor text, QColor outline)
+        : QLabel(parent), m_text(text), m_outline(outline)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QFontMetrics fm(font());
+        QPainterPath path;
+        path.addText(2, fm.ascent() + 1, font(), text());
+        p.strokePath(path, QPen(m_outline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.fillPath(path, m_text);
+    }
+
+private:
+    QColor m_text;
+    QColor m_outline;
+};
+
 QLabel* NewLabel(QWidget* parent, QRect geometry, const QString& style)
 {
     auto* l = new QLabel(parent);
@@ -126,7 +154,8 @@ void frmAnalyze::BuildMap(QWidget* w)
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<std::size_t>(i);
         spRadius[k] = new MapCircle(panel, QColor(0, 0x80, 0), 2);
-        shSuper[k] = new MapCircle(panel, Qt::transparent, 0);
+        // A thin white ring keeps the red dot visible on a dark circle.
+        shSuper[k] = new MapCircle(panel, Qt::white, 2);
         shSuper[k]->SetFillColor(255);
         shSuper[k]->SetWidth(17);
         shSuper[k]->SetHeight(17);
@@ -138,7 +167,8 @@ void frmAnalyze::BuildMap(QWidget* w)
         imgHotSuper[k]->installEventFilter(new ClickFilter(
             imgHotSuper[k], [this, i](QPointF) { imgHotSuper_MouseDown(i); }, [this, i] { imgHotSuper_Click(i); }));
 
-        lblSP[k] = NewLabel(panel, QRect(0, 0, 31, 24), QStringLiteral("color: #ff0000; background: transparent;"));
+        lblSP[k] = new OutlinedLabel(panel, QColor(255, 0, 0), QColor(255, 255, 255, 220));
+        lblSP[k]->setGeometry(0, 0, 31, 24);
         lblSP[k]->setFont(big);
         lblSP[k]->setText(LoadResString(130) + QString::number(i + 1));
         lblSP[k]->installEventFilter(new ClickFilter(lblSP[k], nullptr, [this, i] { lblSP_Click(i); }));
@@ -156,7 +186,8 @@ void frmAnalyze::BuildMap(QWidget* w)
     for (int j = 0; j < 7; ++j) {
         const auto k = static_cast<std::size_t>(j);
         const auto& l = Areas[k].second;
-        lblN[k] = NewLabel(panel, QRect(l[0], l[1], 36, 25), QStringLiteral("color: white; background: transparent;"));
+        lblN[k] = new OutlinedLabel(panel, Qt::white, QColor(40, 40, 40, 200));
+        lblN[k]->setGeometry(l[0], l[1], 36, 25);
         lblN[k]->setFont(big);
         lblN[k]->setText(LoadResString(129) + QString::number(j + 1));
         lblN[k]->setCursor(HandCursor());

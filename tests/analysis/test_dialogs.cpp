@@ -13,8 +13,10 @@
 #include "frmGetPlithismoPerc.h"
 #include "frmIncomeInput.h"
 #include "frmPriceInput.h"
+#include "frmAnalyze.h"
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
+#include "mdlMAIN.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +31,11 @@
 #include <functional>
 
 namespace {
+struct NoDisplay : IDisplayMode {
+    void SetDisplayMode(int&, int&) override {}
+    void RestoreDisplayMode() override {}
+};
+
 class Dialogs : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -405,4 +412,43 @@ TEST_F(Dialogs, DialogNearTheEdgeIsPulledBackInside)
     auto& price = Form::Get<frmPriceInput>();
     for (const auto& c : cases)
         Run(price, [&] { EXPECT_EQ(price.Window()->pos(), c.expected) << c.at.x() << "," << c.at.y(); }, c.at);
+}
+
+TEST_F(Dialogs, CategoryInitialValueComesThroughTheAnalysisScreen)
+{
+    SetDisplayModeComponent(std::make_unique<NoDisplay>());
+    SetScreenSizeSource([] { return QSize(800, 600); });
+    SetProgramFolder(TELVOR2_PROGRAM_DIR);
+    Main();
+    auto& analyze = Form::Get<frmAnalyze>();
+    g_AnalyzeType = 2;
+    g_SubType = 2;
+    analyze.m_AnalyzeType = 2;
+    analyze.m_SubType = 0;
+    analyze.Load();
+    ASSERT_TRUE(analyze.clsPop);
+    std::int32_t current = 0, initial = 0;
+    analyze.clsPop->ReadSuper(2, current, initial);
+    ASSERT_GE(initial, 1);
+    ASSERT_LE(initial, 3);
+    const std::int32_t other = initial % 3 + 1;
+    analyze.clsPop->WriteSuper(2, other);
+
+    auto& cat = Form::Get<frmSuperCat>();
+    cat.m_Area = 2;
+    cat.SuperCat = other - 1;
+    Run(cat, [&] {
+        EXPECT_EQ(cat.cboSuperCat->currentIndex(), other - 1);
+        emit cat.btnFirstPrice->Click();
+        EXPECT_TRUE(cat.IsLoaded());
+        EXPECT_EQ(cat.cboSuperCat->currentIndex(), initial - 1);
+        emit cat.btnOK->Click();
+    });
+    EXPECT_TRUE(cat.Action);
+    EXPECT_EQ(cat.SuperCat, initial);
+
+    UnloadAllForms();
+    SetScreenSizeSource(nullptr);
+    SetDisplayModeComponent(nullptr);
+    SetProgramFolder({});
 }

@@ -219,3 +219,20 @@ TEST_F(ChooseAction, QuestionTakesItsPictureSizeAndSitsCentred)
     EXPECT_FALSE(question().IsLoaded());
     EXPECT_EQ(question().m_Answer, 0);
 }
+
+TEST_F(ChooseAction, AnalysisThatCannotReadItsDataLeavesThePupilOnTheMap)
+{
+    QStringList messages;
+    frmChooseAction::SetLoadFailureReporter([&](const QString& t) { messages << t; });
+    SetDatabaseFile(dir.path() + QStringLiteral("/gone.mdb"));
+    openChooser();
+    emit chooser().btnEpiloges[0]->Click();
+    frmChooseAction::SetLoadFailureReporter(nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Η ανάλυση δεν μπόρεσε να ανοίξει")) << messages[0].toStdString();
+    EXPECT_FALSE(analyze().IsLoaded());
+    EXPECT_TRUE(map().IsLoaded());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(map().Window()));
+    // The map screen still works: the chooser opens again.
+    openChooser();
+}

@@ -180,10 +180,18 @@ void frmAnalyze::BuildControls(FormWindow* w)
     QObject::connect(btnHelp[1], &Button::Click, w, [this] { btnHelp_Click(); });
     QObject::connect(btnClose, &Button::Click, w, [this] { btnBack_Click(); });
     QObject::connect(btnBack, &Button::Click, w, [this] { btnBack_Click(); });
-    QObject::connect(btnBack, &Button::KeyPress, w, [this](int k) { if (k == 13) btnBack_Click(); });
-    QObject::connect(btnBack, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnBack_Click(); });
     QObject::connect(btnSolve, &Button::Click, w, [this] { btnSolve_Click(); });
     QObject::connect(btnEpoxway, &Button::Click, w, [this] { btnEpoxway_Click(); });
+    // Enter pressed on, or Space released on, the three screen commands.
+    const std::pair<Button*, void (frmAnalyze::*)()> commands[] = {
+        {btnBack, &frmAnalyze::btnBack_Click},
+        {btnSolve, &frmAnalyze::btnSolve_Click},
+        {btnEpoxway, &frmAnalyze::btnEpoxway_Click},
+    };
+    for (const auto& [b, click] : commands) {
+        QObject::connect(b, &Button::KeyPress, w, [this, c = click](int k) { if (k == 13) (this->*c)(); });
+        QObject::connect(b, &Button::KeyUp, w, [this, c = click](int k, int) { if (k == 32) (this->*c)(); });
+    }
 
     BarControl1 = new BarControl(w);
     BarControl1->setGeometry(0, 549, 800, 51);

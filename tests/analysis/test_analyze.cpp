@@ -451,3 +451,20 @@ TEST_F(Analyze, ResultsSeeTheAnswerAsParameterForStoreCategory)
     EXPECT_EQ(seenSub, 2);
     EXPECT_EQ(g_AnalyzeType, 2);
 }
+
+TEST_F(Analyze, KeysActOnTheScreenCommands)
+{
+    frmAnalyze& a = Open(4);
+    int opened = 0;
+    frmAnalyze::SetResultsOpener([&] { ++opened; });
+    emit a.btnSolve->KeyPress(13);
+    emit a.btnSolve->KeyUp(32, 0);
+    emit a.btnSolve->KeyPress(32);   // Space acts on release only
+    EXPECT_EQ(opened, 2);
+    emit a.btnEpoxway->KeyUp(32, 0);
+    EXPECT_TRUE(a.picEpoxikotita->isVisible());
+    emit a.btnBack->KeyUp(13, 0);    // Enter acts on press only
+    EXPECT_TRUE(a.IsLoaded());
+    emit a.btnBack->KeyPress(13);
+    EXPECT_FALSE(a.IsLoaded());
+}

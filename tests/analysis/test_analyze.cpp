@@ -29,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -467,4 +468,48 @@ TEST_F(Analyze, KeysActOnTheScreenCommands)
     EXPECT_TRUE(a.IsLoaded());
     emit a.btnBack->KeyPress(13);
     EXPECT_FALSE(a.IsLoaded());
+}
+
+TEST_F(Analyze, RealMouseClicksReachAreasAndStoreLabels)
+{
+    frmAnalyze& a = Open(0);
+    QWidget* panel = a.PictureRegion1;
+    // A point of Γ2's outline that nothing else on the map covers.
+    QPoint inArea(-1, -1);
+    for (const QRect& r : a.But[1]->Shape()) {
+        const QPoint p = a.But[1]->mapTo(panel, r.center());
+        if (panel->childAt(p) == a.But[1]) {
+            inArea = r.center();
+            break;
+        }
+    }
+    ASSERT_NE(inArea, QPoint(-1, -1));
+    int area = 0;
+    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) { area = d.m_Area; });
+    QTest::mouseClick(a.But[1], Qt::LeftButton, {}, inArea);
+    EXPECT_EQ(area, 2);
+    EXPECT_EQ(a.DialogX(), (105 + inArea.x()) * 15);
+    EXPECT_EQ(a.DialogY(), (140 + inArea.y()) * 15);
+
+    // The label Γ5 opens neighbourhood 5's dialog at the last press.
+    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
+        area = d.m_Area;
+        EXPECT_EQ(d.Window()->pos(), QPoint(105 + inArea.x(), 140 + inArea.y()));
+    });
+    QTest::mouseClick(a.lblN[4], Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(area, 5);
+
+    // Under the price analysis, a press on Π4's hot spot opens its dialog
+    // with the top-left corner on the hot spot.
+    a.btnBack_Click();
+    frmAnalyze& p = Open(3);
+    int store = 0;
+    QPoint at;
+    WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [&](frmPriceInput& d) {
+        store = d.m_Area;
+        at = d.Window()->pos();
+    });
+    QTest::mouseClick(p.imgHotSuper[3], Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(store, 4);
+    EXPECT_EQ(at, p.imgHotSuper[3]->pos() + QPoint(15, 25));
 }

@@ -172,18 +172,13 @@ bool SetupMedium::CopyInto(const QString& source, const QString& targetFolder, c
         return false;
     constexpr qint64 kChunk = 1 << 20;
     while (!in.atEnd()) {
+        // Nothing read before the end is a read error: give up the copy.
         const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            break;
-        }
-        if (out.write(chunk) != chunk.size()) {
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
             out.cancelWriting();
             break;
         }
     }
-    if (in.error() != QFileDevice::NoError)
-        out.cancelWriting();
     if (!out.commit())
         return false;
     // Keep the source's permissions (a program stays executable), but leave

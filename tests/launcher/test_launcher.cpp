@@ -413,6 +413,17 @@ TEST_F(SharedFiles, CopyRefusesNamesThatLeaveTheFolder)
     EXPECT_TRUE(SetupMedium::CopyInto(source, Target("inside"), "nnophoto.bmp"));
 }
 
+TEST_F(SharedFiles, VideoLargerThanOneReadArrivesWhole)
+{
+    QByteArray video(3 * (1 << 20) + 5, '\0');
+    for (int i = 0; i < video.size(); ++i)
+        video[i] = char(i * 7 % 251);
+    Write(OnMedium("msc/magazia.avi"), video);
+    SetupMedium setup(Paths(), Recorder());
+    EXPECT_TRUE(setup.CopySharedFiles().VideoCopied);
+    EXPECT_TRUE(Read(Target("orvane/telvor2/video/magazia.avi")) == video);
+}
+
 // ---- Command line ---------------------------------------------------------
 
 TEST(LaunchOptionsTest, DefaultsAndOverrides)

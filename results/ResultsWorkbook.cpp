@@ -1,0 +1,74 @@
+#include "ResultsWorkbook.h"
+
+#include "Strings.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+std::optional<QString> ReserveWorkbookPath(const QString& folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder))
+        return std::nullopt;
+    const QString base = LoadResString(133);
+    // Creating the file with NewOnly is the check: it fails when the name is
+    // taken, even if another program took it a moment ago.
+    for (int n = 1; n <= 999; ++n) {
+        const QString name = n == 1 ? base + QStringLiteral(".xlsx") : QStringLiteral("%1 (%2).xlsx").arg(base).arg(n);
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            f.close();
+            return path;
+        }
+        if (!f.exists())
+            return std::nullopt;   // not taken, yet not creatable: the folder is not writable
+    }
+    return std::nullopt;
+}
+
+namespace {
+QString ErrorText(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
+}
+
+std::optional<QString> WriteResultsWorkbook(const QString& path, const std::array<std::int32_t, 6>& initial,
+                                            const std::array<std::int32_t, 6>& final)
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb)
+        return QStringLiteral("cannot create %1").arg(path);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    if (!ws) {
+        workbook_close(wb);
+        return QStringLiteral("cannot add a worksheet");
+    }
+
+    QByteArray title = LoadResString(133).toUtf8();
+    QByteArray program = LoadResString(115).toUtf8();
+    lxw_doc_properties props{};
+    props.title = title.data();
+    props.subject = program.data();
+    lxw_error err = workbook_set_properties(wb, &props);
+
+    const char* headings[] = {"SP", "Αρχική Εξυπηρέτηση", "Τελική Εξυπηρέτηση", "Μεταβολή"};
+    for (int c = 0; c < 4 && err == LXW_NO_ERROR; ++c)
+        err = worksheet_write_string(ws, 0, lxw_col_t(c), headings[c], nullptr);
+    for (int s = 1; s <= 5 && err == LXW_NO_ERROR; ++s) {
+        const lxw_row_t row = lxw_row_t(s);
+        // The change is worked out in 64 bits: two 32-bit figures of opposite
+        // sign can differ by more than 32 bits hold.
+        const double values[] = {double(s), double(initial[s - 1]), double(final[s - 1]),
+                                 double(std::int64_t(final[s - 1]) - std::int64_t(initial[s - 1]))};
+        for (int c = 0; c < 4 && err == LXW_NO_ERROR; ++c)
+            err = worksheet_write_number(ws, row, lxw_col_t(c), values[c], nullptr);
+    }
+    const lxw_error closed = workbook_close(wb);   // writes the file and frees the workbook
+    if (err != LXW_NO_ERROR)
+        return ErrorText(err);
+    if (closed != LXW_NO_ERROR)
+        return ErrorText(closed);
+    return std::nullopt;
+}

@@ -1,0 +1,54 @@
+#include "frmGraph.h"
+
+#include "RunTimeError.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+constexpr int Border = 1;   // the fixed single-line frame
+}
+
+void frmGraph::Form_Load()
+{
+    FormWindow* w = Window();
+    try {
+        SetPicture(mPic == 0 ? QStringLiteral("\\Image\\graph1.bmp") : QStringLiteral("\\Image\\graph2.bmp"));
+    } catch (const RunTimeError&) {
+        QMessageBox::information(nullptr, QStringLiteral("telvor2"), QStringLiteral("Error Loading picture"));
+        throw;
+    }
+    // The drawing area is the picture; the frame lies around it.
+    const QSize area = Picture().size();
+    w->setFixedSize(area + QSize(2 * Border, 2 * Border));
+    w->setContentsMargins(Border, Border, Border, Border);
+
+    cmdClose = new QPushButton(QStringLiteral("Κλείσιμο"), w);
+    cmdClose->resize(TwipsToPixels(945), TwipsToPixels(345));
+    cmdClose->move(Border + area.width() - TwipsToPixels(75) - cmdClose->width(), Border + TwipsToPixels(75));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(8);
+    cmdClose->setFont(f);
+    QObject::connect(cmdClose, &QPushButton::clicked, w, [this] { cmdClose_Click(); });
+    cmdClose->setFocus();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
+    }
+}
+
+void frmGraph::Form_Paint(QPainter& p)
+{
+    // The window paints the picture at its corner; draw it again inside the
+    // frame, then the frame itself.
+    p.drawImage(Border, Border, Picture());
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, Window()->width() - 1, Window()->height() - 1);
+}
+
+void frmGraph::cmdClose_Click() { Unload(); }

@@ -1,0 +1,113 @@
+#include "frmPrevPososta.h"
+
+#include "Button.h"
+#include "Skin.h"
+#include "Strings.h"
+#include "RunTimeError.h"
+#include "dataEnv.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+
+namespace {
+
+QLabel* TableLabel(QWidget* parent, const QRect& r)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(r);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(12);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    return l;
+}
+
+// Lines a fixed distance apart, so the five rows of every column line up
+// with the row headings whatever the font's own line spacing.
+QString Rows(const QStringList& lines)
+{
+    QStringList cells;
+    for (const QString& s : lines)
+        cells << QStringLiteral("<tr><td align=\"center\" height=\"25\">%1</td></tr>").arg(s.toHtmlEscaped());
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">%1</table>").arg(cells.join(QString()));
+}
+
+}  // namespace
+
+QString frmPrevPososta::PercentText(double value)
+{
+    if (value == 0)
+        return QStringLiteral("---");
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15) + QLatin1Char('%');
+}
+
+void frmPrevPososta::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("\\Image\\frmPrevPososta.bmp"));
+    w->setFixedSize(Picture().size());
+    lblCaption = NewCaption(w, 460, {7, 4});
+    lblCaption->setText(LoadResString(142));
+
+    btnClose = NewButton(w, Face::Close, {474, 2});
+    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
+
+    // Columns 50 pixels apart; each label as wide as the spacing, wider than
+    // the 35-pixel slot so that "100%" fits, centred on the same point.
+    const int headerLeft[] = {92, 142, 193, 243, 293, 344, 394};
+    for (int k = 0; k < 7; ++k) {
+        lblHeader[k] = TableLabel(w, {headerLeft[k] - 7, 40, 50, 18});
+        lblPos[k] = TableLabel(w, {headerLeft[k] - 7, 64, 50, 128});
+    }
+    lblSup = TableLabel(w, {53, 64, 35, 128});
+    auto* under = new QFrame(w);
+    under->setGeometry(46, 60, 396, 1);
+    under->setStyleSheet(QStringLiteral("background: #1d3557;"));
+    auto* beside = new QFrame(w);
+    beside->setGeometry(86, 37, 1, 158);
+    beside->setStyleSheet(QStringLiteral("background: #1d3557;"));
+
+    // Centred on the window that opened it.
+    QWidget* owner = QApplication::activeWindow();
+    QRect area = owner && owner != w ? owner->frameGeometry()
+                                     : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect());
+    if (area.isValid())
+        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+
+    Recordset& rs = SharedDataEnv().rsPososta();
+    if (!rs.IsOpen())
+        rs.Open();
+    QStringList sup;
+    std::array<QStringList, 7> pos;
+    for (int k = 0; k < 7; ++k)
+        lblHeader[k]->setText(QStringLiteral("Γ%1").arg(k + 1));
+    try {
+        rs.MoveFirst();
+        for (int j = 1; j <= 5; ++j) {
+            if (rs.Eof())
+                throw RunTimeError(ErrNo::DatabaseError, QStringLiteral("tbl_Super: store %1 is missing").arg(j));
+            sup << QStringLiteral("Π%1").arg(j);
+            for (int k = 0; k < 7; ++k)
+                pos[k] << PercentText(rs.FieldDouble(QStringLiteral("prec%1").arg(k + 1)));
+            rs.MoveNext();
+        }
+    } catch (...) {
+        rs.Close();
+        throw;
+    }
+    rs.Close();
+    lblSup->setText(Rows(sup));
+    for (int k = 0; k < 7; ++k)
+        lblPos[k]->setText(Rows(pos[k]));
+}
+
+void frmPrevPososta::btnClose_Click() { Unload(); }

@@ -1,0 +1,33 @@
+#pragma once
+// The service percentages table: for each store (rows Π1 to Π5) the share
+// of each neighbourhood (columns Γ1 to Γ7) it serves in its current
+// category; "---" where it serves none. Modal, filled once on loading.
+#include "Form.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class Button;
+class QLabel;
+
+class frmPrevPososta : public Form {
+public:
+    frmPrevPososta() : Form(QStringLiteral("frmPrevPososta")) {}
+
+    QPointer<QLabel> lblCaption;
+    QPointer<Button> btnClose;
+    std::array<QPointer<QLabel>, 7> lblHeader;
+    QPointer<QLabel> lblSup;
+    std::array<QPointer<QLabel>, 7> lblPos;
+
+    void btnClose_Click();
+
+    // The text of one percentage: "---" for 0, otherwise the number in the
+    // user's regional format (no fixed decimals, up to 15 digits) and "%".
+    static QString PercentText(double value);
+
+protected:
+    void Form_Load() override;
+};

@@ -1,0 +1,298 @@
+#include "frmSolve.h"
+
+#include "Button.h"
+#include "Chart.h"
+#include "ResultsWorkbook.h"
+#include "RunTimeError.h"
+#include "Skin.h"
+#include "Strings.h"
+#include "clsSolve.h"
+#include "dataEnv.h"
+#include "frmGraph.h"
+#include "frmPrevPososta.h"
+#include "frmQuestion1.h"
+#include "mdlGeneral.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QString g_exportFolder;
+std::function<bool(const QString&)> g_opener;
+
+QFont SansFont(double points, bool bold)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* NewLabel(QWidget* parent, const QRect& r, double points, bool bold, Qt::Alignment align)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(r);
+    l->setFont(SansFont(points, bold));
+    l->setAlignment(align);
+    l->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    return l;
+}
+
+QPushButton* NewCommand(QWidget* parent, const QString& caption, const QRect& r)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(r);
+    b->setFont(SansFont(8, false));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QFrame* NewLine(QWidget* parent, const QRect& r)
+{
+    auto* line = new QFrame(parent);
+    line->setGeometry(r);
+    line->setStyleSheet(QStringLiteral("background: #1d3557;"));
+    return line;
+}
+
+// Places a dialog's window in the middle of the window that opened it, or of
+// the screen when none is active.
+void CentreOnOwner(QWidget* w)
+{
+    QWidget* owner = QApplication::activeWindow();
+    QRect area;
+    if (owner && owner != w)
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->geometry();
+    if (area.isValid())
+        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+}
+
+}  // namespace
+
+void frmSolve::SetExportFolder(const QString& folder) { g_exportFolder = folder; }
+void frmSolve::SetWorkbookOpener(std::function<bool(const QString&)> opener) { g_opener = std::move(opener); }
+
+void frmSolve::Form_Load()
+{
+    FormWindow* w = Window();
+    m_computed = false;
+
+    lblCaption = NewCaption(w, 540, {12, 5});
+    lblCaption->setText(LoadResString(119));
+    SetPicture(QStringLiteral("\\Image\\frmSolve.bmp"));
+    w->setFixedSize(Picture().size());
+
+    lblHead = NewLabel(w, {103, 78, 460, 24}, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
+    lblHead->setText(LoadResString(120));
+
+    btnClose = NewButton(w, Face::Close, {652, 4}, false);
+    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
+
+    cmdShowPos = NewCommand(w, QStringLiteral("Ποσοστά"), {571, 5, 74, 16});
+    cmdShowPos->setToolTip(QStringLiteral("Ποσοστά κάλυψης ανά γειτονιά και πολυκατάστημα"));
+    QObject::connect(cmdShowPos, &QPushButton::clicked, w, [this] { cmdShowPos_Click(); });
+
+    cmdExportToExcel = NewCommand(w, QStringLiteral("Μεταφορά σε Excel"), {20, 26, 121, 21});
+    QObject::connect(cmdExportToExcel, &QPushButton::clicked, w, [this] { cmdExportToExcel_Click(); });
+
+    const QString graphCaptions[] = {QStringLiteral("Τιμές Προϊόντος"), QStringLiteral("Εισόδημα")};
+    const int graphX[] = {231, 396};
+    for (int i = 0; i < 2; ++i) {
+        cmdGraph[i] = NewCommand(w, graphCaptions[i], {graphX[i], 26, 95, 21});
+        cmdGraph[i]->hide();
+        QObject::connect(cmdGraph[i], &QPushButton::clicked, w, [this, i] { cmdGraph_Click(i); });
+    }
+
+    // The table: four columns with their headings, a line under the
+    // headings and three between the columns.
+    const int left[] = {102, 153, 285, 424};
+    const int right[] = {153, 285, 424, 546};
+    const QString headings[] = {QStringLiteral("SP"), QStringLiteral("Aρχική Εξυπηρέτηση"),
+                                QStringLiteral("Τελική Εξυπηρέτηση"), QStringLiteral("Μεταβολή")};
+    for (int c = 0; c < 4; ++c) {
+        const double points = (c == 0 || c == 3) ? 12 : 8.25;
+        lblGrid[c] = NewLabel(w, {left[c], 112, right[c] - left[c], 22}, points, true, Qt::AlignCenter);
+        lblGrid[c]->setText(headings[c]);
+        lblStats[c] = NewLabel(w, {left[c], 137, right[c] - left[c], 142}, 12, true, Qt::AlignHCenter | Qt::AlignTop);
+    }
+    NewLine(w, {100, 135, 448, 1});
+    for (int c = 1; c < 4; ++c)
+        NewLine(w, {left[c], 112, 1, 168});
+
+    const int markTop[] = {142, 162, 181, 201, 221};
+    for (int s = 0; s < 5; ++s) {
+        lblCol[s] = NewLabel(w, {546, markTop[s], 38, 13}, 8, true, Qt::AlignCenter);
+        lblCol[s]->setStyleSheet(QStringLiteral("color: white; background: #c0392b;"));
+        lblCol[s]->hide();
+    }
+
+    Label1 = NewLabel(w, {20, 322, 300, 16}, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setText(QStringLiteral("Αρχική Κατάσταση"));
+    Label2 = NewLabel(w, {350, 322, 300, 16}, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    Label2->setText(QStringLiteral("Τελική Κατάσταση"));
+    const QPoint chartAt[] = {{16, 339}, {345, 339}};
+    for (int i = 0; i < 2; ++i) {
+        MSChart1[i] = new Chart(w);
+        MSChart1[i]->setGeometry(QRect(chartAt[i], QSize(323, 200)));
+    }
+
+    CentreOnOwner(w);
+
+    if (g_AnalyzeType == 3) {
+        cmdGraph[0]->show();
+        cmdGraph[1]->show();
+    }
+
+    // The calculation reads the database and can overflow or divide by zero
+    // on figures the pupil typed. That must not end the program: the pupil
+    // is told and the screen stays open, so it can be closed as usual.
+    try {
+        Calculate();
+        m_computed = true;
+    } catch (const RunTimeError& e) {
+        QMessageBox::warning(w, QStringLiteral("telvor2"),
+                             QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
+    }
+}
+
+void frmSolve::Calculate()
+{
+    // Current category of each store, in store order.
+    Recordset& rs = SharedDataEnv().rsPososta();
+    if (rs.IsOpen())
+        rs.Close();
+    rs.Open();
+    m_Categ.fill(0);
+    try {
+        rs.MoveFirst();
+        for (int s = 0; s < 5; ++s) {
+            if (rs.Eof())
+                throw RunTimeError(ErrNo::DatabaseError, QStringLiteral("tbl_Super: store %1 is missing").arg(s + 1));
+            m_Categ[s] = rs.FieldLong(QStringLiteral("categ2"));
+            rs.MoveNext();
+        }
+    } catch (...) {
+        rs.Close();
+        throw;
+    }
+    rs.Close();
+
+    const bool income = g_AnalyzeType == 1;
+    for (Chart* chart : MSChart1) {
+        chart->setBackdropFillStyle(ChartStyle::FillBrush);
+        chart->setBackdropBrushStyle(ChartStyle::BrushSolid);
+        chart->setBackdropFillColor(251, 255, 138);
+        chart->setColumnCount(5);
+        chart->setRowCount(1);
+        chart->setAxisTitle(1, LoadResString(income ? 146 : 145));
+        chart->setAxisTitle(0, LoadResString(144));
+        chart->setBackdropFrameStyle(ChartStyle::FrameSingle);
+        chart->setBackdropShadowStyle(ChartStyle::ShadowDrop);
+    }
+    for (QLabel* l : lblStats)
+        l->clear();
+
+    m_Initial.fill(0);
+    m_Final.fill(0);
+    if (!g_Solve)
+        throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("no calculation object"));
+    switch (g_SubType) {
+    case 0: g_Solve->Population(m_Initial, m_Final); break;
+    case 1: g_Solve->Income(m_Initial, m_Final); break;
+    case 2: g_Solve->SuperCat(m_Initial, m_Final, Form::Get<frmQuestion1>().m_Answer); break;
+    case 3: g_Solve->ItemPrice(m_Initial, m_Final); break;
+    case 4: g_Solve->Epoxikotita(m_Initial, m_Final, g_SeasonOption); break;
+    default: break;
+    }
+
+    QString lines[4];
+    for (int s = 1; s <= 5; ++s) {
+        const std::int32_t I = m_Initial[s - 1];
+        const std::int32_t F = m_Final[s - 1];
+        const QString label = LoadResString(130) + QString::number(s);
+        MSChart1[0]->setColumn(s);
+        MSChart1[0]->setData(QString::number(I));
+        MSChart1[0]->setColumnLabel(label);
+        MSChart1[1]->setColumn(s);
+        MSChart1[1]->setData(QString::number(F));
+        MSChart1[1]->setColumnLabel(label);
+
+        // The change in 64 bits: it can leave the 32-bit range.
+        const std::int64_t change = std::int64_t(F) - std::int64_t(I);
+        const QString cells[] = {QString::number(s), QString::number(I), QString::number(F), QString::number(change)};
+        for (int c = 0; c < 4; ++c)
+            lines[c] += cells[c] + QLatin1Char('\n');
+
+        if (g_AnalyzeType == 0) {
+            const std::int32_t c = m_Categ[s - 1];
+            if (c >= 1 && c <= 3 && F > g_Levels[c]) {
+                lblCol[s - 1]->setText(QString::number(g_Levels[c]));
+                lblCol[s - 1]->show();
+            }
+        }
+    }
+    for (int c = 0; c < 4; ++c)
+        lblStats[c]->setText(lines[c].chopped(1));
+}
+
+void frmSolve::btnClose_Click() { Unload(); }
+
+void frmSolve::cmdShowPos_Click()
+{
+    // A database failure while filling the table is told to the pupil; the
+    // table does not open and the results screen stays as it was.
+    try {
+        Form::Get<frmPrevPososta>().Show(1);
+    } catch (const RunTimeError& e) {
+        QMessageBox::warning(Window(), QStringLiteral("telvor2"),
+                             QStringLiteral("Δεν ήταν δυνατή η ανάγνωση των ποσοστών εξυπηρέτησης.\n\n%1").arg(e.Message()));
+    }
+}
+
+void frmSolve::cmdExportToExcel_Click() { ExportToExcel(); }
+
+void frmSolve::cmdGraph_Click(int index)
+{
+    // The graph window reports its own picture errors; nothing else from it
+    // may disturb the results screen.
+    try {
+        Form::Get<frmGraph>().mPic = static_cast<std::int16_t>(index);
+        Form::Get<frmGraph>().Show(1);
+    } catch (...) {
+    }
+}
+
+void frmSolve::ExportToExcel()
+{
+    m_lastWorkbook.clear();
+    QString folder = g_exportFolder;
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    }
+    bool ok = false;
+    if (const std::optional<QString> path = ReserveWorkbookPath(folder)) {
+        if (!WriteResultsWorkbook(*path, m_Initial, m_Final)) {
+            m_lastWorkbook = *path;
+            ok = g_opener ? g_opener(*path) : QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
+        } else {
+            QFile::remove(*path);   // the reserved name holds no usable workbook
+        }
+    }
+    if (!ok)
+        QMessageBox::warning(IsLoaded() ? Window() : nullptr, QStringLiteral("telvor2"), LoadResString(134));
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The results screen: for the analysed parameter, what each of the five
+// stores served before and after the pupil's change, as a table, two bar
+// charts and, when consumers are counted, a red level mark beside every
+// store that serves more than the level of its category. Everything is
+// computed while the screen loads, so each opening shows fresh figures.
+#include "Form.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class Button;
+class Chart;
+class QLabel;
+class QPushButton;
+
+class frmSolve : public Form {
+public:
+    frmSolve() : Form(QStringLiteral("frmSolve")) {}
+
+    QPointer<QLabel> lblCaption;
+    QPointer<Button> btnClose;
+    QPointer<QPushButton> cmdShowPos;
+    QPointer<QPushButton> cmdExportToExcel;
+    std::array<QPointer<QPushButton>, 2> cmdGraph;
+    QPointer<QLabel> lblHead;
+    std::array<QPointer<QLabel>, 4> lblGrid;
+    std::array<QPointer<QLabel>, 4> lblStats;
+    std::array<QPointer<QLabel>, 5> lblCol;
+    QPointer<QLabel> Label1;
+    QPointer<QLabel> Label2;
+    std::array<QPointer<Chart>, 2> MSChart1;
+
+    // Per store s at index s - 1 (index 5 is never written): served before
+    // and after the change, and the store's current category.
+    const std::array<std::int32_t, 6>& Initial() const { return m_Initial; }
+    const std::array<std::int32_t, 6>& Final() const { return m_Final; }
+    const std::array<std::int32_t, 6>& Category() const { return m_Categ; }
+    // Whether the last loading could compute the figures.
+    bool Computed() const { return m_computed; }
+
+    void btnClose_Click();
+    void cmdShowPos_Click();
+    void cmdExportToExcel_Click();
+    void cmdGraph_Click(int index);
+
+    // The folder new workbooks go to (documents, or the temporary folder
+    // when there is none); tests point it elsewhere. Empty restores the default.
+    static void SetExportFolder(const QString& folder);
+    // Opens a written workbook with the desktop's spreadsheet program;
+    // returns false when nothing could open it. Tests replace it.
+    static void SetWorkbookOpener(std::function<bool(const QString&)> opener);
+    // Path of the last workbook written, empty when the last export failed
+    // before writing.
+    const QString& LastWorkbook() const { return m_lastWorkbook; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Calculate();
+    void ExportToExcel();
+
+    std::array<std::int32_t, 6> m_Initial{};
+    std::array<std::int32_t, 6> m_Final{};
+    std::array<std::int32_t, 6> m_Categ{};
+    bool m_computed = false;
+    QString m_lastWorkbook;
+};

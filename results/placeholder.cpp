@@ -1,1 +1,0 @@
-// Screens of this subsystem are added here.

@@ -1,0 +1,431 @@
+// The results screen, its spreadsheet export, the percentages table and the
+// graph window, on a fresh copy of the scenario database.
+#include "ScenarioFixture.h"
+
+#include "Button.h"
+#include "Chart.h"
+#include "Form.h"
+#include "clsSolve.h"
+#include "frmGraph.h"
+#include "frmPrevPososta.h"
+#include "frmQuestion1.h"
+#include "frmSolve.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Scenario figures chosen by the test: store s serves 100 % of
+// neighbourhood s, so it serves exactly that neighbourhood's figures.
+struct FakeData : IAnalysisData {
+    std::array<std::int32_t, 8> popOld{}, popNew{}, incOld{}, incNew{};
+    std::array<std::int32_t, 6> priceOld{}, priceNew{};
+    std::int16_t ReadPopulation(std::int32_t a, std::int32_t& o, std::int32_t& n) override
+    {
+        o = popOld[a];
+        n = popNew[a];
+        return -1;
+    }
+    std::int16_t ReadIncome(std::int32_t a, std::int32_t& o, std::int32_t& n) override
+    {
+        o = incOld[a];
+        n = incNew[a];
+        return -1;
+    }
+    std::int16_t ReadSuperPerc(std::int32_t s, std::int16_t, double& p1, double& p2, double& p3, double& p4,
+                               double& p5, double& p6, double& p7) override
+    {
+        double* p[] = {&p1, &p2, &p3, &p4, &p5, &p6, &p7};
+        for (int i = 0; i < 7; ++i)
+            *p[i] = (i + 1 == s || (allToStore1 && s == 1)) ? 100.0 : 0.0;
+        return -1;
+    }
+    std::int16_t ReadPrice(std::int32_t s, std::int32_t& o, std::int32_t& n) override
+    {
+        o = priceOld[s];
+        n = priceNew[s];
+        return -1;
+    }
+    bool LastReadFound() const override { return true; }
+    bool allToStore1 = false;
+};
+
+// Closes the next message box that appears and keeps its text.
+struct MessageCatcher {
+    QStringList texts;
+    QTimer timer;
+    MessageCatcher()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+};
+
+QStringList Lines(const QLabel* l)
+{
+    QTextDocument doc;
+    if (Qt::mightBeRichText(l->text()))
+        doc.setHtml(l->text());
+    else
+        doc.setPlainText(l->text());
+    return doc.toPlainText().trimmed().split(QLatin1Char('\n'));
+}
+
+class Results : public ScenarioFixture {
+protected:
+    void SetUp() override
+    {
+        ScenarioFixture::SetUp();
+        SetDatabaseFile(m_file);
+        g_AppPath = QStringLiteral(TELVOR2_PROGRAM_DIR "/");
+        g_Levels = {0, 1000, 3000, 5000};
+        data.priceOld = data.priceNew = {0, 100, 100, 100, 100, 100};
+        SetAnalysisData(&data);
+        g_Solve = &solve;
+        frmSolve::SetExportFolder(m_dir.path() + "/out");
+        frmSolve::SetWorkbookOpener([this](const QString& path) {
+            opened << path;
+            return openerWorks;
+        });
+    }
+    void TearDown() override
+    {
+        for (Form* f : {static_cast<Form*>(&Form::Get<frmGraph>()), static_cast<Form*>(&Form::Get<frmPrevPososta>()),
+                        static_cast<Form*>(&Form::Get<frmSolve>())})
+            f->Unload();
+        frmSolve::SetExportFolder({});
+        frmSolve::SetWorkbookOpener(nullptr);
+        SetDatabaseFile({});
+        ScenarioFixture::TearDown();
+    }
+    frmSolve& solveScreen() { return Form::Get<frmSolve>(); }
+    void open(int analyzeType, int subType)
+    {
+        g_AnalyzeType = std::int16_t(analyzeType);
+        g_SubType = std::int16_t(subType);
+        solveScreen().Unload();
+        solveScreen().Load();
+    }
+    std::vector<int> marks()
+    {
+        std::vector<int> shown;
+        for (int s = 0; s < 5; ++s)
+            if (!solveScreen().lblCol[s]->isHidden())
+                shown.push_back(solveScreen().lblCol[s]->text().toInt());
+            else
+                shown.push_back(0);
+        return shown;
+    }
+    FakeData data;
+    clsSolve solve;
+    QStringList opened;
+    bool openerWorks = true;
+};
+
+}  // namespace
+
+TEST_F(Results, PopulationTableChartsAndLevelMarks)
+{
+    // Categories 2, 1, 3, 1, 2 (as built). Store 2 (category 1) ends at
+    // 1200, store 4 (category 1) exactly at its level 1000, store 3
+    // (category 3) above 5000, store 1 loses 150.
+    data.popOld = {0, 900, 800, 5000, 1000, 2500};
+    data.popNew = {0, 750, 1200, 5001, 1000, 3000};
+    open(0, 0);
+    frmSolve& f = solveScreen();
+    ASSERT_TRUE(f.Computed());
+    EXPECT_EQ(f.lblCaption->text(), "Αποτελέσματα");
+    EXPECT_EQ(f.lblHead->text(), "Ανάλυση των αποτελεσμάτων");
+    EXPECT_EQ(Lines(f.lblStats[0]), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Lines(f.lblStats[1]), QStringList({"900", "800", "5000", "1000", "2500"}));
+    EXPECT_EQ(Lines(f.lblStats[2]), QStringList({"750", "1200", "5001", "1000", "3000"}));
+    EXPECT_EQ(Lines(f.lblStats[3]), QStringList({"-150", "400", "1", "0", "500"}));
+    EXPECT_EQ(marks(), std::vector<int>({0, 1000, 5000, 0, 0}));
+
+    for (int s = 1; s <= 5; ++s) {
+        EXPECT_EQ(f.MSChart1[0]->data(1, s), data.popOld[s]);
+        EXPECT_EQ(f.MSChart1[1]->data(1, s), data.popNew[s]);
+        EXPECT_EQ(f.MSChart1[1]->columnLabel(s), QStringLiteral("Π%1").arg(s));
+    }
+    for (Chart* c : f.MSChart1) {
+        EXPECT_EQ(c->columnCount(), 5);
+        EXPECT_EQ(c->axisTitle(1), "Καταναλωτές");
+        EXPECT_EQ(c->axisTitle(0), "Σημεία πώλησης προϊόντος");
+        EXPECT_EQ(c->backdropFillColor(), QColor(251, 255, 138));
+        EXPECT_EQ(c->backdropFillStyle(), ChartStyle::FillBrush);
+    }
+    EXPECT_TRUE(f.cmdGraph[0]->isHidden());
+    EXPECT_TRUE(f.cmdGraph[1]->isHidden());
+}
+
+TEST_F(Results, EachAnalysisChoosesItsCalculationTitlesMarksAndGraphButtons)
+{
+    data.popOld = {0, 1500, 1500, 1500, 1500, 1500};
+    data.popNew = data.popOld;
+    data.incOld = {0, 9000, 9000, 9000, 9000, 9000};
+    data.incNew = {0, 9100, 9000, 9000, 9000, 9000};
+    data.priceOld = {0, 100, 100, 100, 100, 100};
+    data.priceNew = {0, 90, 100, 100, 100, 100};
+    const struct {
+        int analyzeType, subType, answer;
+        const char* axis;
+        int finalStore1;
+        bool marks, graphs;
+    } cases[] = {
+        {1, 1, 0, "Εισόδημα", 9100, false, false},      // income: no marks, however large
+        {0, 2, 0, "Καταναλωτές", 1500, true, false},    // category by consumers: marks apply
+        {1, 2, 1, "Εισόδημα", 9000, false, false},      // category by income: none
+        {3, 3, 0, "Καταναλωτές", 1650, false, true},    // price: 10 % cheaper, 10 % more served
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subType * 10 + c.analyzeType);
+        Form::Get<frmQuestion1>().m_Answer = std::int16_t(c.answer);
+        open(c.analyzeType, c.subType);
+        ASSERT_TRUE(solveScreen().Computed());
+        EXPECT_EQ(solveScreen().MSChart1[0]->axisTitle(1), c.axis);
+        EXPECT_EQ(solveScreen().Final()[0], c.finalStore1);
+        // Stores 2 and 4 are of category 1 (level 1000).
+        const bool store2Marked = !solveScreen().lblCol[1]->isHidden();
+        EXPECT_EQ(store2Marked, c.marks);
+        EXPECT_EQ(!solveScreen().cmdGraph[0]->isHidden(), c.analyzeType == 3);
+        EXPECT_EQ(!solveScreen().cmdGraph[1]->isHidden(), c.analyzeType == 3);
+    }
+}
+
+TEST_F(Results, ReopeningShowsNewFiguresAndOnlyNewMarks)
+{
+    data.popOld = {0, 100, 900, 100, 900, 100};
+    data.popNew = {0, 100, 1100, 100, 900, 100};
+    open(0, 0);
+    EXPECT_EQ(marks(), std::vector<int>({0, 1000, 0, 0, 0}));
+    data.popNew = {0, 100, 900, 100, 1100, 100};
+    // A category change made on the analysis screen: store 2 becomes category 2.
+    Exec("UPDATE tbl_Super SET categ2 = 2 WHERE code = 2");
+    data.popNew[2] = 3100;
+    emit solveScreen().btnClose->Click();
+    EXPECT_FALSE(solveScreen().IsLoaded());
+    open(0, 0);
+    EXPECT_EQ(solveScreen().Category()[1], 2);
+    EXPECT_EQ(marks(), std::vector<int>({0, 3000, 0, 1000, 0}));
+    EXPECT_EQ(Lines(solveScreen().lblStats[2])[1], "3100");
+}
+
+TEST_F(Results, FailedCalculationIsReportedAndTheScreenStaysUsable)
+{
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        int subType;
+    } cases[] = {
+        {"overflow", [this] { data.allToStore1 = true; data.popNew.fill(2000000000); }, 0},
+        {"division by zero", [this] { data.priceOld.fill(0); }, 3},
+        {"database", [this] { Exec("DELETE FROM tbl_Super WHERE code = 5"); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data = FakeData{};
+        c.arrange();
+        MessageCatcher catcher;
+        open(c.subType == 3 ? 3 : 0, c.subType);
+        ASSERT_EQ(catcher.texts.size(), 1);
+        EXPECT_TRUE(catcher.texts[0].startsWith("Δεν ήταν δυνατός ο υπολογισμός")) << catcher.texts[0].toStdString();
+        EXPECT_TRUE(solveScreen().IsLoaded());
+        EXPECT_FALSE(solveScreen().Computed());
+        emit solveScreen().btnClose->Click();
+        EXPECT_FALSE(solveScreen().IsLoaded());
+    }
+}
+
+namespace {
+// The worksheet's cells as "A1=value:type" lines, read back with openpyxl.
+QStringList ReadWorkbook(const QString& path)
+{
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import sys, openpyxl\n"
+                             "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                             "print('title=' + (wb.properties.title or ''))\n"
+                             "ws = wb.worksheets[0]\n"
+                             "for row in ws.iter_rows():\n"
+                             "    for c in row:\n"
+                             "        if c.value is not None:\n"
+                             "            v = c.value\n"
+                             "            if isinstance(v, float) and v.is_integer(): v = int(v)\n"
+                             "            print('%s=%s:%s' % (c.coordinate, v, 'text' if isinstance(c.value, str) else 'number'))\n"),
+              path});
+    py.waitForFinished(20000);
+    return QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+}
+
+TEST_F(Results, ExportWritesNewWorkbooksWithNumbersAndNeverOverwrites)
+{
+    data.popOld = {0, 900, 800, 5000, 1000, 2500};
+    data.popNew = {0, 750, 1200, 5001, 1000, 3000};
+    open(0, 0);
+    // A workbook of an earlier lesson already has the plain name.
+    QDir().mkpath(m_dir.path() + "/out");
+    const QString earlier = m_dir.path() + "/out/Αποτελέσματα εργασίας.xlsx";
+    {
+        QFile f(earlier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    emit solveScreen().cmdExportToExcel->clicked();
+    emit solveScreen().cmdExportToExcel->clicked();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[0], opened[1]);
+    EXPECT_NE(opened[0], earlier);
+    QFile f(earlier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "earlier");
+
+    const QStringList expected = {
+        "title=Αποτελέσματα εργασίας",
+        "A1=SP:text", "B1=Αρχική Εξυπηρέτηση:text", "C1=Τελική Εξυπηρέτηση:text", "D1=Μεταβολή:text",
+        "A2=1:number", "B2=900:number", "C2=750:number", "D2=-150:number",
+        "A3=2:number", "B3=800:number", "C3=1200:number", "D3=400:number",
+        "A4=3:number", "B4=5000:number", "C4=5001:number", "D4=1:number",
+        "A5=4:number", "B5=1000:number", "C5=1000:number", "D5=0:number",
+        "A6=5:number", "B6=2500:number", "C6=3000:number", "D6=500:number",
+    };
+    EXPECT_EQ(ReadWorkbook(opened[0]), expected);
+    EXPECT_EQ(ReadWorkbook(opened[1]), expected);
+}
+
+TEST_F(Results, ExportFailureShowsTheMessageAndTheScreenStaysUsable)
+{
+    open(1, 1);
+    // No folder can be made under a plain file; then no program opens it.
+    QFile blocker(m_dir.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::function<void()> failures[] = {
+        [&] { frmSolve::SetExportFolder(m_dir.path() + "/blocker/out"); },
+        [&] { frmSolve::SetExportFolder(m_dir.path() + "/out"); openerWorks = false; },
+    };
+    for (const auto& arrange : failures) {
+        arrange();
+        MessageCatcher catcher;
+        emit solveScreen().cmdExportToExcel->clicked();
+        QTest::qWait(50);
+        ASSERT_EQ(catcher.texts, QStringList{"Αδύνατη η μεταφορά των στοιχείων στο Excel"});
+        EXPECT_TRUE(solveScreen().IsLoaded());
+    }
+    emit solveScreen().btnClose->Click();
+    EXPECT_FALSE(solveScreen().IsLoaded());
+}
+
+TEST(PercentText, ZeroDashesOtherwiseRegionalNumberAndPercent)
+{
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    const struct { double value; const char* text; } cases[] = {
+        {0, "---"}, {100, "100%"}, {33.5, "33,5%"}, {12.25, "12,25%"}, {6, "6%"}, {1.0 / 3.0, "0,333333333333333%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frmPrevPososta::PercentText(c.value), c.text) << c.value;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(frmPrevPososta::PercentText(33.5), "33.5%");
+}
+
+TEST_F(Results, PercentagesTableFollowsTheCurrentCategories)
+{
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    open(0, 0);
+    auto& t = Form::Get<frmPrevPososta>();
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(t.lblCaption->text(), "Ποσοστά εξυπηρέτησης πολυκαταστημάτων ανά περιοχή");
+        EXPECT_EQ(t.lblHeader[3]->text(), "Γ4");
+        EXPECT_EQ(Lines(t.lblSup), QStringList({"Π1", "Π2", "Π3", "Π4", "Π5"}));
+        // Store 1 in category 2: 35, 5, 18, 0, ...; store 2 in category 1: 0, 12, 0, 3, ...
+        EXPECT_EQ(Lines(t.lblPos[0])[0], "35%");
+        EXPECT_EQ(Lines(t.lblPos[3])[0], "---");
+        EXPECT_EQ(Lines(t.lblPos[3])[1], "3%");
+        emit t.btnClose->Click();
+    });
+    emit solveScreen().cmdShowPos->clicked();
+    EXPECT_FALSE(t.IsLoaded());
+    EXPECT_FALSE(SharedDataEnv().rsPososta().IsOpen());
+
+    Exec("UPDATE tbl_Super SET categ2 = 3 WHERE code = 1");
+    Exec("UPDATE tbl_SuperCategories SET prec2 = 12.5 WHERE Supercode = 1 AND categcode = 3");
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(Lines(t.lblPos[0])[0], "50%");
+        EXPECT_EQ(Lines(t.lblPos[1])[0], "12,5%");
+        t.btnClose_Click();
+    });
+    t.Show(1);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(Results, PercentagesTableReportsADatabaseFailure)
+{
+    open(0, 0);
+    Exec("DELETE FROM tbl_Super WHERE code = 5");
+    MessageCatcher catcher;
+    emit solveScreen().cmdShowPos->clicked();
+    ASSERT_EQ(catcher.texts.size(), 1);
+    EXPECT_FALSE(Form::Get<frmPrevPososta>().IsLoaded());
+    EXPECT_TRUE(solveScreen().IsLoaded());
+}
+
+TEST_F(Results, GraphWindowShowsTheChosenPicture)
+{
+    open(3, 3);
+    auto& g = Form::Get<frmGraph>();
+    const struct { int button; std::int16_t mPic; const char* file; } cases[] = {
+        {0, 0, "graph1.bmp"}, {1, 1, "graph2.bmp"}, {-1, 5, "graph2.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage expected = LoadPicture(QStringLiteral("\\Image\\") + c.file);
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(g.IsLoaded());
+            EXPECT_EQ(g.Picture(), expected);
+            EXPECT_EQ(g.Window()->size(), expected.size() + QSize(2, 2));
+            // 75 twips (5 pixels) in from the top and right of the picture.
+            EXPECT_EQ(g.cmdClose->geometry(), QRect(1 + expected.width() - 5 - 63, 1 + 5, 63, 23));
+            emit g.cmdClose->clicked();
+        });
+        if (c.button >= 0) {
+            emit solveScreen().cmdGraph[c.button]->clicked();
+            EXPECT_EQ(g.mPic, c.mPic);
+        } else {
+            g.mPic = c.mPic;
+            g.Show(1);
+        }
+        EXPECT_FALSE(g.IsLoaded());
+    }
+}
+
+TEST_F(Results, MissingGraphPictureIsReportedAndNoWindowStays)
+{
+    // A program folder with everything but the second graph picture.
+    const QString folder = m_dir.path() + "/prog";
+    QDir().mkpath(folder + "/Image");
+    for (const char* name : {"frmSolve.bmp", "graph1.bmp"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_PROGRAM_DIR "/Image/") + name, folder + "/Image/" + name));
+    g_AppPath = folder + "/";
+    open(3, 3);
+    MessageCatcher catcher;
+    emit solveScreen().cmdGraph[1]->clicked();
+    EXPECT_EQ(catcher.texts, QStringList{"Error Loading picture"});
+    EXPECT_FALSE(Form::Get<frmGraph>().IsLoaded());
+    EXPECT_TRUE(solveScreen().IsLoaded());
+    EXPECT_FALSE(solveScreen().cmdExportToExcel->isHidden());
+}

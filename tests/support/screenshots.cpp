@@ -30,6 +30,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include "AnalysisData.h"
+#include "clsPopulation.h"
+#include "frmGraph.h"
+#include "frmPrevPososta.h"
+#include "frmSolve.h"
 
 namespace {
 struct NoDisplay : IDisplayMode {
@@ -203,6 +208,56 @@ int main(int argc, char** argv)
         Save("frmGetPlithismo_refused", Grab(pop.Window()));
         pop.Unload();
         UnloadAllForms();
+    }
+    // The results screen after a population and a price change (level marks,
+    // graph buttons), the percentages table over it and the two graph
+    // windows, on a copy of the scenario.
+    {
+        QTemporaryDir data;
+        const QString copy = data.path() + "/data2000.mdb";
+        QFile::copy(QString(TELVOR2_PROGRAM_DIR) + "/data2000.mdb", copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        SetDatabaseFile(copy);
+        ResetSharedDataEnv();
+        Main();
+        {
+            clsPopulation pop;
+            SetAnalysisData(&pop);
+            pop.WritePopulation(2, 9000);
+            pop.WritePopulation(5, 1500);
+            pop.WritePrice(3, 11000);
+            auto& solve = Form::Get<frmSolve>();
+            g_AnalyzeType = 0;
+            g_SubType = 0;
+            solve.Show(0);
+            QCoreApplication::processEvents();
+            Save("frmSolve_population", Grab(solve.Window()));
+            auto& table = Form::Get<frmPrevPososta>();
+            QTimer::singleShot(50, [&] {
+                Save("frmPrevPososta", Over(solve.Window(), table.Window()));
+                table.btnClose_Click();
+            });
+            solve.cmdShowPos_Click();
+            solve.Unload();
+            g_AnalyzeType = 3;
+            g_SubType = 3;
+            solve.Show(0);
+            QCoreApplication::processEvents();
+            Save("frmSolve_price", Grab(solve.Window()));
+            auto& graph = Form::Get<frmGraph>();
+            for (int i = 0; i < 2; ++i) {
+                QTimer::singleShot(50, [&, i] {
+                    Save(QStringLiteral("frmGraph%1").arg(i + 1), Grab(graph.Window()));
+                    graph.cmdClose_Click();
+                });
+                solve.cmdGraph_Click(i);
+            }
+            solve.Unload();
+            SetAnalysisData(nullptr);
+        }
+        UnloadAllForms();
+        SetDatabaseFile({});
+        ResetSharedDataEnv();
     }
     return 0;
 }

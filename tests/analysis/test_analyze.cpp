@@ -513,3 +513,41 @@ TEST_F(Analyze, RealMouseClicksReachAreasAndStoreLabels)
     EXPECT_EQ(store, 4);
     EXPECT_EQ(at, p.imgHotSuper[3]->pos() + QPoint(15, 25));
 }
+
+TEST_F(Analyze, WriteThatTheDatabaseRefusesIsReportedAndNothingChanges)
+{
+    frmAnalyze& a = Open(0);
+    const double shown = a.MSChart1[1]->data(1, 6);
+    // Another program holds the file's write lock while the pupil confirms.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+    {
+        other.setDatabaseName(db);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("BEGIN IMMEDIATE"));
+        WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
+            d.txtPopulation->setText("100");
+            d.btnOK_Click();
+        });
+        a.But_Click(5);
+        ASSERT_TRUE(q.exec("ROLLBACK"));
+        other.close();
+    }
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("κρατήθηκε η προηγούμενη τιμή"));
+    EXPECT_TRUE(a.IsLoaded());
+    EXPECT_EQ(Population(6, 2), Population(6, 1));
+    EXPECT_EQ(a.MSChart1[1]->data(1, 6), shown);
+
+    // With the lock gone the same entry goes through.
+    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
+        d.txtPopulation->setText("100");
+        d.btnOK_Click();
+    });
+    a.But_Click(5);
+    EXPECT_EQ(Population(6, 2), 100);
+    EXPECT_EQ(messages.size(), 1);
+}

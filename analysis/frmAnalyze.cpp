@@ -10,6 +10,7 @@
 #include "Strings.h"
 #include "clsPopulation.h"
 #include "frmHelp.h"
+#include "frmSolve.h"
 #include "mdlGeneral.h"
 
 #include <QFrame>
@@ -237,8 +238,20 @@ void frmAnalyze::btnSolve_Click()
         std::int16_t value;
         ~Restore() { g_AnalyzeType = value; }
     } restore{saved};
-    if (ResultsOpener())
+    if (ResultsOpener()) {
         ResultsOpener()();
+        return;
+    }
+    auto& results = Form::Get<frmSolve>();
+    try {
+        results.Load();
+        results.Show(1);
+    } catch (const RunTimeError& e) {
+        // The analysis stays open and usable; the results can be asked for again.
+        if (results.IsLoaded())
+            results.Unload();
+        ReportMessage(QStringLiteral("Τα αποτελέσματα δεν μπόρεσαν να υπολογιστούν.\n(%1)").arg(e.Message()));
+    }
 }
 
 // --- failures ---------------------------------------------------------------

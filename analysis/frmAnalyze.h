@@ -154,7 +154,7 @@ public:
     // Where a failed change is explained to the pupil; by default a message
     // box. Tests put a recorder here.
     static void SetMessageReporter(std::function<void(const QString&)> reporter);
-    // What the solve button opens (the results screen), shown modally.
+    // What the solve button opens instead of the results screen (tests).
     static void SetResultsOpener(std::function<void()> opener);
 
 protected:

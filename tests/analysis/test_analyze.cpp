@@ -15,6 +15,7 @@
 #include "frmGetPlithismoPerc.h"
 #include "frmIncomeInput.h"
 #include "frmPriceInput.h"
+#include "frmSolve.h"
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
@@ -550,4 +551,23 @@ TEST_F(Analyze, WriteThatTheDatabaseRefusesIsReportedAndNothingChanges)
     a.But_Click(5);
     EXPECT_EQ(Population(6, 2), 100);
     EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(Analyze, SolveButtonShowsTheResultsScreenModally)
+{
+    frmAnalyze& a = Open(2, 0);
+    bool wasOpen = false;
+    std::int16_t typeSeen = -1;
+    QTimer::singleShot(0, [&] {
+        auto& results = Form::Get<frmSolve>();
+        wasOpen = results.IsLoaded() && results.IsModalRunning();
+        typeSeen = g_AnalyzeType;
+        results.Unload();
+    });
+    emit a.btnSolve->Click();
+    EXPECT_TRUE(wasOpen);
+    EXPECT_EQ(typeSeen, 0);
+    EXPECT_EQ(g_AnalyzeType, 2);
+    EXPECT_FALSE(Form::Get<frmSolve>().IsLoaded());
+    EXPECT_TRUE(a.IsLoaded());
 }

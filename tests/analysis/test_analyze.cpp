@@ -179,9 +179,16 @@ TEST_F(Analyze, PopulationSetUpColoursChartsLegendsAndStores)
     }
     EXPECT_GT(shown, 1);
     EXPECT_TRUE(open);
-    EXPECT_TRUE(a.lblLim[0]->text().contains(" - "));
+    // The town's population classes: thousands grouped with the Greek dot,
+    // the open class plain.
+    EXPECT_EQ(a.lblLim[0]->text(), "0 - 1.999");
+    EXPECT_EQ(a.lblLim[1]->text(), "2.000 - 2.999");
+    EXPECT_EQ(a.lblLim[static_cast<std::size_t>(shown - 1)]->text(), "Πάνω από 7999");
     EXPECT_EQ(a.lblLimCirCap->text(), "Εξυπηρέτηση");
-    EXPECT_TRUE(a.lblLimCir[0]->text().endsWith("%"));
+    EXPECT_EQ(a.lblLimCirCap->toolTip(), LoadResString(137));
+    EXPECT_EQ(a.lblLimCir[1]->text(), "10% - 19%");
+    EXPECT_EQ(a.lblLimCir[5]->text(), "> 49%");
+    EXPECT_FALSE(a.lblLimCir[6]->isVisibleTo(a.Window()));
 
     // Stores: dot centred on the store, Π label ending at the hot spot's corner,
     // circles coloured, prices hidden.

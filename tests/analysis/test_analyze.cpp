@@ -578,3 +578,42 @@ TEST_F(Analyze, SolveButtonShowsTheResultsScreenModally)
     EXPECT_FALSE(Form::Get<frmSolve>().IsLoaded());
     EXPECT_TRUE(a.IsLoaded());
 }
+
+TEST_F(Analyze, EmptyTownDividesByNothing)
+{
+    const auto run = [this](const char* sql) {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+        {
+            c.setDatabaseName(db);
+            ASSERT_TRUE(c.open());
+            QSqlQuery q(c);
+            ASSERT_TRUE(q.exec(QString::fromUtf8(sql)));
+            c.close();
+        }
+        c = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+    };
+    // No incomes at all: the income-proportional change leaves every
+    // population as it is.
+    run("UPDATE tbl_Neighborhood SET income1 = 0, income2 = 0");
+    frmAnalyze& a = Open(4);
+    a.btnEpoxway_Click();
+    a.optOptions[1]->click();
+    EXPECT_TRUE(messages.isEmpty());
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_GT(a.MSChart1[1]->data(1, n), 0.0) << n;
+        EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
+    }
+    a.btnBack_Click();
+
+    // No inhabitants either: nothing is served, every circle shows share 0.
+    run("UPDATE tbl_Neighborhood SET population1 = 0, population2 = 0");
+    frmAnalyze& e = Open(0);
+    std::int32_t r = 0, g = 0, b = 0;
+    const std::int32_t zeroShare = g_GetColor->GetCircleColor(0, r, g, b);
+    ASSERT_GE(zeroShare, 0);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(e.spRadius[i]->FillColor(), zeroShare) << i;
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(e.IsLoaded());
+}

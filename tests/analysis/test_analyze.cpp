@@ -617,3 +617,24 @@ TEST_F(Analyze, EmptyTownDividesByNothing)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(e.IsLoaded());
 }
+
+TEST_F(Analyze, IncomeEditRecoloursBothChartsSeriesByTheFinalValue)
+{
+    frmAnalyze& a = Open(1);
+    const double before = a.MSChart1[0]->data(1, 4);
+    WhenOpen<frmIncomeInput>(Form::Get<frmIncomeInput>(), [](frmIncomeInput& d) {
+        d.txtPrice->setText("900");
+        d.btnOK_Click();
+    });
+    a.lblN_Click(3);
+    EXPECT_EQ(Value("SELECT income2 FROM tbl_Neighborhood WHERE code = 4").toInt(), 900);
+    EXPECT_EQ(a.MSChart1[1]->data(1, 4), 900.0);
+    EXPECT_EQ(a.MSChart1[0]->data(1, 4), before);
+    std::int32_t r = 0, g = 0, b = 0;
+    const std::int32_t c = g_GetColor->GetColorIncome(900, r, g, b);
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(a.But[3]->BackColor(), c);
+    EXPECT_EQ(a.MSChart1[0]->seriesColor(4), QColor(r, g, b));
+    EXPECT_EQ(a.MSChart1[1]->seriesColor(4), QColor(r, g, b));
+    EXPECT_EQ(a.But[3]->toolTip(), "Το εισόδημα της γειτονιάς 4 είναι 900 χιλιάδες δραχμές");
+}

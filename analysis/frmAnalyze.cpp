@@ -205,8 +205,6 @@ void frmAnalyze::Form_Unload()
     clsPop.reset();
 }
 
-bool frmAnalyze::Form_Event(QEvent*) { return false; }
-
 void frmAnalyze::btnBack_Click() { Unload(); }
 
 void frmAnalyze::btnHelp_Click()
@@ -287,8 +285,8 @@ bool frmAnalyze::Guarded(const std::function<void()>& change, const std::functio
         return true;
     } catch (const RunTimeError& e) {
         const QString text = CalculationMessage(e);
-        // Put the previous value back and draw the screen from it again, so
-        // what the pupil sees agrees with the scenario.
+        // The previous value goes back and the screen is drawn from it
+        // again, so what the pupil sees agrees with the scenario.
         try {
             undo();
         } catch (const RunTimeError&) {

@@ -160,7 +160,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    bool Form_Event(QEvent* e) override;
 
 private:
     static Button* FaceButton(QWidget* parent, const QString& name, const QString& mask, std::int32_t maskColor,
@@ -175,9 +174,10 @@ private:
     void SetChartColor(int n, int r, int g, int b);
     void ShowNeighbourhoods(bool income);
     bool IncomeView() const;
-    // Runs a change of the scenario. A calculation or database failure puts
-    // the previous value back (undo), draws the screen again and explains it
-    // to the pupil; the screen stays usable. False when the change failed.
+    // Runs a change of the scenario and its redrawing. On a calculation or
+    // database failure, undo puts the previous value back and redraws what
+    // the change had redrawn, and the pupil is told why; the screen stays
+    // usable. False when the change failed.
     bool Guarded(const std::function<void()>& change, const std::function<void()>& undo);
     void Redraw();
     void ReportMessage(const QString& text);

@@ -316,6 +316,11 @@ void frmAnalyze::PlaceStores()
             clsPop->ReadPrice(s, price1, price2);
             lblPrice[i]->setText(QString::number(price2) + QStringLiteral(" Δρχ"));
             lblPrice[i]->adjustSize();
+            // A label that would run past the panel's right edge is pulled
+            // back just enough to be read whole.
+            const int overhang = lblPrice[i]->geometry().right() + 1 - PictureRegion1->width();
+            if (overhang > 0)
+                lblPrice[i]->move(corner.x() - overhang, corner.y());
         }
     }
 }

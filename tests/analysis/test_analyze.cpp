@@ -334,6 +334,9 @@ TEST_F(Analyze, PriceChangeShowsTheNewPrice)
     EXPECT_EQ(a.lblPrice[1]->text(), "9000 Δρχ");
     EXPECT_EQ(a.lblPrice[1]->pos(), a.shSuper[1]->pos());
     EXPECT_EQ(Value("SELECT price2 FROM tbl_Super WHERE code = 2").toInt(), 9000);
+    // Π3 lies near the map's right edge: its label stays whole inside it.
+    EXPECT_LE(a.lblPrice[2]->geometry().right(), a.PictureRegion1->width() - 1);
+    EXPECT_EQ(a.lblPrice[2]->y(), a.shSuper[2]->y());
 }
 
 TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)

@@ -130,7 +130,7 @@ void frmSolve::Form_Load()
     }
     NewLine(w, {100, 135, 448, 1});
     for (int c = 1; c < 4; ++c)
-        NewLine(w, {left[c], 112, 1, 168});
+        NewLine(w, {left[c], 112, 1, 130});
 
     const int markTop[] = {142, 162, 181, 201, 221};
     for (int s = 0; s < 5; ++s) {

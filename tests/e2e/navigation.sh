@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end on a real X server: the pupil's road from the main screen to the
-# map, the layer chooser, back, the information window, help, the video, the
+# map, the layer chooser, the analysis screen and back to the map, back, the information window, help, the video, the
 # hidden picture screen, and out through the close button.
 # Usage: navigation.sh PROGRAM_FOLDER   (run under xvfb-run, screen 800x600)
 set -u
@@ -35,6 +35,16 @@ expect "layer chooser opens" frmMapType 1
 xdotool key Escape
 expect "Escape closes the chooser" frmMapType 0
 
+click 694 418                       # Ανάλυση
+expect "action chooser opens" frmChooseAction 1
+click 663 309                       # Πληθυσμός
+expect "analysis screen opens" frmAnalyze 1
+expect "chooser closed" frmChooseAction 0
+click 694 516                       # the analysis screen's Επιστροφή
+expect "analysis screen closes" frmAnalyze 0
+expect "map screen still there" frmMap 1
+
+sleep 1
 click 694 516                       # Επιστροφή
 expect "back on the main screen" frmMain 1
 expect "map screen unloaded" frmMap 0

@@ -179,6 +179,7 @@ private:
     // the change had redrawn, and the pupil is told why; the screen stays
     // usable. False when the change failed.
     bool Guarded(const std::function<void()>& change, const std::function<void()>& undo);
+    void ApplyEdit(const std::function<void()>& apply, const std::function<void()>& undo);
     void Redraw();
     void ReportMessage(const QString& text);
     static QString CalculationMessage(const RunTimeError& e);

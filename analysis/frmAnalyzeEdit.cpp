@@ -298,17 +298,7 @@ void frmAnalyze::EditNeighbourhood(int n)
         ReportMessage(DataMessage(e));
         return;
     }
-    Guarded(
-        [this, &apply] {
-            apply();
-            PlaceStores();
-            ColorCircles();
-            RefreshMarkers();
-        },
-        [this, &undo] {
-            undo();
-            Redraw();
-        });
+    ApplyEdit(apply, undo);
 }
 
 void frmAnalyze::EditStore(int s)
@@ -359,6 +349,13 @@ void frmAnalyze::EditStore(int s)
         ReportMessage(DataMessage(e));
         return;
     }
+    ApplyEdit(apply, undo);
+}
+
+// Writes a pupil's change and redraws the stores and circles; if that fails,
+// the change is taken back and the whole map drawn again.
+void frmAnalyze::ApplyEdit(const std::function<void()>& apply, const std::function<void()>& undo)
+{
     Guarded(
         [this, &apply] {
             apply();

@@ -19,6 +19,23 @@ QString Criterion(const char* field, std::int32_t number)
 
 bool IsEmpty(const Recordset& rs) { return rs.Bof() && rs.Eof(); }
 
+// What every write shares: find the row whose keyField equals key and write
+// value into field at once. -2 the recordset has no rows, -1 written, 0 no
+// such row (the cursor is then past the end).
+std::int16_t UpdateField(Recordset& rs, const char* keyField, std::int32_t key, const QString& field,
+                         std::int32_t value)
+{
+    if (IsEmpty(rs))
+        return -2;
+    rs.MoveFirst();
+    rs.Find(Criterion(keyField, key));
+    if (rs.Eof())
+        return 0;
+    rs.SetField(field, value);
+    rs.Update();
+    return -1;
+}
+
 std::int32_t Checked32(std::int64_t v)
 {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
@@ -102,17 +119,9 @@ std::int16_t clsPopulation::ReadPopulation(std::int32_t m_Area, std::int32_t& m_
 std::int16_t clsPopulation::WritePopulation(std::int32_t m_Area, std::int32_t m_popnew)
 {
     Recordset& rs = *m_rsNeighborhood;
-    if (IsEmpty(rs))
-        return -2;
-    rs.MoveFirst();
-    rs.Find(Criterion("Code", m_Area));
-    std::int16_t result = 0;
-    if (!rs.Eof()) {
-        rs.SetField(QStringLiteral("population2"), m_popnew);
-        rs.Update();
-        result = -1;
-    }
-    rs.Requery();
+    const std::int16_t result = UpdateField(rs, "Code", m_Area, QStringLiteral("population2"), m_popnew);
+    if (result != -2)
+        rs.Requery();
     return result;
 }
 
@@ -173,16 +182,7 @@ std::int16_t clsPopulation::ReadSuperPerc(std::int32_t m_super, std::int16_t cat
 
 std::int16_t clsPopulation::WriteIncome(std::int32_t m_Area, std::int32_t m_incnew)
 {
-    Recordset& rs = *m_rsNeighborhood;
-    if (IsEmpty(rs))
-        return -2;
-    rs.MoveFirst();
-    rs.Find(Criterion("Code", m_Area));
-    if (rs.Eof())
-        return 0;
-    rs.SetField(QStringLiteral("income2"), m_incnew);
-    rs.Update();
-    return -1;
+    return UpdateField(*m_rsNeighborhood, "Code", m_Area, QStringLiteral("income2"), m_incnew);
 }
 
 void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp)
@@ -281,15 +281,11 @@ void clsPopulation::WriteSuper(std::int32_t m_sp, std::int32_t sp)
     Recordset& rs = SharedSuper();
     if (!rs.IsOpen())
         rs.Open();
-    if (IsEmpty(rs))
+    const std::int16_t result = UpdateField(rs, "code", m_sp, QStringLiteral("categ2"), sp);
+    if (result == -2)
         return;
-    rs.MoveFirst();
-    rs.Find(Criterion("code", m_sp));
-    if (!rs.Eof()) {
-        rs.SetField(QStringLiteral("categ2"), sp);
-        rs.Update();
+    if (result == -1)
         rs.MoveFirst();
-    }
     rs.Requery();
 }
 
@@ -324,17 +320,9 @@ std::int16_t clsPopulation::WritePrice(std::int32_t m_Area, std::int32_t m_prnew
     if (rs.IsOpen())
         rs.Close();
     rs.Open();
-    if (IsEmpty(rs))
-        return -2;
-    rs.MoveFirst();
-    rs.Find(Criterion("Code", m_Area));
-    std::int16_t result = 0;
-    if (!rs.Eof()) {
-        rs.SetField(QStringLiteral("price2"), m_prnew);
-        rs.Update();
-        result = -1;
-    }
-    rs.Requery();
+    const std::int16_t result = UpdateField(rs, "Code", m_Area, QStringLiteral("price2"), m_prnew);
+    if (result != -2)
+        rs.Requery();
     return result;
 }
 

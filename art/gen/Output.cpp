@@ -16,57 +16,40 @@ bool Output::Prepare(const QString& path)
     return true;
 }
 
-void Output::ProgramPicture(const QString& rel, const QImage& img)
+void Output::Write(const QString& path, const std::function<bool(QIODevice&)>& fill)
 {
-    const QString path = m_program + QLatin1Char('/') + rel;
     if (!Prepare(path))
         return;
-    // 24-bit BMP: every picture reader knows it.
+    // Written beside the target and renamed over it: a failed run leaves
+    // no half-written file behind.
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !img.convertToFormat(QImage::Format_RGB888).save(&f, "BMP") || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || !fill(f) || !f.commit()) {
         m_failures << path + QStringLiteral(": cannot write");
         return;
     }
     m_written << path;
+}
+
+void Output::ProgramPicture(const QString& rel, const QImage& img)
+{
+    // 24-bit BMP: every picture reader knows it.
+    Write(m_program + QLatin1Char('/') + rel,
+          [&img](QIODevice& d) { return img.convertToFormat(QImage::Format_RGB888).save(&d, "BMP"); });
 }
 
 void Output::ProgramPng(const QString& rel, const QImage& img)
 {
-    const QString path = m_program + QLatin1Char('/') + rel;
-    if (!Prepare(path))
-        return;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit()) {
-        m_failures << path + QStringLiteral(": cannot write");
-        return;
-    }
-    m_written << path;
+    Write(m_program + QLatin1Char('/') + rel, [&img](QIODevice& d) { return img.save(&d, "PNG"); });
 }
 
 void Output::ProgramFile(const QString& rel, const QByteArray& data)
 {
-    const QString path = m_program + QLatin1Char('/') + rel;
-    if (!Prepare(path))
-        return;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        m_failures << path + QStringLiteral(": cannot write");
-        return;
-    }
-    m_written << path;
+    Write(m_program + QLatin1Char('/') + rel, [&data](QIODevice& d) { return d.write(data) == data.size(); });
 }
 
 void Output::Resource(const QString& rel, const QImage& img)
 {
-    const QString path = m_res + QLatin1Char('/') + rel;
-    if (!Prepare(path))
-        return;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit()) {
-        m_failures << path + QStringLiteral(": cannot write");
-        return;
-    }
-    m_written << path;
+    Write(m_res + QLatin1Char('/') + rel, [&img](QIODevice& d) { return img.save(&d, "PNG"); });
 }
 
 } // namespace art

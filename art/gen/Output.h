@@ -1,8 +1,11 @@
 #pragma once
 // Where the generator writes, and the list of what it wrote.
 #include <QImage>
+#include <functional>
 #include <QString>
 #include <QStringList>
+
+class QIODevice;
 
 namespace art {
 
@@ -27,6 +30,7 @@ public:
 
 private:
     bool Prepare(const QString& path);
+    void Write(const QString& path, const std::function<bool(QIODevice&)>& fill);
     QString m_program;
     QString m_res;
     QStringList m_written;   // full paths

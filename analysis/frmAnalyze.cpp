@@ -15,19 +15,11 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
+#include "MsgBox.h"
 #include <QPainter>
 #include <QRadioButton>
 
 #include <cmath>
-
-namespace {
-std::function<void(const QString&)>& Reporter()
-{
-    static std::function<void(const QString&)> reporter;
-    return reporter;
-}
-}
 
 Button* frmAnalyze::FaceButton(QWidget* parent, const QString& name, const QString& mask, OleColor maskColor,
                                QPoint pos, bool handCursor)
@@ -93,11 +85,6 @@ frmAnalyze::~frmAnalyze()
 {
     if (AnalysisData() == clsPop.get())
         SetAnalysisData(nullptr);
-}
-
-void frmAnalyze::SetMessageReporter(std::function<void(const QString&)> reporter)
-{
-    Reporter() = std::move(reporter);
 }
 
 void frmAnalyze::Form_Load()
@@ -256,11 +243,7 @@ void frmAnalyze::btnSolve_Click()
 
 void frmAnalyze::ReportMessage(const QString& text)
 {
-    if (Reporter()) {
-        Reporter()(text);
-        return;
-    }
-    QMessageBox::warning(IsLoaded() ? Window() : nullptr, QStringLiteral("telvor2"), text);
+    MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, text);
 }
 
 QString frmAnalyze::CalculationMessage(const RunTimeError& e)

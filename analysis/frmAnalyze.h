@@ -151,9 +151,6 @@ public:
     std::int32_t DialogX() const { return m_DialogX; }
     std::int32_t DialogY() const { return m_DialogY; }
 
-    // Where a failed change is explained to the pupil; by default a message
-    // box. Tests put a recorder here.
-    static void SetMessageReporter(std::function<void(const QString&)> reporter);
     // What the solve button opens instead of the results screen (tests).
     static void SetResultsOpener(std::function<void()> opener);
 

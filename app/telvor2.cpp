@@ -8,15 +8,16 @@
 int main(int argc, char** argv)
 {
     TelvorApplication app(argc, argv);
-    InstallTerminationSignals();
-    SetAllFormsUnloadedHandler([] { QCoreApplication::exit(0); });
+    InstallProgramHooks();
     try {
         Main();
     } catch (const RunTimeError& e) {
         HandleFatalError(e);
+        DestroyAllWindows();
         return 1;
     }
     const int rc = app.exec();
     RestoreDisplayIfChanged();
+    DestroyAllWindows();
     return rc;
 }

@@ -10,20 +10,7 @@
 #include "RunTimeError.h"
 
 #include <QLabel>
-#include <QMessageBox>
-
-namespace {
-std::function<void(const QString&)>& LoadFailureReporter()
-{
-    static std::function<void(const QString&)> reporter;
-    return reporter;
-}
-}
-
-void frmChooseAction::SetLoadFailureReporter(std::function<void(const QString&)> reporter)
-{
-    LoadFailureReporter() = std::move(reporter);
-}
+#include "MsgBox.h"
 
 void frmChooseAction::Form_Load()
 {
@@ -81,10 +68,7 @@ void frmChooseAction::btnEpiloges_Click(int index)
             analyze.Unload();
         const QString text = QStringLiteral("Η ανάλυση δεν μπόρεσε να ανοίξει, γιατί τα δεδομένα "
                                             "του σεναρίου δεν διαβάστηκαν.\n\n%1").arg(e.Message());
-        if (LoadFailureReporter())
-            LoadFailureReporter()(text);
-        else
-            QMessageBox::warning(nullptr, QStringLiteral("telvor2"), text);
+        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, text);
     }
 
     // The map screen beneath becomes the active window again (and so reloads

@@ -24,10 +24,6 @@ public:
 
     void btnEpiloges_Click(int index);
 
-    // Shows why the analysis screen could not open; tests replace the
-    // message box.
-    static void SetLoadFailureReporter(std::function<void(const QString&)> reporter);
-
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -16,6 +16,25 @@ namespace {
 const QString Help = QStringLiteral("Βοήθεια");
 }
 
+namespace {
+// Calls back on every mouse move over the widget it watches and keeps the
+// move from reaching the widget's parents.
+class MapHoverFilter : public QObject {
+public:
+    MapHoverFilter(QObject* parent, std::function<void()> onMove) : QObject(parent), m_onMove(std::move(onMove)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseMove)
+            return false;
+        m_onMove();
+        return true;
+    }
+
+private:
+    std::function<void()> m_onMove;
+};
+}
+
 void frmMap::Form_Load()
 {
     FormWindow* w = Window();
@@ -30,7 +49,11 @@ void frmMap::Form_Load()
     PictureRegion1 = new QLabel(w);
     PictureRegion1->setGeometry(15, 25, 437, 514);
     PictureRegion1->setMouseTracking(true);
-    PictureRegion1->installEventFilter(w);
+    // The map explains itself; its mouse moves stop here, so the window's
+    // own handler (which empties the explanation) does not see them.
+    PictureRegion1->installEventFilter(new MapHoverFilter(PictureRegion1, [this] {
+        Explain(Help, QStringLiteral("Παρουσίαση του χάρτη εργασίας"));
+    }));
 
     QFont bold = w->font();
     bold.setPointSize(12);

@@ -5,20 +5,7 @@
 #include "mdlGeneral.h"
 
 #include <QCheckBox>
-#include <QMessageBox>
-
-namespace {
-std::function<void()>& EmptyChoiceReporter()
-{
-    static std::function<void()> reporter;
-    return reporter;
-}
-}
-
-void frmMapType::SetEmptyChoiceReporter(std::function<void()> reporter)
-{
-    EmptyChoiceReporter() = std::move(reporter);
-}
+#include "MsgBox.h"
 
 void frmMapType::Form_Load()
 {
@@ -78,10 +65,5 @@ void frmMapType::CheckMap_Click(int)
         Form::Get<frmMap>().Form_DO();
         return;
     }
-    if (EmptyChoiceReporter()) {
-        EmptyChoiceReporter()();
-        return;
-    }
-    QMessageBox::information(Window(), QStringLiteral("telvor2"),
-                             QStringLiteral("Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή"));
+    MsgBox(Window(), QMessageBox::Information, QStringLiteral("Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή"));
 }

@@ -17,8 +17,6 @@ public:
     bool Loading = false;
 
     void CheckMap_Click(int index);
-    // The message for an empty choice; tests replace the message box.
-    static void SetEmptyChoiceReporter(std::function<void()> reporter);
 
 protected:
     void Form_Load() override;

@@ -3,7 +3,7 @@
 #include "RunTimeError.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
+#include "MsgBox.h"
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -18,7 +18,7 @@ void frmGraph::Form_Load()
     try {
         SetPicture(mPic == 0 ? QStringLiteral("\\Image\\graph1.bmp") : QStringLiteral("\\Image\\graph2.bmp"));
     } catch (const RunTimeError&) {
-        QMessageBox::information(nullptr, QStringLiteral("telvor2"), QStringLiteral("Error Loading picture"));
+        MsgBox(nullptr, QMessageBox::Information, QStringLiteral("Error Loading picture"));
         throw;
     }
     // The drawing area is the picture; the frame lies around it.

@@ -18,7 +18,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
+#include "MsgBox.h"
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -163,8 +163,7 @@ void frmSolve::Form_Load()
         Calculate();
         m_computed = true;
     } catch (const RunTimeError& e) {
-        QMessageBox::warning(w, QStringLiteral("telvor2"),
-                             QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
+        MsgBox(w, QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
     }
 }
 
@@ -257,8 +256,7 @@ void frmSolve::cmdShowPos_Click()
     try {
         Form::Get<frmPrevPososta>().Show(1);
     } catch (const RunTimeError& e) {
-        QMessageBox::warning(Window(), QStringLiteral("telvor2"),
-                             QStringLiteral("Δεν ήταν δυνατή η ανάγνωση των ποσοστών εξυπηρέτησης.\n\n%1").arg(e.Message()));
+        MsgBox(Window(), QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατή η ανάγνωση των ποσοστών εξυπηρέτησης.\n\n%1").arg(e.Message()));
     }
 }
 
@@ -294,5 +292,5 @@ void frmSolve::ExportToExcel()
         }
     }
     if (!ok)
-        QMessageBox::warning(IsLoaded() ? Window() : nullptr, QStringLiteral("telvor2"), LoadResString(134));
+        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, LoadResString(134));
 }

@@ -1,19 +1,15 @@
 #include "Application.h"
+#include "Form.h"
 #include "RunTimeError.h"
 #include "mdlMAIN.h"
 
-#include <QMessageBox>
+#include "MsgBox.h"
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-std::function<void(const RunTimeError&)>& Reporter()
-{
-    static std::function<void(const RunTimeError&)> reporter;
-    return reporter;
-}
 int g_signalFds[2] = {-1, -1};
 
 void OnSignal(int)
@@ -41,20 +37,17 @@ bool TelvorApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void SetFatalErrorReporter(std::function<void(const RunTimeError&)> reporter)
-{
-    Reporter() = std::move(reporter);
-}
-
 void HandleFatalError(const RunTimeError& e)
 {
     RestoreDisplayIfChanged();
-    if (Reporter()) {
-        Reporter()(e);
-        return;
-    }
-    QMessageBox::critical(nullptr, QStringLiteral("telvor2"), e.Message());
+    MsgBox(nullptr, QMessageBox::Critical, e.Message());
     QCoreApplication::exit(1);
+}
+
+void InstallProgramHooks()
+{
+    SetAllFormsUnloadedHandler([] { QCoreApplication::exit(0); });
+    InstallTerminationSignals();
 }
 
 void InstallTerminationSignals()

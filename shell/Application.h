@@ -16,8 +16,10 @@ public:
 // Shows the error in a message box titled "telvor2" (number, space,
 // description), restores the display and ends the event loop with code 1.
 void HandleFatalError(const RunTimeError& e);
-// Tests replace the message box and the end of the program.
-void SetFatalErrorReporter(std::function<void(const RunTimeError&)> reporter);
+
+// The program's own ways to end: the event loop ends with code 0 once no
+// screen is left, and on the termination signals below.
+void InstallProgramHooks();
 
 // SIGTERM, SIGINT and SIGHUP end the program through UnloadAllForms, so the
 // display is restored on those too.

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include "MsgBox.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -51,10 +51,20 @@ QString DialogFilter(const QString& filter)
 BarControl::Chooser& ChooserHook()
 {
     static BarControl::Chooser chooser = [](QWidget* parent, const QString& filter) -> std::optional<QString> {
-        const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Άνοιγμα"), QString(), DialogFilter(filter));
-        if (file.isEmpty())
+        // On the heap and watched, like the message boxes: a window that
+        // goes away under the open dialog takes it along instead of freeing
+        // it twice.
+        QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Άνοιγμα"), QString(), DialogFilter(filter));
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        const bool chosen = dialog->exec() == QDialog::Accepted;
+        if (!dialog)
             return std::nullopt;
-        return file;
+        const QStringList files = dialog->selectedFiles();
+        delete dialog.data();
+        if (!chosen || files.isEmpty() || files.first().isEmpty())
+            return std::nullopt;
+        return files.first();
     };
     return chooser;
 }
@@ -65,14 +75,6 @@ BarControl::Starter& StarterHook()
         return QProcess::startDetached(program, arguments);
     };
     return starter;
-}
-
-BarControl::Reporter& ReporterHook()
-{
-    static BarControl::Reporter reporter = [](QWidget* parent, const QString& message) {
-        QMessageBox::critical(parent, QStringLiteral("telvor2"), message);
-    };
-    return reporter;
 }
 
 // The per-user settings store of the program.
@@ -154,7 +156,6 @@ const QString BarControl::ProgramFilter = QStringLiteral("Applications (*.exe)|*
 
 void BarControl::SetProgramChooser(Chooser chooser) { ChooserHook() = std::move(chooser); }
 void BarControl::SetProcessStarter(Starter starter) { StarterHook() = std::move(starter); }
-void BarControl::SetErrorReporter(Reporter reporter) { ReporterHook() = std::move(reporter); }
 
 BarControl::BarControl(QWidget* parent) : QWidget(parent)
 {
@@ -267,9 +268,9 @@ void BarControl::imgBtn_Click(int i)
             break;
         }
     } catch (const RunTimeError& e) {
-        ReporterHook()(parent, e.Message());
+        MsgBox(parent, QMessageBox::Critical, e.Message());
     } catch (const std::exception& e) {
-        ReporterHook()(parent, RunTimeError(ErrNo::InvalidProcedureCall, QString::fromLocal8Bit(e.what())).Message());
+        MsgBox(parent, QMessageBox::Critical, RunTimeError(ErrNo::InvalidProcedureCall, QString::fromLocal8Bit(e.what())).Message());
     }
 }
 

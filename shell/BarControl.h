@@ -32,14 +32,11 @@ public:
     // The ways out of the program, replaceable for tests. The chooser gets
     // the filter ("description|pattern") and returns the chosen file or
     // nothing when cancelled; the starter starts a program with its
-    // arguments (never through a shell) and says whether it started; the
-    // reporter shows an error message.
+    // arguments (never through a shell) and says whether it started.
     using Chooser = std::function<std::optional<QString>(QWidget* parent, const QString& filter)>;
     using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;
-    using Reporter = std::function<void(QWidget* parent, const QString& message)>;
     static void SetProgramChooser(Chooser chooser);
     static void SetProcessStarter(Starter starter);
-    static void SetErrorReporter(Reporter reporter);
 
     // The picture area of button i (0 to 4), and the picture it shows now
     // (the pressed look, or a null image when released).

@@ -14,15 +14,35 @@
 #include <algorithm>
 
 namespace {
+// The registry and the end-of-program handler are never destroyed: the
+// screens are static objects themselves, and their destructors (which run at
+// process exit, in an order no one controls) still look at the registry.
 std::vector<Form*>& Registry()
 {
-    static std::vector<Form*> forms;
-    return forms;
+    static auto* forms = new std::vector<Form*>;
+    return *forms;
 }
 std::function<void()>& AllUnloadedHandler()
 {
-    static std::function<void()> handler;
-    return handler;
+    static auto* handler = new std::function<void()>;
+    return *handler;
+}
+bool g_endCheckPending = false;
+
+// With no screen left, the program ends once the event handler that
+// unloaded the last one has returned: that handler may still load and show
+// another screen (the toolbar's main-screen button unloads everything and
+// then shows a fresh main screen).
+void ScheduleEndCheck()
+{
+    if (g_endCheckPending || !AllUnloadedHandler() || !QCoreApplication::instance())
+        return;
+    g_endCheckPending = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+        g_endCheckPending = false;
+        if (Registry().empty() && AllUnloadedHandler())
+            AllUnloadedHandler()();
+    }, Qt::QueuedConnection);
 }
 
 // Shows a window in front and gives it the focus (the offscreen test
@@ -73,7 +93,8 @@ bool FormWindow::event(QEvent* e)
         m_owner.Form_Activate();
         break;
     case QEvent::WindowDeactivate:
-        m_owner.Form_Deactivate();
+        if (!m_owner.HasOpenBox())
+            m_owner.Form_Deactivate();
         break;
     default:
         break;
@@ -155,8 +176,19 @@ void Form::Unload()
     m_unloading = false;
     if (m_modalLoop)
         m_modalLoop->quit();
-    if (reg.empty() && AllUnloadedHandler())
-        AllUnloadedHandler()();
+    if (reg.empty())
+        ScheduleEndCheck();
+}
+
+void DestroyAllWindows()
+{
+    auto& reg = Registry();
+    while (!reg.empty()) {
+        Form* f = reg.back();
+        reg.pop_back();
+        delete f->m_window.data();
+        f->m_window = nullptr;
+    }
 }
 
 void Form::Show(int modal)

@@ -64,6 +64,11 @@ public:
     void Show(int modal = 0);
     void Hide();
     bool IsModalRunning() const { return m_modalLoop != nullptr; }
+    // Message boxes open over this screen (see MsgBox); while there is one,
+    // the box taking the focus is not a deactivation of the screen.
+    void BoxOpened() { ++m_openBoxes; }
+    void BoxClosed() { --m_openBoxes; }
+    bool HasOpenBox() const { return m_openBoxes > 0; }
 
     // The background picture, painted at the window's top-left corner.
     const QImage& Picture() const { return m_picture; }
@@ -96,12 +101,14 @@ protected:
 private:
     friend class FormWindow;
     friend class KeyPreviewFilter;
+    friend void DestroyAllWindows();
     bool m_keyPreview = false;
     QString m_name;
     QPointer<FormWindow> m_window;
     QImage m_picture;
     QEventLoop* m_modalLoop = nullptr;
     bool m_unloading = false;
+    int m_openBoxes = 0;
 };
 
 // The character code a key event types (13 Enter, 9 Tab, 27 Escape, the
@@ -111,8 +118,14 @@ int KeyAsciiOf(const QKeyEvent* e);
 // Loaded screens in load order.
 const std::vector<Form*>& Forms();
 
-// Called once the last screen has been unloaded (the program then ends).
+// Called when the event handler that unloaded the last screen has returned
+// and still no screen is loaded (the program then ends).
 void SetAllFormsUnloadedHandler(std::function<void()> handler);
+
+// At the very end of the program, after the event loop: destroys the windows
+// of the screens still loaded, without their unload handling, while the
+// application object still exists.
+void DestroyAllWindows();
 
 // Loads a picture from the program folder, raising RunTimeError 53 naming
 // the file when it is missing or unreadable.

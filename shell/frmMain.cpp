@@ -13,7 +13,7 @@
 #include "mdlMAIN.h"
 
 #include <QLabel>
-#include <QMessageBox>
+#include "MsgBox.h"
 
 void frmMain::Form_Load()
 {
@@ -87,8 +87,7 @@ void frmMain::ShowPlayerError(int number, const QString& description)
 {
     if (m_player)
         m_player->Widget()->hide();
-    QMessageBox::critical(Window(), QStringLiteral("telvor2"),
-                          QString::number(number) + QLatin1Char(' ') + description);
+    MsgBox(Window(), QMessageBox::Critical, QString::number(number) + QLatin1Char(' ') + description);
 }
 
 void frmMain::MediaPlayer1_PlayStateChange(int, int newState)

@@ -2,6 +2,7 @@
 // the map colours, charts and legends, edits through the input dialogs, the
 // seasonality panel, the results button, and calculations that fail after a
 // pupil's entry.
+#include "BoxWatcher.h"
 #include "Button.h"
 #include "Chart.h"
 #include "Connection.h"
@@ -46,7 +47,7 @@ class Analyze : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString db;
-    QStringList messages;
+    BoxWatcher messages;   // answers the real message boxes
 
     void SetUp() override
     {
@@ -61,13 +62,11 @@ protected:
         SetDisplayModeComponent(std::make_unique<NoDisplay>());
         SetScreenSizeSource([] { return QSize(800, 600); });
         SetProgramFolder(TELVOR2_PROGRAM_DIR);
-        frmAnalyze::SetMessageReporter([this](const QString& t) { messages << t; });
         Main();
     }
     void TearDown() override
     {
         UnloadAllForms();
-        frmAnalyze::SetMessageReporter(nullptr);
         frmAnalyze::SetResultsOpener(nullptr);
         SetScreenSizeSource(nullptr);
         SetDisplayModeComponent(nullptr);
@@ -273,7 +272,7 @@ TEST_F(Analyze, PopulationEditWritesRecoloursAndRedrawsOnlyThatColumn)
         EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
     EXPECT_EQ(a.But[2]->BackColor(), PopColor(20000));
     EXPECT_NE(CircleColors(a), circlesBefore);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages.Count(), 0);
 
     // Cancelled: nothing changes.
     WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
@@ -366,7 +365,7 @@ TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)
     // Text that is not a number: a message, nothing changes, panel stays.
     a.txtPerc->setText("δέκα");
     a.cmdInsert_Click();
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.Count(), 1);
     EXPECT_EQ(g_SeasonPerc, 12.5);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());
 }
@@ -421,8 +420,8 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
     a.btnEpoxway_Click();
     a.txtPerc->setText("1000000000");
     a.cmdInsert_Click();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("πολύ μεγάλη"));
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("πολύ μεγάλη"));
     EXPECT_EQ(g_SeasonPerc, 0.0);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
@@ -435,7 +434,7 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
         d.btnOK_Click();
     });
     a.But_Click(0);
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.Count(), 2);
     EXPECT_EQ(g_AreaSeasonPerc[0], 0.0);
     EXPECT_EQ(CircleColors(a), circles);
 
@@ -445,7 +444,7 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
         d.btnOK_Click();
     });
     a.But_Click(0);
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.Count(), 2);
     EXPECT_EQ(a.MSChart1[1]->data(1, 1), std::nearbyint(Population(1, 1) * 1.2));
 }
 
@@ -547,8 +546,8 @@ TEST_F(Analyze, WriteThatTheDatabaseRefusesIsReportedAndNothingChanges)
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("locker"));
 
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("κρατήθηκε η προηγούμενη τιμή"));
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("κρατήθηκε η προηγούμενη τιμή"));
     EXPECT_TRUE(a.IsLoaded());
     EXPECT_EQ(Population(6, 2), Population(6, 1));
     EXPECT_EQ(a.MSChart1[1]->data(1, 6), shown);
@@ -560,7 +559,7 @@ TEST_F(Analyze, WriteThatTheDatabaseRefusesIsReportedAndNothingChanges)
     });
     a.But_Click(5);
     EXPECT_EQ(Population(6, 2), 100);
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.Count(), 1);
 }
 
 TEST_F(Analyze, SolveButtonShowsTheResultsScreenModally)
@@ -602,7 +601,7 @@ TEST_F(Analyze, EmptyTownDividesByNothing)
     frmAnalyze& a = Open(4);
     a.btnEpoxway_Click();
     a.optOptions[1]->click();
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages.Count(), 0);
     for (int n = 1; n <= 7; ++n) {
         EXPECT_GT(a.MSChart1[1]->data(1, n), 0.0) << n;
         EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
@@ -617,7 +616,7 @@ TEST_F(Analyze, EmptyTownDividesByNothing)
     ASSERT_GE(zeroShare, 0);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(e.spRadius[i]->FillColor(), zeroShare) << i;
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages.Count(), 0);
     EXPECT_TRUE(e.IsLoaded());
 }
 

@@ -1,6 +1,7 @@
 // The action chooser of the map screen and the question before a
 // store-category analysis: the shared state a choice leaves, the analysis
 // screen opened modally, keys, closing on focus loss and placement.
+#include "BoxWatcher.h"
 #include "Button.h"
 #include "Connection.h"
 #include "DisplayMode.h"
@@ -222,14 +223,12 @@ TEST_F(ChooseAction, QuestionTakesItsPictureSizeAndSitsCentred)
 
 TEST_F(ChooseAction, AnalysisThatCannotReadItsDataLeavesThePupilOnTheMap)
 {
-    QStringList messages;
-    frmChooseAction::SetLoadFailureReporter([&](const QString& t) { messages << t; });
+    BoxWatcher boxes;
     SetDatabaseFile(dir.path() + QStringLiteral("/gone.mdb"));
     openChooser();
     emit chooser().btnEpiloges[0]->Click();
-    frmChooseAction::SetLoadFailureReporter(nullptr);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("Η ανάλυση δεν μπόρεσε να ανοίξει")) << messages[0].toStdString();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("Η ανάλυση δεν μπόρεσε να ανοίξει")) << boxes.Texts()[0].toStdString();
     EXPECT_FALSE(analyze().IsLoaded());
     EXPECT_TRUE(map().IsLoaded());
     EXPECT_TRUE(QTest::qWaitForWindowActive(map().Window()));

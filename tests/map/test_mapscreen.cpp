@@ -1,4 +1,5 @@
 // The map screen and its layer chooser.
+#include "BoxWatcher.h"
 #include "Button.h"
 #include "DisplayMode.h"
 #include "HotSpot.h"
@@ -22,14 +23,12 @@ struct NoDisplay : IDisplayMode {
 
 class MapScreen : public ::testing::Test {
 protected:
-    int emptyMessages = 0;
     void SetUp() override
     {
         ResetGeneralState();
         SetDisplayModeComponent(std::make_unique<NoDisplay>());
         SetScreenSizeSource([] { return QSize(800, 600); });
         SetProgramFolder(TELVOR2_PROGRAM_DIR);
-        frmMapType::SetEmptyChoiceReporter([this] { ++emptyMessages; });
         Main();
         emit Form::Get<frmMain>().Image1->Click();
         QTest::qWait(20);   // the map screen becomes active
@@ -37,7 +36,6 @@ protected:
     void TearDown() override
     {
         UnloadAllForms();
-        frmMapType::SetEmptyChoiceReporter(nullptr);
         SetScreenSizeSource(nullptr);
         SetDisplayModeComponent(nullptr);
         SetProgramFolder({});
@@ -79,17 +77,34 @@ TEST_F(MapScreen, BoxesChangeLayersAndMapAtOnce)
         EXPECT_EQ(g_MapLayers, s.layers) << s.file;
         EXPECT_EQ(shownMap(), mapFile(s.file)) << s.file;
     }
-    // Unticking the last box: the message, and nothing else changes.
-    chooser().CheckMap[2]->setChecked(false);
-    EXPECT_EQ(emptyMessages, 1);
+}
+
+TEST_F(MapScreen, UntickingTheLastBoxShowsTheMessageAndTheChooserStays)
+{
+    g_MapLayers = 4;
+    openChooser();
+    QTest::qWait(20);
+    ASSERT_TRUE(chooser().IsLoaded());
+    // The pupil clicks the last ticked box; the real message box takes the
+    // focus from the chooser, and the watcher presses its OK.
+    BoxWatcher boxes;
+    QTest::mouseClick(chooser().CheckMap[2], Qt::LeftButton);
+    QTest::qWait(50);   // let any deferred deletion run
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Texts()[0], "Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή");
     EXPECT_EQ(g_MapLayers, 4);
     EXPECT_EQ(shownMap(), mapFile("super.bmp"));
+    // The chooser is still there, as the pupil left it, and still works.
+    ASSERT_TRUE(chooser().IsLoaded());
     EXPECT_FALSE(chooser().CheckMap[2]->isChecked());
+    QTest::mouseClick(chooser().CheckMap[1], Qt::LeftButton);
+    EXPECT_EQ(g_MapLayers, 2);
+    EXPECT_EQ(shownMap(), mapFile("zones.bmp"));
     // Reopened, it shows the layers in force.
     chooser().Unload();
     openChooser();
     EXPECT_FALSE(chooser().CheckMap[0]->isChecked());
-    EXPECT_TRUE(chooser().CheckMap[2]->isChecked());
+    EXPECT_TRUE(chooser().CheckMap[1]->isChecked());
 }
 
 TEST_F(MapScreen, LoadingTheBoxesIsNoClick)
@@ -145,6 +160,14 @@ TEST_F(MapScreen, MouseOverControlsExplainsThem)
     emit map().btnBack->MouseMove(0, 0, 0, 0);
     EXPECT_EQ(map().lblExplain->text(), "Βοήθεια");
     EXPECT_EQ(map().lblExplain2->text(), "Πατήστε για να πάτε στην προηγούμενη φόρμα");
+    // Over the map itself, then over the bare window.
+    QTest::mouseMove(map().PictureRegion1, QPoint(200, 200));
+    QTest::qWait(10);
+    EXPECT_EQ(map().lblExplain->text(), "Βοήθεια");
+    EXPECT_EQ(map().lblExplain2->text(), "Παρουσίαση του χάρτη εργασίας");
+    QTest::mouseMove(map().Window(), QPoint(520, 30));
+    QTest::qWait(10);
+    EXPECT_EQ(map().lblExplain2->text(), "");
     emit map().btnAnalyse->Click();
     EXPECT_EQ(map().lblExplain->text(), "Ανάλυση");
     EXPECT_EQ(map().lblExplain2->text(), "Επιλέξτε την παράμετρο με την οποία θα ασχοληθείτε");

@@ -1,4 +1,5 @@
 // Start-up, shutdown and the screen registry.
+#include "BoxWatcher.h"
 #include "Application.h"
 #include "DisplayMode.h"
 #include "Form.h"
@@ -100,15 +101,16 @@ TEST_F(Startup, DisplayIsSwitchedOnlyWhenBothSidesDiffer)
     }
 }
 
-TEST_F(Startup, FatalErrorRestoresTheSwitchedDisplayOnce)
+TEST_F(Startup, FatalErrorIsShownRestoresTheSwitchedDisplayOnceAndEndsWithOne)
 {
     SetScreenSizeSource([] { return QSize(1024, 768); });
     Main();
-    QString shown;
-    SetFatalErrorReporter([&](const RunTimeError& e) { shown = e.Message(); });
-    HandleFatalError(RunTimeError(6, "Overflow"));
-    SetFatalErrorReporter(nullptr);
-    EXPECT_EQ(shown, "6 Overflow");
+    BoxWatcher boxes;
+    QTimer::singleShot(0, [] { HandleFatalError(RunTimeError(6, "Overflow")); });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    EXPECT_EQ(boxes.Texts(), QStringList{"6 Overflow"});
+    ASSERT_EQ(boxes.Icons().size(), 1);
+    EXPECT_EQ(boxes.Icons()[0], QMessageBox::Critical);
     UnloadAllForms();   // the way out after the error must not restore twice
     EXPECT_EQ(calls, (std::vector<std::string>{"Set 800x600", "Restore"}));
 }
@@ -182,13 +184,16 @@ TEST_F(Startup, ModalShowWaitsUntilTheScreenUnloads)
 
 TEST_F(Startup, ClosingTheMainWindowEndsTheProgram)
 {
-    int ended = 0;
-    SetAllFormsUnloadedHandler([&] { ++ended; });
+    InstallProgramHooks();
     SetScreenSizeSource([] { return QSize(1024, 768); });
     Main();
-    Form::Get<frmMain>().Window()->close();
+    QTimer::singleShot(0, [] { Form::Get<frmMain>().Window()->close(); });
+    QTimer stuck;   // a program that never ends fails instead of hanging
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     SetAllFormsUnloadedHandler(nullptr);
     EXPECT_TRUE(Forms().empty());
-    EXPECT_EQ(ended, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"Set 800x600", "Restore"}));
 }

@@ -2,6 +2,7 @@
 // cancel, second use, Shift+Ctrl re-choosing, missing programs), and the
 // help, main-screen and exit buttons through the screen registry.
 #include "BarControl.h"
+#include "BoxWatcher.h"
 #include "Form.h"
 #include "frmHelp.h"
 #include "frmMain.h"
@@ -59,7 +60,7 @@ protected:
     std::optional<QString> nextChoice;
     std::function<void()> whileChoosing;
     std::vector<Started> started;
-    QStringList messages;
+    BoxWatcher messages;   // answers the real message boxes
 
     void SetUp() override
     {
@@ -92,7 +93,6 @@ protected:
             started.push_back({program, arguments});
             return true;
         });
-        BarControl::SetErrorReporter([this](QWidget*, const QString& message) { messages << message; });
     }
 
     void TearDown() override
@@ -195,7 +195,7 @@ TEST_F(Toolbar, FirstUseChoosesStoresAndStarts)
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].program, program);   // the whole path, spaces and all
     EXPECT_TRUE(started[0].arguments.isEmpty());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages.Count(), 0);
 
     // Second use: at once, without the chooser.
     Click(bar, 2);
@@ -214,7 +214,7 @@ TEST_F(Toolbar, CancellingStoresAndStartsNothing)
     }
     EXPECT_EQ(chooserFilters.size(), 2);
     EXPECT_TRUE(started.empty());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages.Count(), 0);
     EXPECT_FALSE(bar.GetShellProg(2));
 }
 
@@ -272,23 +272,23 @@ TEST_F(Toolbar, AProgramThatCannotRunShowsTheErrorAndStaysStored)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        messages.clear();
+        messages.Clear();
         Store(c.slot, c.path);
         Click(bar, c.slot);
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].startsWith(c.numberFirst)) << messages[0].toStdString();
-        EXPECT_TRUE(messages[0].contains(c.path));
+        ASSERT_EQ(messages.Count(), 1);
+        EXPECT_TRUE(messages.Texts()[0].startsWith(c.numberFirst)) << messages.Texts()[0].toStdString();
+        EXPECT_TRUE(messages.Texts()[0].contains(c.path));
         EXPECT_EQ(BarControl::StoredProgram(c.slot), c.path);
     }
     EXPECT_TRUE(started.empty());
 
     // The starter's own failure is reported the same way.
     BarControl::SetProcessStarter([](const QString&, const QStringList&) { return false; });
-    messages.clear();
+    messages.Clear();
     Store(2, MakeProgram(QStringLiteral("broken")));
     Click(bar, 2);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("5 ")));
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("5 ")));
 }
 
 TEST_F(Toolbar, MainScreenButtonUnloadsTheOthersAndShowsMain)
@@ -302,7 +302,7 @@ TEST_F(Toolbar, MainScreenButtonUnloadsTheOthersAndShowsMain)
     ASSERT_EQ(Forms().size(), 1u);
     EXPECT_EQ(Forms()[0], &Form::Get<frmMain>());
     EXPECT_TRUE(Form::Get<frmMain>().Window()->isVisible());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages.Count(), 0);
 }
 
 // The toolbar of the main screen (placed there by the screen itself, or
@@ -329,7 +329,7 @@ TEST_F(Toolbar, OnTheMainScreenMainKeepsItAndExitUnloadsEverything)
     Form::Get<frmBarHost>().Show();
     Click(MainBar(), 4);
     EXPECT_TRUE(Forms().empty());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages.Count(), 0);
 }
 
 TEST_F(Toolbar, HelpButtonOpensTheGeneralHelpPage)
@@ -357,8 +357,8 @@ TEST_F(Toolbar, HelpButtonOpensTheGeneralHelpPage)
     // A viewer that cannot load is reported, and the program goes on.
     QFile::remove(programDir.filePath(QStringLiteral("Image/frmhelp.bmp")));
     Click(bar, 0);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("53 "))) << messages[0].toStdString();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("53 "))) << messages.Texts()[0].toStdString();
     EXPECT_TRUE(Form::Get<frmMain>().IsLoaded());
 }
 

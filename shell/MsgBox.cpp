@@ -1,0 +1,31 @@
+#include "MsgBox.h"
+#include "Form.h"
+
+#include <QPointer>
+
+QMessageBox::StandardButton MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                   QMessageBox::StandardButtons buttons)
+{
+    QWidget* top = parent ? parent->window() : nullptr;
+    QPointer<FormWindow> screen = qobject_cast<FormWindow*>(top);
+    auto* box = new QMessageBox(icon, QStringLiteral("telvor2"), text, buttons, top);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    QPointer<QMessageBox> guard(box);
+    // Screens live for the whole run; their windows may not.
+    Form* owner = screen ? &screen->Owner() : nullptr;
+    if (owner)
+        owner->BoxOpened();
+    const int answer = box->exec();
+    if (owner)
+        owner->BoxClosed();
+    if (screen) {
+        // Give the focus back to the screen the box stood over, so that a
+        // pop-up that closes on focus loss keeps working as before.
+        if (screen->isVisible())
+            screen->activateWindow();
+    }
+    if (!guard)
+        return QMessageBox::NoButton;
+    delete guard.data();
+    return static_cast<QMessageBox::StandardButton>(answer);
+}

@@ -1,0 +1,179 @@
+// The whole program as a pupil drives it: the real start-up, the real
+// end-of-program handling (the event loop ends once no screen is left), real
+// message boxes and real mouse clicks, inside the application's own event
+// loop. Only the display switch is the platform's stand-in (offscreen).
+#include "Application.h"
+#include "RunTimeError.h"
+#include "BarControl.h"
+#include "BoxWatcher.h"
+#include "Button.h"
+#include "Connection.h"
+#include "Form.h"
+#include "HotSpot.h"
+#include "dataEnv.h"
+#include "frmAnalyze.h"
+#include "frmChooseAction.h"
+#include "frmMain.h"
+#include "frmMap.h"
+#include "frmMapType.h"
+#include "mdlGeneral.h"
+#include "mdlMAIN.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Step = std::function<void()>;
+
+class Program : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ResetGeneralState();
+        ResetSharedDataEnv();
+        const QString db = dir.filePath(QStringLiteral("data2000.mdb"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        SetDatabaseFile(db);
+        SetProgramFolder(TELVOR2_PROGRAM_DIR);
+        InstallProgramHooks();
+    }
+    void TearDown() override
+    {
+        SetAllFormsUnloadedHandler(nullptr);
+        UnloadAllForms();
+        QTest::qWait(20);
+        SetProgramFolder({});
+        SetDatabaseFile({});
+        ResetSharedDataEnv();
+    }
+
+    // Starts the program and runs its event loop; the steps run one after
+    // the other inside it (each a little after the one before, so that a
+    // step may open a modal screen: the next one then runs inside that
+    // screen's loop). Returns the loop's exit code, or -1 when the program
+    // was still running after the last step.
+    static int Run(std::vector<Step> steps)
+    {
+        struct State {
+            std::vector<Step> steps;
+            size_t next = 0;
+            bool over = false;
+        };
+        auto state = std::make_shared<State>();
+        state->steps = std::move(steps);
+        auto runNext = std::make_shared<std::function<void()>>();
+        *runNext = [state, runNext] {
+            if (state->over)
+                return;
+            if (state->next == state->steps.size()) {
+                QCoreApplication::exit(-1);
+                return;
+            }
+            const Step step = state->steps[state->next++];
+            QTimer::singleShot(150, *runNext);
+            step();
+        };
+        Main();
+        QTimer::singleShot(150, *runNext);
+        QTimer::singleShot(30000, [state] { if (!state->over) QCoreApplication::exit(99); });
+        const int rc = QCoreApplication::exec();
+        state->over = true;
+        *runNext = nullptr;   // breaks the cycle between the step runner and itself
+        return rc;
+    }
+
+    static void ClickBar(BarControl* bar, int i)
+    {
+        ASSERT_TRUE(bar);
+        QTest::mouseClick(bar->imgBtn(i), Qt::LeftButton, {}, bar->imgBtn(i)->rect().center());
+    }
+    static void Click(QWidget* w)
+    {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    static frmMain& main() { return Form::Get<frmMain>(); }
+    static frmMap& map() { return Form::Get<frmMap>(); }
+    static frmAnalyze& analyze() { return Form::Get<frmAnalyze>(); }
+
+    // The main screen, freshly shown and the only screen left.
+    static void ExpectOnlyTheMainScreen(const char* where)
+    {
+        EXPECT_TRUE(main().IsLoaded()) << where;
+        EXPECT_TRUE(main().IsLoaded() && main().Window()->isVisible()) << where;
+        EXPECT_EQ(Forms().size(), 1u) << where;
+    }
+};
+
+TEST_F(Program, MainScreenButtonOfTheToolbarKeepsThePupilInTheProgram)
+{
+    const int rc = Run({
+        [] { Click(main().Image1); },                       // to the map
+        [] { ASSERT_TRUE(map().IsLoaded()); ClickBar(map().BarControl1, 1); },
+        [] { ExpectOnlyTheMainScreen("from the map screen"); Click(main().Image1); },
+        [] { Click(map().btnAnalyse); },
+        // The analysis screen opens modally; the steps go on inside it.
+        [] { Click(Form::Get<frmChooseAction>().btnEpiloges[0]); },
+        [] { ASSERT_TRUE(analyze().IsLoaded()); ClickBar(analyze().BarControl1, 1); },
+        [] { ExpectOnlyTheMainScreen("from the analysis screen"); ClickBar(main().BarControl1, 1); },
+        [] { ExpectOnlyTheMainScreen("from the main screen itself"); Click(main().btnClose); },
+    });
+    EXPECT_EQ(rc, 0) << "the close button ends the program with 0; -1: still running; 99: stuck";
+    EXPECT_TRUE(Forms().empty());
+}
+
+TEST_F(Program, ExitButtonOfTheToolbarEndsTheProgramFromAnyScreen)
+{
+    const int rc = Run({
+        [] { Click(main().Image1); },
+        [] { Click(map().btnAnalyse); },
+        [] { Click(Form::Get<frmChooseAction>().btnEpiloges[3]); },
+        [] { ASSERT_TRUE(analyze().IsLoaded()); ClickBar(analyze().BarControl1, 4); },
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(Forms().empty());
+}
+
+TEST_F(Program, EmptyLayerChoiceIsRefusedAndThePupilGoesOn)
+{
+    BoxWatcher boxes;
+    std::int16_t layersBefore = 0;
+    const int rc = Run({
+        [] { Click(main().Image1); },
+        [] { Click(map().btnCreateMap); },
+        [&] {
+            auto& chooser = Form::Get<frmMapType>();
+            ASSERT_TRUE(chooser.IsLoaded());
+            layersBefore = g_MapLayers;
+            Click(chooser.CheckMap[0]);   // the only ticked box
+        },
+        [&] {
+            EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή")});
+            EXPECT_EQ(g_MapLayers, layersBefore);
+            auto& chooser = Form::Get<frmMapType>();
+            ASSERT_TRUE(chooser.IsLoaded());
+            Click(chooser.CheckMap[2]);   // stores
+        },
+        [] {
+            EXPECT_EQ(g_MapLayers, 4);
+            QTest::keyClick(Form::Get<frmMapType>().Window(), Qt::Key_Escape);
+        },
+        [] { EXPECT_FALSE(Form::Get<frmMapType>().IsLoaded()); Click(map().btnBack); },
+        [] { ExpectOnlyTheMainScreen("after the map"); Click(main().btnClose); },
+    });
+    EXPECT_EQ(rc, 0);
+}
+
+
+}

@@ -595,7 +595,8 @@ def chooser_state(layers):
     return f"chooser:{layers}"
 
 
-STATES[chooser_state(1)] = ("map", [click("frmMap", *CREATE_MAP), shows("frmMap", "frmMapType")])
+STATES["map:fresh"] = ("fresh", STATES["main"][1] + STATES["map"][1])   # the layers of a fresh start
+STATES[chooser_state(1)] = ("map:fresh", [click("frmMap", *CREATE_MAP), shows("frmMap", "frmMapType")])
 # Every combination of the three boxes, one box at a time; the last one
 # unticks everything.
 LAYER_WALK = [(1, 2), (3, 4), (7, 2), (5, 1), (4, 2), (6, 4), (2, 2)]
@@ -652,6 +653,40 @@ def toolbar_rows(screen, state, stack):
     ]
 
 
+EMPTY_CHOICE = [click("frmMapType", *LAYER_BOX[2]), shows("frmMap", "frmMapType", "box"), key("Return"),
+                shows("frmMap", "frmMapType"), map_shows(2)]
+STATES["chooser:empty"] = (chooser_state(2), EMPTY_CHOICE)
+
+
+def analysis_rows(kind, close_with):
+    what, edit = EDITS[kind]
+    rows = [
+        Row(f"{kind}: analysis opens from the action chooser", "map", STATES[f"analysis:{kind}"][1],
+            f"analysis:{kind}"),
+        Row(f"{kind}: {what} through its dialog", f"analysis:{kind}", edit, f"edited:{kind}"),
+        Row(f"{kind}: results screen opens", f"edited:{kind}", [click("frmAnalyze", *SOLVE), shows(*RESULTS)],
+            f"results:{kind}"),
+        Row(f"{kind}: export opens a workbook of the results", f"results:{kind}",
+            [click("frmSolve", *SOLVE_EXPORT), workbook(), shows(*RESULTS)], f"results:{kind}"),
+    ]
+    if kind == "population":
+        rows.append(Row("population: percentages table opens and closes", "results:population",
+                        [click("frmSolve", *SOLVE_PERCENT), shows(*RESULTS, "frmPrevPososta"),
+                         click("frmPrevPososta", *PERCENT_CLOSE), shows(*RESULTS)], "results:population"))
+    if kind == "price":
+        rows += [Row(f"price: graph window {i + 1} opens and closes", "results:price",
+                     [click("frmSolve", *SOLVE_GRAPH[i]), shows(*RESULTS, "frmGraph"), click("frmGraph", -40, 17),
+                      shows(*RESULTS)], "results:price") for i in (0, 1)]
+    button, place = close_with
+    rows += [
+        Row(f"{kind}: results screen closes", f"results:{kind}", [click("frmSolve", *SOLVE_CLOSE), shows(*ANALYSIS)],
+            f"edited:{kind}"),
+        Row(f"{kind}: {button} returns to the map", f"edited:{kind}", [click("frmAnalyze", *place), shows(*MAP)],
+            "map"),
+    ]
+    return rows
+
+
 ROWS = [
     # Main screen.
     Row("main screen at start", "fresh", [shows("frmMain")], "main"),
@@ -668,68 +703,49 @@ ROWS = [
     *toolbar_rows("main", "main", ("frmMain",)),
     Row("main: close button ends the program with 0", "main", [click("frmMain", *TOP_CLOSE), exits(0)], None),
 
-    # Map screen and layer chooser.
-    Row("map: town picture opens the map", "main",
-        [click("frmMain", *TOWN), shows(*MAP), map_shows(1)], "map"),
-    Row("map: help opens and closes", "map",
-        [click("frmMap", *TOP_HELP), shows("frmMap", "frmHelp"), click("frmHelp", *HELP_CLOSE), shows(*MAP)], "map"),
-    Row("map: Escape closes the layer chooser", "map",
-        [click("frmMap", *CREATE_MAP), shows("frmMap", "frmMapType"), key("Escape"), shows(*MAP)], "map"),
-    Row("map: layer chooser opens on buildings", "map",
+    # Map screen and layer chooser: every combination of the three boxes,
+    # one box at a time, then none.
+    Row("map: layer chooser opens on buildings", "map:fresh",
         [click("frmMap", *CREATE_MAP), shows("frmMap", "frmMapType"), map_shows(1)], chooser_state(1)),
     *[Row(f"map: layers {before} -> {before ^ box} ({'untick' if before & box else 'tick'} {LAYER_NAMES[box]})",
           chooser_state(before), [click("frmMapType", *LAYER_BOX[box]), shows("frmMap", "frmMapType"),
                                   map_shows(before ^ box)], chooser_state(before ^ box))
       for before, box in LAYER_WALK[:-1]],
-    Row("map: unticking the last layer asks for one and keeps the map", chooser_state(2),
-        [click("frmMapType", *LAYER_BOX[2]), shows("frmMap", "frmMapType", "box"), key("Return"),
-         shows(*MAP), map_shows(2)], "map"),
-    Row("map: chooser opens again on the layers in force", "map",
-        [click("frmMap", *CREATE_MAP), shows("frmMap", "frmMapType"), map_shows(2), key("Escape"), shows(*MAP)], "map"),
+    Row("map: unticking the last layer asks for one and keeps the map", chooser_state(2), EMPTY_CHOICE,
+        "chooser:empty"),
+    Row("map: Escape closes the chooser; it opens again on the layers in force", "chooser:empty",
+        [key("Escape"), shows(*MAP), click("frmMap", *CREATE_MAP), shows("frmMap", "frmMapType"), map_shows(2),
+         key("Escape"), shows(*MAP)], "map"),
+    Row("map: help opens and closes", "map",
+        [click("frmMap", *TOP_HELP), shows("frmMap", "frmHelp"), click("frmHelp", *HELP_CLOSE), shows(*MAP)], "map"),
     *toolbar_rows("map", "map", MAP),
     Row("map: back button returns to the main screen", "map", [click("frmMap", *BACK), shows("frmMain")], "main"),
+    Row("map: town picture opens the map", "main", [click("frmMain", *TOWN), shows(*MAP)], "map"),
     Row("map: close button returns to the main screen", "map", [click("frmMap", *TOP_CLOSE), shows("frmMain")], "main"),
 
-    # Analysis, results, percentages, graphs, export.
+    # The five analyses, each with one edit, its results, the export; the
+    # percentages table and the graph windows on the way.
+    *analysis_rows("population", ("back button", BACK)),
+    *analysis_rows("income", ("back button", BACK)),
+    *analysis_rows("category", ("back button", BACK)),
+    *analysis_rows("price", ("back button", BACK)),
+    *analysis_rows("seasonality", ("close button", TOP_CLOSE)),
     Row("analysis: help opens and closes", "analysis:population",
         [click("frmAnalyze", *TOP_HELP), shows(*ANALYSIS, "frmHelp"), click("frmHelp", *HELP_CLOSE), shows(*ANALYSIS)],
         "analysis:population"),
     *toolbar_rows("analysis", "analysis:population", ANALYSIS),
-    Row("analysis: close button returns to the map", "analysis:population",
-        [click("frmAnalyze", *TOP_CLOSE), shows(*MAP)], "map"),
 ]
-
-for kind in CHOICE:
-    what, edit = EDITS[kind]
-    ROWS += [
-        Row(f"{kind}: analysis opens from the action chooser", "map", STATES[f"analysis:{kind}"][1], f"analysis:{kind}"),
-        Row(f"{kind}: {what} through its dialog", f"analysis:{kind}", edit, f"edited:{kind}"),
-        Row(f"{kind}: results screen opens", f"edited:{kind}", [click("frmAnalyze", *SOLVE), shows(*RESULTS)],
-            f"results:{kind}"),
-        Row(f"{kind}: export opens a workbook of the results", f"results:{kind}",
-            [click("frmSolve", *SOLVE_EXPORT), workbook(), shows(*RESULTS)], f"results:{kind}"),
-    ]
-    if kind == "population":
-        ROWS.append(Row("population: percentages table opens and closes", "results:population",
-                        [click("frmSolve", *SOLVE_PERCENT), shows(*RESULTS, "frmPrevPososta"),
-                         click("frmPrevPososta", *PERCENT_CLOSE), shows(*RESULTS)], "results:population"))
-    if kind == "price":
-        ROWS += [Row(f"price: graph window {i + 1} opens and closes", "results:price",
-                     [click("frmSolve", *SOLVE_GRAPH[i]), shows(*RESULTS, "frmGraph"), click("frmGraph", -40, 17),
-                      shows(*RESULTS)], "results:price") for i in (0, 1)]
-    ROWS += [
-        Row(f"{kind}: results screen closes", f"results:{kind}", [click("frmSolve", *SOLVE_CLOSE), shows(*ANALYSIS)],
-            f"edited:{kind}"),
-        Row(f"{kind}: back button returns to the map", f"edited:{kind}", [click("frmAnalyze", *BACK), shows(*MAP)],
-            "map"),
-    ]
 
 
 # ------------------------------------------------------------- the runner
 
-def path_to(state):
+def path_to(state, current):
+    """The steps from the current state to the wanted one, or None when the
+    current state is not on the way."""
     steps = []
-    while state != "fresh":
+    while state != current:
+        if state == "fresh":
+            return None
         parent, more = STATES[state]
         steps[:0] = more
         state = parent
@@ -737,13 +753,17 @@ def path_to(state):
 
 
 def run_row(s, row):
-    if row.start == "fresh" or s.state != row.start or not s.proc or s.proc.poll() is not None:
+    steps = None
+    if row.start != "fresh" and s.proc and s.proc.poll() is None and s.state:
+        steps = path_to(row.start, s.state)
+    if steps is None:
         s.start()
-        try:
-            for step in path_to(row.start):
-                step(s)
-        except Failure as e:
-            raise Failure(f"could not reach the start ({row.start}): {e}")
+        steps = path_to(row.start, "fresh")
+    try:
+        for step in steps:
+            step(s)
+    except Failure as e:
+        raise Failure(f"could not reach the start ({row.start}): {e}")
     s.state = None
     for step in row.steps:
         step(s)

@@ -94,7 +94,11 @@ class World:
                     f"2Prg={os.path.join(bindir, 'prog2')}\n"
                     f"3Prg={os.path.join(bindir, 'prog3')}\n")
         self.xvfb = self.wm = self.x = None
-        self.start_x(wm)
+        try:
+            self.start_x(wm)
+        except BaseException:
+            self.close()
+            raise
 
     def start_x(self, wm):
         r, w = os.pipe()

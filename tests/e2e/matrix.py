@@ -810,7 +810,9 @@ def main():
             except Failure as e:
                 session.state = None
                 failed.append(row.name)
-                print(f"FAIL: {row.name} ({e})", flush=True)
+                tail = session.stderr_tail()
+                print(f"FAIL: {row.name} ({e})" + (f" [program stderr: {tail}]" if tail and "stderr" not in str(e) else ""),
+                      flush=True)
         print(f"{len(rows) - len(failed)} of {len(rows)} rows passed"
               f" ({'openbox' if a.wm else 'no window manager'}, {session.runs} program runs)")
     finally:

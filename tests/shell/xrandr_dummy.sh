@@ -3,7 +3,8 @@
 # driver starts at 1024x768; telvor2 must switch it to 800x600 and put
 # 1024x768 back however it ends: the close button, SIGTERM, a start-up
 # error, and the ends it cannot see coming (SIGSEGV, SIGABRT, SIGKILL),
-# which its display guard answers.
+# which its display guard answers. A mode the user chose while telvor2 ran
+# is left alone.
 # Usage: xrandr_dummy.sh PROGRAM_FOLDER RANDR_WATCH
 set -u
 prog_dir=$1
@@ -37,7 +38,7 @@ Section "Screen"
   DefaultDepth 24
   SubSection "Display"
     Depth 24
-    Modes "1024x768" "800x600"
+    Modes "1024x768" "800x600" "640x480"
   EndSubSection
 EndSection
 CONF
@@ -53,10 +54,10 @@ n=$(tr -dc 0-9 < "$work/display")
 [ -n "$n" ] || { echo "Xorg did not start"; tail -20 "$work/x.log"; exit 77; }
 export DISPLAY=:$n QT_QPA_PLATFORM=xcb
 # The server on that display is the one started here: its dummy output
-# offers both modes from the config above and shows 1024x768.
+# offers the modes from the config above and shows 1024x768.
 xrandr > "$work/xrandr" 2>&1
-if ! grep -q '^DUMMY0 connected' "$work/xrandr" || ! grep -q '^ *1024x768 ' "$work/xrandr" \
-   || ! grep -q '^ *800x600 ' "$work/xrandr"; then
+if ! grep -q '^DUMMY0 connected primary 1024x768+0+0' "$work/xrandr" \
+   || ! grep -q '^ *800x600 ' "$work/xrandr" || ! grep -q '^ *640x480 ' "$work/xrandr"; then
   echo "FAIL: display $DISPLAY is not the dummy server started here"; cat "$work/xrandr"; exit 1
 fi
 echo "Xorg dummy on $DISPLAY"
@@ -81,17 +82,19 @@ broken="$work/broken"
 cp -r "$prog_dir" "$broken"
 rm -f "$broken/Image/frmmain.bmp"
 
-# name        | folder  | how it ends        | exit status
+# name          folder  how it ends      exit status  screen after
 rows=(
-  "close        $prog_dir close-button  0"
-  "SIGTERM      $prog_dir TERM          0"
-  "start-error  $broken   error-box     1"
-  "SIGSEGV      $prog_dir SEGV          139"
-  "SIGABRT      $prog_dir ABRT          134"
-  "SIGKILL      $prog_dir KILL          137"
+  "close          good    close-button     0            1024x768"
+  "SIGTERM        good    TERM             0            1024x768"
+  "start-error    broken  error-box        1            1024x768"
+  "SIGSEGV        good    SEGV             139          1024x768"
+  "SIGABRT        good    ABRT             134          1024x768"
+  "SIGKILL        good    KILL             137          1024x768"
+  "user-640x480   good    640x480-KILL     137          640x480"
 )
 for row in "${rows[@]}"; do
-  read -r name folder ending status <<<"$row"
+  read -r name which ending status after <<<"$row"
+  folder=$prog_dir; [ "$which" = broken ] && folder=$broken
   row_fail=0
   xrandr -s 1024x768
   wait_for 1024x768 || { failed "$name: the screen is $(current) before the start"; continue; }
@@ -112,24 +115,32 @@ for row in "${rows[@]}"; do
     timeout 20 xdotool search --sync --onlyvisible --name '^telvor2 - frmMain$' >/dev/null 2>&1 \
       || failed "$name: the main screen did not show"
     sleep 0.3
-    if [ "$ending" = close-button ]; then xdotool mousemove 775 10 click 1; else kill -"$ending" $pid; fi
+    case "$ending" in
+      close-button) xdotool mousemove 775 10 click 1 ;;
+      640x480-KILL)  # the user picks another mode, then the program dies
+        xrandr -s 640x480; wait_for 640x480 || failed "$name: xrandr -s 640x480 did not take"
+        kill -KILL $pid ;;
+      *) kill -"$ending" $pid ;;
+    esac
   fi
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then failed "$name: the program did not end"; kill -9 $pid; fi
   { wait $pid; } 2>/dev/null; rc=$?; pid=
   [ $rc -eq "$status" ] || failed "$name: exit status $rc, expected $status"
 
-  if wait_for 1024x768; then
-    # Restored, and only after a switch that really happened.
+  # The guard has done its work once it is gone.
+  wait_no_guard || { failed "$name: display guard left behind: $(guards | tr '\n' ' ')"; guards | xargs -r kill; }
+  if wait_for "$after"; then
+    # The screen ends as expected, and only after a switch that really
+    # happened: 800x600 was reached, the last change is to $after.
     seen=$(grep -v watching "$work/modes" | tr '\n' ' ')
     case "$seen" in
-      *800x600*1024x768*) echo "ok: $name: switched to 800x600 and restored to 1024x768" ;;
-      *) failed "$name: screen changes seen: ${seen:-none}, expected 800x600 then 1024x768" ;;
+      *800x600*" $after ") echo "ok: $name: switched to 800x600, $after after the end" ;;
+      *) failed "$name: screen changes seen: ${seen:-none}, expected 800x600 and last $after" ;;
     esac
   else
-    failed "$name: screen is $(current) after the end, expected 1024x768"
+    failed "$name: screen is $(current) after the end, expected $after"
   fi
-  wait_no_guard || { failed "$name: display guard left behind: $(guards | tr '\n' ' ')"; guards | xargs -r kill; }
   kill $wpid 2>/dev/null; wait $wpid 2>/dev/null; wpid=
   [ $row_fail -eq 0 ] || { echo "--- telvor2 output ($name)"; cat "$work/log"; }
 done

@@ -54,8 +54,10 @@ int StartDisplayGuard(const DisplayGuard::Orders& orders)
     const pid_t middle = ::fork();
     if (middle == 0) {
         // The middle process only starts the guard and ends at once, so the
-        // guard is not a child of this program and never its zombie.
-        if (::fork() == 0) {
+        // guard is not a child of this program and never its zombie. _Fork
+        // runs no fork handlers, which a forked copy of a threaded program
+        // must not run.
+        if (::_Fork() == 0) {
             // The guard gets its end of the link as descriptor orders.fd and
             // nothing else: no terminal, no pipe of whoever started us.
             const int guardEnd = ::fcntl(link[1], F_DUPFD, orders.fd + 1);

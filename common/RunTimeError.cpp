@@ -1,5 +1,7 @@
 #include "RunTimeError.h"
 
+#include <QFileInfo>
+
 RunTimeError::RunTimeError(int number, QString description)
     : m_number(number), m_description(std::move(description)),
       m_what(Message().toStdString())
@@ -13,15 +15,30 @@ QString RunTimeError::Message() const
 
 RunTimeError RunTimeError::Overflow()
 {
-    return {ErrNo::Overflow, QStringLiteral("Overflow")};
+    return {ErrNo::Overflow, QStringLiteral("Ο αριθμός βγήκε πολύ μεγάλος για τον υπολογισμό.")};
 }
 
 RunTimeError RunTimeError::DivisionByZero()
 {
-    return {ErrNo::DivisionByZero, QStringLiteral("Division by zero")};
+    return {ErrNo::DivisionByZero, QStringLiteral("Ο υπολογισμός θα διαιρούσε με το μηδέν.")};
 }
 
 RunTimeError RunTimeError::FileNotFound(const QString& path)
 {
-    return {ErrNo::FileNotFound, QStringLiteral("File not found: ") + path};
+    // The name for the pupil, the whole path for whoever mends it.
+    return {ErrNo::FileNotFound,
+            QStringLiteral("Λείπει το αρχείο «%1» (%2).").arg(QFileInfo(path).fileName(), path)};
+}
+
+RunTimeError RunTimeError::Unexpected(const std::exception& e)
+{
+    return {ErrNo::InvalidProcedureCall,
+            QStringLiteral("Παρουσιάστηκε ένα απρόβλεπτο σφάλμα στο πρόγραμμα (%1).").arg(QString::fromLocal8Bit(e.what()))};
+}
+
+RunTimeError RunTimeError::InvalidPicture(const QString& path)
+{
+    return {ErrNo::InvalidPicture,
+            QStringLiteral("Η εικόνα «%1» είναι χαλασμένη και δεν μπορεί να εμφανιστεί (%2).")
+                .arg(QFileInfo(path).fileName(), path)};
 }

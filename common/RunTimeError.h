@@ -30,6 +30,10 @@ public:
     static RunTimeError Overflow();
     static RunTimeError DivisionByZero();
     static RunTimeError FileNotFound(const QString& path);
+    static RunTimeError InvalidPicture(const QString& path);
+    // Any other failure of the run time (out of memory, ...), its own
+    // wording kept in parentheses for whoever mends it.
+    static RunTimeError Unexpected(const std::exception& e);
 
 private:
     int m_number;

@@ -66,7 +66,7 @@ PictureProp ToPicture(const QVariant& v)
         throw RunTimeError::FileNotFound(path);
     QImage image(path);
     if (image.isNull())
-        throw RunTimeError(ErrNo::InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+        throw RunTimeError::InvalidPicture(path);
     return image;
 }
 

@@ -18,7 +18,7 @@ void frmGraph::Form_Load()
     try {
         SetPicture(mPic == 0 ? QStringLiteral("\\Image\\graph1.bmp") : QStringLiteral("\\Image\\graph2.bmp"));
     } catch (const RunTimeError&) {
-        MsgBox(nullptr, QMessageBox::Information, QStringLiteral("Error Loading picture"));
+        MsgBox(nullptr, QMessageBox::Information, QStringLiteral("Η εικόνα του γραφήματος δεν μπόρεσε να φορτωθεί."));
         throw;
     }
     // The drawing area is the picture; the frame lies around it.

@@ -32,7 +32,7 @@ bool TelvorApplication::notify(QObject* receiver, QEvent* event)
     } catch (const RunTimeError& e) {
         HandleFatalError(e);
     } catch (const std::exception& e) {
-        HandleFatalError(RunTimeError(ErrNo::InvalidProcedureCall, QString::fromLocal8Bit(e.what())));
+        HandleFatalError(RunTimeError::Unexpected(e));
     }
     return false;
 }

@@ -270,7 +270,7 @@ void BarControl::imgBtn_Click(int i)
     } catch (const RunTimeError& e) {
         MsgBox(parent, QMessageBox::Critical, e.Message());
     } catch (const std::exception& e) {
-        MsgBox(parent, QMessageBox::Critical, RunTimeError(ErrNo::InvalidProcedureCall, QString::fromLocal8Bit(e.what())).Message());
+        MsgBox(parent, QMessageBox::Critical, RunTimeError::Unexpected(e).Message());
     }
 }
 
@@ -294,7 +294,11 @@ void BarControl::StartSlotProgram(int i)
     if (!info.exists())
         throw RunTimeError::FileNotFound(program);
     if (!info.isFile() || !info.isExecutable())
-        throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Not a program: ") + program);
+        throw RunTimeError(ErrNo::InvalidProcedureCall,
+                           QStringLiteral("Το «%1» δεν είναι πρόγραμμα που μπορεί να ξεκινήσει (%2).")
+                               .arg(QFileInfo(program).fileName(), program));
     if (!StarterHook()(program, arguments))
-        throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Cannot start: ") + program);
+        throw RunTimeError(ErrNo::InvalidProcedureCall,
+                           QStringLiteral("Το πρόγραμμα «%1» δεν μπόρεσε να ξεκινήσει (%2).")
+                               .arg(QFileInfo(program).fileName(), program));
 }

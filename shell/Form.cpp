@@ -67,10 +67,10 @@ QImage LoadPicture(const QString& relative)
 {
     const QString path = AppFile(relative);
     if (!QFileInfo::exists(path))
-        throw RunTimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
+        throw RunTimeError::FileNotFound(path);
     QImage image(path);
     if (image.isNull())
-        throw RunTimeError(ErrNo::InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+        throw RunTimeError::InvalidPicture(path);
     return image;
 }
 

@@ -3,11 +3,20 @@
 
 #include <QPointer>
 
+#include <cstdio>
+
 QMessageBox::StandardButton MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                    QMessageBox::StandardButtons buttons)
 {
     QWidget* top = parent ? parent->window() : nullptr;
     QPointer<FormWindow> screen = qobject_cast<FormWindow*>(top);
+    // Every message also goes to standard error, one line each: the box is
+    // gone once the pupil answers it (or with the program, when the message
+    // ends it), and whoever looks after the computer finds there what the
+    // pupil was told.
+    const QByteArray line = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8();
+    std::fprintf(stderr, "telvor2: %s\n", line.constData());
+    std::fflush(stderr);
     auto* box = new QMessageBox(icon, QStringLiteral("telvor2"), text, buttons, top);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     QPointer<QMessageBox> guard(box);

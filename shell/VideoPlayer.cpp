@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
 #include <QVideoWidget>
 
@@ -36,25 +37,31 @@ public:
         // One failure of a file is one message: the GStreamer back-end
         // reports a damaged file once per pipeline element that gives up
         // ("Internal data stream error", "Could not determine type of
-        // stream", ...). Only the first report of each Play goes on.
+        // stream", ...). Only the first report of each Play goes on, told in
+        // the pupil's words rather than the engine's.
         QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_widget,
-                         [this](QMediaPlayer::Error e, const QString& text) {
+                         [this](QMediaPlayer::Error e, const QString&) {
                              m_wantPlay = false;
                              if (e == QMediaPlayer::NoError || m_errorReported)
                                  return;
                              m_errorReported = true;
                              if (Error)
-                                 Error(ErrorNumber(e), text.isEmpty() ? m_player->errorString() : text);
+                                 Error(ErrorNumber(e), ErrorText(e));
                          });
     }
 
     ~QtVideoPlayer() override
     {
-        // The widget and the media player may outlive this object for a
-        // moment (they go with the window); they must no longer call back.
-        QObject::disconnect(m_player, nullptr, m_widget, nullptr);
-        m_player->stop();
-        m_widget->deleteLater();
+        // The widget and the media player go with the window: they may
+        // outlive this object for a moment, and must then no longer call
+        // back, or be gone already (a window destroyed when a failure ends
+        // the program, before its screen could unload).
+        if (m_player) {
+            QObject::disconnect(m_player, nullptr, m_widget, nullptr);
+            m_player->stop();
+        }
+        if (m_widget)
+            m_widget->deleteLater();
     }
 
     QWidget* Widget() override { return m_widget; }
@@ -109,6 +116,16 @@ private:
         default: return false;
         }
     }
+    static QString ErrorText(QMediaPlayer::Error e)
+    {
+        switch (e) {
+        case QMediaPlayer::ResourceError:
+        case QMediaPlayer::FormatError:
+            return QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί: το αρχείο του είναι χαλασμένο ή δεν είναι βίντεο.");
+        default:
+            return QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί σε αυτόν τον υπολογιστή.");
+        }
+    }
     static int ErrorNumber(QMediaPlayer::Error e)
     {
         switch (e) {
@@ -118,8 +135,8 @@ private:
         }
     }
 
-    QVideoWidget* m_widget;
-    QMediaPlayer* m_player;
+    QPointer<QVideoWidget> m_widget;
+    QPointer<QMediaPlayer> m_player;
     int m_state = 0;
     bool m_wantPlay = false;
     bool m_errorReported = false;   // the current file's failure has been told

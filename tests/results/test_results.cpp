@@ -585,7 +585,7 @@ TEST_F(Results, MissingGraphPictureIsReportedAndNoWindowStays)
     open(3, 3);
     MessageCatcher catcher;
     emit solveScreen().cmdGraph[1]->clicked();
-    EXPECT_EQ(catcher.texts, QStringList{"Error Loading picture"});
+    EXPECT_EQ(catcher.texts, QStringList{"Η εικόνα του γραφήματος δεν μπόρεσε να φορτωθεί."});
     EXPECT_FALSE(Form::Get<frmGraph>().IsLoaded());
     EXPECT_TRUE(solveScreen().IsLoaded());
     EXPECT_FALSE(solveScreen().cmdExportToExcel->isHidden());

@@ -66,8 +66,9 @@ void frmChooseAction::btnEpiloges_Click(int index)
     } catch (const RunTimeError& e) {
         if (analyze.IsLoaded())
             analyze.Unload();
-        const QString text = QStringLiteral("Η ανάλυση δεν μπόρεσε να ανοίξει, γιατί τα δεδομένα "
-                                            "του σεναρίου δεν διαβάστηκαν.\n\n%1").arg(e.Message());
+        // The reason follows: a picture of the screen as often as the
+        // scenario's data.
+        const QString text = QStringLiteral("Η ανάλυση δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message());
         MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, text);
     }
 

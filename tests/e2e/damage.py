@@ -122,7 +122,10 @@ def analysis(kind, extras=()):
     results (and extras there) -> back to the map -> back to main."""
     return (MAIN + TO_MAP + M.STATES[f"analysis:{kind}"][1] + M.EDITS[kind][1]
             + [C("frmAnalyze", *M.SOLVE), M.shows(*M.RESULTS)] + list(extras)
-            + [C("frmSolve", *M.SOLVE_CLOSE), M.shows(*M.ANALYSIS), C("frmAnalyze", *M.BACK), M.shows(*M.MAP)]
+            + [C("frmSolve", *M.SOLVE_CLOSE), M.shows(*M.ANALYSIS), C("frmAnalyze", *M.BACK), M.shows(*M.MAP),
+               # A click at once on the map's back button, in the same place
+               # as the analysis screen's, is lost: a pupil's pace.
+               M.stays_alive(0.5)]
             + BACK_TO_MAIN + CLOSE)
 
 

@@ -35,6 +35,13 @@ WholeNumber ParseWholeNumber(const QString& text, const QLocale& locale)
     }
 }
 
+QString SeasonPercentRefusal(double percent)
+{
+    if (percent < LowestSeasonPercent)
+        return QStringLiteral("Η ζήτηση δεν μειώνεται πάνω από 100%. Γράψτε από -100 και πάνω.");
+    return {};
+}
+
 InputDialog::InputDialog(QString name, QString picture)
     : Form(std::move(name)), m_picture(std::move(picture))
 {
@@ -58,8 +65,10 @@ void InputDialog::Form_Load()
     lblHeader->setAttribute(Qt::WA_TranslucentBackground);
 
     lblMessage = new QLabel(w);
-    lblMessage->setGeometry(16, 96, 288, 20);
-    lblMessage->setAlignment(Qt::AlignCenter);
+    // Two lines fit between the input and the buttons.
+    lblMessage->setGeometry(16, 96, 288, 36);
+    lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMessage->setWordWrap(true);
     lblMessage->setStyleSheet(QStringLiteral("color: #b00020; background: transparent;"));
     QFont small = lblMessage->font();
     small.setPointSize(9);
@@ -183,7 +192,12 @@ void WholeNumberDialog::ShowValue()
 
 bool WholeNumberDialog::TakeValue()
 {
-    const WholeNumber n = ParseWholeNumber(Box()->text());
+    WholeNumber n = ParseWholeNumber(Box()->text());
+    if (n.value) {
+        n.refusal = Refusal(*n.value);
+        if (!n.refusal.isEmpty())
+            n.value.reset();
+    }
     if (!n.value) {
         ShowMessage(n.refusal);
         Box()->setFocus();

@@ -38,7 +38,7 @@ WholeNumber ParseWholeNumber(const QString& text, const QLocale& locale)
 QString SeasonPercentRefusal(double percent)
 {
     if (percent < LowestSeasonPercent)
-        return QStringLiteral("Η ζήτηση δεν μειώνεται πάνω από 100%. Γράψτε από -100 και πάνω.");
+        return QStringLiteral("Η ζήτηση μειώνεται το πολύ κατά 100%.");
     return {};
 }
 
@@ -65,10 +65,8 @@ void InputDialog::Form_Load()
     lblHeader->setAttribute(Qt::WA_TranslucentBackground);
 
     lblMessage = new QLabel(w);
-    // Two lines fit between the input and the buttons.
-    lblMessage->setGeometry(16, 96, 288, 36);
-    lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblMessage->setWordWrap(true);
+    lblMessage->setGeometry(16, 96, 288, 20);
+    lblMessage->setAlignment(Qt::AlignCenter);
     lblMessage->setStyleSheet(QStringLiteral("color: #b00020; background: transparent;"));
     QFont small = lblMessage->font();
     small.setPointSize(9);

@@ -29,7 +29,7 @@ std::int32_t frmGetPlithismo::ReadInitial(clsPopulation& data)
 
 QString frmGetPlithismo::Refusal(std::int32_t value) const
 {
-    return value < 0 ? QStringLiteral("Ο πληθυσμός δεν μπορεί να είναι αρνητικός.") : QString();
+    return value < 0 ? QStringLiteral("Ο πληθυσμός δεν γίνεται αρνητικός.") : QString();
 }
 
 std::vector<QWidget*> frmGetPlithismo::TabOrder() const

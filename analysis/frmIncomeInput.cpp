@@ -29,7 +29,7 @@ std::int32_t frmIncomeInput::ReadInitial(clsPopulation& data)
 
 QString frmIncomeInput::Refusal(std::int32_t value) const
 {
-    return value < 0 ? QStringLiteral("Το εισόδημα δεν μπορεί να είναι αρνητικό.") : QString();
+    return value < 0 ? QStringLiteral("Το εισόδημα δεν γίνεται αρνητικό.") : QString();
 }
 
 std::vector<QWidget*> frmIncomeInput::TabOrder() const

@@ -825,7 +825,7 @@ TEST_F(Analyze, SeasonalDropBelowAHundredPercentIsRefusedOnTheScreen)
     a.txtPerc->setText("-150");
     a.cmdInsert_Click();
     ASSERT_EQ(messages.Count(), 1);
-    EXPECT_EQ(messages.Texts()[0], "Η ζήτηση δεν μειώνεται πάνω από 100%. Γράψτε από -100 και πάνω.");
+    EXPECT_EQ(messages.Texts()[0], "Η ζήτηση μειώνεται το πολύ κατά 100%.");
     EXPECT_EQ(g_SeasonPerc, 0.0);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());
     for (int n = 1; n <= 7; ++n)

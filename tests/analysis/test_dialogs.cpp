@@ -248,10 +248,10 @@ TEST_F(Dialogs, ImpossibleValuesAreRefusedAndTheLimitIsTaken)
         const char* limit;
         std::function<double()> taken;
     } cases[] = {
-        {&pop, 0, {"-1", "-2500"}, "Ο πληθυσμός δεν μπορεί να είναι αρνητικός.", "0", [&] { return pop.Population; }},
-        {&income, 1, {"-1", "-450"}, "Το εισόδημα δεν μπορεί να είναι αρνητικό.", "0", [&] { return income.Price; }},
+        {&pop, 0, {"-1", "-2500"}, "Ο πληθυσμός δεν γίνεται αρνητικός.", "0", [&] { return pop.Population; }},
+        {&income, 1, {"-1", "-450"}, "Το εισόδημα δεν γίνεται αρνητικό.", "0", [&] { return income.Price; }},
         {&price, 2, {"0", "-5", "0,4"}, "Η τιμή πρέπει να είναι πάνω από 0.", "1", [&] { return price.Price; }},
-        {&perc, 3, {"-100,5", "-250"}, "Η ζήτηση δεν μειώνεται πάνω από 100%. Γράψτε από -100 και πάνω.", "-100",
+        {&perc, 3, {"-100,5", "-250"}, "Η ζήτηση μειώνεται το πολύ κατά 100%.", "-100",
          [&] { return perc.Population; }},
     };
     pop.Population = 800;

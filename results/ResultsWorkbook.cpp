@@ -4,6 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
 
 #include <xlsxwriter.h>
 
@@ -71,4 +78,66 @@ std::optional<QString> WriteResultsWorkbook(const QString& path, const std::arra
     if (closed != LXW_NO_ERROR)
         return ErrorText(closed);
     return std::nullopt;
+}
+
+std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 6>& initial,
+                                                 const std::array<std::int32_t, 6>& final)
+{
+    const auto clean = [](const QString& f) { return f.isEmpty() ? f : QDir::cleanPath(QFileInfo(f).absoluteFilePath()); };
+    const QString documents = clean(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QStringList folders;
+    for (const QString& f : {documents, clean(QDir::homePath()), clean(QDir::tempPath())})
+        if (!f.isEmpty() && !folders.contains(f))
+            folders << f;
+    for (const QString& folder : folders) {
+        const std::optional<QString> path = ReserveWorkbookPath(folder);
+        if (!path)
+            continue;
+        if (WriteResultsWorkbook(*path, initial, final)) {
+            QFile::remove(*path);   // the reserved name holds no usable workbook
+            continue;
+        }
+        return SavedWorkbook{*path, documents, folder != documents};
+    }
+    return std::nullopt;
+}
+
+namespace {
+// How long the opener's exit status is waited for. An opener that hands the
+// file to a running desktop ends at once; one that runs the spreadsheet
+// program itself only ends when the pupil closes it, so a late end says
+// nothing about whether the file was opened.
+constexpr int kOpenerAnswerMs = 5000;
+}
+
+void OpenWithDesktop(const QString& path, std::function<void(OpenOutcome)> done)
+{
+    // Not owned by anything: the opener, and the program it may start, must
+    // outlive the screen that asked. The object goes once the opener ends.
+    auto* opener = new QProcess;
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [answered, done = std::move(done)](OpenOutcome outcome) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (done)
+            done(outcome);
+    };
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, answer](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;   // a crash also ends the process, and is told there
+        opener->deleteLater();
+        answer(OpenOutcome::NoOpener);
+    });
+    QObject::connect(opener, &QProcess::finished, opener, [opener, answer](int code, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        answer(status == QProcess::NormalExit && code == 0 ? OpenOutcome::Opened : OpenOutcome::Failed);
+    });
+    QTimer::singleShot(kOpenerAnswerMs, opener, [answer] { answer(OpenOutcome::Opened); });
+    // The file as one argument, never through a shell; an absolute path
+    // cannot be taken for an option.
+    opener->start(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()});
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Reserves a new, empty file "<folder>/Αποτελέσματα εργασίας.xlsx" (or with
@@ -19,3 +20,31 @@ std::optional<QString> ReserveWorkbookPath(const QString& folder);
 // an error description on failure, nothing on success.
 std::optional<QString> WriteResultsWorkbook(const QString& path, const std::array<std::int32_t, 6>& initial,
                                             const std::array<std::int32_t, 6>& final);
+
+// Where a workbook was saved: its full path, the documents folder that was
+// tried first, and whether that folder could not take it so another did.
+struct SavedWorkbook {
+    QString path;
+    QString documents;
+    bool fellBack = false;
+};
+
+// Saves the results workbook into the user's documents folder; when that
+// folder cannot take it, into the home folder, and failing that into the
+// temporary folder. Nothing when no folder could take it.
+std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 6>& initial,
+                                                 const std::array<std::int32_t, 6>& final);
+
+enum class OpenOutcome {
+    Opened,     // the opener ended well, or is still busy showing the file
+    NoOpener,   // there is no desktop opener to start
+    Failed,     // the opener ended with a failure: nothing could open the file
+};
+
+// Opens a saved file with the desktop's opener, "xdg-open" with the file as
+// its one argument, without waiting for it. The opener's exit status is the
+// only sign of whether a program took the file, so done(outcome) is called
+// once, later, from the event loop: when the opener ends, or with Opened when
+// it is still running after a few seconds (some desktops keep it waiting
+// until the spreadsheet program closes).
+void OpenWithDesktop(const QString& path, std::function<void(OpenOutcome)> done);

@@ -14,20 +14,13 @@
 #include "mdlGeneral.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include "MsgBox.h"
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QUrl>
 
 namespace {
-
-QString g_exportFolder;
-std::function<bool(const QString&)> g_opener;
 
 QFont SansFont(double points, bool bold)
 {
@@ -79,9 +72,6 @@ void CentreOnOwner(QWidget* w)
 }
 
 }  // namespace
-
-void frmSolve::SetExportFolder(const QString& folder) { g_exportFolder = folder; }
-void frmSolve::SetWorkbookOpener(std::function<bool(const QString&)> opener) { g_opener = std::move(opener); }
 
 void frmSolve::Form_Load()
 {
@@ -287,21 +277,42 @@ void frmSolve::cmdGraph_Click(int index)
 void frmSolve::ExportToExcel()
 {
     m_lastWorkbook.clear();
-    QString folder = g_exportFolder;
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    // After a failed calculation the figures are zeros or half-filled: they
+    // are not passed off as results.
+    if (!m_computed) {
+        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning,
+               QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχουν "
+                              "στοιχεία για μεταφορά στο Excel."));
+        return;
     }
-    bool ok = false;
-    if (const std::optional<QString> path = ReserveWorkbookPath(folder)) {
-        if (!WriteResultsWorkbook(*path, m_Initial, m_Final)) {
-            m_lastWorkbook = *path;
-            ok = g_opener ? g_opener(*path) : QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
-        } else {
-            QFile::remove(*path);   // the reserved name holds no usable workbook
-        }
-    }
-    if (!ok)
+    const std::optional<SavedWorkbook> saved = SaveResultsWorkbook(m_Initial, m_Final);
+    if (!saved) {
         MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, LoadResString(134));
+        return;
+    }
+    m_lastWorkbook = saved->path;
+    // Whether the workbook opened is known only when the desktop's opener
+    // answers; the pupil hears one message then, if anything needs saying.
+    // The results screen may have been closed by that time.
+    OpenWithDesktop(saved->path, [this, saved = *saved](OpenOutcome outcome) {
+        const QString where = QStringLiteral("\n\nΤα στοιχεία αποθηκεύτηκαν στο αρχείο:\n%1").arg(saved.path);
+        QWidget* parent = IsLoaded() ? Window() : nullptr;
+        switch (outcome) {
+        case OpenOutcome::NoOpener:
+            MsgBox(parent, QMessageBox::Warning,
+                   QStringLiteral("Το βιβλίο εργασίας δεν άνοιξε: δεν βρέθηκε πρόγραμμα που ανοίγει αρχεία.") + where);
+            break;
+        case OpenOutcome::Failed:
+            MsgBox(parent, QMessageBox::Warning,
+                   QStringLiteral("Το βιβλίο εργασίας δεν άνοιξε: κανένα πρόγραμμα λογιστικών φύλλων "
+                                  "δεν μπόρεσε να το ανοίξει.")
+                       + where);
+            break;
+        case OpenOutcome::Opened:
+            if (saved.fellBack)
+                MsgBox(parent, QMessageBox::Information,
+                       QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n%1").arg(saved.documents) + where);
+            break;
+        }
+    });
 }

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class Button;
@@ -49,14 +48,8 @@ public:
     void cmdExportToExcel_Click();
     void cmdGraph_Click(int index);
 
-    // The folder new workbooks go to (documents, or the temporary folder
-    // when there is none); tests point it elsewhere. Empty restores the default.
-    static void SetExportFolder(const QString& folder);
-    // Opens a written workbook with the desktop's spreadsheet program;
-    // returns false when nothing could open it. Tests replace it.
-    static void SetWorkbookOpener(std::function<bool(const QString&)> opener);
-    // Path of the last workbook written, empty when the last export failed
-    // before writing.
+    // Full path of the last workbook saved, empty when the last export saved
+    // none.
     const QString& LastWorkbook() const { return m_lastWorkbook; }
 
 protected:

@@ -85,11 +85,28 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
     m_path = file;
     m_open = true;
     try {
+        // Every write is its own transaction with a rollback journal beside
+        // the file: a program killed in the middle of a write leaves a
+        // journal that the next opening rolls back, so the file is never
+        // half-written. FULL syncs the journal before the file is touched,
+        // which also covers a power cut. A write-ahead log is not used: it
+        // needs extra files that stay beside the database and cannot be
+        // made in a write-protected folder.
+        SetPragma(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        SetPragma(QStringLiteral("PRAGMA synchronous=FULL"));
         CheckSchema();
     } catch (...) {
         Close();
         throw;
     }
+}
+
+void Connection::SetPragma(const QString& sql)
+{
+    // Both settings are SQLite's defaults, set here so that nothing else can
+    // change them unnoticed; a file that refuses them is still read as is.
+    QSqlQuery q(m_db);
+    q.exec(sql);
 }
 
 void Connection::EnsureOpen()

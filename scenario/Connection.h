@@ -48,6 +48,7 @@ public:
 
 private:
     void CheckSchema();
+    void SetPragma(const QString& sql);
     void LeaveSnapshot();
     bool m_inSnapshot = false;
 

@@ -4,8 +4,18 @@
 #include <QScreen>
 
 #ifdef TELVOR2_HAVE_XRANDR
+#include "DisplayModeGuard.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -16,13 +26,93 @@ public:
 };
 
 #ifdef TELVOR2_HAVE_XRANDR
+// Starts the display guard that sits beside the running executable (never
+// one found through PATH) and returns the program's end of the link to it,
+// or -1 when no guard runs; the program then goes on without one.
+int StartDisplayGuard(const DisplayGuard::Orders& orders)
+{
+    const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                              + QLatin1String(DisplayGuard::kProgramName));
+    if (::access(path.constData(), X_OK) != 0)
+        return -1;
+    // Everything the child needs is made before fork: after it only
+    // async-signal-safe calls are allowed in a threaded program.
+    std::vector<std::string> args{path.toStdString()};
+    for (std::string& a : DisplayGuard::Arguments(orders))
+        args.push_back(std::move(a));
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    // Close-on-exec on both ends: no program started later (the toolbar's)
+    // inherits the link and keeps it open after this process is gone.
+    int link[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, link) != 0)
+        return -1;
+    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    const pid_t middle = ::fork();
+    if (middle == 0) {
+        // The middle process only starts the guard and ends at once, so the
+        // guard is not a child of this program and never its zombie. _Fork
+        // runs no fork handlers, which a forked copy of a threaded program
+        // must not run.
+        if (::_Fork() == 0) {
+            // The guard gets its end of the link as descriptor orders.fd and
+            // nothing else: no terminal, no pipe of whoever started us.
+            const int guardEnd = ::fcntl(link[1], F_DUPFD, orders.fd + 1);
+            if (guardEnd < 0 || devNull < 0)
+                ::_exit(127);
+            for (int fd = 0; fd <= 2; ++fd)
+                ::dup2(devNull, fd);
+            ::dup2(guardEnd, orders.fd);
+            if (::close_range(static_cast<unsigned>(orders.fd) + 1, ~0U, 0) != 0)
+                for (int fd = orders.fd + 1; fd < 1024; ++fd)
+                    ::close(fd);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+    ::close(link[1]);
+    if (devNull >= 0)
+        ::close(devNull);
+    if (middle < 0) {
+        ::close(link[0]);
+        return -1;
+    }
+    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+
+    // Wait briefly for the guard to say it watches the display. Only an
+    // answered "no" (the link closed: it could not start or connect) drops
+    // it; a guard that is merely slow keeps its link and still does its job.
+    pollfd p{link[0], POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&p, 1, 2000);
+    } while (ready < 0 && errno == EINTR);
+    if (ready > 0) {
+        char c = 0;
+        if (::recv(link[0], &c, 1, 0) != 1 || c != DisplayGuard::kWatching) {
+            ::close(link[0]);
+            return -1;
+        }
+    }
+    return link[0];
+}
+
 // Uses the screen-size part of XRandR (what "xrandr -s WxH" does): it picks
 // the configured size that matches and remembers the size and rotation in
-// force before, for the restore.
+// force before, for the restore. A display guard started just before the
+// switch puts that mode back if the program ends without restoring it.
 class XRandrDisplayMode final : public IDisplayMode {
 public:
     ~XRandrDisplayMode() override
     {
+        // Without the word that the mode is back: the guard checks for itself.
+        if (m_guard >= 0)
+            ::close(m_guard);
         if (m_display)
             XCloseDisplay(m_display);
     }
@@ -44,14 +134,25 @@ public:
         Rotation rotation = 0;
         const SizeID current = XRRConfigCurrentConfiguration(conf, &rotation);
         if (target >= 0 && target != current) {
-            if (XRRSetScreenConfig(m_display, conf, root, target, rotation, CurrentTime) == Success) {
-                if (!m_saved) {
+            const bool first = !m_saved;
+            if (first && m_guard < 0) {
+                DisplayGuard::Orders orders;
+                orders.display = DisplayString(m_display);
+                orders.saved = {sizes[current].width, sizes[current].height, XRRConfigCurrentRate(conf), rotation};
+                orders.set = {width, height, 0, rotation};
+                m_guard = StartDisplayGuard(orders);
+            }
+            const bool switched = XRRSetScreenConfig(m_display, conf, root, target, rotation, CurrentTime) == Success;
+            XSync(m_display, False);
+            if (first) {
+                if (switched) {
                     m_saved = true;
                     m_savedSize = current;
                     m_savedRotation = rotation;
+                } else {
+                    ReleaseGuard();   // nothing was changed, nothing to put back
                 }
             }
-            XSync(m_display, False);
         }
         XRRFreeScreenConfigInfo(conf);
     }
@@ -64,10 +165,15 @@ public:
         XRRScreenConfiguration* conf = XRRGetScreenInfo(m_display, root);
         if (!conf)
             return;
-        XRRSetScreenConfig(m_display, conf, root, m_savedSize, m_savedRotation, CurrentTime);
+        const bool restored
+            = XRRSetScreenConfig(m_display, conf, root, m_savedSize, m_savedRotation, CurrentTime) == Success;
         XSync(m_display, False);
         XRRFreeScreenConfigInfo(conf);
         m_saved = false;
+        // After a failed restore the link stays open: the guard tries once
+        // this process has ended.
+        if (restored)
+            ReleaseGuard();
     }
 
 private:
@@ -78,10 +184,22 @@ private:
         return m_display != nullptr;
     }
 
+    // Tells the guard the saved mode is in force again, so it ends and
+    // leaves the display alone.
+    void ReleaseGuard()
+    {
+        if (m_guard < 0)
+            return;
+        ::send(m_guard, &DisplayGuard::kRestored, 1, MSG_NOSIGNAL);
+        ::close(m_guard);
+        m_guard = -1;
+    }
+
     Display* m_display = nullptr;
     bool m_saved = false;
     SizeID m_savedSize = 0;
     Rotation m_savedRotation = 0;
+    int m_guard = -1;
 };
 
 bool XRandrUsable()

@@ -33,9 +33,16 @@ public:
                                  m_wantPlay = false;
                              }
                          });
+        // One failure of a file is one message: the GStreamer back-end
+        // reports a damaged file once per pipeline element that gives up
+        // ("Internal data stream error", "Could not determine type of
+        // stream", ...). Only the first report of each Play goes on.
         QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_widget,
                          [this](QMediaPlayer::Error e, const QString& text) {
                              m_wantPlay = false;
+                             if (e == QMediaPlayer::NoError || m_errorReported)
+                                 return;
+                             m_errorReported = true;
                              if (Error)
                                  Error(ErrorNumber(e), text.isEmpty() ? m_player->errorString() : text);
                          });
@@ -58,14 +65,19 @@ public:
         if (!QFileInfo(path).isFile())
             throw RunTimeError::FileNotFound(path);
         m_wantPlay = true;
+        m_errorReported = false;
         const QUrl url = QUrl::fromLocalFile(path);
-        if (m_player->source() == url && m_player->mediaStatus() != QMediaPlayer::NoMedia
-            && m_player->mediaStatus() != QMediaPlayer::LoadingMedia) {
+        if (m_player->source() == url && Playable(m_player->mediaStatus())) {
             m_wantPlay = false;
             m_player->setPosition(0);
             m_player->play();
             return;
         }
+        // A file that failed to load is loaded afresh (it may have been
+        // mended meanwhile, and otherwise fails again and says so); the
+        // player ignores a source equal to the one it has.
+        if (m_player->source() == url)
+            m_player->setSource(QUrl());
         m_player->setSource(url);
     }
 
@@ -85,6 +97,18 @@ private:
         }
         return 0;
     }
+    // Whether the loaded file can simply be started again from the beginning.
+    static bool Playable(QMediaPlayer::MediaStatus s)
+    {
+        switch (s) {
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::StalledMedia:
+        case QMediaPlayer::BufferingMedia:
+        case QMediaPlayer::BufferedMedia:
+        case QMediaPlayer::EndOfMedia: return true;
+        default: return false;
+        }
+    }
     static int ErrorNumber(QMediaPlayer::Error e)
     {
         switch (e) {
@@ -98,6 +122,7 @@ private:
     QMediaPlayer* m_player;
     int m_state = 0;
     bool m_wantPlay = false;
+    bool m_errorReported = false;   // the current file's failure has been told
 };
 
 std::function<std::unique_ptr<IVideoPlayer>(QWidget*)>& Factory()

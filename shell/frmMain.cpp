@@ -1,4 +1,5 @@
 #include "frmMain.h"
+#include "AppPath.h"
 #include "BarControl.h"
 #include "Button.h"
 #include "HotSpot.h"
@@ -77,7 +78,7 @@ void frmMain::Image2_Click()
         QWidget* v = m_player->Widget();
         v->resize(400, 300);
         m_player->SetShowControls(false);
-        m_player->Play(g_AppPath + QStringLiteral("Video/magazia.avi"));
+        m_player->Play(AppFile(QStringLiteral("Video\\magazia.avi")));
     } catch (const RunTimeError& e) {
         ShowPlayerError(e.Number(), e.Description());
     }

@@ -82,6 +82,7 @@ TEST_F(MapScreen, BoxesChangeLayersAndMapAtOnce)
 TEST_F(MapScreen, UntickingTheLastBoxShowsTheMessageAndTheChooserStays)
 {
     g_MapLayers = 4;
+    map().LoadMap();
     openChooser();
     QTest::qWait(20);
     ASSERT_TRUE(chooser().IsLoaded());

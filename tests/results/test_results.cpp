@@ -2,6 +2,7 @@
 // graph window, on a fresh copy of the scenario database.
 #include "ScenarioFixture.h"
 
+#include "BoxWatcher.h"
 #include "Button.h"
 #include "Chart.h"
 #include "Form.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -96,19 +98,27 @@ protected:
         data.priceOld = data.priceNew = {0, 100, 100, 100, 100, 100};
         SetAnalysisData(&data);
         g_Solve = &solve;
-        frmSolve::SetExportFolder(m_dir.path() + "/out");
-        frmSolve::SetWorkbookOpener([this](const QString& path) {
-            opened << path;
-            return openerWorks;
-        });
+        // The export saves into the user's documents folder and opens the
+        // workbook with the desktop's opener: both come from the environment,
+        // so the test gives the program a home, a temporary folder and a PATH
+        // of its own. Stand-in openers go into bin/.
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "TMPDIR", "PATH"})
+            m_savedEnv.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        QDir().mkpath(m_dir.path() + "/home");
+        QDir().mkpath(m_dir.path() + "/tmp");
+        QDir().mkpath(m_dir.path() + "/bin");
+        qputenv("HOME", QFile::encodeName(m_dir.path() + "/home"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + "/home/.config"));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path() + "/tmp"));
+        qputenv("PATH", QFile::encodeName(m_dir.path() + "/bin"));
     }
     void TearDown() override
     {
         for (Form* f : {static_cast<Form*>(&Form::Get<frmGraph>()), static_cast<Form*>(&Form::Get<frmPrevPososta>()),
                         static_cast<Form*>(&Form::Get<frmSolve>())})
             f->Unload();
-        frmSolve::SetExportFolder({});
-        frmSolve::SetWorkbookOpener(nullptr);
+        for (const auto& e : m_savedEnv)
+            e.wasSet ? qputenv(e.name, e.value) : qunsetenv(e.name);
         SetDatabaseFile({});
         ScenarioFixture::TearDown();
     }
@@ -130,10 +140,55 @@ protected:
                 shown.push_back(0);
         return shown;
     }
+    // A stand-in for the desktop's opener: records its arguments, one per
+    // line, and ends with the given status.
+    void installOpener(int exitStatus)
+    {
+        QFile script(m_dir.path() + "/bin/xdg-open");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\nexit %2\n")
+                         .arg(openedRecord())
+                         .arg(exitStatus)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+    QString openedRecord() const { return m_dir.path() + "/opened.txt"; }
+    QStringList opened() const
+    {
+        QFile f(openedRecord());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QString documents() const { return m_dir.path() + "/home/Documents"; }
+    // Runs the event loop until done() holds or a generous time has passed.
+    static void waitUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 20000)
+            QTest::qWait(20);
+    }
+    // Clicks the export button and waits for the export to have answered:
+    // the opener has recorded `opens` files in all and, where a message is
+    // expected, it has been answered.
+    void exportAndWait(const BoxWatcher& boxes, int opens, int messages)
+    {
+        emit solveScreen().cmdExportToExcel->clicked();
+        waitUntil([&] { return opened().size() >= opens && boxes.Count() >= messages; });
+        // The opener has ended or is about to; let its end be handled, so a
+        // message that should not come would have come.
+        QTest::qWait(300);
+    }
     FakeData data;
     clsSolve solve;
-    QStringList opened;
-    bool openerWorks = true;
+    struct SavedEnv {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<SavedEnv> m_savedEnv;
 };
 
 }  // namespace
@@ -273,62 +328,168 @@ QStringList ReadWorkbook(const QString& path)
 }
 }
 
+namespace {
+const QStringList kPopulationSheet = {
+    "title=Αποτελέσματα εργασίας",
+    "A1=SP:text", "B1=Αρχική Εξυπηρέτηση:text", "C1=Τελική Εξυπηρέτηση:text", "D1=Μεταβολή:text",
+    "A2=1:number", "B2=900:number", "C2=750:number", "D2=-150:number",
+    "A3=2:number", "B3=800:number", "C3=1200:number", "D3=400:number",
+    "A4=3:number", "B4=5000:number", "C4=5001:number", "D4=1:number",
+    "A5=4:number", "B5=1000:number", "C5=1000:number", "D5=0:number",
+    "A6=5:number", "B6=2500:number", "C6=3000:number", "D6=500:number",
+};
+}
+
 TEST_F(Results, ExportWritesNewWorkbooksWithNumbersAndNeverOverwrites)
 {
     data.popOld = {0, 900, 800, 5000, 1000, 2500};
     data.popNew = {0, 750, 1200, 5001, 1000, 3000};
     open(0, 0);
+    installOpener(0);
     // A workbook of an earlier lesson already has the plain name.
-    QDir().mkpath(m_dir.path() + "/out");
-    const QString earlier = m_dir.path() + "/out/Αποτελέσματα εργασίας.xlsx";
+    QDir().mkpath(documents());
+    const QString earlier = documents() + "/Αποτελέσματα εργασίας.xlsx";
     {
         QFile f(earlier);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("earlier");
     }
-    emit solveScreen().cmdExportToExcel->clicked();
-    emit solveScreen().cmdExportToExcel->clicked();
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_NE(opened[0], opened[1]);
-    EXPECT_NE(opened[0], earlier);
+    BoxWatcher boxes;
+    exportAndWait(boxes, 1, 0);
+    exportAndWait(boxes, 2, 0);
+    EXPECT_EQ(boxes.Count(), 0) << boxes.Texts().join(" | ").toStdString();
+    const QStringList files = opened();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0], documents() + "/Αποτελέσματα εργασίας (2).xlsx");
+    EXPECT_EQ(files[1], documents() + "/Αποτελέσματα εργασίας (3).xlsx");
+    EXPECT_EQ(solveScreen().LastWorkbook(), files[1]);
     QFile f(earlier);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "earlier");
 
-    const QStringList expected = {
-        "title=Αποτελέσματα εργασίας",
-        "A1=SP:text", "B1=Αρχική Εξυπηρέτηση:text", "C1=Τελική Εξυπηρέτηση:text", "D1=Μεταβολή:text",
-        "A2=1:number", "B2=900:number", "C2=750:number", "D2=-150:number",
-        "A3=2:number", "B3=800:number", "C3=1200:number", "D3=400:number",
-        "A4=3:number", "B4=5000:number", "C4=5001:number", "D4=1:number",
-        "A5=4:number", "B5=1000:number", "C5=1000:number", "D5=0:number",
-        "A6=5:number", "B6=2500:number", "C6=3000:number", "D6=500:number",
+    EXPECT_EQ(ReadWorkbook(files[0]), kPopulationSheet);
+    EXPECT_EQ(ReadWorkbook(files[1]), kPopulationSheet);
+}
+
+TEST_F(Results, ExportThatCannotOpenTheWorkbookSaysWhereItWasSaved)
+{
+    data.popOld = {0, 900, 800, 5000, 1000, 2500};
+    data.popNew = {0, 750, 1200, 5001, 1000, 3000};
+    open(0, 0);
+    const struct {
+        const char* what;
+        int opener;   // exit status of the stand-in opener; -1 none on the PATH
+        const char* says;
+    } cases[] = {
+        {"no opener", -1, "δεν βρέθηκε πρόγραμμα"},
+        {"nothing handles .xlsx (xdg-open's status 3)", 3, "κανένα πρόγραμμα λογιστικών φύλλων"},
+        {"the spreadsheet program failed (status 4)", 4, "κανένα πρόγραμμα λογιστικών φύλλων"},
     };
-    EXPECT_EQ(ReadWorkbook(opened[0]), expected);
-    EXPECT_EQ(ReadWorkbook(opened[1]), expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(m_dir.path() + "/bin/xdg-open");
+        if (c.opener >= 0)
+            installOpener(c.opener);
+        const int before = int(opened().size());
+        BoxWatcher boxes;
+        exportAndWait(boxes, c.opener >= 0 ? before + 1 : 0, 1);
+        ASSERT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
+        const QString path = solveScreen().LastWorkbook();
+        ASSERT_TRUE(path.startsWith(documents() + "/Αποτελέσματα εργασίας")) << path.toStdString();
+        const QString text = boxes.Texts()[0];
+        EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+        EXPECT_TRUE(text.contains("\n" + path)) << text.toStdString();
+        EXPECT_NE(text, "Αδύνατη η μεταφορά των στοιχείων στο Excel");
+        EXPECT_EQ(boxes.Icons()[0], QMessageBox::Warning);
+        if (c.opener >= 0)
+            EXPECT_EQ(opened().value(before), path);
+        EXPECT_EQ(ReadWorkbook(path), kPopulationSheet);
+        EXPECT_TRUE(solveScreen().IsLoaded());
+    }
+}
+
+TEST_F(Results, ExportFallsBackToAWritableFolderAndSaysWhere)
+{
+    data.popOld = {0, 900, 800, 5000, 1000, 2500};
+    data.popNew = {0, 750, 1200, 5001, 1000, 3000};
+    open(0, 0);
+    installOpener(0);
+    // A plain file where the documents folder should be: nothing can be
+    // saved in it, nor can it be made.
+    {
+        QFile blocker(documents());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        QString folder;
+    } cases[] = {
+        {"documents blocked: the home folder", [] {}, m_dir.path() + "/home"},
+        {"home blocked too: the temporary folder",
+         [this] {
+             QFile blocker(m_dir.path() + "/blocked");
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+             qputenv("HOME", QFile::encodeName(m_dir.path() + "/blocked/home"));
+         },
+         m_dir.path() + "/tmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const int before = int(opened().size());
+        BoxWatcher boxes;
+        exportAndWait(boxes, before + 1, 1);
+        const QString path = c.folder + "/Αποτελέσματα εργασίας.xlsx";
+        EXPECT_EQ(solveScreen().LastWorkbook(), path);
+        EXPECT_EQ(opened().value(before), path);
+        ASSERT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(boxes.Texts()[0].contains("\n" + path)) << boxes.Texts()[0].toStdString();
+        EXPECT_EQ(boxes.Icons()[0], QMessageBox::Information);
+        EXPECT_EQ(ReadWorkbook(path), kPopulationSheet);
+    }
 }
 
 TEST_F(Results, ExportFailureShowsTheMessageAndTheScreenStaysUsable)
 {
     open(1, 1);
-    // No folder can be made under a plain file; then no program opens it.
+    installOpener(0);
+    // No folder can be made under a plain file: neither the documents folder,
+    // nor the home folder, nor the temporary folder.
     QFile blocker(m_dir.path() + "/blocker");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const std::function<void()> failures[] = {
-        [&] { frmSolve::SetExportFolder(m_dir.path() + "/blocker/out"); },
-        [&] { frmSolve::SetExportFolder(m_dir.path() + "/out"); openerWorks = false; },
-    };
-    for (const auto& arrange : failures) {
-        arrange();
-        MessageCatcher catcher;
-        emit solveScreen().cmdExportToExcel->clicked();
-        QTest::qWait(50);
-        ASSERT_EQ(catcher.texts, QStringList{"Αδύνατη η μεταφορά των στοιχείων στο Excel"});
-        EXPECT_TRUE(solveScreen().IsLoaded());
-    }
+    qputenv("HOME", QFile::encodeName(m_dir.path() + "/blocker/home"));
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path() + "/blocker/tmp"));
+    BoxWatcher boxes;
+    exportAndWait(boxes, 0, 1);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Αδύνατη η μεταφορά των στοιχείων στο Excel"});
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(solveScreen().LastWorkbook().isEmpty());
+    EXPECT_TRUE(solveScreen().IsLoaded());
     emit solveScreen().btnClose->Click();
     EXPECT_FALSE(solveScreen().IsLoaded());
+}
+
+TEST_F(Results, ExportAfterAFailedCalculationWritesNothing)
+{
+    installOpener(0);
+    data.allToStore1 = true;
+    data.popNew.fill(2000000000);   // overflows the calculation
+    {
+        BoxWatcher calculation;
+        open(0, 0);
+        waitUntil([&] { return calculation.Count() >= 1; });
+    }
+    ASSERT_FALSE(solveScreen().Computed());
+    BoxWatcher boxes;
+    exportAndWait(boxes, 0, 1);
+    ASSERT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].contains("δεν ολοκληρώθηκε")) << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(QDir(documents()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(solveScreen().LastWorkbook().isEmpty());
+    EXPECT_TRUE(solveScreen().IsLoaded());
 }
 
 TEST(PercentText, ZeroDashesOtherwiseRegionalNumberAndPercent)

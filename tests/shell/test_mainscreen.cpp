@@ -1,4 +1,5 @@
 // The main screen, its video and hidden key sequences, and the intro screens.
+#include "BoxWatcher.h"
 #include "Button.h"
 #include "DisplayMode.h"
 #include "Form.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QScreen>
 #include <QTest>
@@ -160,16 +162,12 @@ TEST_F(MainScreen, MissingVideoShowsTheErrorAndKeepsThePlayerHidden)
 {
     QTemporaryDir dir;
     g_AppPath = dir.path() + "/";
-    QString text;
-    QTimer::singleShot(50, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->done(0);
-        }
-    });
+    BoxWatcher boxes;
     emit main().Image2->Click();
-    EXPECT_TRUE(text.startsWith("53 ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("magazia.avi"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("53 ")) << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].contains("magazia.avi"));
+    EXPECT_EQ(boxes.Icons()[0], QMessageBox::Critical);
     EXPECT_FALSE(player->Widget()->isVisible());
     EXPECT_TRUE(main().IsLoaded());
 }
@@ -231,4 +229,70 @@ TEST_F(MainScreen, ShippedVideoPlaysInTheRealPlayer)
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_TRUE(v->isVisible()) << "the player never reported playing";
     EXPECT_EQ(v->geometry(), QRect(200, 150, 400, 300));
+}
+
+namespace {
+// Clicks the video hot spot of a main screen with the Qt Multimedia player
+// and waits until the video shows or a message box has been answered.
+void ClickVideoAndWait(frmMain& m, const BoxWatcher& boxes)
+{
+    emit m.Image2->Click();
+    QWidget* v = m.MediaPlayer1()->Widget();
+    QElapsedTimer t;
+    t.start();
+    while (!v->isVisible() && boxes.Count() == 0 && t.elapsed() < 15000)
+        QTest::qWait(50);
+}
+}
+
+TEST_F(MainScreen, VideoIsFoundWhateverTheLetterCaseOfItsFolderAndName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("VIDEO"));
+    ASSERT_TRUE(QFile::copy(TELVOR2_PROGRAM_DIR "/Video/magazia.avi", dir.path() + "/VIDEO/Magazia.AVI"));
+    UnloadAllForms();
+    SetVideoPlayerFactory(nullptr);   // the Qt Multimedia player
+    Form::Get<frmMain>().Show(0);
+    g_AppPath = dir.path() + "/";   // the screen is drawn from the shipped folder; the video comes from here
+    BoxWatcher boxes;
+    ClickVideoAndWait(main(), boxes);
+    if (boxes.Count() == 1 && boxes.Texts()[0].contains("plugin", Qt::CaseInsensitive))
+        GTEST_SKIP() << "no playback back-end here: " << boxes.Texts()[0].toStdString();
+    EXPECT_EQ(boxes.Count(), 0) << boxes.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(main().MediaPlayer1()->Widget()->isVisible()) << "the player never reported playing";
+}
+
+TEST_F(MainScreen, DamagedVideoShowsOneMessageAndKeepsThePlayerHidden)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Video"));
+    {
+        QFile f(dir.path() + "/Video/magazia.avi");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray garbage;
+        for (int i = 0; i < 64 * 1024; ++i)
+            garbage.append(char((i * 7919 + 13) % 251));
+        f.write(garbage);
+    }
+    UnloadAllForms();
+    SetVideoPlayerFactory(nullptr);   // the Qt Multimedia player
+    Form::Get<frmMain>().Show(0);
+    g_AppPath = dir.path() + "/";   // the screen is drawn from the shipped folder; the video comes from here
+    BoxWatcher boxes;
+    ClickVideoAndWait(main(), boxes);
+    ASSERT_GE(boxes.Count(), 1) << "the damaged file was never reported";
+    // Give the player time to report anything else it has to say.
+    QTest::qWait(2000);
+    EXPECT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d+ \\S").match(boxes.Texts()[0]).hasMatch()) << boxes.Texts()[0].toStdString();
+    EXPECT_EQ(boxes.Icons()[0], QMessageBox::Critical);
+    EXPECT_FALSE(main().MediaPlayer1()->Widget()->isVisible());
+    EXPECT_TRUE(main().IsLoaded());
+
+    // A second try reports the damage again, once.
+    boxes.Clear();
+    ClickVideoAndWait(main(), boxes);
+    QTest::qWait(2000);
+    EXPECT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
+    EXPECT_FALSE(main().MediaPlayer1()->Widget()->isVisible());
 }

@@ -167,7 +167,10 @@ TEST_F(Program, EmptyLayerChoiceIsRefusedAndThePupilGoesOn)
         },
         [] {
             EXPECT_EQ(g_MapLayers, 4);
-            QTest::keyClick(Form::Get<frmMapType>().Window(), Qt::Key_Escape);
+            // The focus came back to the chooser: Escape typed now closes it.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && focus->window() == Form::Get<frmMapType>().Window());
+            QTest::keyClick(focus, Qt::Key_Escape);
         },
         [] { EXPECT_FALSE(Form::Get<frmMapType>().IsLoaded()); Click(map().btnBack); },
         [] { ExpectOnlyTheMainScreen("after the map"); Click(main().btnClose); },

@@ -1,0 +1,342 @@
+#!/usr/bin/python3
+"""A restless class at the keyboard: seeded random mouse and key events sent
+to the real telvor2 on its own X server, until the count is reached or the
+program crashes.
+
+    storm.py PROGRAM_FOLDER [--events N] [--seed S] [--wm openbox]
+
+The program runs from a copy of its folder with a private HOME. The
+toolbar's two program slots hold stand-ins that exit at once, and a
+stand-in xdg-open is first on PATH, so nothing outside the program is
+started for real. When the program ends with exit code 0 (its close or exit
+button), it is started again. Any other end, or a sanitizer report in its
+output, stops the storm: the seed, the event number and the last events are
+printed, so the run can be replayed with the same seed. Afterwards the
+scenario database must pass PRAGMA integrity_check and its initial-value
+columns must be as shipped.
+
+Exit status: 0 no fault, 1 a fault was found, 77 no X server or xdotool.
+"""
+import argparse
+import os
+import random
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                   "ERROR: UndefinedBehaviorSanitizer", "double free or corruption",
+                   "free(): invalid", "corrupted size")
+
+# Places worth clicking more often than chance would: the controls of each
+# screen, as (x, y, w, h) inside its window. Random points elsewhere are
+# still sent.
+TARGETS = {
+    "frmMain": [(100, 180, 60, 60), (500, 310, 40, 40), (734, 5, 16, 16), (752, 5, 16, 16),
+                (770, 5, 16, 16), (19, 560, 101, 39), (200, 559, 95, 44), (386, 559, 52, 41),
+                (569, 559, 103, 41), (739, 560, 53, 35)],
+    "frmMap": [(604, 396, 180, 45), (604, 445, 180, 45), (604, 494, 180, 45), (750, 3, 16, 16),
+               (768, 3, 16, 16), (15, 25, 437, 514), (19, 560, 101, 39), (200, 559, 95, 44),
+               (386, 559, 52, 41), (569, 559, 103, 41), (739, 560, 53, 35)],
+    "frmMapType": [(22, 32, 24, 24), (22, 66, 24, 24), (22, 100, 24, 24)],
+    "frmChooseAction": [(22, 34, 200, 32), (22, 71, 200, 32), (22, 107, 200, 32),
+                        (22, 144, 200, 32), (22, 181, 200, 32)],
+    "frmAnalyze": [(10, 25, 437, 514), (604, 396, 180, 45), (604, 494, 180, 45), (19, 560, 101, 39),
+                   (200, 559, 95, 44), (739, 560, 53, 35), (460, 30, 330, 350)],
+}
+
+KEYS = ["Return", "Escape", "Tab", "shift+Tab", "space", "BackSpace", "Up", "Down", "Left", "Right",
+        "KP_Enter", "Delete", "Home", "End"]
+TEXTS = ["1500", "-20", "0", "12,5", "99999999999", "abc", "αβγ", "Γειά", "1e15", "10", "-100", "3", ""]
+
+
+class Display:
+    """Xvfb on a display it chose itself, checked to be the one we talk to."""
+
+    def __init__(self, wm):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "800x600x24",
+                                      "-nolisten", "tcp"], pass_fds=(w,),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        number = b""
+        deadline = time.time() + 15
+        while not number.endswith(b"\n") and time.time() < deadline:
+            chunk = os.read(r, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(r)
+        if not number.strip():
+            raise RuntimeError("Xvfb did not report a display")
+        self.name = ":" + number.decode().strip()
+        os.environ["DISPLAY"] = self.name
+        # The server that answers must be ours: it is alive and xdpyinfo on
+        # the reported display reaches it.
+        if self.proc.poll() is not None or subprocess.call(["xdpyinfo"], stdout=subprocess.DEVNULL,
+                                                           stderr=subprocess.DEVNULL) != 0:
+            raise RuntimeError("the X server at %s is not the one started" % self.name)
+        self.wm = None
+        if wm:
+            self.wm = subprocess.Popen([wm], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+
+    def close(self):
+        for p in (self.wm, self.proc):
+            if p and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+
+
+def xdo(*args, timeout=5):
+    try:
+        return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout).stdout
+    except subprocess.TimeoutExpired:
+        return ""
+
+
+def windows():
+    """Visible windows of the program: (id, title, x, y, w, h), last one topmost."""
+    found = []
+    for wid in xdo("search", "--onlyvisible", "--name", "^telvor2").split():
+        title = xdo("getwindowname", wid).strip()
+        geo = xdo("getwindowgeometry", "--shell", wid)
+        vals = dict(line.split("=", 1) for line in geo.split() if "=" in line)
+        try:
+            found.append((wid, title, int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])))
+        except (KeyError, ValueError):
+            continue
+    return found
+
+
+class Program:
+    def __init__(self, folder, env, log):
+        self.folder, self.env, self.log = folder, env, log
+        self.proc = None
+        self.starts = 0
+
+    def start(self):
+        self.out = open(self.log, "a")
+        self.out.write("--- start %d ---\n" % self.starts)
+        self.out.flush()
+        self.proc = subprocess.Popen([os.path.join(self.folder, "telvor2")], env=self.env,
+                                     stdout=self.out, stderr=self.out, cwd=self.folder)
+        self.starts += 1
+        for _ in range(100):
+            if any(t.endswith("frmMain") for _, t, *_ in windows()):
+                return
+            if self.proc.poll() is not None:
+                return
+            time.sleep(0.05)
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def sanitizer_report(log):
+    try:
+        with open(log, errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return None
+    for mark in SANITIZER_MARKS:
+        if mark in text:
+            i = text.index(mark)
+            return text[max(0, i - 200): i + 3000]
+    return None
+
+
+def make_stand_in(path, marker):
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\necho \"$0 $*\" >> '%s'\nexit 0\n" % marker)
+    os.chmod(path, 0o755)
+
+
+def initial_columns(db):
+    """Everything the program must never write: all columns of every table
+    except the current-value columns (names ending in 2) of the tables that
+    hold them."""
+    con = sqlite3.connect("file:%s?mode=ro" % db, uri=True)
+    try:
+        out = {}
+        for (table,) in con.execute("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"):
+            cols = [r[1] for r in con.execute('PRAGMA table_info("%s")' % table)]
+            keep = [c for c in cols if not (table in ("tbl_Neighborhood", "tbl_Super") and c.endswith("2"))]
+            rows = con.execute('SELECT %s FROM "%s" ORDER BY rowid' % (",".join('"%s"' % c for c in keep), table))
+            out[table] = rows.fetchall()
+        return out
+    finally:
+        con.close()
+
+
+def integrity(db):
+    con = sqlite3.connect("file:%s?mode=ro" % db, uri=True)
+    try:
+        return con.execute("PRAGMA integrity_check").fetchone()[0]
+    finally:
+        con.close()
+
+
+def random_event(rng, wins):
+    """One event as a list of xdotool argument lists, and its description."""
+    if not wins:
+        return [], "no window"
+    # Mostly the topmost window (a modal one takes the input anyway).
+    wid, title, x, y, w, h = wins[-1] if rng.random() < 0.8 else rng.choice(wins)
+    form = title.split(" - ", 1)[1] if " - " in title else title
+    if form == "telvor2":   # a message box: answer it most of the time
+        if rng.random() < 0.85:
+            return [["key", "--window", wid, "Return"]], "answer box"
+    kind = rng.random()
+    targets = TARGETS.get(form)
+    if targets and rng.random() < 0.6:
+        tx, ty, tw, th = rng.choice(targets)
+        px, py = x + tx + rng.randrange(max(1, tw)), y + ty + rng.randrange(max(1, th))
+    else:
+        px, py = x + rng.randrange(max(1, w)), y + rng.randrange(max(1, h))
+    where = "%s (%d,%d)" % (form, px - x, py - y)
+    if kind < 0.45:
+        return [["mousemove", str(px), str(py), "click", "1"]], "click " + where
+    if kind < 0.52:
+        return [["mousemove", str(px), str(py), "click", "--repeat", "2", "--delay", "60", "1"]], "double click " + where
+    if kind < 0.57:
+        return [["mousemove", str(px), str(py), "click", "3"]], "right click " + where
+    if kind < 0.60:
+        return [["mousemove", str(px), str(py), "click", rng.choice(["4", "5"])]], "wheel " + where
+    if kind < 0.64:
+        qx, qy = x + rng.randrange(max(1, w)), y + rng.randrange(max(1, h))
+        return [["mousemove", str(px), str(py), "mousedown", "1", "mousemove", str(qx), str(qy), "mouseup", "1"]], \
+            "drag %s to (%d,%d)" % (where, qx - x, qy - y)
+    if kind < 0.68:
+        return [["mousemove", str(px), str(py)]], "move " + where
+    if kind < 0.86:
+        key = rng.choice(KEYS)
+        return [["key", "--clearmodifiers", key]], "key %s on %s" % (key, form)
+    if kind < 0.97:
+        text = rng.choice(TEXTS)
+        return [["type", "--delay", "5", text]] if text else [], "type %r on %s" % (text, form)
+    # The hidden sequences: ten capital T or ten capital M.
+    letter = rng.choice(["t", "m"])
+    return [["key", "Caps_Lock"], ["key", "--delay", "20"] + [letter] * 10, ["key", "Caps_Lock"]], \
+        "hidden sequence %s on %s" % (letter.upper(), form)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("program_folder")
+    ap.add_argument("--events", type=int, default=3000)
+    ap.add_argument("--seed", type=int, default=None)
+    ap.add_argument("--wm", default=None, help="window manager to run, e.g. openbox")
+    ap.add_argument("--keep", action="store_true", help="keep the work folder")
+    args = ap.parse_args()
+    for tool in ("Xvfb", "xdotool", "xdpyinfo"):
+        if not shutil.which(tool):
+            print("storm: %s is missing" % tool)
+            return 77
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
+    rng = random.Random(seed)
+    print("storm: seed %d, %d events" % (seed, args.events), flush=True)
+
+    work = tempfile.mkdtemp(prefix="telvor2-storm.")
+    folder = os.path.join(work, "telvor2")
+    shutil.copytree(args.program_folder, folder)
+    db = os.path.join(folder, "data2000.mdb")
+    shipped = initial_columns(db)
+    home = os.path.join(work, "home")
+    bin_dir = os.path.join(work, "bin")
+    for d in (home, bin_dir, os.path.join(home, "Documents"), os.path.join(home, ".config", "telvor2")):
+        os.makedirs(d, exist_ok=True)
+    started = os.path.join(work, "started.txt")
+    for name in ("prog2", "prog3", "xdg-open"):
+        make_stand_in(os.path.join(bin_dir, name), started)
+    with open(os.path.join(home, ".config", "telvor2", "telvor2.conf"), "w") as f:
+        f.write("[Programs]\n2Prg=%s\n3Prg=%s\n" % (os.path.join(bin_dir, "prog2"), os.path.join(bin_dir, "prog3")))
+    env = dict(os.environ)
+    env.update({"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                "XDG_RUNTIME_DIR": work, "PATH": bin_dir + ":" + env.get("PATH", "/usr/bin:/bin"),
+                "QT_QPA_PLATFORM": "xcb"})
+    env.pop("SESSION_MANAGER", None)
+    env.setdefault("ASAN_OPTIONS", "abort_on_error=1:detect_leaks=1")
+    env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
+    log = os.path.join(work, "program.log")
+
+    display = None
+    program = None
+    recent = []
+    exits = 0
+    fault = None
+    try:
+        display = Display(args.wm)
+        env["DISPLAY"] = display.name
+        program = Program(folder, env, log)
+        program.start()
+        for n in range(1, args.events + 1):
+            rc = program.proc.poll()
+            if rc is not None:
+                report = sanitizer_report(log)
+                if rc != 0 or report:
+                    fault = "ended with %s%s" % (rc, "\n" + report if report else "")
+                    break
+                exits += 1
+                program.start()
+                continue
+            steps, what = random_event(rng, windows())
+            recent = (recent + ["%d: %s" % (n, what)])[-25:]
+            for step in steps:
+                xdo(*step)
+        if fault is None:
+            time.sleep(0.3)
+            rc = program.proc.poll()
+            report = sanitizer_report(log)
+            if (rc is not None and rc != 0) or report:
+                fault = "ended with %s%s" % (rc, "\n" + report if report else "")
+    finally:
+        if program:
+            program.stop()
+            if fault is None:
+                # A report written while the program went down counts too.
+                report = sanitizer_report(log)
+                if report:
+                    fault = "report at exit\n" + report
+        if display:
+            display.close()
+
+    problems = []
+    if fault:
+        problems.append("crash: " + fault)
+    state = integrity(db)
+    if state != "ok":
+        problems.append("integrity_check: " + state)
+    if initial_columns(db) != shipped:
+        problems.append("initial-value columns changed")
+    starts = program.starts if program else 0
+    print("storm: %d starts, %d ended by the pupil (exit code 0), integrity %s" % (starts, exits, state))
+    if problems:
+        print("storm: FAULT (seed %d)" % seed)
+        for p in problems:
+            print("  " + p)
+        print("last events:\n  " + "\n  ".join(recent))
+        print("work folder kept: " + work)
+        return 1
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    print("storm: no fault")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

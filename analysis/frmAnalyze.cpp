@@ -201,17 +201,6 @@ void frmAnalyze::btnHelp_Click()
     help.Show(1);
 }
 
-void frmAnalyze::SetResultsOpener(std::function<void()> opener)
-{
-    ResultsOpener() = std::move(opener);
-}
-
-std::function<void()>& frmAnalyze::ResultsOpener()
-{
-    static std::function<void()> opener;
-    return opener;
-}
-
 void frmAnalyze::btnSolve_Click()
 {
     // The results screen shows a store-category analysis as a population or
@@ -223,10 +212,6 @@ void frmAnalyze::btnSolve_Click()
         std::int16_t value;
         ~Restore() { g_AnalyzeType = value; }
     } restore{saved};
-    if (ResultsOpener()) {
-        ResultsOpener()();
-        return;
-    }
     auto& results = Form::Get<frmSolve>();
     try {
         results.Load();

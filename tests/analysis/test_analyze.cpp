@@ -74,7 +74,6 @@ protected:
     void TearDown() override
     {
         UnloadAllForms();
-        frmAnalyze::SetResultsOpener(nullptr);
         SetScreenSizeSource(nullptr);
         SetDisplayModeComponent(nullptr);
         SetProgramFolder({});
@@ -490,11 +489,18 @@ TEST_F(Analyze, ResultsSeeTheAnswerAsParameterForStoreCategory)
     frmAnalyze& a = Open(2, 1);
     std::int16_t seen = -1;
     std::int16_t seenSub = -1;
-    frmAnalyze::SetResultsOpener([&] {
+    bool shown = false;
+    // The real results screen opens modally; it is looked at and closed
+    // from inside its own loop.
+    QTimer::singleShot(0, [&] {
+        auto& results = Form::Get<frmSolve>();
+        shown = results.IsLoaded() && results.Window()->isVisible();
         seen = g_AnalyzeType;
         seenSub = g_SubType;
+        results.Unload();
     });
     emit a.btnSolve->Click();
+    EXPECT_TRUE(shown);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(seenSub, 2);
     EXPECT_EQ(g_AnalyzeType, 2);
@@ -503,11 +509,22 @@ TEST_F(Analyze, ResultsSeeTheAnswerAsParameterForStoreCategory)
 TEST_F(Analyze, KeysActOnTheScreenCommands)
 {
     frmAnalyze& a = Open(4);
+    // Each time the real results screen appears, it is counted and closed.
     int opened = 0;
-    frmAnalyze::SetResultsOpener([&] { ++opened; });
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto& results = Form::Get<frmSolve>();
+        if (results.IsLoaded()) {
+            ++opened;
+            results.Unload();
+        }
+    });
+    closer.start();
     emit a.btnSolve->KeyPress(13);
     emit a.btnSolve->KeyUp(32, 0);
     emit a.btnSolve->KeyPress(32);   // Space acts on release only
+    QTest::qWait(30);
     EXPECT_EQ(opened, 2);
     emit a.btnEpoxway->KeyUp(32, 0);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());

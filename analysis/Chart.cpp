@@ -264,28 +264,63 @@ void Chart::rebuildSeries()
     updateValueAxis();
 }
 
-void Chart::updateValueAxis()
+void Chart::ShareValueAxis(Chart& first, Chart& second)
 {
-    double lo = 0.0;
-    double hi = 0.0;
-    for (const auto& col : m_values)
-        for (double v : col) {
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
+    first.m_partner = &second;
+    second.m_partner = &first;
+    first.updateValueAxis();
+}
+
+Chart::AxisRange Chart::NiceRange(double lo, double hi)
+{
+    lo = std::min(lo, 0.0);
+    hi = std::max(hi, 0.0);
     // Whole-number ticks: never a scale finer than 1 per step.
     if (hi - lo < 5.0) {
         if (hi > 0.0 || lo == 0.0)
             hi = lo + 5.0;
         else
             lo = hi - 5.0;
-        m_axisY->setRange(lo, hi);
-        m_axisY->setTickCount(6);
-        return;
+        return {lo, hi, 6};
     }
-    m_axisY->setTickCount(6);
-    m_axisY->setRange(lo, hi);
-    m_axisY->applyNiceNumbers();
+    const double raw = (hi - lo) / 5.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10.0 * magnitude;
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (m * magnitude >= raw) {
+            step = m * magnitude;
+            break;
+        }
+    }
+    step = std::max(step, 1.0);
+    const double min = std::floor(lo / step) * step;
+    const double max = std::ceil(hi / step) * step;
+    return {min, max, static_cast<int>(std::lround((max - min) / step)) + 1};
+}
+
+void Chart::valueSpan(double& lo, double& hi) const
+{
+    for (const auto& col : m_values)
+        for (double v : col) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+}
+
+void Chart::updateValueAxis()
+{
+    double lo = 0.0;
+    double hi = 0.0;
+    valueSpan(lo, hi);
+    if (m_partner)
+        m_partner->valueSpan(lo, hi);
+    const AxisRange range = NiceRange(lo, hi);
+    for (QValueAxis* axis : {m_axisY, m_partner ? m_partner->m_axisY : nullptr}) {
+        if (!axis)
+            continue;
+        axis->setRange(range.min, range.max);
+        axis->setTickCount(range.ticks);
+    }
 }
 
 void Chart::applyBackdrop()

@@ -11,6 +11,7 @@
 // Drawing is done by Qt Charts; the grid itself is kept here as well so the
 // chart can be rebuilt after a size change and so tests can read it back.
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -84,6 +85,23 @@ public:
     int backdropFrameStyle() const { return m_frameStyle; }
     int backdropShadowStyle() const { return m_shadowStyle; }
 
+    // The two charts of one screen are read side by side, so they share one
+    // value axis: the same range, chosen from the values of both, starting
+    // at 0 (or below, for negative values) with round tick steps. A bar of
+    // the same value is then equally tall in both charts, and changing one
+    // bar leaves the others where they are unless the range must grow.
+    static void ShareValueAxis(Chart& first, Chart& second);
+
+    // The value-axis range for bars from lo to hi: from min(lo, 0) to
+    // max(hi, 0), widened to whole ticks of a step 1, 2 or 5 times a power
+    // of ten (at least 1), about five steps in all.
+    struct AxisRange {
+        double min = 0.0;
+        double max = 0.0;
+        int ticks = 0;
+    };
+    static AxisRange NiceRange(double lo, double hi);
+
     // Range the value axis currently shows (for tests and layout checks).
     double axisMin() const;
     double axisMax() const;
@@ -94,6 +112,7 @@ private:
     void checkCell(int row, int column) const;
     void rebuildSeries();
     void updateValueAxis();
+    void valueSpan(double& lo, double& hi) const;
     void applyBackdrop();
     static QColor defaultColor(int series);
 
@@ -117,4 +136,5 @@ private:
     QVector<QBarSet*> m_sets;
     QBarCategoryAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
+    QPointer<Chart> m_partner;   // the chart this one shares its value axis with
 };

@@ -35,6 +35,13 @@ WholeNumber ParseWholeNumber(const QString& text, const QLocale& locale)
     }
 }
 
+QString SeasonPercentRefusal(double percent)
+{
+    if (percent < LowestSeasonPercent)
+        return QStringLiteral("Η ζήτηση μειώνεται το πολύ κατά 100%.");
+    return {};
+}
+
 InputDialog::InputDialog(QString name, QString picture)
     : Form(std::move(name)), m_picture(std::move(picture))
 {
@@ -183,7 +190,12 @@ void WholeNumberDialog::ShowValue()
 
 bool WholeNumberDialog::TakeValue()
 {
-    const WholeNumber n = ParseWholeNumber(Box()->text());
+    WholeNumber n = ParseWholeNumber(Box()->text());
+    if (n.value) {
+        n.refusal = Refusal(*n.value);
+        if (!n.refusal.isEmpty())
+            n.value.reset();
+    }
     if (!n.value) {
         ShowMessage(n.refusal);
         Box()->setFocus();

@@ -12,9 +12,11 @@
 // the mouse only; nothing acts on the input itself, so Enter in a text box does
 // nothing.
 //
-// An entry that is not a number, or that does not fit, is not taken: OK then
-// shows a short Greek message in lblMessage under the input and the dialog
-// stays open with the entry selected.
+// An entry that is not a number, that does not fit, or that the value cannot
+// be (a negative population or income, a price of 0 or less, a seasonal
+// change below -100 %) is not taken: OK then shows a short Greek message in
+// lblMessage under the input and the dialog stays open with the entry
+// selected.
 #include "Form.h"
 
 #include <QLocale>
@@ -39,6 +41,12 @@ struct WholeNumber {
     QString refusal;
 };
 WholeNumber ParseWholeNumber(const QString& text, const QLocale& locale = QLocale());
+
+// A seasonal change of -100 % leaves no demand at all; below it there would
+// be fewer consumers than nobody. Why a typed change is refused, as the Greek
+// message to show; empty when it is taken.
+constexpr double LowestSeasonPercent = -100.0;
+QString SeasonPercentRefusal(double percent);
 
 class InputDialog : public Form {
 public:
@@ -106,6 +114,8 @@ protected:
     virtual QLineEdit* Box() const = 0;
     // The initial value the scenario holds for m_Area (0 for a missing row).
     virtual std::int32_t ReadInitial(clsPopulation& data) = 0;
+    // Why a whole number the value cannot be is refused; empty when taken.
+    virtual QString Refusal(std::int32_t value) const = 0;
 
     void SaveValue() override { m_saved = Value(); }
     void RestoreValue() override { Value() = m_saved; }

@@ -201,17 +201,6 @@ void frmAnalyze::btnHelp_Click()
     help.Show(1);
 }
 
-void frmAnalyze::SetResultsOpener(std::function<void()> opener)
-{
-    ResultsOpener() = std::move(opener);
-}
-
-std::function<void()>& frmAnalyze::ResultsOpener()
-{
-    static std::function<void()> opener;
-    return opener;
-}
-
 void frmAnalyze::btnSolve_Click()
 {
     // The results screen shows a store-category analysis as a population or
@@ -223,10 +212,6 @@ void frmAnalyze::btnSolve_Click()
         std::int16_t value;
         ~Restore() { g_AnalyzeType = value; }
     } restore{saved};
-    if (ResultsOpener()) {
-        ResultsOpener()();
-        return;
-    }
     auto& results = Form::Get<frmSolve>();
     try {
         results.Load();
@@ -252,11 +237,11 @@ QString frmAnalyze::CalculationMessage(const RunTimeError& e)
     case ErrNo::Overflow:
         return QStringLiteral("Η τιμή που δώσατε είναι πολύ μεγάλη για τον υπολογισμό της ζήτησης. "
                               "Κρατήθηκε η προηγούμενη τιμή· δοκιμάστε έναν μικρότερο αριθμό.");
-    case ErrNo::DivisionByZero:
-        return QStringLiteral("Με αυτή την τιμή ο υπολογισμός της ζήτησης θα διαιρούσε με το μηδέν. "
-                              "Κρατήθηκε η προηγούμενη τιμή· δοκιμάστε άλλον αριθμό.");
     default:
-        return QStringLiteral("Η αλλαγή δεν μπόρεσε να γίνει· κρατήθηκε η προηγούμενη τιμή.\n(%1)")
+        // The description says, in the pupil's words, what stood in the way
+        // (a store whose initial price is 0, a neighbourhood missing from the
+        // scenario, ...); the number stays in front of it.
+        return QStringLiteral("Η αλλαγή δεν μπόρεσε να γίνει· κρατήθηκε η προηγούμενη τιμή.\n\n%1")
             .arg(e.Message());
     }
 }

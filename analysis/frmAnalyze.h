@@ -151,9 +151,6 @@ public:
     std::int32_t DialogX() const { return m_DialogX; }
     std::int32_t DialogY() const { return m_DialogY; }
 
-    // What the solve button opens instead of the results screen (tests).
-    static void SetResultsOpener(std::function<void()> opener);
-
 protected:
     void Form_Load() override;
     void Form_Unload() override;
@@ -161,7 +158,6 @@ protected:
 private:
     static Button* FaceButton(QWidget* parent, const QString& name, const QString& mask, std::int32_t maskColor,
                               QPoint pos, bool handCursor);
-    static std::function<void()>& ResultsOpener();
     void BuildControls(FormWindow* w);
     void BuildMap(QWidget* w);
     void BuildSeasonPanel(QWidget* w);

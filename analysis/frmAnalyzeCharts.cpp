@@ -5,6 +5,7 @@
 #include "Chart.h"
 #include "Strings.h"
 
+#include <QChart>
 #include <QLabel>
 
 namespace {
@@ -17,6 +18,15 @@ void frmAnalyze::BuildCharts(QWidget* w)
     MSChart1[0]->setGeometry(464, 25, 321, 174);
     MSChart1[1] = new Chart(w);
     MSChart1[1]->setGeometry(465, 203, 321, 174);
+    // Initial and final state are compared bar by bar: one value axis.
+    Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
+    // The title boxes lie over the charts' top edge: the plots start below
+    // them, so the top label of the value axis stays readable.
+    for (auto& c : MSChart1) {
+        QMargins margins = c->chart()->margins();
+        margins.setTop(16);
+        c->chart()->setMargins(margins);
+    }
 
     // The title boxes only label the charts: disabled, borderless, silver.
     const QString style = QStringLiteral("background: #c0c0c0; color: black; border: none;");
@@ -47,6 +57,12 @@ void frmAnalyze::SetupCharts(bool income)
     for (auto& c : MSChart1) {
         c->setColumnCount(7);
         c->setRowCount(1);
+        // The legend names the neighbourhoods even before their values come
+        // (or when reading them fails).
+        for (int n = 1; n <= 7; ++n) {
+            c->setColumn(n);
+            c->setColumnLabel(LoadResString(129) + QString::number(n));
+        }
         if (income) {
             c->setAxisTitle(1, LoadResString(108));
             c->setAxisTitle(0, CategoryTitle);

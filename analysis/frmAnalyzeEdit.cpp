@@ -34,7 +34,7 @@ std::int32_t RoundTwips(double twips)
 QString DataMessage(const RunTimeError& e)
 {
     return QStringLiteral("Τα στοιχεία του σεναρίου δεν μπόρεσαν να διαβαστούν ή να γραφτούν. "
-                          "Δεν άλλαξε τίποτα.\n(%1)")
+                          "Δεν άλλαξε τίποτα.\n\n%1")
         .arg(e.Message());
 }
 }
@@ -172,6 +172,12 @@ void frmAnalyze::cmdInsert_Click()
     const std::optional<double> value = ParseTypedNumber(txtPerc->text());
     if (!value) {
         ReportMessage(QStringLiteral("Γράψτε το ποσοστό μεταβολής ως αριθμό, π.χ. 10 ή -5,5."));
+        txtPerc->setFocus();
+        txtPerc->selectAll();
+        return;
+    }
+    if (const QString refusal = SeasonPercentRefusal(*value); !refusal.isEmpty()) {
+        ReportMessage(refusal);
         txtPerc->setFocus();
         txtPerc->selectAll();
         return;

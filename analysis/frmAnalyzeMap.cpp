@@ -338,13 +338,11 @@ void frmAnalyze::ColorCircles()
     case 4: total = g_Solve->Epoxikotita(before, after, g_SeasonOption); break;
     default: return;
     }
+    // A store serving fewer than nobody shows share 0 and the others their
+    // share of what is really served; nothing served gives 0 everywhere.
+    const std::array<std::int32_t, 5> shares = ServedShares(after, total);
     for (std::size_t i = 0; i < 5; ++i) {
-        // With nothing served in total there are no shares: every circle
-        // shows share 0.
-        std::int32_t share =
-            total == 0 ? 0 : RoundToLong(static_cast<double>(after[i]) / static_cast<double>(total) * 100.0);
-        if (share < 0)
-            share = 0;
+        const std::int32_t share = shares[i];
         std::int32_t r = 0;
         std::int32_t g = 0;
         std::int32_t b = 0;

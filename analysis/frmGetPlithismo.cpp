@@ -27,6 +27,11 @@ std::int32_t frmGetPlithismo::ReadInitial(clsPopulation& data)
     return initial;
 }
 
+QString frmGetPlithismo::Refusal(std::int32_t value) const
+{
+    return value < 0 ? QStringLiteral("Ο πληθυσμός δεν γίνεται αρνητικός.") : QString();
+}
+
 std::vector<QWidget*> frmGetPlithismo::TabOrder() const
 {
     return {txtPopulation, btnOK, btnCancel, btnFirstPrice};

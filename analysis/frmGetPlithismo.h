@@ -16,5 +16,6 @@ protected:
     std::int32_t& Value() override { return Population; }
     QLineEdit* Box() const override { return txtPopulation; }
     std::int32_t ReadInitial(clsPopulation& data) override;
+    QString Refusal(std::int32_t value) const override;
     std::vector<QWidget*> TabOrder() const override;
 };

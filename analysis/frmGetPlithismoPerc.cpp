@@ -45,6 +45,12 @@ bool frmGetPlithismoPerc::TakeValue()
         txtPopulation->selectAll();
         return false;
     }
+    if (const QString refusal = SeasonPercentRefusal(*value); !refusal.isEmpty()) {
+        ShowMessage(refusal);
+        txtPopulation->setFocus();
+        txtPopulation->selectAll();
+        return false;
+    }
     Population = *value;
     return true;
 }

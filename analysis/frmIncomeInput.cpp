@@ -27,6 +27,11 @@ std::int32_t frmIncomeInput::ReadInitial(clsPopulation& data)
     return initial;
 }
 
+QString frmIncomeInput::Refusal(std::int32_t value) const
+{
+    return value < 0 ? QStringLiteral("Το εισόδημα δεν γίνεται αρνητικό.") : QString();
+}
+
 std::vector<QWidget*> frmIncomeInput::TabOrder() const
 {
     return {btnCancel, btnOK, txtPrice, btnFirstPrice};

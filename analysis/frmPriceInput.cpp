@@ -26,6 +26,11 @@ std::int32_t frmPriceInput::ReadInitial(clsPopulation& data)
     return initial;
 }
 
+QString frmPriceInput::Refusal(std::int32_t value) const
+{
+    return value <= 0 ? QStringLiteral("Η τιμή πρέπει να είναι πάνω από 0.") : QString();
+}
+
 std::vector<QWidget*> frmPriceInput::TabOrder() const
 {
     return {btnCancel, btnOK, txtPrice, btnFirstPrice};

@@ -138,6 +138,8 @@ void frmSolve::Form_Load()
         MSChart1[i] = new Chart(w);
         MSChart1[i]->setGeometry(QRect(chartAt[i], QSize(323, 200)));
     }
+    // Initial and final state are compared bar by bar: one value axis.
+    Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
 
     CentreOnOwner(w);
 
@@ -159,26 +161,6 @@ void frmSolve::Form_Load()
 
 void frmSolve::Calculate()
 {
-    // Current category of each store, in store order.
-    Recordset& rs = SharedDataEnv().rsPososta();
-    if (rs.IsOpen())
-        rs.Close();
-    rs.Open();
-    m_Categ.fill(0);
-    try {
-        rs.MoveFirst();
-        for (int s = 0; s < 5; ++s) {
-            if (rs.Eof())
-                throw RunTimeError(ErrNo::DatabaseError, QStringLiteral("tbl_Super: store %1 is missing").arg(s + 1));
-            m_Categ[s] = rs.FieldLong(QStringLiteral("categ2"));
-            rs.MoveNext();
-        }
-    } catch (...) {
-        rs.Close();
-        throw;
-    }
-    rs.Close();
-
     const bool income = g_AnalyzeType == 1;
     for (Chart* chart : MSChart1) {
         chart->setBackdropFillStyle(ChartStyle::FillBrush);
@@ -190,14 +172,43 @@ void frmSolve::Calculate()
         chart->setAxisTitle(0, LoadResString(144));
         chart->setBackdropFrameStyle(ChartStyle::FrameSingle);
         chart->setBackdropShadowStyle(ChartStyle::ShadowDrop);
+        // The legend names the stores even when the calculation below fails
+        // and the charts stay empty.
+        for (int s = 1; s <= 5; ++s) {
+            chart->setColumn(s);
+            chart->setColumnLabel(LoadResString(130) + QString::number(s));
+        }
     }
+
+    // Current category of each store, in store order.
+    Recordset& rs = SharedDataEnv().rsPososta();
+    if (rs.IsOpen())
+        rs.Close();
+    rs.Open();
+    m_Categ.fill(0);
+    try {
+        rs.MoveFirst();
+        for (int s = 0; s < 5; ++s) {
+            if (rs.Eof())
+                throw RunTimeError(ErrNo::DatabaseError,
+                                   QStringLiteral("Στα στοιχεία της πόλης λείπει το πολυκατάστημα Π%1.").arg(s + 1));
+            m_Categ[s] = rs.FieldLong(QStringLiteral("categ2"));
+            rs.MoveNext();
+        }
+    } catch (...) {
+        rs.Close();
+        throw;
+    }
+    rs.Close();
+
     for (QLabel* l : lblStats)
         l->clear();
 
     m_Initial.fill(0);
     m_Final.fill(0);
     if (!g_Solve)
-        throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("no calculation object"));
+        throw RunTimeError(ErrNo::InvalidProcedureCall,
+                           QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει ξεκινήσει."));
     switch (g_SubType) {
     case 0: g_Solve->Population(m_Initial, m_Final); break;
     case 1: g_Solve->Income(m_Initial, m_Final); break;

@@ -64,9 +64,10 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
     const QFileInfo info(path);
     if (!info.exists())
         throw RunTimeError(ErrNo::FileNotFound,
-                           QStringLiteral("The scenario database was not found: %1").arg(path));
+                           QStringLiteral("Δεν βρέθηκε το αρχείο με τα στοιχεία της πόλης (%1).").arg(path));
     if (!info.isFile())
-        throw DatabaseFailure(path, QStringLiteral("is not a file"), {});
+        throw DatabaseFailure(path, QStringLiteral("Τα στοιχεία της πόλης πρέπει να είναι ένα αρχείο, αλλά εδώ δεν "
+                                              "υπάρχει αρχείο."));
     const QString file = info.absoluteFilePath();
 
     // mode=rw: open an existing file for reading and writing (or only reading
@@ -77,10 +78,9 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
     m_db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
     m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     if (!m_db.open()) {
-        const QString text = m_db.lastError().text();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
-        throw DatabaseFailure(file, QStringLiteral("cannot be opened"), text);
+        throw DatabaseFailure(file, QStringLiteral("Το αρχείο με τα στοιχεία της πόλης δεν ανοίγει."));
     }
     m_path = file;
     m_open = true;
@@ -122,16 +122,19 @@ void Connection::CheckSchema()
         QSqlQuery q(m_db);
         // The table names are fixed here, never taken from outside.
         if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(name)))
-            throw DatabaseFailure(m_path, QStringLiteral("is not a readable scenario database"),
-                                  q.lastError().text());
+            throw DatabaseFailure(m_path, QStringLiteral("Το αρχείο με τα στοιχεία της πόλης δεν διαβάζεται· "
+                                                         "ίσως είναι χαλασμένο ή είναι άλλο αρχείο."));
         QStringList columns;
         while (q.next())
             columns << q.value(1).toString().toLower();
         if (columns.isEmpty())
-            throw DatabaseFailure(m_path, QStringLiteral("has no table %1").arg(name), {});
+            throw DatabaseFailure(m_path, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει ο πίνακας %1.")
+                                              .arg(name));
         for (const QString& column : table.columns) {
             if (!columns.contains(column.toLower()))
-                throw DatabaseFailure(m_path, QStringLiteral("table %1 has no column %2").arg(name, column), {});
+                throw DatabaseFailure(m_path, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει η στήλη %2 "
+                                                             "του πίνακα %1.")
+                                                  .arg(name, column));
         }
     }
 }
@@ -153,7 +156,7 @@ QSqlQuery& Connection::Prepared(const QString& sql)
 {
     if (!m_open)
         throw RunTimeError(ScenarioErr::ObjectClosed,
-                           QStringLiteral("The scenario database connection is not open"));
+                           QStringLiteral("Το αρχείο με τα στοιχεία της πόλης δεν είναι ανοιχτό."));
     auto it = m_statements.find(sql);
     if (it != m_statements.end())
         return *it->second;
@@ -163,8 +166,8 @@ QSqlQuery& Connection::Prepared(const QString& sql)
     auto q = std::make_unique<QSqlQuery>(m_db);
     q->setForwardOnly(true);
     if (!q->prepare(sql))
-        throw DatabaseFailure(m_path, QStringLiteral("cannot run the query \"%1\"").arg(sql.simplified()),
-                              q->lastError().text());
+        throw DatabaseFailure(m_path, QStringLiteral("Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
+                                               "αρχείο."));
     return *m_statements.emplace(sql, std::move(q)).first->second;
 }
 

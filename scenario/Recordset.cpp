@@ -80,7 +80,9 @@ void Recordset::Run(const QString& sql)
     m_cnn.JoinSnapshot();
     QSqlQuery& q = m_cnn.Prepared(sql);
     if (!q.exec())
-        throw DatabaseFailure(m_cnn.Path(), QStringLiteral("the query %1 failed").arg(m_name), q.lastError().text());
+        throw DatabaseFailure(m_cnn.Path(), QStringLiteral("Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
+                                                     "αρχείο (rs%1).")
+                                          .arg(m_name));
     const bool withRowId = m_ownSource && m_kind == CommandKind::Table;
     const QSqlRecord record = q.record();
     const int first = withRowId ? 1 : 0;
@@ -121,7 +123,7 @@ void Recordset::RequireOpen() const
 {
     if (!m_open)
         throw RunTimeError(ScenarioErr::ObjectClosed,
-                           QStringLiteral("The recordset rs%1 is not open").arg(m_name));
+                           QStringLiteral("Τα στοιχεία rs%1 δεν έχουν ανοίξει ακόμη.").arg(m_name));
 }
 
 void Recordset::RequireRow() const
@@ -129,7 +131,8 @@ void Recordset::RequireRow() const
     RequireOpen();
     if (m_pos < 0 || m_pos >= static_cast<int>(m_rows.size()))
         throw RunTimeError(ScenarioErr::NoCurrentRecord,
-                           QStringLiteral("rs%1 has no current row (before the first or past the last row)")
+                           QStringLiteral("Τα στοιχεία rs%1 δεν δείχνουν σε καμία γραμμή (είναι πριν από την πρώτη ή μετά την "
+                                          "τελευταία).")
                                .arg(m_name));
 }
 
@@ -157,7 +160,7 @@ void Recordset::MoveFirst()
     if (!m_dirty.empty())
         Update();
     if (m_rows.empty())
-        throw RunTimeError(ScenarioErr::NoCurrentRecord, QStringLiteral("rs%1 has no rows").arg(m_name));
+        throw RunTimeError(ScenarioErr::NoCurrentRecord, QStringLiteral("Τα στοιχεία rs%1 είναι άδεια.").arg(m_name));
     m_pos = 0;
 }
 
@@ -168,7 +171,7 @@ void Recordset::MoveNext()
         Update();
     if (Eof())
         throw RunTimeError(ScenarioErr::NoCurrentRecord,
-                           QStringLiteral("rs%1 is already past its last row").arg(m_name));
+                           QStringLiteral("Τα στοιχεία rs%1 έχουν ήδη φτάσει στο τέλος τους.").arg(m_name));
     ++m_pos;
 }
 
@@ -181,7 +184,7 @@ void Recordset::Find(const QString& criterion)
     const double wanted = eq < 0 ? 0.0 : criterion.mid(eq + 1).trimmed().toDouble(&ok);
     if (field.isEmpty() || !ok)
         throw RunTimeError(ScenarioErr::BadCriterion,
-                           QStringLiteral("The search \"%1\" is not of the form \"Field = number\"").arg(criterion));
+                           QStringLiteral("Η αναζήτηση «%1» δεν έχει τη μορφή «Πεδίο = αριθμός».").arg(criterion));
     const int index = FieldIndex(field);
     if (!m_dirty.empty())
         Update();
@@ -199,7 +202,7 @@ int Recordset::FieldIndex(const QString& name) const
     const int index = m_lowerFields.indexOf(name.toLower());
     if (index < 0)
         throw RunTimeError(ScenarioErr::ItemNotFound,
-                           QStringLiteral("rs%1 has no field %2").arg(m_name, name));
+                           QStringLiteral("Τα στοιχεία rs%1 δεν έχουν πεδίο %2.").arg(m_name, name));
     return index;
 }
 
@@ -211,18 +214,18 @@ QVariant Recordset::Field(const QString& name) const
 
 QString Recordset::RowDescription() const
 {
-    const QString where = m_rowTable.isEmpty() ? QStringLiteral("query ") + m_name : m_rowTable;
+    const QString where = m_rowTable.isEmpty() ? QStringLiteral("ερώτημα ") + m_name : m_rowTable;
     if (m_pos < 0 || m_pos >= static_cast<int>(m_rows.size()))
         return where;
     if (!m_keyField.isEmpty()) {
         const int k = m_lowerFields.indexOf(m_keyField.toLower());
         if (k >= 0) {
             const QVariant key = m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(k)];
-            return QStringLiteral("%1, row %2 = %3")
-                .arg(where, m_keyField, key.isNull() ? QStringLiteral("(empty)") : key.toString());
+            return QStringLiteral("%1, γραμμή %2 = %3")
+                .arg(where, m_keyField, key.isNull() ? QStringLiteral("(κενό)") : key.toString());
         }
     }
-    return QStringLiteral("%1, row %2").arg(where).arg(m_pos + 1);
+    return QStringLiteral("%1, γραμμή %2").arg(where).arg(m_pos + 1);
 }
 
 std::int32_t Recordset::FieldLong(const QString& name) const
@@ -230,23 +233,27 @@ std::int32_t Recordset::FieldLong(const QString& name) const
     const QVariant v = Field(name);
     if (v.isNull())
         throw RunTimeError(ScenarioErr::InvalidUseOfNull,
-                           QStringLiteral("%1: the field %2 is empty").arg(RowDescription(), name));
+                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).")
+                               .arg(RowDescription(), name));
     if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
         const qlonglong n = v.toLongLong();
         if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
-            throw RunTimeError(ErrNo::Overflow, QStringLiteral("Overflow: %1: the field %2 holds %3, too large")
+            throw RunTimeError(ErrNo::Overflow, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
+                                                                   "(%1, πεδίο %2 = %3).")
                                                     .arg(RowDescription(), name)
                                                     .arg(n));
         return static_cast<std::int32_t>(n);
     }
     const std::optional<double> d = AsNumber(v);
     if (!d)
-        throw RunTimeError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch: %1: the field %2 holds \"%3\", not a number")
+        throw RunTimeError(ErrNo::TypeMismatch, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
+                                                                   "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
                                                     .arg(RowDescription(), name, v.toString()));
     try {
         return RoundToLong(*d);
     } catch (const RunTimeError&) {
-        throw RunTimeError(ErrNo::Overflow, QStringLiteral("Overflow: %1: the field %2 holds %3, too large")
+        throw RunTimeError(ErrNo::Overflow, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
+                                                                   "(%1, πεδίο %2 = %3).")
                                                 .arg(RowDescription(), name, v.toString()));
     }
 }
@@ -256,10 +263,12 @@ double Recordset::FieldDouble(const QString& name) const
     const QVariant v = Field(name);
     if (v.isNull())
         throw RunTimeError(ScenarioErr::InvalidUseOfNull,
-                           QStringLiteral("%1: the field %2 is empty").arg(RowDescription(), name));
+                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).")
+                               .arg(RowDescription(), name));
     const std::optional<double> d = AsNumber(v);
     if (!d)
-        throw RunTimeError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch: %1: the field %2 holds \"%3\", not a number")
+        throw RunTimeError(ErrNo::TypeMismatch, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
+                                                                   "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
                                                     .arg(RowDescription(), name, v.toString()));
     return *d;
 }
@@ -268,7 +277,7 @@ void Recordset::SetField(const QString& name, const QVariant& value)
 {
     RequireRow();
     if (m_lock == LockType::ReadOnly)
-        throw RunTimeError(ScenarioErr::NotUpdatable, QStringLiteral("rs%1 is read-only").arg(m_name));
+        throw RunTimeError(ScenarioErr::NotUpdatable, QStringLiteral("Τα στοιχεία rs%1 μόνο διαβάζονται· δεν αλλάζουν.").arg(m_name));
     const int index = FieldIndex(name);
     m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(index)] = value;
     for (int d : m_dirty)
@@ -284,7 +293,7 @@ void Recordset::Update()
         return;
     if (m_lock == LockType::ReadOnly || m_kind != CommandKind::Table || !m_ownSource)
         throw RunTimeError(ScenarioErr::NotUpdatable,
-                           QStringLiteral("rs%1 cannot write its rows back to the database").arg(m_name));
+                           QStringLiteral("Τα στοιχεία rs%1 δεν μπορούν να γράψουν αλλαγές στο αρχείο.").arg(m_name));
     // Only the changed fields are written, so values another recordset has
     // written to other columns of the same row stay as they are.
     QString sql = QStringLiteral("UPDATE ") + Quoted(m_source) + QStringLiteral(" SET ");
@@ -303,15 +312,18 @@ void Recordset::Update()
     q.bindValue(static_cast<int>(m_dirty.size()), m_rowIds[static_cast<std::size_t>(m_pos)]);
     const bool ok = q.exec();
     const int affected = ok ? q.numRowsAffected() : 0;
-    const QString error = ok ? QString() : q.lastError().text();
     q.finish();
     m_dirty.clear();
     if (!ok)
-        throw DatabaseFailure(m_cnn.Path(), QStringLiteral("cannot write %1").arg(RowDescription()), error);
+        throw DatabaseFailure(m_cnn.Path(),
+                              QStringLiteral("Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης· ίσως το "
+                                             "αρχείο επιτρέπει μόνο ανάγνωση (%1).")
+                                  .arg(RowDescription()));
     if (affected != 1)
         throw DatabaseFailure(m_cnn.Path(),
-                              QStringLiteral("cannot write %1: the row is no longer in the file").arg(RowDescription()),
-                              {});
+                              QStringLiteral("Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης, γιατί η "
+                                             "γραμμή δεν υπάρχει πια (%1).")
+                                  .arg(RowDescription()));
 }
 
 void Recordset::Requery()

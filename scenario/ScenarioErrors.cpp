@@ -1,9 +1,6 @@
 #include "ScenarioErrors.h"
 
-RunTimeError DatabaseFailure(const QString& file, const QString& what, const QString& driverText)
+RunTimeError DatabaseFailure(const QString& file, const QString& what)
 {
-    QString text = QStringLiteral("Scenario database %1: %2").arg(file, what);
-    if (!driverText.trimmed().isEmpty())
-        text += QStringLiteral(" (") + driverText.trimmed() + QLatin1Char(')');
-    return {ErrNo::DatabaseError, text};
+    return {ErrNo::DatabaseError, QStringLiteral("%1 (%2)").arg(what, file)};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Error numbers of the data layer, in the numbering the program's run-time
 // errors use, and the helpers that build them with a message saying which
-// file, table, row or field is at fault.
+// file, table, row or field is at fault. Descriptions are in plain Greek:
+// the screens show them to the pupil; the data layer never shows them itself.
 #include "RunTimeError.h"
 
 #include <QString>
@@ -17,5 +18,7 @@ constexpr int BadCriterion = 3001;         // find criterion not of the form "Fi
 constexpr int MissingRow = 3021;           // the scenario lacks a row the calculation needs
 }
 
-// A failure reported by the database engine, with the file and what was run.
-RunTimeError DatabaseFailure(const QString& file, const QString& what, const QString& driverText);
+// A failure of the scenario file: what went wrong, as a plain Greek sentence
+// the pupil can read, followed by the file in parentheses for whoever mends
+// it. The database engine's own (English) wording is not shown.
+RunTimeError DatabaseFailure(const QString& file, const QString& what);

@@ -36,18 +36,34 @@ std::int16_t UpdateField(Recordset& rs, const char* keyField, std::int32_t key, 
     return -1;
 }
 
+// The place and size of a service circle, from the store's coordinates and
+// radius in the scenario.
 std::int32_t Checked32(std::int64_t v)
 {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        throw RunTimeError::Overflow();
+        throw RunTimeError(ErrNo::Overflow,
+                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης η θέση ή το μέγεθος ενός κύκλου "
+                                          "εξυπηρέτησης είναι πολύ μεγάλος αριθμός."));
     return static_cast<std::int32_t>(v);
+}
+
+// A store's category with no service percentages in the scenario (a row of
+// tbl_SuperCategories is missing).
+RunTimeError MissingCategory(std::int32_t store, const QVariant& category, bool initial)
+{
+    return {ScenarioErr::MissingRow,
+            QStringLiteral("Στα στοιχεία της πόλης λείπουν τα ποσοστά εξυπηρέτησης του πολυκαταστήματος Π%1 "
+                           "για την κατηγορία %2 (την %3 κατηγορία του).")
+                .arg(store)
+                .arg(category.isNull() ? QStringLiteral("χωρίς αριθμό") : category.toString(),
+                     initial ? QStringLiteral("αρχική") : QStringLiteral("τωρινή"))};
 }
 
 template <typename T>
 T& Required(T* object, const char* name)
 {
     if (!object)
-        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("%1 has not been created").arg(QLatin1String(name)));
+        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("%1 δεν έχει ξεκινήσει.").arg(QString::fromUtf8(name)));
     return *object;
 }
 }
@@ -161,11 +177,7 @@ std::int16_t clsPopulation::ReadSuperPerc(std::int32_t m_super, std::int16_t cat
     if (allEmpty) {
         // The join found no tbl_SuperCategories row for the store's category.
         const QVariant category = rs.Field(cat == 1 ? QStringLiteral("categ1") : QStringLiteral("categ2"));
-        throw RunTimeError(ScenarioErr::MissingRow,
-                           QStringLiteral("tbl_SuperCategories has no row for store %1 in category %2 (its %3 category)")
-                               .arg(m_super)
-                               .arg(category.isNull() ? QStringLiteral("(empty)") : category.toString(),
-                                    cat == 1 ? QStringLiteral("initial") : QStringLiteral("current")));
+        throw MissingCategory(m_super, category, cat == 1);
     }
     std::array<double, 7> p{};
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -211,11 +223,7 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
             super.Find(Criterion("code", m_sp));
             if (!super.Eof()) {
                 const QVariant category = super.Field(QStringLiteral("categ2"));
-                throw RunTimeError(ScenarioErr::MissingRow,
-                                   QStringLiteral("tbl_SuperCategories has no row for store %1 in category %2 "
-                                                  "(its current category)")
-                                       .arg(m_sp)
-                                       .arg(category.isNull() ? QStringLiteral("(empty)") : category.toString()));
+                throw MissingCategory(m_sp, category, false);
             }
         }
         return;
@@ -236,19 +244,15 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
     // Its colour: the store's share of all consumers served, in percent.
     std::array<std::int32_t, 6> before{};
     std::array<std::int32_t, 6> after{};
-    const std::int32_t total = Required(g_Solve, "The demand calculation g_Solve").Population(before, after);
+    const std::int32_t total = Required(g_Solve, "Ο υπολογισμός της ζήτησης").Population(before, after);
     const auto index = static_cast<std::size_t>(m_sp - 1);
     if (m_sp < 1 || index >= after.size())
-        throw RunTimeError(ErrNo::SubscriptOutOfRange,
-                           QStringLiteral("Subscript out of range: store %1 has no result entry").arg(m_sp));
-    // With no consumers served at all there is no share to divide out; the
-    // circle takes the colour of share 0.
-    const std::int32_t share =
-        total == 0 ? 0 : RoundToLong(static_cast<double>(after[index]) / static_cast<double>(total) * 100.0);
+        throw RunTimeError(ErrNo::SubscriptOutOfRange, QStringLiteral("Δεν υπάρχει πολυκατάστημα Π%1.").arg(m_sp));
+    const std::int32_t share = index < 5 ? ServedShares(after, total)[index] : 0;
     std::int32_t R = 0;
     std::int32_t G = 0;
     std::int32_t B = 0;
-    shp.SetFillColor(Required(g_GetColor, "The colour classes g_GetColor").GetCircleColor(share, R, G, B));
+    shp.SetFillColor(Required(g_GetColor, "Ο χρωματισμός των κύκλων").GetCircleColor(share, R, G, B));
 
     // The marker keeps its size and is centred on the store.
     const float width = shp2.Width();

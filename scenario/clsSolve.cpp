@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -16,26 +17,64 @@ IAnalysisData& Data()
     IAnalysisData* data = AnalysisData();
     if (!data)
         throw RunTimeError(ScenarioErr::ObjectNotSet,
-                           QStringLiteral("The demand calculation has no scenario data: the analysis screen's "
-                                          "data-access object does not exist"));
+                           QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης: "
+                                          "η οθόνη της ανάλυσης δεν είναι ανοιχτή."));
     return *data;
 }
 
-RunTimeError MissingRow(const QString& table, const QString& what)
+// The pupil reads these in the screens' messages, so they name a
+// neighbourhood or a store the way the map does (Γ3, Π5).
+RunTimeError MissingNeighbourhood(std::int32_t n)
 {
-    return {ScenarioErr::MissingRow, QStringLiteral("The scenario has no row for %1 in %2").arg(what, table)};
+    return {ScenarioErr::MissingRow,
+            QStringLiteral("Στα στοιχεία της πόλης λείπει η γειτονιά Γ%1, γι' αυτό η ζήτηση δεν μπορεί να "
+                           "υπολογιστεί.")
+                .arg(n)};
 }
 
-RunTimeError EmptyTable(const QString& table)
+RunTimeError MissingStore(std::int32_t s)
 {
-    return {ScenarioErr::MissingRow, QStringLiteral("The scenario table %1 has no rows").arg(table)};
+    return {ScenarioErr::MissingRow,
+            QStringLiteral("Στα στοιχεία της πόλης λείπει το πολυκατάστημα Π%1, γι' αυτό η ζήτηση δεν μπορεί να "
+                           "υπολογιστεί.")
+                .arg(s)};
+}
+
+RunTimeError NoNeighbourhoods()
+{
+    return {ScenarioErr::MissingRow,
+            QStringLiteral("Στα στοιχεία της πόλης δεν υπάρχει καμία γειτονιά, γι' αυτό η ζήτηση δεν μπορεί να "
+                           "υπολογιστεί.")};
+}
+
+RunTimeError NoStores()
+{
+    return {ScenarioErr::MissingRow,
+            QStringLiteral("Στα στοιχεία της πόλης δεν υπάρχει κανένα πολυκατάστημα, γι' αυτό η ζήτηση δεν μπορεί "
+                           "να υπολογιστεί.")};
+}
+
+RunTimeError TooLarge()
+{
+    return {ErrNo::Overflow,
+            QStringLiteral("Οι αριθμοί έγιναν πολύ μεγάλοι και η ζήτηση δεν μπορεί να υπολογιστεί. "
+                           "Δοκιμάστε μικρότερους αριθμούς.")};
 }
 
 std::int32_t Checked32(std::int64_t v)
 {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        throw RunTimeError::Overflow();
+        throw TooLarge();
     return static_cast<std::int32_t>(v);
+}
+
+std::int32_t Rounded(double v)
+{
+    try {
+        return RoundToLong(v);
+    } catch (const RunTimeError&) {
+        throw TooLarge();
+    }
 }
 
 void Store(std::span<std::int32_t> a, std::int32_t store, std::int32_t value)
@@ -43,20 +82,34 @@ void Store(std::span<std::int32_t> a, std::int32_t store, std::int32_t value)
     const auto index = static_cast<std::size_t>(store - 1);
     if (index >= a.size())
         throw RunTimeError(ErrNo::SubscriptOutOfRange,
-                           QStringLiteral("Subscript out of range: the result array has no entry %1 for store %2")
-                               .arg(store - 1)
+                           QStringLiteral("Δεν υπάρχει θέση για τα αποτελέσματα του πολυκαταστήματος Π%1.")
                                .arg(store));
     a[index] = value;
 }
+}
+
+std::array<std::int32_t, 5> ServedShares(const std::array<std::int32_t, 6>& served, std::int32_t total)
+{
+    double counted = total;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (served[i] < 0)
+            counted -= served[i];
+    std::array<std::int32_t, 5> shares{};
+    if (counted <= 0.0)
+        return shares;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (served[i] > 0)
+            shares[i] = Rounded(static_cast<double>(served[i]) / counted * 100.0);
+    return shares;
 }
 
 void clsSolve::ReadPercentages(IAnalysisData& data, std::int32_t store, std::int16_t cat, std::array<double, 7>& p)
 {
     const std::int16_t status = data.ReadSuperPerc(store, cat, p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
     if (status == -2)
-        throw EmptyTable(QStringLiteral("tbl_Super"));
+        throw NoStores();
     if (status == 0)
-        throw MissingRow(QStringLiteral("tbl_Super"), QStringLiteral("store %1").arg(store));
+        throw MissingStore(store);
 }
 
 void clsSolve::ReadValues(IAnalysisData& data, bool income, std::int32_t area)
@@ -64,9 +117,9 @@ void clsSolve::ReadValues(IAnalysisData& data, bool income, std::int32_t area)
     const std::int16_t status =
         income ? data.ReadIncome(area, m_value1, m_value2) : data.ReadPopulation(area, m_value1, m_value2);
     if (status == -2)
-        throw EmptyTable(QStringLiteral("tbl_Neighborhood"));
+        throw NoNeighbourhoods();
     if (!data.LastReadFound())
-        throw MissingRow(QStringLiteral("tbl_Neighborhood"), QStringLiteral("neighbourhood %1").arg(area));
+        throw MissingNeighbourhood(area);
 }
 
 std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
@@ -98,15 +151,21 @@ std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<s
         if (model == Model::ItemPrice) {
             const std::int16_t status = data.ReadPrice(s, m_value1, m_value2);
             if (status == -2)
-                throw EmptyTable(QStringLiteral("tbl_Super"));
+                throw NoStores();
             if (!data.LastReadFound())
-                throw MissingRow(QStringLiteral("tbl_Super"), QStringLiteral("store %1").arg(s));
+                throw MissingStore(s);
             const std::int32_t difference = Checked32(static_cast<std::int64_t>(m_value1) - m_value2);
             if (m_value1 == 0)
                 throw RunTimeError(ErrNo::DivisionByZero,
-                                   QStringLiteral("Division by zero: the initial price of store %1 is 0").arg(s));
+                                   QStringLiteral("Η αρχική τιμή του προϊόντος στο πολυκατάστημα Π%1 είναι 0. "
+                                                  "Η ζήτηση υπολογίζεται συγκρίνοντας τη νέα τιμή με την αρχική, "
+                                                  "και αυτό δεν γίνεται όταν η αρχική τιμή είναι 0.")
+                                       .arg(s));
             f = static_cast<double>(difference) / static_cast<double>(m_value1);
         }
+        // The served amount scales with 1 + f. At twice the initial price or
+        // more that would be fewer than nobody: such a price serves nobody.
+        const double priceFactor = std::max(0.0, f + 1.0);
 
         for (std::int32_t n = 1; n <= 7; ++n) {
             // q: the neighbourhood's initial income over the total of the
@@ -117,7 +176,8 @@ std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<s
                 ReadValues(data, true, n);
                 if (incomeTotal == 0)
                     throw RunTimeError(ErrNo::DivisionByZero,
-                                       QStringLiteral("Division by zero: the neighbourhoods' incomes add up to 0"));
+                                       QStringLiteral("Τα εισοδήματα όλων των γειτονιών μαζί κάνουν 0, οπότε η "
+                                                      "μεταβολή ανάλογα με το εισόδημα δεν μπορεί να υπολογιστεί."));
                 q = static_cast<double>(m_value1) / static_cast<double>(incomeTotal);
             }
             ReadValues(data, readsIncome, n);
@@ -141,7 +201,7 @@ std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<s
                 break;
             case Model::ItemPrice:
                 if (p0 != 0.0)
-                    m_after += (p * v1) * (f + 1.0);
+                    m_after += (p * v1) * priceFactor;
                 break;
             case Model::Season0:
                 if (p0 != 0.0)
@@ -158,10 +218,10 @@ std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<s
             }
         }
 
-        Store(mZ1, s, RoundToLong(m_before));
-        Store(mZ2, s, RoundToLong(m_after));
+        Store(mZ1, s, Rounded(m_before));
+        Store(mZ2, s, Rounded(m_after));
         // The running total is rounded after each store's unrounded sum.
-        total = RoundToLong(static_cast<double>(total) + m_after);
+        total = Rounded(static_cast<double>(total) + m_after);
     }
     TotalZitisi = total;
     return total;
@@ -198,6 +258,6 @@ std::int32_t clsSolve::Epoxikotita(std::span<std::int32_t> mZ1, std::span<std::i
         return Run(Model::Season2, mZ1, mZ2);
     default:
         throw RunTimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("Invalid seasonality option %1 (0, 1 or 2 expected)").arg(mStyle));
+                           QStringLiteral("Δεν υπάρχει τρόπος εποχικότητας με αριθμό %1.").arg(mStyle));
     }
 }

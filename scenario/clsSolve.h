@@ -7,14 +7,26 @@
 // Every calculation fills mZ1 (before) and mZ2 (after) at index s - 1 for
 // store s, returns the total after the change and keeps it in TotalZitisi.
 // A result outside 32 bits raises RunTimeError 6, a zero initial price or a
-// zero income total RunTimeError 11, a missing row or empty field a
-// RunTimeError naming table and row; an array too short for store s raises
-// RunTimeError 9 at that store.
+// zero income total RunTimeError 11, a missing neighbourhood or store a
+// RunTimeError naming it; an array too short for store s raises
+// RunTimeError 9 at that store. The descriptions are plain Greek, since the
+// screens show them to the pupil.
+//
+// A price at twice the initial price or more serves nobody: the served
+// amount scales with 1 + f, and that factor never goes below 0.
 #include <array>
 #include <cstdint>
 #include <span>
 
 class IAnalysisData;
+
+// Each store's share of the served total in percent (rounded, halves to
+// even), by which the service circles are coloured; store s at index s - 1.
+// A store whose served amount is negative counts as serving nobody: its share
+// is 0 and its amount is taken back out of the total, so the other stores
+// keep the shares of what is really served. With nothing served in total
+// every share is 0.
+std::array<std::int32_t, 5> ServedShares(const std::array<std::int32_t, 6>& served, std::int32_t total);
 
 class clsSolve {
 public:

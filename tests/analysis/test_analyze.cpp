@@ -10,6 +10,7 @@
 #include "Form.h"
 #include "Strings.h"
 #include "clsGetColor.h"
+#include "clsSolve.h"
 #include "dataEnv.h"
 #include "frmAnalyze.h"
 #include "frmGetPlithismo.h"
@@ -21,7 +22,13 @@
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
 
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QValueAxis>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -67,7 +74,6 @@ protected:
     void TearDown() override
     {
         UnloadAllForms();
-        frmAnalyze::SetResultsOpener(nullptr);
         SetScreenSizeSource(nullptr);
         SetDisplayModeComponent(nullptr);
         SetProgramFolder({});
@@ -120,6 +126,36 @@ protected:
         c = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("look"));
         return v;
+    }
+    // Changes the scenario file behind the screen's back (a teacher's file).
+    void Change(const QString& sql)
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+        {
+            c.setDatabaseName(db);
+            ASSERT_TRUE(c.open());
+            QSqlQuery q(c);
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+            c.close();
+        }
+        c = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("change"));
+    }
+    // Runs body while the results screen is shown modally, then closes it.
+    static void WhenResultsOpen(const std::function<void(frmSolve&)>& body)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, body] {
+            auto& results = Form::Get<frmSolve>();
+            if (!results.IsModalRunning() || QApplication::activeModalWidget() != results.Window())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            body(results);
+            results.Unload();
+        });
+        poll->start();
     }
     std::int32_t Population(int n, int column)
     {
@@ -453,11 +489,18 @@ TEST_F(Analyze, ResultsSeeTheAnswerAsParameterForStoreCategory)
     frmAnalyze& a = Open(2, 1);
     std::int16_t seen = -1;
     std::int16_t seenSub = -1;
-    frmAnalyze::SetResultsOpener([&] {
+    bool shown = false;
+    // The real results screen opens modally; it is looked at and closed
+    // from inside its own loop.
+    QTimer::singleShot(0, [&] {
+        auto& results = Form::Get<frmSolve>();
+        shown = results.IsLoaded() && results.Window()->isVisible();
         seen = g_AnalyzeType;
         seenSub = g_SubType;
+        results.Unload();
     });
     emit a.btnSolve->Click();
+    EXPECT_TRUE(shown);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(seenSub, 2);
     EXPECT_EQ(g_AnalyzeType, 2);
@@ -466,11 +509,22 @@ TEST_F(Analyze, ResultsSeeTheAnswerAsParameterForStoreCategory)
 TEST_F(Analyze, KeysActOnTheScreenCommands)
 {
     frmAnalyze& a = Open(4);
+    // Each time the real results screen appears, it is counted and closed.
     int opened = 0;
-    frmAnalyze::SetResultsOpener([&] { ++opened; });
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto& results = Form::Get<frmSolve>();
+        if (results.IsLoaded()) {
+            ++opened;
+            results.Unload();
+        }
+    });
+    closer.start();
     emit a.btnSolve->KeyPress(13);
     emit a.btnSolve->KeyUp(32, 0);
     emit a.btnSolve->KeyPress(32);   // Space acts on release only
+    QTest::qWait(30);
     EXPECT_EQ(opened, 2);
     emit a.btnEpoxway->KeyUp(32, 0);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());
@@ -639,4 +693,209 @@ TEST_F(Analyze, IncomeEditRecoloursBothChartsSeriesByTheFinalValue)
     EXPECT_EQ(a.MSChart1[0]->seriesColor(4), QColor(r, g, b));
     EXPECT_EQ(a.MSChart1[1]->seriesColor(4), QColor(r, g, b));
     EXPECT_EQ(a.But[3]->toolTip(), "Το εισόδημα της γειτονιάς 4 είναι 900 χιλιάδες δραχμές");
+}
+
+// --- charts that can be compared, shares, refused entries, plain Greek ------
+
+namespace {
+// The value axis as Qt Charts holds it.
+QValueAxis* ValueAxis(Chart& c)
+{
+    return qobject_cast<QValueAxis*>(c.chart()->axes(Qt::Vertical).value(0));
+}
+
+// How tall Qt Charts draws bar n (row 1), in pixels from the zero line.
+double BarHeight(Chart& c, int n)
+{
+    QAbstractSeries* series = c.chart()->series().value(0);
+    const QPointF top = c.chart()->mapToPosition(QPointF(0, c.data(1, n)), series);
+    const QPointF zero = c.chart()->mapToPosition(QPointF(0, 0), series);
+    return zero.y() - top.y();
+}
+
+// Both charts of a screen show one value axis: same range, 0 at the bottom,
+// ticks at a round step (1, 2 or 5 times a power of ten).
+void ExpectOneRoundAxis(Chart& first, Chart& second)
+{
+    QValueAxis* a = ValueAxis(first);
+    QValueAxis* b = ValueAxis(second);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->min(), 0.0);
+    EXPECT_EQ(b->min(), 0.0);
+    EXPECT_EQ(a->max(), b->max());
+    EXPECT_EQ(a->tickCount(), b->tickCount());
+    ASSERT_GT(a->tickCount(), 1);
+    const double step = (a->max() - a->min()) / (a->tickCount() - 1);
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+        << "step " << step;
+}
+
+bool HasLatinLetters(const QString& text)
+{
+    return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+}
+}
+
+TEST_F(Analyze, UniformSeasonalChangeDrawsEveryFinalBarTenPercentTaller)
+{
+    frmAnalyze& a = Open(4);
+    a.btnEpoxway_Click();
+    a.txtPerc->setText("10");
+    a.cmdInsert_Click();
+    QApplication::processEvents();
+    ExpectOneRoundAxis(*a.MSChart1[0], *a.MSChart1[1]);
+    for (int n = 1; n <= 7; ++n) {
+        const double initial = BarHeight(*a.MSChart1[0], n);
+        ASSERT_GT(initial, 0.0) << n;
+        EXPECT_NEAR(BarHeight(*a.MSChart1[1], n) / initial, 1.1, 0.002) << "bar " << n;
+    }
+
+    // The results screen's two charts compare the stores the same way.
+    bool seen = false;
+    WhenResultsOpen([&](frmSolve& r) {
+        seen = true;
+        QApplication::processEvents();
+        ExpectOneRoundAxis(*r.MSChart1[0], *r.MSChart1[1]);
+        for (int s = 1; s <= 5; ++s) {
+            const double initial = BarHeight(*r.MSChart1[0], s);
+            ASSERT_GT(initial, 0.0) << s;
+            EXPECT_NEAR(BarHeight(*r.MSChart1[1], s) / initial, 1.1, 0.002) << "store " << s;
+        }
+    });
+    emit a.btnSolve->Click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(messages.Count(), 0);
+}
+
+TEST_F(Analyze, ChangingOneNeighbourhoodRedrawsOnlyItsBar)
+{
+    frmAnalyze& a = Open(0);
+    QApplication::processEvents();
+    // Γ7 has the most inhabitants: lowering it must not stretch the others.
+    int largest = 1;
+    for (int n = 2; n <= 7; ++n)
+        if (Population(n, 1) > Population(largest, 1))
+            largest = n;
+    std::array<double, 8> heights{};
+    for (int n = 1; n <= 7; ++n)
+        heights[static_cast<std::size_t>(n)] = BarHeight(*a.MSChart1[1], n);
+
+    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
+        d.txtPopulation->setText("1500");
+        d.btnOK_Click();
+    });
+    a.But_Click(largest - 1);
+    ASSERT_EQ(Population(largest, 2), 1500);
+    QApplication::processEvents();
+    ExpectOneRoundAxis(*a.MSChart1[0], *a.MSChart1[1]);
+    for (int n = 1; n <= 7; ++n) {
+        const double now = BarHeight(*a.MSChart1[1], n);
+        if (n == largest)
+            EXPECT_LT(now, heights[static_cast<std::size_t>(n)] / 2);
+        else
+            EXPECT_NEAR(now, heights[static_cast<std::size_t>(n)], 0.01) << "bar " << n;
+        EXPECT_NEAR(BarHeight(*a.MSChart1[0], n), heights[static_cast<std::size_t>(n)], 0.01) << "initial bar " << n;
+    }
+}
+
+TEST_F(Analyze, PriceFarAboveTwiceTheInitialServesNobodyAndOthersKeepTheirShares)
+{
+    frmAnalyze& a = Open(3);
+    // What the stores serve at the initial prices.
+    std::array<std::int32_t, 6> served{}, unused{};
+    g_Solve->Population(served, unused);
+
+    WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput& d) {
+        d.txtPrice->setText("61000");
+        d.btnOK_Click();
+    });
+    a.lblPrice_Click(4);
+    ASSERT_EQ(Value("SELECT price2 FROM tbl_Super WHERE code = 5").toInt(), 61000);
+    EXPECT_EQ(messages.Count(), 0);
+
+    std::int32_t r = 0, g = 0, b = 0;
+    EXPECT_EQ(a.spRadius[4]->FillColor(), g_GetColor->GetCircleColor(0, r, g, b)) << "store 5 serves nobody";
+    const double others = served[0] + served[1] + served[2] + served[3];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto share = static_cast<std::int32_t>(std::nearbyint(served[i] / others * 100));
+        EXPECT_EQ(a.spRadius[i]->FillColor(), g_GetColor->GetCircleColor(share, r, g, b)) << "store " << i + 1;
+    }
+
+    // The results screen agrees: nobody served by Π5, never fewer.
+    bool seen = false;
+    WhenResultsOpen([&](frmSolve& res) {
+        seen = true;
+        EXPECT_EQ(res.Initial()[4], served[4]);
+        EXPECT_EQ(res.Final()[4], 0);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(res.Final()[i], served[i]) << i;
+    });
+    emit a.btnSolve->Click();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(Analyze, SeasonalDropBelowAHundredPercentIsRefusedOnTheScreen)
+{
+    frmAnalyze& a = Open(4);
+    a.btnEpoxway_Click();
+    a.txtPerc->setText("-150");
+    a.cmdInsert_Click();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Texts()[0], "Η ζήτηση μειώνεται το πολύ κατά 100%.");
+    EXPECT_EQ(g_SeasonPerc, 0.0);
+    EXPECT_TRUE(a.picEpoxikotita->isVisible());
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
+
+    // All the demand gone is the most there can be.
+    a.txtPerc->setText("-100");
+    a.cmdInsert_Click();
+    EXPECT_EQ(messages.Count(), 1);
+    EXPECT_EQ(g_SeasonPerc, -100.0);
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(a.MSChart1[1]->data(1, n), 0.0) << n;
+}
+
+TEST_F(Analyze, FailedCalculationIsToldInPlainGreekAndEmptyChartsKeepTheirLabels)
+{
+    frmAnalyze& a = Open(3);
+    // A teacher's scenario where store 3 has no initial price.
+    Change(QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 3"));
+
+    // A price change on the analysis screen is taken back and explained.
+    WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput& d) {
+        d.txtPrice->setText("9000");
+        d.btnOK_Click();
+    });
+    a.lblPrice_Click(0);
+    ASSERT_EQ(messages.Count(), 1);
+    const QString change = messages.Texts()[0];
+    EXPECT_TRUE(change.startsWith("Η αλλαγή δεν μπόρεσε να γίνει")) << change.toStdString();
+    EXPECT_TRUE(change.contains("\n\n11 ")) << change.toStdString();
+    EXPECT_TRUE(change.contains("Π3")) << change.toStdString();
+    EXPECT_FALSE(HasLatinLetters(change)) << change.toStdString();
+
+    // The results screen says why it has no figures, and its empty charts
+    // still name the stores.
+    bool seen = false;
+    WhenResultsOpen([&](frmSolve& r) {
+        seen = true;
+        EXPECT_FALSE(r.Computed());
+        for (Chart* c : r.MSChart1) {
+            auto* series = qobject_cast<QBarSeries*>(c->chart()->series().value(0));
+            ASSERT_TRUE(series);
+            ASSERT_EQ(series->count(), 5);
+            for (int s = 1; s <= 5; ++s)
+                EXPECT_EQ(series->barSets().at(s - 1)->label(), QStringLiteral("Π%1").arg(s));
+        }
+    });
+    emit a.btnSolve->Click();
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(messages.Count(), 2);
+    const QString results = messages.Texts()[1];
+    EXPECT_TRUE(results.startsWith("Δεν ήταν δυνατός ο υπολογισμός")) << results.toStdString();
+    EXPECT_TRUE(results.contains("\n\n11 ")) << results.toStdString();
+    EXPECT_TRUE(results.contains("Π3")) << results.toStdString();
+    EXPECT_FALSE(HasLatinLetters(results)) << results.toStdString();
 }

@@ -186,11 +186,11 @@ TEST_F(Dialogs, OkHandsBackTheEntryAndCancelTheValueAtOpening)
     Run(price, [&] {
         EXPECT_EQ(price.txtPrice->maxLength(), 7);
         EXPECT_TRUE(price.txtPrice->alignment() & Qt::AlignRight);
-        Typed(price.txtPrice, "-3");
+        Typed(price.txtPrice, "75");
         emit price.btnOK->Click();
     });
     EXPECT_TRUE(price.Action);
-    EXPECT_EQ(price.Price, -3);
+    EXPECT_EQ(price.Price, 75);
 }
 
 TEST_F(Dialogs, AnEntryThatIsNotANumberIsRefusedInsideTheDialog)
@@ -228,6 +228,59 @@ TEST_F(Dialogs, AnEntryThatIsNotANumberIsRefusedInsideTheDialog)
     });
     EXPECT_FALSE(perc.Action);
     EXPECT_DOUBLE_EQ(perc.Population, 4);
+}
+
+// Values the scenario cannot hold are refused inside the dialog, with a
+// plain Greek reason, like an entry that is not a number; the first value
+// that is allowed is taken.
+TEST_F(Dialogs, ImpossibleValuesAreRefusedAndTheLimitIsTaken)
+{
+    auto& pop = Form::Get<frmGetPlithismo>();
+    auto& income = Form::Get<frmIncomeInput>();
+    auto& price = Form::Get<frmPriceInput>();
+    auto& perc = Form::Get<frmGetPlithismoPerc>();
+    QLineEdit* boxes[] = {nullptr, nullptr, nullptr, nullptr};
+    const struct {
+        InputDialog* d;
+        int box;
+        std::vector<const char*> refused;
+        const char* reason;
+        const char* limit;
+        std::function<double()> taken;
+    } cases[] = {
+        {&pop, 0, {"-1", "-2500"}, "Ο πληθυσμός δεν γίνεται αρνητικός.", "0", [&] { return pop.Population; }},
+        {&income, 1, {"-1", "-450"}, "Το εισόδημα δεν γίνεται αρνητικό.", "0", [&] { return income.Price; }},
+        {&price, 2, {"0", "-5", "0,4"}, "Η τιμή πρέπει να είναι πάνω από 0.", "1", [&] { return price.Price; }},
+        {&perc, 3, {"-100,5", "-250"}, "Η ζήτηση μειώνεται το πολύ κατά 100%.", "-100",
+         [&] { return perc.Population; }},
+    };
+    pop.Population = 800;
+    income.Price = 300;
+    price.Price = 13500;
+    perc.Population = 10;
+    for (const auto& c : cases) {
+        const double atOpening = c.taken();
+        Run(*c.d, [&] {
+            boxes[0] = pop.txtPopulation;
+            boxes[1] = income.txtPrice;
+            boxes[2] = price.txtPrice;
+            boxes[3] = perc.txtPopulation;
+            QLineEdit* box = boxes[c.box];
+            for (const char* text : c.refused) {
+                Typed(box, QString::fromUtf8(text));
+                emit c.d->btnOK->Click();
+                ASSERT_TRUE(c.d->IsLoaded()) << text;
+                EXPECT_EQ(c.d->lblMessage->text(), QString::fromUtf8(c.reason)) << text;
+                EXPECT_EQ(c.taken(), atOpening) << text;
+                EXPECT_EQ(box->selectedText(), box->text()) << text;
+            }
+            Typed(box, QString::fromUtf8(c.limit));
+            emit c.d->btnOK->Click();
+            EXPECT_FALSE(c.d->IsLoaded()) << c.limit;
+        });
+        EXPECT_TRUE(c.d->Action) << c.reason;
+        EXPECT_EQ(c.taken(), QLocale().toDouble(QString::fromUtf8(c.limit))) << c.reason;
+    }
 }
 
 TEST_F(Dialogs, InitialValueButtonShowsTheScenariosFirstValue)

@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLocale>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,4 +116,43 @@ TEST(Chart, TitlesColoursAndBackdrop)
     EXPECT_NE(c.chart()->backgroundPen().style(), Qt::NoPen);
     c.setBackdropShadowStyle(ChartStyle::ShadowDrop);
     EXPECT_TRUE(c.chart()->isDropShadowEnabled());
+}
+
+TEST(Chart, TwoChartsShareOneRoundValueAxis)
+{
+    Chart initial;
+    Chart final;
+    Chart::ShareValueAxis(initial, final);
+    for (Chart* c : {&initial, &final}) {
+        c->setColumnCount(3);
+        c->setRowCount(1);
+    }
+    const auto fill = [](Chart& c, std::initializer_list<double> values) {
+        int n = 0;
+        for (double v : values) {
+            c.setColumn(++n);
+            c.setData(v);
+        }
+    };
+    const auto axis = [](Chart& c) { return qobject_cast<QValueAxis*>(c.chart()->axes(Qt::Vertical).at(0)); };
+    const struct {
+        const char* what;
+        std::initializer_list<double> first, second;
+        double min, max;
+        int ticks;
+    } cases[] = {
+        {"empty charts", {0, 0, 0}, {0, 0, 0}, 0, 5, 6},
+        {"the larger set decides, 0 at the bottom", {2500, 3200, 7500}, {2750, 3520, 8250}, 0, 10000, 6},
+        {"a small final state keeps the initial range", {420, 610, 190}, {420, 100, 190}, 0, 800, 5},
+        {"negative values reach below 0", {-150, 2.5, 0}, {0, 0, 0}, -150, 50, 5},
+    };
+    for (const auto& c : cases) {
+        fill(initial, c.first);
+        fill(final, c.second);
+        for (Chart* chart : {&initial, &final}) {
+            EXPECT_EQ(axis(*chart)->min(), c.min) << c.what;
+            EXPECT_EQ(axis(*chart)->max(), c.max) << c.what;
+            EXPECT_EQ(axis(*chart)->tickCount(), c.ticks) << c.what;
+        }
+    }
 }

@@ -51,23 +51,23 @@ TEST_F(DataLayer, WrongFilesAreReportedByFileAndCauseAndLeftUnchanged)
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray(4096, 'x'));
          },
-         "not a readable scenario database"},
+         "δεν διαβάζεται"},
         {"empty file (no tables)",
          [](const QString& path) {
              QFile f(path);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          },
-         "has no table tbl_Neighborhood"},
+         "λείπει ο πίνακας tbl_Neighborhood"},
         {"table missing",
          [this](const QString& path) { CopyWith(path, {QStringLiteral("DROP TABLE tbl_ColorCircleLim")}); },
-         "has no table tbl_ColorCircleLim"},
+         "λείπει ο πίνακας tbl_ColorCircleLim"},
         {"column missing",
          [this](const QString& path) {
              CopyWith(path, {QStringLiteral("CREATE TABLE s AS SELECT code, categ1, categ2, x, y, price1 FROM tbl_Super"),
                              QStringLiteral("DROP TABLE tbl_Super"),
                              QStringLiteral("ALTER TABLE s RENAME TO tbl_Super")});
          },
-         "table tbl_Super has no column price2"},
+         "λείπει η στήλη price2 του πίνακα tbl_Super"},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -220,7 +220,7 @@ TEST_F(DataLayer, FieldConversionErrorsNameTableRowAndField)
     for (const auto& c : cases) {
         const RunTimeError e = ErrorOf([&] { rs.FieldLong(QString::fromLatin1(c.field)); });
         EXPECT_EQ(e.Number(), c.number) << c.field;
-        EXPECT_NE(Text(e).find("tbl_Neighborhood, row Code = 3"), std::string::npos) << Text(e);
+        EXPECT_NE(Text(e).find("tbl_Neighborhood, γραμμή Code = 3"), std::string::npos) << Text(e);
         EXPECT_NE(Text(e).find(c.field), std::string::npos) << Text(e);
     }
     EXPECT_EQ(rs.FieldLong(QStringLiteral("income2")), 610);

@@ -273,7 +273,7 @@ TEST_F(DataAccess, MissingRowsAndEmptyFieldsNameTableAndRow)
         {"empty price", [&] { pop.ReadPrice(2, a, b); }, {"tbl_Super", "code = 2", "price1"}},
         {"category row missing",
          [&] { pop.ReadSuperPerc(4, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
-         {"tbl_SuperCategories", "store 4", "category 1"}},
+         {"Π4", "κατηγορία 1", "αρχική"}},
         {"empty percentage",
          [&] { pop.ReadSuperPerc(3, 2, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
          {"tbl_SuperCategories", "code = 3", "prec6"}},
@@ -294,7 +294,8 @@ TEST_F(CirclePlacement, StoreWithoutARowForItsCategoryIsAnError)
     MapShape circle, marker;
     const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5); });
     EXPECT_EQ(e.Number(), ScenarioErr::MissingRow);
-    EXPECT_NE(Text(e).find("tbl_SuperCategories has no row for store 5 in category 3"), std::string::npos) << Text(e);
+    EXPECT_NE(Text(e).find("ποσοστά εξυπηρέτησης του πολυκαταστήματος Π5 για την κατηγορία 3"), std::string::npos)
+        << Text(e);
 }
 
 TEST_F(DataAccess, LifecycleOpensPrivateConnectionAndUnregistersOnEnd)

@@ -6,6 +6,8 @@
 #include "clsPopulation.h"
 #include "clsSolve.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -168,7 +170,9 @@ TEST_F(Calculation, PriceChangeScalesTheConsumers)
     const struct {
         std::int32_t price;
         std::int32_t expected;
-    } cases[] = {{120, 400}, {80, 600}, {100, 500}, {200, 0}, {300, -500}};
+    } cases[] = {{120, 400}, {80, 600}, {100, 500}, {199, 5},
+                 // Twice the initial price or more serves nobody, never fewer.
+                 {200, 0}, {300, 0}, {1000000, 0}};
     for (const auto& c : cases) {
         data.pr2[1] = c.price;
         solve.ItemPrice(before, after);
@@ -318,17 +322,17 @@ TEST_F(Calculation, ArraysTooShortAndMissingDataAreErrors)
     std::array<std::int32_t, 3> shortBefore{}, shortAfter{};
     const RunTimeError e = ErrorOf([&] { solve.Population(shortBefore, shortAfter); });
     EXPECT_EQ(e.Number(), ErrNo::SubscriptOutOfRange);
-    EXPECT_NE(Text(e).find("store 4"), std::string::npos) << Text(e);
+    EXPECT_NE(e.Description().indexOf("Π4"), -1) << Text(e);
 
     data.neighbourhoods = 6;
     RunTimeError missing = ErrorOf([&] { solve.Income(before, after); });
     EXPECT_EQ(missing.Number(), ScenarioErr::MissingRow);
-    EXPECT_NE(Text(missing).find("neighbourhood 7 in tbl_Neighborhood"), std::string::npos) << Text(missing);
+    EXPECT_NE(missing.Description().indexOf("γειτονιά Γ7"), -1) << Text(missing);
 
     data.neighbourhoods = 7;
     data.stores = 4;
     missing = ErrorOf([&] { solve.Population(before, after); });
-    EXPECT_NE(Text(missing).find("store 5 in tbl_Super"), std::string::npos) << Text(missing);
+    EXPECT_NE(missing.Description().indexOf("πολυκατάστημα Π5"), -1) << Text(missing);
 
     SetAnalysisData(nullptr);
     EXPECT_EQ(ErrorOf([&] { solve.Population(before, after); }).Number(), ScenarioErr::ObjectNotSet);
@@ -364,4 +368,69 @@ TEST_F(TownCalculation, NoChangeGivesEqualBeforeAndAfterInEveryModel)
         EXPECT_GT(total, 0) << m.model;
         EXPECT_EQ(total, solve.TotalZitisi) << m.model;
     }
+}
+
+// What a pupil reads when a calculation cannot be done: the screens show the
+// number and this description, so it names the store or neighbourhood as the
+// map does, in Greek, without the program's own words for tables or errors.
+TEST_F(Calculation, FailuresAreDescribedInPlainGreek)
+{
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<void()> run;
+        int number;
+        const char* mentions;
+    } cases[] = {
+        {"initial price 0", [&] { data.pr1[2] = 0; }, [&] { solve.ItemPrice(before, after); }, ErrNo::DivisionByZero,
+         "Π3"},
+        {"incomes add up to 0", [&] { for (int n = 1; n <= 7; ++n) data.Income(n, 0, 0); },
+         [&] { solve.Epoxikotita(before, after, 1); }, ErrNo::DivisionByZero, "εισοδήματα"},
+        {"too many consumers", [&] { data.Serve(3, 1, 100); data.Population(1, 1, 2147483647); data.Serve(4, 1, 100); },
+         [&] { solve.Population(before, after); }, ErrNo::Overflow, "πολύ μεγάλοι"},
+        {"neighbourhood missing", [&] { data.neighbourhoods = 6; }, [&] { solve.Income(before, after); },
+         ScenarioErr::MissingRow, "Γ7"},
+        {"store missing", [&] { data.stores = 4; }, [&] { solve.Population(before, after); }, ScenarioErr::MissingRow,
+         "Π5"},
+        {"no scenario data", [&] { SetAnalysisData(nullptr); }, [&] { solve.Population(before, after); },
+         ScenarioErr::ObjectNotSet, "ανάλυσης"},
+        {"unknown seasonality way", [] {}, [&] { solve.Epoxikotita(before, after, 7); }, ErrNo::InvalidProcedureCall,
+         "7"},
+    };
+    for (const auto& c : cases) {
+        data = FakeScenario{};
+        data.Serve(3, 1, 10);
+        data.Population(1, 1000, 1000);
+        for (int n = 1; n <= 7; ++n)
+            data.Income(n, 100, 100);
+        SetAnalysisData(&data);
+        c.arrange();
+        const RunTimeError e = ErrorOf(c.run);
+        EXPECT_EQ(e.Number(), c.number) << c.what;
+        EXPECT_FALSE(e.Description().contains(latin)) << c.what << ": " << Text(e);
+        EXPECT_TRUE(e.Description().contains(QString::fromUtf8(c.mentions))) << c.what << ": " << Text(e);
+        EXPECT_TRUE(e.Message().startsWith(QString::number(c.number) + QLatin1Char(' '))) << c.what;
+    }
+}
+
+// Shares of the served total by which the service circles are coloured.
+TEST(ServedShares, NegativeAmountsCountAsNobodyServed)
+{
+    const struct {
+        const char* what;
+        std::array<std::int32_t, 6> served;
+        std::int32_t total;
+        std::array<std::int32_t, 5> shares;
+    } cases[] = {
+        {"plain shares", {100, 300, 600, 0, 0, -9}, 1000, {10, 30, 60, 0, 0}},
+        {"halves to even", {1, 3, 5, 191, 0, 0}, 200, {0, 2, 2, 96, 0}},   // 0.5, 1.5, 2.5, 95.5
+        {"a negative store takes share 0, the others share what is served",
+         {-500, 300, 700, 0, 0, 0}, 500, {0, 30, 70, 0, 0}},
+        {"negative total from one store", {200, 200, 100, 0, -2000, 0}, -1500, {40, 40, 20, 0, 0}},
+        {"nothing served", {0, 0, 0, 0, 0, 0}, 0, {0, 0, 0, 0, 0}},
+        {"only negative amounts", {-10, -20, 0, 0, 0, 0}, -30, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ServedShares(c.served, c.total), c.shares) << c.what;
 }

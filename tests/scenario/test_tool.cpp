@@ -139,6 +139,12 @@ TEST_F(ScenarioTool, SolvePrintsOneLinePerStoreAndTheTotal)
               QStringLiteral("--area-perc"), QStringLiteral("0,0,0,0,0,0,10")});
     EXPECT_TRUE(r.out.contains(QStringLiteral("5\t2839\t3049\n"))) << r.out.toStdString();
     EXPECT_EQ(Digest(m_file), before);
+
+    // A price far above twice the initial one serves nobody, never fewer, as
+    // on the program's screens.
+    Exec(QStringLiteral("UPDATE tbl_Super SET price2 = 61000 WHERE code = 5"));
+    r = Tool({QStringLiteral("solve"), m_file, QStringLiteral("price")});
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("4\t924\t924\n5\t2839\t0\ntotal\t7068\n"))) << r.out.toStdString();
 }
 
 TEST_F(ScenarioTool, BadCallsAndFailedCalculations)

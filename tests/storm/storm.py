@@ -241,6 +241,7 @@ def main():
     ap.add_argument("--seed", type=int, default=None)
     ap.add_argument("--wm", default=None, help="window manager to run, e.g. openbox")
     ap.add_argument("--keep", action="store_true", help="keep the work folder")
+    ap.add_argument("--minutes", type=float, default=None, help="stop after this long, whatever the count")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool", "xdpyinfo"):
         if not shutil.which(tool):
@@ -276,6 +277,7 @@ def main():
 
     display = None
     program = None
+    sent = 0
     recent = []
     exits = 0
     fault = None
@@ -284,7 +286,12 @@ def main():
         env["DISPLAY"] = display.name
         program = Program(folder, env, log)
         program.start()
+        deadline = time.time() + args.minutes * 60 if args.minutes else None
+        sent = 0
         for n in range(1, args.events + 1):
+            if deadline and time.time() > deadline:
+                break
+            sent = n
             rc = program.proc.poll()
             if rc is not None:
                 report = sanitizer_report(log)
@@ -324,7 +331,8 @@ def main():
     if initial_columns(db) != shipped:
         problems.append("initial-value columns changed")
     starts = program.starts if program else 0
-    print("storm: %d starts, %d ended by the pupil (exit code 0), integrity %s" % (starts, exits, state))
+    print("storm: %d events, %d starts, %d ended by the pupil (exit code 0), integrity %s"
+          % (sent if program else 0, starts, exits, state))
     if problems:
         print("storm: FAULT (seed %d)" % seed)
         for p in problems:

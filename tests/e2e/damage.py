@@ -48,6 +48,7 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import matrix as M   # noqa: E402  the world, the program run and the steps of the matrix
 

@@ -41,7 +41,7 @@ const std::array<CommandDef, dataEnv::CommandCount>& Commands()
                 "FROM tbl_Super LEFT JOIN tbl_SuperCategories ON (tbl_Super.categ1 = tbl_SuperCategories.categcode) "
                 "AND (tbl_Super.code = tbl_SuperCategories.Supercode)",
                 "ORDER BY tbl_Super.code"}),
-         LockType::Optimistic, "tbl_SuperCategories (store in its initial category)", "code"},
+         LockType::Optimistic, "tbl_SuperCategories (πολυκατάστημα στην αρχική του κατηγορία)", "code"},
         {"Categ2", CommandKind::Sql,
          Lines({"SELECT tbl_Super.code, tbl_Super.categ2, tbl_SuperCategories.categcode, tbl_SuperCategories.prec1, "
                 "tbl_SuperCategories.prec2, tbl_SuperCategories.prec3, tbl_SuperCategories.prec4, "
@@ -49,14 +49,14 @@ const std::array<CommandDef, dataEnv::CommandCount>& Commands()
                 "FROM tbl_Super LEFT JOIN tbl_SuperCategories ON (tbl_Super.categ2 = tbl_SuperCategories.categcode) "
                 "AND (tbl_Super.code = tbl_SuperCategories.Supercode)",
                 "ORDER BY tbl_Super.code"}),
-         LockType::Optimistic, "tbl_SuperCategories (store in its current category)", "code"},
+         LockType::Optimistic, "tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)", "code"},
         {"SpCoord", CommandKind::Sql,
          Lines({"SELECT tbl_SuperCategories.Supercode, tbl_SuperCategories.categcode, tbl_SuperCategories.radial, "
                 "tbl_Super.x, tbl_Super.y",
                 "FROM tbl_Super LEFT JOIN tbl_SuperCategories ON (tbl_Super.code = tbl_SuperCategories.Supercode) "
                 "AND (tbl_Super.categ2 = tbl_SuperCategories.categcode)",
                 "ORDER BY tbl_SuperCategories.Supercode"}),
-         LockType::Optimistic, "tbl_Super / tbl_SuperCategories (store in its current category)", "Supercode"},
+         LockType::Optimistic, "tbl_Super / tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)", "Supercode"},
         {"Colors", CommandKind::Sql,
          Lines({"SELECT tbl_ColorLimits.l1, tbl_ColorLimits.l2, tbl_Colors.red, tbl_Colors.green, tbl_Colors.blue",
                 "FROM tbl_Colors LEFT JOIN tbl_ColorLimits ON tbl_Colors.id = tbl_ColorLimits.colid"},
@@ -88,7 +88,7 @@ const std::array<CommandDef, dataEnv::CommandCount>& Commands()
                 "AND (tbl_Super.code = tbl_SuperCategories.Supercode)",
                 "ORDER BY tbl_Super.code;"},
                "\r\n"),
-         LockType::ReadOnly, "tbl_SuperCategories (store in its current category)", "code"},
+         LockType::ReadOnly, "tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)", "code"},
     }};
     return commands;
 }

@@ -19,5 +19,7 @@ int main(int argc, char** argv)
     const int rc = app.exec();
     RestoreDisplayIfChanged();
     DestroyAllWindows();
+    // Windows unloaded in the last handler are still waiting to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return rc;
 }

@@ -69,7 +69,7 @@ TEST_F(ScenarioTool, EachKindOfProblemIsNamed)
         {"text in a number", {QStringLiteral("UPDATE tbl_Super SET x = 'left' WHERE code = 1")},
          "tbl_Super, store 1: the field x holds \"left\", which is not a whole number."},
         {"number beyond 64 bits", {QStringLiteral("UPDATE tbl_Super SET x = '1e300' WHERE code = 1")},
-         "tbl_Super, store 1: the field x holds 1e300, which is too large for the program."},
+         "tbl_Super, store 1: the field x holds 1e+300, which is too large for the program."},
         {"infinite percentage", {QStringLiteral("UPDATE tbl_SuperCategories SET prec3 = 9e999 WHERE Supercode = 1 AND categcode = 1")},
          "tbl_SuperCategories, store 1 in category 1: the field prec3 holds \"inf\", which is not a number."},
         {"percentage over 100", {QStringLiteral("UPDATE tbl_SuperCategories SET prec2 = 120 WHERE Supercode = 2 AND categcode = 1")},

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -111,13 +112,20 @@ private:
         double d = v.toDouble(&ok);
         if (v.typeId() == QMetaType::QString)
             d = v.toString().trimmed().toDouble(&ok);
-        if (!ok || d != static_cast<double>(static_cast<qint64>(d))) {
+        // The range is checked before the fraction: converting a value
+        // beyond 64 bits (1e300, infinity) to an integer is undefined.
+        if (!ok || std::isnan(d)) {
             Problem(QStringLiteral("%1: the field %2 holds \"%3\", which is not a whole number.")
                         .arg(where, field, v.toString()));
             return std::nullopt;
         }
         if (d < std::numeric_limits<std::int32_t>::min() || d > std::numeric_limits<std::int32_t>::max()) {
             Problem(QStringLiteral("%1: the field %2 holds %3, which is too large for the program.")
+                        .arg(where, field, v.toString()));
+            return std::nullopt;
+        }
+        if (d != std::trunc(d)) {
+            Problem(QStringLiteral("%1: the field %2 holds \"%3\", which is not a whole number.")
                         .arg(where, field, v.toString()));
             return std::nullopt;
         }
@@ -133,7 +141,9 @@ private:
         }
         bool ok = false;
         const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
-        if (!ok) {
+        // Infinity and NaN would pass every range test below and poison the
+        // program's sums.
+        if (!ok || !std::isfinite(d)) {
             Problem(QStringLiteral("%1: the field %2 holds \"%3\", which is not a number.").arg(where, field, v.toString()));
             return std::nullopt;
         }

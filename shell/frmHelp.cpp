@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 
@@ -89,6 +90,33 @@ QString HelpPageNotFoundHtml(const QString& page, const QString& folder)
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenExternalLinks(true);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource || resource.typeId() != QMetaType::QByteArray)
+        return resource;
+    // Worked on byte for byte (Latin-1 maps each byte to one character), so
+    // the page's own encoding is kept whatever it is.
+    QString page = QString::fromLatin1(resource.toByteArray());
+    static const QRegularExpression span(QStringLiteral("((?:col|row)span\\s*=\\s*[\"']?\\s*)(\\d+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    qsizetype from = 0;
+    QRegularExpressionMatch m;
+    while ((m = span.match(page, from)).hasMatch()) {
+        const QString digits = m.captured(2);
+        bool ok = false;
+        const int value = digits.toInt(&ok);
+        if (!ok || value > kMaxCellSpan) {
+            const QString limited = QString::number(kMaxCellSpan);
+            page.replace(m.capturedStart(2), digits.size(), limited);
+            from = m.capturedStart(2) + limited.size();
+        } else {
+            from = m.capturedEnd(2);
+        }
+    }
+    return page.toLatin1();
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)

@@ -21,6 +21,12 @@ public:
     const QString& RequestedPage() const { return m_requested; }
     bool PageMissing() const { return m_missing; }
 
+    // Reads a page or a picture; a page's table cells are limited to
+    // kMaxCellSpan columns and rows, since a damaged page asking for tens
+    // of thousands would take the layout minutes and freeze the program.
+    QVariant loadResource(int type, const QUrl& name) override;
+    static constexpr int kMaxCellSpan = 100;
+
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 

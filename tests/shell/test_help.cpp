@@ -164,3 +164,21 @@ TEST_F(HelpViewer, MissingBackgroundIsARunTimeError)
 }
 
 }
+
+TEST(HelpBrowserPage, HugeTableSpansAreLimitedAndTheRestKept)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A damaged page: spans that would take the layout minutes, next to
+    // small ones and text in another encoding that must stay as they are.
+    f.write("<table><tr><td colspan=\"99999\" rowspan='7'>\xca\xe1\xeb</td>"
+            "<td ROWSPAN = 123456789012>x</td><td colspan=3>y</td></tr></table>");
+    f.close();
+    HelpBrowser browser;
+    const QByteArray page = browser.loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(path)).toByteArray();
+    EXPECT_EQ(page, QByteArray("<table><tr><td colspan=\"100\" rowspan='7'>\xca\xe1\xeb</td>"
+                               "<td ROWSPAN = 100>x</td><td colspan=3>y</td></tr></table>"));
+}

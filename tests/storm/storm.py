@@ -28,6 +28,10 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import matrix as M   # noqa: E402  private X server, program copy, HOME and stand-ins
+
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "ERROR: UndefinedBehaviorSanitizer", "double free or corruption",
                    "free(): invalid", "corrupted size")
@@ -52,47 +56,6 @@ TARGETS = {
 KEYS = ["Return", "Escape", "Tab", "shift+Tab", "space", "BackSpace", "Up", "Down", "Left", "Right",
         "KP_Enter", "Delete", "Home", "End"]
 TEXTS = ["1500", "-20", "0", "12,5", "99999999999", "abc", "αβγ", "Γειά", "1e15", "10", "-100", "3", ""]
-
-
-class Display:
-    """Xvfb on a display it chose itself, checked to be the one we talk to."""
-
-    def __init__(self, wm):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "800x600x24",
-                                      "-nolisten", "tcp"], pass_fds=(w,),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        number = b""
-        deadline = time.time() + 15
-        while not number.endswith(b"\n") and time.time() < deadline:
-            chunk = os.read(r, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(r)
-        if not number.strip():
-            raise RuntimeError("Xvfb did not report a display")
-        self.name = ":" + number.decode().strip()
-        os.environ["DISPLAY"] = self.name
-        # The server that answers must be ours: it is alive and xdpyinfo on
-        # the reported display reaches it.
-        if self.proc.poll() is not None or subprocess.call(["xdpyinfo"], stdout=subprocess.DEVNULL,
-                                                           stderr=subprocess.DEVNULL) != 0:
-            raise RuntimeError("the X server at %s is not the one started" % self.name)
-        self.wm = None
-        if wm:
-            self.wm = subprocess.Popen([wm], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(0.5)
-
-    def close(self):
-        for p in (self.wm, self.proc):
-            if p and p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
 
 
 def xdo(*args, timeout=5):
@@ -157,12 +120,6 @@ def sanitizer_report(log):
             i = text.index(mark)
             return text[max(0, i - 200): i + 3000]
     return None
-
-
-def make_stand_in(path, marker):
-    with open(path, "w") as f:
-        f.write("#!/bin/sh\necho \"$0 $*\" >> '%s'\nexit 0\n" % marker)
-    os.chmod(path, 0o755)
 
 
 def initial_columns(db):
@@ -240,10 +197,9 @@ def main():
     ap.add_argument("--events", type=int, default=3000)
     ap.add_argument("--seed", type=int, default=None)
     ap.add_argument("--wm", default=None, help="window manager to run, e.g. openbox")
-    ap.add_argument("--keep", action="store_true", help="keep the work folder")
     ap.add_argument("--minutes", type=float, default=None, help="stop after this long, whatever the count")
     args = ap.parse_args()
-    for tool in ("Xvfb", "xdotool", "xdpyinfo"):
+    for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             print("storm: %s is missing" % tool)
             return 77
@@ -251,43 +207,30 @@ def main():
     rng = random.Random(seed)
     print("storm: seed %d, %d events" % (seed, args.events), flush=True)
 
-    work = tempfile.mkdtemp(prefix="telvor2-storm.")
-    folder = os.path.join(work, "telvor2")
-    shutil.copytree(args.program_folder, folder)
+    try:
+        world = M.World(args.program_folder, args.wm)
+    except M.Failure as e:
+        print("storm: " + str(e))
+        return 1
+    folder = world.prog
+    os.environ["DISPLAY"] = world.env["DISPLAY"]   # for the xdotool calls below
     db = os.path.join(folder, "data2000.mdb")
     shipped = initial_columns(db)
-    home = os.path.join(work, "home")
-    bin_dir = os.path.join(work, "bin")
-    for d in (home, bin_dir, os.path.join(home, "Documents"), os.path.join(home, ".config", "telvor2")):
-        os.makedirs(d, exist_ok=True)
-    started = os.path.join(work, "started.txt")
-    for name in ("prog2", "prog3", "xdg-open"):
-        make_stand_in(os.path.join(bin_dir, name), started)
-    with open(os.path.join(home, ".config", "telvor2", "telvor2.conf"), "w") as f:
-        f.write("[Programs]\n2Prg=%s\n3Prg=%s\n" % (os.path.join(bin_dir, "prog2"), os.path.join(bin_dir, "prog3")))
-    env = dict(os.environ)
-    env.update({"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-                "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-                "XDG_RUNTIME_DIR": work, "PATH": bin_dir + ":" + env.get("PATH", "/usr/bin:/bin"),
-                "QT_QPA_PLATFORM": "xcb"})
-    env.pop("SESSION_MANAGER", None)
+    env = dict(world.env)
     env.setdefault("ASAN_OPTIONS", "abort_on_error=1:detect_leaks=1")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
+    work = world.tmp
     log = os.path.join(work, "program.log")
 
-    display = None
     program = None
     sent = 0
     recent = []
     exits = 0
     fault = None
     try:
-        display = Display(args.wm)
-        env["DISPLAY"] = display.name
         program = Program(folder, env, log)
         program.start()
         deadline = time.time() + args.minutes * 60 if args.minutes else None
-        sent = 0
         for n in range(1, args.events + 1):
             if deadline and time.time() > deadline:
                 break
@@ -319,8 +262,6 @@ def main():
                 report = sanitizer_report(log)
                 if report:
                     fault = "report at exit\n" + report
-        if display:
-            display.close()
 
     problems = []
     if fault:
@@ -338,10 +279,13 @@ def main():
         for p in problems:
             print("  " + p)
         print("last events:\n  " + "\n  ".join(recent))
-        print("work folder kept: " + work)
+        kept = tempfile.mkdtemp(prefix="telvor2-storm.")
+        shutil.copy(log, kept)
+        shutil.copy(db, kept)
+        print("program output and database kept in: " + kept)
+        world.close()
         return 1
-    if not args.keep:
-        shutil.rmtree(work, ignore_errors=True)
+    world.close()
     print("storm: no fault")
     return 0
 

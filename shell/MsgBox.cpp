@@ -18,7 +18,6 @@ QMessageBox::StandardButton MsgBox(QWidget* parent, QMessageBox::Icon icon, cons
     std::fprintf(stderr, "telvor2: %s\n", line.constData());
     std::fflush(stderr);
     auto* box = new QMessageBox(icon, QStringLiteral("telvor2"), text, buttons, top);
-    box->setAttribute(Qt::WA_DeleteOnClose, false);
     QPointer<QMessageBox> guard(box);
     // Screens live for the whole run; their windows may not.
     Form* owner = screen ? &screen->Owner() : nullptr;

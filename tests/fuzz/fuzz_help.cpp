@@ -5,6 +5,7 @@
 // pictures/p.png beside the page, which a page can show with <img>.
 #include "AppPath.h"
 #include "frmHelp.h"
+#include "OffscreenFolder.h"
 #include "mdlGeneral.h"
 
 #include <QApplication>
@@ -20,11 +21,7 @@
 #include <memory>
 
 namespace {
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_help: %s\n", what);
-    std::abort();
-}
+[[noreturn]] void Fail(const char* what) { FuzzFail("fuzz_help", what); }
 
 void Write(const QString& path, const QByteArray& bytes)
 {
@@ -36,21 +33,7 @@ void Write(const QString& path, const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_help";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    static QTemporaryDir* folder = [] {
-        auto* dir = new QTemporaryDir;
-        if (!dir->isValid() || !QDir(dir->path()).mkpath(QStringLiteral("Help/pictures")))
-            Fail("no temporary program folder");
-        g_AppPath = dir->path() + QLatin1Char('/');
-        return dir;
-    }();
-    (void)app;
+    QTemporaryDir* folder = &OffscreenProgramFolder("fuzz_help", QStringLiteral("Help/pictures"));
 
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     static const QByteArray mark("\n#picture\n");

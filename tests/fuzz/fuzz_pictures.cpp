@@ -9,6 +9,7 @@
 // regard to letter case is part of every load.
 #include "Form.h"
 #include "RunTimeError.h"
+#include "OffscreenFolder.h"
 #include "mdlGeneral.h"
 
 #include <QApplication>
@@ -35,30 +36,12 @@ constexpr Picture kPictures[] = {
     {"\\sys20.qmx", "sys20.qmx"},
 };
 
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_pictures: %s\n", what);
-    std::abort();
-}
+[[noreturn]] void Fail(const char* what) { FuzzFail("fuzz_pictures", what); }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_pictures";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    static QTemporaryDir* folder = [] {
-        auto* dir = new QTemporaryDir;
-        if (!dir->isValid() || !QDir(dir->path()).mkpath(QStringLiteral("Image/Maps")))
-            Fail("no temporary program folder");
-        g_AppPath = dir->path() + QLatin1Char('/');
-        return dir;
-    }();
-    (void)app;
+    QTemporaryDir* folder = &OffscreenProgramFolder("fuzz_pictures", QStringLiteral("Image/Maps"));
     if (size == 0)
         return 0;
 

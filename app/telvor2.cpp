@@ -1,13 +1,31 @@
 #include "Application.h"
 #include "Form.h"
 #include "RunTimeError.h"
+#include "StartOptions.h"
 #include "mdlMAIN.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    // --help needs no display: answered before the application connects to one.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(qPrintable(StartOptionsUsage()), stdout);
+            return 0;
+        }
+    }
     TelvorApplication app(argc, argv);
+    const StartOptions options = ParseStartOptions(QCoreApplication::arguments());
+    if (options.helpRequested || !options.errors.isEmpty()) {
+        for (const QString& e : options.errors)
+            std::fprintf(stderr, "telvor2: %s\n", qPrintable(e));
+        std::fputs(qPrintable(StartOptionsUsage()), options.errors.isEmpty() ? stdout : stderr);
+        return options.errors.isEmpty() ? 0 : 2;
+    }
+    SetStartOptions(options);
     InstallProgramHooks();
     try {
         Main();

@@ -1,0 +1,37 @@
+#pragma once
+// What one run of telvor2 was asked for: the command line first, then the
+// settings file. The settings are read with QSettings in INI format as
+// "telvor2/telvor2.conf": the machine-wide file in $XDG_CONFIG_DIRS
+// (/etc/xdg/telvor2/telvor2.conf), which a teacher sets for every user of a
+// machine, and the user's own in $XDG_CONFIG_HOME (~/.config/telvor2/),
+// whose keys win.
+//
+//   Scenario=/path/to/town.mdb   the scenario the working copies are made from
+//   SwitchDisplay=false          never switch the display to 800x600
+#include <QString>
+#include <QStringList>
+
+struct StartOptions {
+    // --scenario FILE: this file is used (read and written) for this run.
+    QString scenarioFile;
+    // The Scenario setting: the source of the per-user working copy in
+    // place of the shipped scenario. Empty: the shipped one.
+    QString scenarioSource;
+    // --keep-display, or SwitchDisplay=false in the settings.
+    bool keepDisplay = false;
+    // --help was given: usage is printed and the program ends.
+    bool helpRequested = false;
+    // Unknown options or a missing value; each one line, in Greek.
+    QStringList errors;
+};
+
+// The usage text printed for --help (and after an error).
+QString StartOptionsUsage();
+
+// Parses the program's arguments (arguments[0] is the program) and reads
+// the settings. Never exits the process.
+StartOptions ParseStartOptions(const QStringList& arguments);
+
+// The options of the current run; default-constructed until set.
+const StartOptions& CurrentStartOptions();
+void SetStartOptions(const StartOptions& options);

@@ -8,6 +8,7 @@
 #include "mdlGeneral.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 QString& FolderOverride()
@@ -22,7 +23,23 @@ QString ProgramFolder()
 {
     if (!FolderOverride().isEmpty())
         return FolderOverride();
-    return QCoreApplication::applicationDirPath();
+    return DataFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString DataFolderFor(const QString& executableFolder)
+{
+    // An installed tree keeps the data in share/telvor2 beside bin; a build
+    // keeps it in the executable's own folder.
+    const QDir installed(executableFolder + QLatin1String("/../share/telvor2"));
+    if (installed.exists())
+        return installed.canonicalPath();
+    return executableFolder;
+}
+
+bool IsInstalledProgram()
+{
+    return FolderOverride().isEmpty()
+        && ProgramFolder() != QCoreApplication::applicationDirPath();
 }
 
 void SetProgramFolder(const QString& folder) { FolderOverride() = folder; }

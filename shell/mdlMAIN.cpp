@@ -1,5 +1,8 @@
 #include "mdlMAIN.h"
 #include "AppPath.h"
+#include "Connection.h"
+#include "StartOptions.h"
+#include "WorkingCopy.h"
 #include "DisplayMode.h"
 #include "Form.h"
 #include "clsGetColor.h"
@@ -9,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString& FolderOverride()
@@ -43,6 +47,18 @@ bool IsInstalledProgram()
 }
 
 void SetProgramFolder(const QString& folder) { FolderOverride() = folder; }
+
+QString ScenarioFileForRun()
+{
+    const StartOptions& options = CurrentStartOptions();
+    if (!options.scenarioFile.isEmpty())
+        return QFileInfo(options.scenarioFile).absoluteFilePath();
+    if (!options.scenarioSource.isEmpty())
+        return EnsureWorkingCopy(options.scenarioSource, UserScenarioFolder());
+    if (IsInstalledProgram())
+        return EnsureWorkingCopy(AppFile(QStringLiteral("data2000.mdb")), UserScenarioFolder());
+    return {};
+}
 
 void InitMapFiles()
 {
@@ -80,6 +96,13 @@ void Main()
 
     // 3. The program folder with exactly one trailing separator.
     g_AppPath = WithTrailingSeparator(ProgramFolder());
+
+    // The scenario of this run: --scenario's file as it is; otherwise an
+    // installed program (or a machine-wide teacher's scenario) works on the
+    // user's own copy; a build's program folder uses its own data2000.mdb.
+    const QString scenario = ScenarioFileForRun();
+    if (!scenario.isEmpty())
+        SetDatabaseFile(scenario);
 
     // 4. Pressed looks of the toolbar buttons; a missing one stops start-up.
     for (int i = 0; i <= 4; ++i)

@@ -25,4 +25,6 @@ QString DataFolderFor(const QString& executableFolder);
 // True when the program runs from an installed tree (its data in
 // ../share/telvor2), not from a build's program folder.
 bool IsInstalledProgram();
+// The scenario file this run opens, or empty for the program folder's own.
+QString ScenarioFileForRun();
 void SetProgramFolder(const QString& folder);

@@ -96,6 +96,10 @@ void Chart::setColumnCount(int columns)
 {
     if (columns < 1)
         throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+    // The screens set the same size on every redraw: rebuilding the series
+    // then would only throw away and remake every bar and legend marker.
+    if (columns == m_columns && m_sets.size() == columns)
+        return;
     m_columns = columns;
     m_values.resize(columns);
     for (auto& col : m_values)
@@ -115,6 +119,8 @@ void Chart::setRowCount(int rows)
 {
     if (rows < 1)
         throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+    if (rows == m_rows)
+        return;
     m_rows = rows;
     for (auto& col : m_values)
         col.resize(rows);
@@ -154,6 +160,8 @@ void Chart::setData(const QString& text)
 
 void Chart::setData(double value)
 {
+    if (m_values[m_column - 1][m_row - 1] == value)
+        return;
     m_values[m_column - 1][m_row - 1] = value;
     m_sets[m_column - 1]->replace(m_row - 1, value);
     updateValueAxis();
@@ -167,6 +175,8 @@ double Chart::data(int row, int column) const
 
 void Chart::setColumnLabel(const QString& label)
 {
+    if (m_labels[m_column - 1] == label && m_sets[m_column - 1]->label() == label)
+        return;
     m_labels[m_column - 1] = label;
     m_sets[m_column - 1]->setLabel(label);
 }
@@ -181,6 +191,8 @@ void Chart::setAxisTitle(int axis, const QString& text)
 {
     if (axis != 0 && axis != 1)
         throw subscriptError();
+    if (m_axisTitle[axis] == text && !text.isEmpty())
+        return;
     m_axisTitle[axis] = text;
     QAbstractAxis* a = axis == 0 ? static_cast<QAbstractAxis*>(m_axisX) : m_axisY;
     a->setTitleText(text);
@@ -198,6 +210,8 @@ void Chart::setSeriesColor(int series, int red, int green, int blue)
 {
     checkCell(1, series);
     const QColor c(clampComponent(red), clampComponent(green), clampComponent(blue));
+    if (m_colors[series - 1] == c && m_sets[series - 1]->color() == c)
+        return;
     m_colors[series - 1] = c;
     m_sets[series - 1]->setColor(c);
     m_sets[series - 1]->setBorderColor(c.darker(140));
@@ -211,12 +225,16 @@ QColor Chart::seriesColor(int series) const
 
 void Chart::setBackdropFillStyle(int style)
 {
+    if (m_fillStyle == style)
+        return;
     m_fillStyle = style;
     applyBackdrop();
 }
 
 void Chart::setBackdropBrushStyle(int style)
 {
+    if (m_brushStyle == style)
+        return;
     m_brushStyle = style;
     applyBackdrop();
 }
@@ -229,12 +247,16 @@ void Chart::setBackdropFillColor(int red, int green, int blue)
 
 void Chart::setBackdropFrameStyle(int style)
 {
+    if (m_frameStyle == style)
+        return;
     m_frameStyle = style;
     applyBackdrop();
 }
 
 void Chart::setBackdropShadowStyle(int style)
 {
+    if (m_shadowStyle == style)
+        return;
     m_shadowStyle = style;
     applyBackdrop();
 }
@@ -318,8 +340,10 @@ void Chart::updateValueAxis()
     for (QValueAxis* axis : {m_axisY, m_partner ? m_partner->m_axisY : nullptr}) {
         if (!axis)
             continue;
-        axis->setRange(range.min, range.max);
-        axis->setTickCount(range.ticks);
+        if (axis->min() != range.min || axis->max() != range.max)
+            axis->setRange(range.min, range.max);
+        if (axis->tickCount() != range.ticks)
+            axis->setTickCount(range.ticks);
     }
 }
 

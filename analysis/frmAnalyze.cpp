@@ -53,6 +53,8 @@ void MapCircle::SetHeight(float value) { m_height = value; Place(); }
 
 void MapCircle::SetFillColor(std::int32_t color)
 {
+    if (m_fill == color)
+        return;
     m_fill = color;
     update();
 }

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -97,18 +98,34 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Outlining text means building and stroking its glyph path, which
+        // is slow; a label is repainted whenever anything under it changes
+        // on the map, so the outlined text is drawn once into a picture and
+        // the picture is reused until the text, font or size changes.
+        const qreal dpr = devicePixelRatioF();
+        const QString key = text() + QLatin1Char('\n') + font().key();
+        if (m_cache.isNull() || key != m_cacheKey || m_cache.size() != size() * dpr) {
+            m_cache = QPixmap(size() * dpr);
+            m_cache.setDevicePixelRatio(dpr);
+            m_cache.fill(Qt::transparent);
+            QPainter c(&m_cache);
+            c.setRenderHint(QPainter::Antialiasing);
+            const QFontMetrics fm(font());
+            QPainterPath path;
+            path.addText(2, fm.ascent() + 1, font(), text());
+            c.strokePath(path, QPen(m_outline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            c.fillPath(path, m_text);
+            m_cacheKey = key;
+        }
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QFontMetrics fm(font());
-        QPainterPath path;
-        path.addText(2, fm.ascent() + 1, font(), text());
-        p.strokePath(path, QPen(m_outline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.fillPath(path, m_text);
+        p.drawPixmap(0, 0, m_cache);
     }
 
 private:
     QColor m_text;
     QColor m_outline;
+    QPixmap m_cache;
+    QString m_cacheKey;
 };
 
 QLabel* NewLabel(QWidget* parent, QRect geometry, const QString& style)
@@ -358,12 +375,12 @@ void frmAnalyze::ShowPrices(bool visible)
 
 void frmAnalyze::RefreshMarkers()
 {
-    for (std::size_t i = 0; i < 5; ++i) {
-        spRadius[i]->update();
-        lblSP[i]->update();
-    }
-    for (auto& l : lblN)
-        l->update();
+    // Nothing to force: the circles and labels were made after the area
+    // pictures and lie above them, so whenever an area is drawn again
+    // (pressed, released, recoloured) the part of each marker over it is
+    // drawn again on top, and a marker that changed asks for its own
+    // repaint. Repainting unchanged markers here would repaint most of the
+    // map on every press and edit.
 }
 
 void frmAnalyze::FillAreaLegend()

@@ -40,12 +40,18 @@ struct NoDisplay : IDisplayMode {
 };
 
 // Counts paint events anywhere in the program.
+// With TELVOR2_PAINT_LOG set, also names every painted widget on stderr,
+// to find what an edit repaints.
 struct PaintCounter : QObject {
     long long paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
+    bool log = qEnvironmentVariableIsSet("TELVOR2_PAINT_LOG");
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             ++paints;
+            if (log)
+                qInfo("paint %s %s", o->metaObject()->className(), qPrintable(o->objectName()));
+        }
         return false;
     }
 };

@@ -134,7 +134,12 @@ Button::Button(QWidget* parent) : QWidget(parent)
 
 void Button::setBackColor(OleColor New_BackColor)
 {
-    // Shown at once, pressed or not, and the colour the normal look returns to.
+    // Shown at once, pressed or not, and the colour the normal look returns
+    // to. The same colour again changes nothing on the screen: the analysis
+    // map sets every area's colour after each edit, and repainting areas
+    // whose colour stayed would repaint the whole map.
+    if (m_BackColor == New_BackColor && m_NormalBackColor == New_BackColor)
+        return;
     m_BackColor = New_BackColor;
     m_NormalBackColor = New_BackColor;
     update();

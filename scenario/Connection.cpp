@@ -85,20 +85,41 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
     m_path = file;
     m_open = true;
     try {
-        // Every write is its own transaction with a rollback journal beside
-        // the file: a program killed in the middle of a write leaves a
-        // journal that the next opening rolls back, so the file is never
-        // half-written. FULL syncs the journal before the file is touched,
-        // which also covers a power cut. A write-ahead log is not used: it
-        // needs extra files that stay beside the database and cannot be
-        // made in a write-protected folder.
-        SetPragma(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        // Until the first write the file is read with its rollback journal,
+        // as it came: opening never changes it. See PrepareForWrites.
         SetPragma(QStringLiteral("PRAGMA synchronous=FULL"));
         CheckSchema();
     } catch (...) {
         Close();
         throw;
     }
+}
+
+void Connection::PrepareForWrites()
+{
+    if (m_writesPrepared || !m_open)
+        return;
+    m_writesPrepared = true;
+    // Every write is its own transaction in a write-ahead log beside the
+    // file: a program killed in the middle of a write leaves a log whose
+    // unfinished transaction the next opening ignores, so the file is never
+    // half-written, and a power cut can at worst lose the last edits, never
+    // corrupt the file. NORMAL syncs only when the log is copied back into
+    // the file; with a rollback journal every edit had to be synced (FULL),
+    // which made each of the pupil's edits wait tens of milliseconds for the
+    // disk. Where the log cannot be made (a write-protected file or folder,
+    // another program holding the file) the rollback journal stays, with
+    // every write synced.
+    if (Pragma(QStringLiteral("PRAGMA journal_mode=WAL")).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        SetPragma(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+QString Connection::Pragma(const QString& sql)
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(sql) || !q.next())
+        return {};
+    return q.value(0).toString();
 }
 
 void Connection::SetPragma(const QString& sql)
@@ -145,6 +166,13 @@ void Connection::Close()
         return;
     LeaveSnapshot();
     m_statements.clear();
+    // Back to a single file with a rollback journal, so the file can be
+    // copied, mailed or opened from a write-protected place as it is. Only
+    // the last connection to the file can do that; for the others this
+    // fails and changes nothing.
+    if (Pragma(QStringLiteral("PRAGMA journal_mode")).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        SetPragma(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    m_writesPrepared = false;
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);

@@ -39,6 +39,11 @@ public:
     QSqlQuery& Prepared(const QString& sql);
     QSqlDatabase& Database() { return m_db; }
 
+    // Called before each write: the first one puts the file into
+    // write-ahead-log mode (fast, crash-safe writes) for as long as it is
+    // open; closing puts it back.
+    void PrepareForWrites();
+
     // Called before each read: inside a ReadSnapshot the connection reads
     // within one transaction.
     void JoinSnapshot();
@@ -49,6 +54,8 @@ public:
 private:
     void CheckSchema();
     void SetPragma(const QString& sql);
+    // Runs a pragma and returns the first column of its first row.
+    QString Pragma(const QString& sql);
     void LeaveSnapshot();
     bool m_inSnapshot = false;
 
@@ -56,6 +63,7 @@ private:
     QString m_path;
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_writesPrepared = false;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 

@@ -305,6 +305,7 @@ void Recordset::Update()
     sql += QStringLiteral(" WHERE rowid = ?");
     // Written at once: no read transaction may hold the file meanwhile.
     Connection::EndAllSnapshots();
+    m_cnn.PrepareForWrites();
     QSqlQuery& q = m_cnn.Prepared(sql);
     const auto& row = m_rows[static_cast<std::size_t>(m_pos)];
     for (std::size_t i = 0; i < m_dirty.size(); ++i)

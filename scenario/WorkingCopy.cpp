@@ -96,8 +96,10 @@ QString EnsureWorkingCopy(const QString& source, const QString& folder)
         throw CopyFailed(folder);
     // The record goes last: a copy without a matching record is made again.
     QFile::remove(folder + QLatin1Char('/') + kStampName);
-    // A rollback journal left beside an older copy belongs to that copy only.
-    QFile::remove(copy + QLatin1String("-journal"));
+    // A journal or write-ahead log left beside an older copy (a run that
+    // was killed) belongs to that copy only.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(copy + QLatin1String(suffix));
     if (!WriteAtomically(copy, bytes))
         throw CopyFailed(folder);
     const QByteArray stamp = "source=" + QFile::encodeName(sourcePath) + "\nsha256=" + digest + "\n";

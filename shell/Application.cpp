@@ -4,6 +4,7 @@
 #include "mdlMAIN.h"
 
 #include "MsgBox.h"
+#include <QIcon>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -22,6 +23,13 @@ void OnSignal(int)
 TelvorApplication::TelvorApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("telvor2"));
+    // The same icon as the menu entry's, compiled in at every size it is drawn.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/appicon/%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    // Lets the desktop match the windows to the installed menu entry.
+    setDesktopFileName(QStringLiteral("org.telvor2.Telvor2"));
     setQuitOnLastWindowClosed(false);
 }
 

@@ -52,4 +52,9 @@ void Output::Resource(const QString& rel, const QImage& img)
     Write(m_res + QLatin1Char('/') + rel, [&img](QIODevice& d) { return img.save(&d, "PNG"); });
 }
 
+void Output::ResourceFile(const QString& rel, const QByteArray& data)
+{
+    Write(m_res + QLatin1Char('/') + rel, [&data](QIODevice& d) { return d.write(data) == data.size(); });
+}
+
 } // namespace art

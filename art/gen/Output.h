@@ -21,6 +21,8 @@ public:
     void ProgramFile(const QString& rel, const QByteArray& data);
     // A PNG compiled into the program as a resource, e.g. "faces/close.png".
     void Resource(const QString& rel, const QImage& img);
+    // Any other file in the resource folder (the scalable icon).
+    void ResourceFile(const QString& rel, const QByteArray& data);
 
     void Fail(const QString& what) { m_failures << what; }
     const QStringList& Failures() const { return m_failures; }

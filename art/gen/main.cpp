@@ -1,6 +1,7 @@
 // The artwork generator: writes every picture, the video and the help pages
 // into the program folder, and the button faces, masks and cursor into the
 // resource folder that the build compiles into the program.
+#include "AppIcon.h"
 #include "ContactSheet.h"
 #include "Faces.h"
 #include "Pictures.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     art::WriteExtras(out, *town);
     art::WriteHelp(out, *town, cli.value(helpOpt));
     art::WriteVideo(out, *town);
+    art::WriteAppIcon(out);
     for (const QString& f : out.Failures())
         std::fprintf(stderr, "telvor2_artgen: %s\n", qPrintable(f));
     if (!out.Failures().isEmpty())

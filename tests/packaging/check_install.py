@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+"""Installs the build into a temporary prefix and checks the desktop
+integration there: desktop-file-validate and appstreamcli accept the menu
+entry and the metainfo, the icon exists at every theme size as a PNG of that
+size (and as SVG), and what the entry and the metainfo name (program, icon,
+launchable, binaries) is installed.
+
+usage: check_install.py BUILD_DIR APP_ID
+"""
+import configparser
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+XML_LANG = '{http://www.w3.org/XML/1998/namespace}lang'
+
+
+def png_size(path):
+    """(width, height) from the PNG header, or None if it is no PNG."""
+    with open(path, 'rb') as f:
+        head = f.read(24)
+    if len(head) < 24 or head[:8] != b'\x89PNG\r\n\x1a\n' or head[12:16] != b'IHDR':
+        return None
+    return struct.unpack('>II', head[16:24])
+
+
+def run(cmd):
+    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+
+def check(prefix, app_id):
+    problems = []
+    share = os.path.join(prefix, 'share')
+    desktop = os.path.join(share, 'applications', app_id + '.desktop')
+    metainfo = os.path.join(share, 'metainfo', app_id + '.metainfo.xml')
+
+    # Both validators, as a software centre's build would run them. Any
+    # message of desktop-file-validate counts (it exits 0 on warnings).
+    for path in (desktop, metainfo):
+        if not os.path.isfile(path):
+            problems.append(f'missing: {path}')
+    if problems:
+        return problems
+    r = run(['desktop-file-validate', desktop])
+    if r.returncode != 0 or r.stdout.strip():
+        problems.append(f'desktop-file-validate (exit {r.returncode}):\n{r.stdout}')
+    r = run(['appstreamcli', 'validate', '--no-net', '--no-color', metainfo])
+    if r.returncode != 0:
+        problems.append(f'appstreamcli validate (exit {r.returncode}):\n{r.stdout}')
+
+    # The menu entry: names in Greek and English, starts our program, shows our icon.
+    entry = configparser.ConfigParser(interpolation=None, strict=True)
+    entry.optionxform = str
+    entry.read(desktop, encoding='utf-8')
+    de = entry['Desktop Entry']
+    for key in ('Name', 'Name[el]', 'Comment', 'Comment[el]'):
+        if not de.get(key):
+            problems.append(f'desktop entry has no {key}')
+    if 'Education' not in de.get('Categories', '').split(';'):
+        problems.append('desktop entry is not in the Education category')
+    if de.get('Terminal') != 'false':
+        problems.append('desktop entry does not say Terminal=false')
+    exec_program = de.get('Exec', '').split()[0] if de.get('Exec') else ''
+    if not os.access(os.path.join(prefix, 'bin', exec_program), os.X_OK):
+        problems.append(f'Exec={exec_program} is not an installed program in bin/')
+    if de.get('Icon') != app_id:
+        problems.append(f'Icon={de.get("Icon")}, expected {app_id}')
+
+    # The metainfo: the same id, launches the entry above, provides installed programs.
+    root = ET.parse(metainfo).getroot()
+    if root.findtext('id') != app_id:
+        problems.append(f'metainfo id is {root.findtext("id")}, expected {app_id}')
+    launchable = root.find('launchable')
+    if launchable is None or launchable.text != app_id + '.desktop':
+        problems.append('metainfo does not launch ' + app_id + '.desktop')
+    for tag in ('name', 'summary'):
+        langs = {e.get(XML_LANG) for e in root.findall(tag)}
+        if not {None, 'el'} <= langs:
+            problems.append(f'metainfo {tag} lacks the English or the Greek text')
+    paragraphs = {p.get(XML_LANG) for p in root.find('description').findall('p')}
+    if not {None, 'el'} <= paragraphs:
+        problems.append('metainfo description lacks the English or the Greek text')
+    if root.find('content_rating') is None:
+        problems.append('metainfo has no content rating')
+    binaries = [b.text for b in root.iter('binary')]
+    if exec_program not in binaries:
+        problems.append(f'metainfo does not provide {exec_program}')
+    for b in binaries:
+        if not os.access(os.path.join(prefix, 'bin', b), os.X_OK):
+            problems.append(f'metainfo provides {b}, which is not installed in bin/')
+    for image in root.iter('image'):
+        if not image.text.startswith(('https://', 'http://')):
+            problems.append(f'screenshot image is not a web address: {image.text}')
+
+    # The icon at every size of the theme, and scalable.
+    hicolor = os.path.join(share, 'icons', 'hicolor')
+    for size in ICON_SIZES:
+        path = os.path.join(hicolor, f'{size}x{size}', 'apps', app_id + '.png')
+        if not os.path.isfile(path):
+            problems.append(f'missing icon: {path}')
+            continue
+        got = png_size(path)
+        if got != (size, size):
+            problems.append(f'{path}: expected a {size}x{size} PNG, found {got or "no PNG"}')
+    svg = os.path.join(hicolor, 'scalable', 'apps', app_id + '.svg')
+    try:
+        if ET.parse(svg).getroot().tag != '{http://www.w3.org/2000/svg}svg':
+            problems.append(f'{svg} is not an SVG document')
+    except (OSError, ET.ParseError) as e:
+        problems.append(f'{svg}: {e}')
+
+    # The rest of the installed layout the package relies on.
+    for rel in ('libexec/telvor2/telvor2-display-guard', 'share/telvor2/data2000.mdb',
+                'share/telvor2/Video/magazia.avi', 'share/telvor2/screenshots/main.png'):
+        if not os.path.isfile(os.path.join(prefix, rel)):
+            problems.append(f'missing: {rel}')
+    return problems
+
+
+def main():
+    build, app_id = sys.argv[1], sys.argv[2]
+    for tool in ('desktop-file-validate', 'appstreamcli'):
+        if not shutil.which(tool):
+            print(f'{tool} is missing: run scripts/install-deps')
+            return 1
+    with tempfile.TemporaryDirectory(prefix='telvor2-install-') as prefix:
+        r = run(['cmake', '--install', build, '--prefix', prefix])
+        if r.returncode != 0:
+            print(f'cmake --install failed:\n{r.stdout}')
+            return 1
+        problems = check(prefix, app_id)
+    for p in problems:
+        print('FAIL:', p)
+    if not problems:
+        print('desktop entry, metainfo, icons and layout as expected')
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

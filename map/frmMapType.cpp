@@ -3,6 +3,7 @@
 #include "frmMap.h"
 #include "mdlForms.h"
 #include "mdlGeneral.h"
+#include "Strings.h"
 
 #include <QCheckBox>
 #include "MsgBox.h"
@@ -12,6 +13,7 @@ void frmMapType::Form_Load()
     FormWindow* w = Window();
     SetPicture(QStringLiteral("\\Image\\frmChooseType.bmp"));
     w->setFixedSize(335, 140);
+    SetTitle(LoadResString(101) + QStringLiteral(": επίπεδα του χάρτη"));
     SetKeyPreview(true);
 
     // Light yellow boxes with a tick picture for the ticked state; the layer

@@ -1,4 +1,5 @@
 #include "BarControl.h"
+#include "StartOptions.h"
 #include "Form.h"
 #include "RunTimeError.h"
 #include "frmHelp.h"
@@ -283,10 +284,11 @@ void BarControl::StartSlotProgram(int i)
             return;
         program = StoredProgram(i);
     }
-    // Slot 3 passes this program's own arguments on, each as it came.
+    // Slot 3 passes this program's own arguments on, each as it came, but
+    // for the options this program takes for itself.
     QStringList arguments;
     if (i == 3)
-        arguments = QCoreApplication::arguments().mid(1);
+        arguments = ParseStartOptions(QCoreApplication::arguments()).passOn;
 
     // The stored path is the program itself, spaces and all; a program that
     // is gone or cannot be run starts nothing, and the path stays stored.

@@ -27,14 +27,27 @@ public:
 };
 
 #ifdef TELVOR2_HAVE_XRANDR
-// Starts the display guard that sits beside the running executable (never
-// one found through PATH) and returns the program's end of the link to it,
+// The display guard of this copy of the program: beside the executable (the
+// build's program folder) or in ../libexec/telvor2 (an installed tree).
+// Never one found through PATH.
+QByteArray DisplayGuardPath()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& candidate : {dir + QLatin1Char('/'),
+                                     dir + QLatin1String("/../libexec/telvor2/")}) {
+        const QByteArray path = QFile::encodeName(candidate + QLatin1String(DisplayGuard::kProgramName));
+        if (::access(path.constData(), X_OK) == 0)
+            return path;
+    }
+    return {};
+}
+
+// Starts the display guard and returns the program's end of the link to it,
 // or -1 when no guard runs; the program then goes on without one.
 int StartDisplayGuard(const DisplayGuard::Orders& orders)
 {
-    const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                              + QLatin1String(DisplayGuard::kProgramName));
-    if (::access(path.constData(), X_OK) != 0)
+    const QByteArray path = DisplayGuardPath();
+    if (path.isEmpty())
         return -1;
     // Everything the child needs is made before fork: after it only
     // async-signal-safe calls are allowed in a threaded program.

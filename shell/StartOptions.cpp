@@ -1,7 +1,7 @@
 #include "StartOptions.h"
 
-#include <QCommandLineParser>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 StartOptions& Current()
@@ -28,6 +28,7 @@ QString StartOptionsUsage()
         "  --keep-display    do not switch the display to 800x600; the screens are shown\n"
         "                    on an 800x600 area in the middle of the monitor\n"
         "  --help            show this text\n"
+        "Other arguments are handed on to the toolbar's third program.\n"
         "\n"
         "Settings (INI): /etc/xdg/telvor2/telvor2.conf for every user of the machine,\n"
         "~/.config/telvor2/telvor2.conf for one user:\n"
@@ -39,31 +40,52 @@ StartOptions ParseStartOptions(const QStringList& arguments)
 {
     StartOptions options;
 
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("telvor2"),
-                       QStringLiteral("telvor2"));
-    options.scenarioSource = settings.value(QStringLiteral("Scenario")).toString().trimmed();
-    if (settings.contains(QStringLiteral("SwitchDisplay")))
-        options.keepDisplay = SettingIsFalse(settings.value(QStringLiteral("SwitchDisplay")));
-
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption scenario(QStringLiteral("scenario"), QString(), QStringLiteral("file"));
-    const QCommandLineOption keep(QStringLiteral("keep-display"));
-    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    parser.addOption(scenario);
-    parser.addOption(keep);
-    parser.addOption(help);
-    if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("telvor2")} : arguments)) {
-        options.errors << QStringLiteral("Λάθος στη γραμμή εντολών: %1").arg(parser.errorText());
-        return options;
+    // Every telvor2/telvor2.conf of the configuration folders, the user's
+    // own first ($XDG_CONFIG_HOME, then $XDG_CONFIG_DIRS, /etc/xdg by
+    // default): the first file that sets a key decides it.
+    const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
+                                                        QStringLiteral("telvor2/telvor2.conf"));
+    bool scenarioSet = false;
+    bool switchSet = false;
+    for (const QString& file : files) {
+        const QSettings settings(file, QSettings::IniFormat);
+        if (!scenarioSet && settings.contains(QStringLiteral("Scenario"))) {
+            options.scenarioSource = settings.value(QStringLiteral("Scenario")).toString().trimmed();
+            scenarioSet = true;
+        }
+        if (!switchSet && settings.contains(QStringLiteral("SwitchDisplay"))) {
+            options.keepDisplay = SettingIsFalse(settings.value(QStringLiteral("SwitchDisplay")));
+            switchSet = true;
+        }
     }
-    for (const QString& extra : parser.positionalArguments())
-        options.errors << QStringLiteral("Άγνωστο όρισμα: %1").arg(extra);
-    if (parser.isSet(scenario))
-        options.scenarioFile = parser.value(scenario);
-    if (parser.isSet(keep))
-        options.keepDisplay = true;
-    options.helpRequested = parser.isSet(help);
+
+    // The program's own options are taken out; every other argument is
+    // kept, in order, for the toolbar's third program, which gets the
+    // arguments this program was started with.
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--")) {
+            options.passOn += arguments.mid(i + 1);
+            break;
+        }
+        if (a == QLatin1String("--scenario")) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
+                options.errors << QStringLiteral("Μετά το --scenario πρέπει να δοθεί ένα αρχείο.");
+                continue;
+            }
+            options.scenarioFile = arguments[++i];
+        } else if (a.startsWith(QLatin1String("--scenario="))) {
+            options.scenarioFile = a.mid(11);
+            if (options.scenarioFile.isEmpty())
+                options.errors << QStringLiteral("Μετά το --scenario πρέπει να δοθεί ένα αρχείο.");
+        } else if (a == QLatin1String("--keep-display")) {
+            options.keepDisplay = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            options.helpRequested = true;
+        } else {
+            options.passOn << a;
+        }
+    }
     return options;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// What one run of telvor2 was asked for: the command line first, then the
-// settings file. The settings are read with QSettings in INI format as
-// "telvor2/telvor2.conf": the machine-wide file in $XDG_CONFIG_DIRS
-// (/etc/xdg/telvor2/telvor2.conf), which a teacher sets for every user of a
-// machine, and the user's own in $XDG_CONFIG_HOME (~/.config/telvor2/),
-// whose keys win.
+// What one run of telvor2 was asked for: the command line, then the
+// settings files. The settings are INI files named telvor2/telvor2.conf:
+// the machine-wide one in $XDG_CONFIG_DIRS (/etc/xdg/telvor2/telvor2.conf),
+// which a teacher sets for every user of a machine, and the user's own in
+// $XDG_CONFIG_HOME (~/.config/telvor2/), whose keys win.
 //
 //   Scenario=/path/to/town.mdb   the scenario the working copies are made from
 //   SwitchDisplay=false          never switch the display to 800x600
@@ -21,7 +20,10 @@ struct StartOptions {
     bool keepDisplay = false;
     // --help was given: usage is printed and the program ends.
     bool helpRequested = false;
-    // Unknown options or a missing value; each one line, in Greek.
+    // Every argument that is not one of the options above, in order: the
+    // toolbar's third program is started with these.
+    QStringList passOn;
+    // A missing option value; each one line, in Greek.
     QStringList errors;
 };
 

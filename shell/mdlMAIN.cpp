@@ -1,5 +1,8 @@
 #include "mdlMAIN.h"
 #include "AppPath.h"
+#include "Connection.h"
+#include "StartOptions.h"
+#include "WorkingCopy.h"
 #include "DisplayMode.h"
 #include "Form.h"
 #include "ProgramScreen.h"
@@ -10,6 +13,8 @@
 #include "mdlGeneral.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString& FolderOverride()
@@ -24,10 +29,38 @@ QString ProgramFolder()
 {
     if (!FolderOverride().isEmpty())
         return FolderOverride();
-    return QCoreApplication::applicationDirPath();
+    return DataFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString DataFolderFor(const QString& executableFolder)
+{
+    // An installed tree keeps the data in share/telvor2 beside bin; a build
+    // keeps it in the executable's own folder.
+    const QDir installed(executableFolder + QLatin1String("/../share/telvor2"));
+    if (installed.exists())
+        return installed.canonicalPath();
+    return executableFolder;
+}
+
+bool IsInstalledProgram()
+{
+    return FolderOverride().isEmpty()
+        && ProgramFolder() != QCoreApplication::applicationDirPath();
 }
 
 void SetProgramFolder(const QString& folder) { FolderOverride() = folder; }
+
+QString ScenarioFileForRun()
+{
+    const StartOptions& options = CurrentStartOptions();
+    if (!options.scenarioFile.isEmpty())
+        return QFileInfo(options.scenarioFile).absoluteFilePath();
+    if (!options.scenarioSource.isEmpty())
+        return EnsureWorkingCopy(options.scenarioSource, UserScenarioFolder());
+    if (IsInstalledProgram())
+        return EnsureWorkingCopy(AppFile(QStringLiteral("data2000.mdb")), UserScenarioFolder());
+    return {};
+}
 
 void InitMapFiles()
 {
@@ -72,6 +105,13 @@ void Main()
 
     // 3. The program folder with exactly one trailing separator.
     g_AppPath = WithTrailingSeparator(ProgramFolder());
+
+    // The scenario of this run: --scenario's file as it is; otherwise an
+    // installed program (or a machine-wide teacher's scenario) works on the
+    // user's own copy; a build's program folder uses its own data2000.mdb.
+    const QString scenario = ScenarioFileForRun();
+    if (!scenario.isEmpty())
+        SetDatabaseFile(scenario);
 
     // 4. Pressed looks of the toolbar buttons; a missing one stops start-up.
     for (int i = 0; i <= 4; ++i)

@@ -17,7 +17,14 @@ void UnloadAllButMain();
 // ends here).
 void RestoreDisplayIfChanged();
 
-// The folder Main takes as the program folder: the executable's own folder
-// unless a test sets another.
+// The folder Main takes as the program folder (its data: pictures, help,
+// video, the shipped scenario): share/telvor2 of an installed tree, else the
+// executable's own folder, unless a test sets another.
 QString ProgramFolder();
+QString DataFolderFor(const QString& executableFolder);
+// True when the program runs from an installed tree (its data in
+// ../share/telvor2), not from a build's program folder.
+bool IsInstalledProgram();
+// The scenario file this run opens, or empty for the program folder's own.
+QString ScenarioFileForRun();
 void SetProgramFolder(const QString& folder);

@@ -1,0 +1,113 @@
+// The command line and the settings file: the program's own options are
+// taken, everything else is handed on to the toolbar's third program, and
+// the run's scenario is chosen from them.
+#include "StartOptions.h"
+#include "mdlMAIN.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// The settings and data folders of this test program, made before anything
+// reads them.
+QTemporaryDir& Home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const bool g_homeSet = [] {
+    qputenv("XDG_CONFIG_HOME", (Home().path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (Home().path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", (Home().path() + QStringLiteral("/machine")).toLocal8Bit());
+    return true;
+}();
+
+void WriteFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+QString UserConf() { return Home().path() + QStringLiteral("/config/telvor2/telvor2.conf"); }
+}
+
+TEST(StartOptions, TakesItsOwnOptionsAndHandsEverythingElseOn)
+{
+    ASSERT_TRUE(g_homeSet);
+    QFile::remove(UserConf());
+    struct Case {
+        QStringList args;
+        QString scenario;
+        bool keep;
+        bool help;
+        QStringList passOn;
+        int errors;
+    };
+    const Case cases[] = {
+        {{}, {}, false, false, {}, 0},
+        {{"taxi-b"}, {}, false, false, {"taxi-b"}, 0},
+        {{"--scenario", "/x/town.mdb", "a b"}, "/x/town.mdb", false, false, {"a b"}, 0},
+        {{"--scenario=/x/town.mdb", "--keep-display"}, "/x/town.mdb", true, false, {}, 0},
+        {{"-x", "--keep-display", "--", "--scenario", "y"}, {}, true, false, {"-x", "--scenario", "y"}, 0},
+        {{"--help"}, {}, false, true, {}, 0},
+        {{"--scenario"}, {}, false, false, {}, 1},
+        {{"--scenario="}, {}, false, false, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const StartOptions o = ParseStartOptions(QStringList{QStringLiteral("telvor2")} + c.args);
+        EXPECT_EQ(o.scenarioFile, c.scenario);
+        EXPECT_EQ(o.keepDisplay, c.keep);
+        EXPECT_EQ(o.helpRequested, c.help);
+        EXPECT_EQ(o.passOn, c.passOn);
+        EXPECT_EQ(o.errors.size(), c.errors);
+    }
+}
+
+TEST(StartOptions, TheSettingsNameTheTeachersScenarioAndTurnTheSwitchOff)
+{
+    // The machine-wide file sets both; the user's own file wins where it
+    // sets a key.
+    WriteFile(Home().path() + QStringLiteral("/machine/telvor2/telvor2.conf"),
+              "Scenario=/srv/school/town.mdb\nSwitchDisplay=false\n");
+    QFile::remove(UserConf());
+    StartOptions o = ParseStartOptions({QStringLiteral("telvor2")});
+    EXPECT_EQ(o.scenarioSource, QStringLiteral("/srv/school/town.mdb"));
+    EXPECT_TRUE(o.keepDisplay);
+
+    WriteFile(UserConf(), "SwitchDisplay=true\n");
+    o = ParseStartOptions({QStringLiteral("telvor2")});
+    EXPECT_EQ(o.scenarioSource, QStringLiteral("/srv/school/town.mdb"));
+    EXPECT_FALSE(o.keepDisplay);
+    QFile::remove(UserConf());
+    QFile::remove(Home().path() + QStringLiteral("/machine/telvor2/telvor2.conf"));
+}
+
+TEST(StartOptions, TheRunsScenarioIsTheGivenFileTheTeachersCopyOrTheProgramFolders)
+{
+    const QString teachers = Home().path() + QStringLiteral("/school/town.mdb");
+    WriteFile(teachers, "the teacher's town");
+
+    StartOptions o;
+    SetStartOptions(o);
+    EXPECT_EQ(ScenarioFileForRun(), QString()) << "a build's program folder keeps its own scenario";
+
+    o.scenarioSource = teachers;
+    SetStartOptions(o);
+    const QString copy = Home().path() + QStringLiteral("/data/telvor2/data2000.mdb");
+    EXPECT_EQ(ScenarioFileForRun(), copy);
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the teacher's town"));
+
+    // --scenario wins over the setting and is used as it is, made absolute.
+    o.scenarioFile = QStringLiteral("relative/town.mdb");
+    SetStartOptions(o);
+    EXPECT_EQ(ScenarioFileForRun(), QDir::current().absoluteFilePath(QStringLiteral("relative/town.mdb")));
+    SetStartOptions({});
+}

@@ -98,7 +98,8 @@ void ShowBackdropIfNeeded()
     }
     backdrop->setGeometry(monitor);
     backdrop->show();
-    backdrop->lower();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        backdrop->lower();
 }
 
 void RemoveBackdrop()

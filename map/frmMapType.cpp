@@ -3,7 +3,6 @@
 #include "frmMap.h"
 #include "mdlForms.h"
 #include "mdlGeneral.h"
-#include "Strings.h"
 
 #include <QCheckBox>
 #include "MsgBox.h"
@@ -13,7 +12,8 @@ void frmMapType::Form_Load()
     FormWindow* w = Window();
     SetPicture(QStringLiteral("\\Image\\frmChooseType.bmp"));
     w->setFixedSize(335, 140);
-    SetTitle(LoadResString(101) + QStringLiteral(": επίπεδα του χάρτη"));
+    // The caption drawn at the top of its background picture.
+    SetTitle(QStringLiteral("Πληροφορίες του χάρτη"));
     SetKeyPreview(true);
 
     // Light yellow boxes with a tick picture for the ticked state; the layer

@@ -311,7 +311,7 @@ TEST_F(ProgramScreen, EveryScreenIsTitledWithWhatThePupilSeesAsItsCaption)
         {&Form::Get<frmAction>(), "Πληροφορίες: οι πέντε παράμετροι"},
         {&Form::Get<frmQMX>(), "Η πόλη τη νύχτα"},
         {&Form::Get<frmMap>(), "Δημιουργία χάρτη"},
-        {&Form::Get<frmMapType>(), "Δημιουργία Χάρτη: επίπεδα του χάρτη"},
+        {&Form::Get<frmMapType>(), "Πληροφορίες του χάρτη"},
         {&Form::Get<frmChooseAction>(), "Ανάλυση: Επιλογές"},
         {&Form::Get<frmQuestion1>(), "Κατηγορία Πολυκαταστήματος: Εξυπηρέτηση"},
         {&population, "Πληθυσμός γειτονιάς Γ3"},

@@ -84,8 +84,9 @@ void SetMonitorGeometrySource(std::function<QRect()> source) { MonitorSource() =
 
 void ShowBackdropIfNeeded()
 {
+    // A display running in 800x600 is all program screen.
     const QRect monitor = MonitorGeometry();
-    if (ProgramScreenRect() == monitor) {
+    if (g_displayIs800x600 || ProgramScreenRect() == monitor) {
         RemoveBackdrop();
         return;
     }

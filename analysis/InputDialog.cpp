@@ -93,6 +93,7 @@ void InputDialog::Form_Load()
     SaveValue();
     ShowValue();
     lblHeader->setText(HeaderText());
+    SetTitle(lblHeader->text());
     // A long header (the category dialog's) gets a smaller type, down to
     // 8 points, so the store's number stays in view.
     QFont header = lblHeader->font();

@@ -6,6 +6,7 @@
 #include "Button.h"
 #include "HandCursor.h"
 #include "RunTimeError.h"
+#include "ProgramScreen.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "clsPopulation.h"
@@ -94,7 +95,7 @@ void frmAnalyze::Form_Load()
     FormWindow* w = Window();
     SetPicture(QStringLiteral("\\Image\\frmAnalyze.bmp"));
     w->setFixedSize(800, 600);
-    w->move(0, 0);
+    w->move(ProgramScreenRect().topLeft());
 
     BuildControls(w);
 
@@ -108,6 +109,7 @@ void frmAnalyze::Form_Load()
     if (m_AnalyzeType == 2)
         caption += QStringLiteral(" ( ") + LoadResString(122 + m_SubType) + QStringLiteral(")");
     lblCaption->setText(caption);
+    SetTitle(caption);
 
     switch (m_AnalyzeType) {
     case 0:

@@ -232,11 +232,12 @@ void frmAnalyze::lblPrice_Click(int index) { EditStore(index + 1); }
 // --- the edits ----------------------------------------------------------------
 
 namespace {
-// Loads a dialog, puts it at (x, y) twips and waits until it has closed.
-void OpenDialog(InputDialog& dialog, std::int32_t x, std::int32_t y)
+// Loads a dialog, puts it at (x, y) twips from the analysis window's
+// corner (where the pupil pressed) and waits until it has closed.
+void OpenDialog(InputDialog& dialog, QPoint origin, std::int32_t x, std::int32_t y)
 {
     dialog.Load();
-    dialog.Window()->move(TwipsToPixels(x), TwipsToPixels(y));
+    dialog.Window()->move(origin + QPoint(TwipsToPixels(x), TwipsToPixels(y)));
     dialog.Show(1);
 }
 }
@@ -256,7 +257,7 @@ void frmAnalyze::EditNeighbourhood(int n)
             auto& d = Form::Get<frmGetPlithismo>();
             d.m_Area = n;
             d.Population = current;
-            OpenDialog(d, m_DialogX, m_DialogY);
+            OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
             const std::int32_t value = d.Population;
@@ -271,7 +272,7 @@ void frmAnalyze::EditNeighbourhood(int n)
             auto& d = Form::Get<frmIncomeInput>();
             d.m_Area = n;
             d.Price = current;
-            OpenDialog(d, m_DialogX, m_DialogY);
+            OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
             const std::int32_t value = d.Price;
@@ -288,7 +289,7 @@ void frmAnalyze::EditNeighbourhood(int n)
             auto& d = Form::Get<frmGetPlithismoPerc>();
             d.m_Area = n;
             d.Population = g_AreaSeasonPerc[j];
-            OpenDialog(d, m_DialogX, m_DialogY);
+            OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
             const double previous = g_AreaSeasonPerc[j];
@@ -322,7 +323,7 @@ void frmAnalyze::EditStore(int s)
             auto& d = Form::Get<frmSuperCat>();
             d.SuperCat = current - 1;
             d.m_Area = s;
-            OpenDialog(d, m_DialogX, m_DialogY);
+            OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
             const std::int32_t value = d.SuperCat;
@@ -340,7 +341,7 @@ void frmAnalyze::EditStore(int s)
             auto& d = Form::Get<frmPriceInput>();
             d.m_Area = s;
             d.Price = current;
-            OpenDialog(d, m_DialogX, m_DialogY);
+            OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
             const std::int32_t value = d.Price;

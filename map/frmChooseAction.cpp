@@ -1,6 +1,7 @@
 #include "frmChooseAction.h"
 #include "Button.h"
 #include "Skin.h"
+#include "Strings.h"
 #include "frmAnalyze.h"
 #include "frmMap.h"
 #include "frmQuestion1.h"
@@ -20,6 +21,7 @@ void frmChooseAction::Form_Load()
 
     Label1 = NewCaption(w, 230, {10, 4});
     Label1->setText(QStringLiteral("Επιλογές"));
+    SetTitle(LoadResString(103) + QStringLiteral(": ") + Label1->text());
 
     constexpr Face faces[] = {Face::ChoicePopulation, Face::ChoiceIncome, Face::ChoiceCategory,
                               Face::ChoicePrice, Face::ChoiceSeason};

@@ -1,6 +1,7 @@
 #include "frmMap.h"
 #include "BarControl.h"
 #include "Button.h"
+#include "ProgramScreen.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "frmHelp.h"
@@ -40,11 +41,12 @@ void frmMap::Form_Load()
     FormWindow* w = Window();
     SetPicture(QStringLiteral("\\Image\\frmMap.bmp"));
     w->setFixedSize(800, 600);
-    w->move(0, 0);
+    w->move(ProgramScreenRect().topLeft());
     w->setMouseTracking(true);
 
     lblCaption = NewCaption(w, 700);
     lblCaption->setText(LoadResString(117));
+    SetTitle(lblCaption->text());
 
     PictureRegion1 = new QLabel(w);
     PictureRegion1->setGeometry(15, 25, 437, 514);

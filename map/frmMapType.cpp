@@ -12,6 +12,8 @@ void frmMapType::Form_Load()
     FormWindow* w = Window();
     SetPicture(QStringLiteral("\\Image\\frmChooseType.bmp"));
     w->setFixedSize(335, 140);
+    // The caption drawn at the top of its background picture.
+    SetTitle(QStringLiteral("Πληροφορίες του χάρτη"));
     SetKeyPreview(true);
 
     // Light yellow boxes with a tick picture for the ticked state; the layer

@@ -1,6 +1,8 @@
 #include "frmQuestion1.h"
 #include "Button.h"
+#include "ProgramScreen.h"
 #include "Skin.h"
+#include "Strings.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -16,6 +18,7 @@ void frmQuestion1::Form_Load()
 
     lblCaption = NewCaption(w, 400);
     lblCaption->setText(QStringLiteral("Εξυπηρέτηση"));
+    SetTitle(LoadResString(124) + QStringLiteral(": ") + lblCaption->text());
 
     Label2 = new QLabel(QStringLiteral("Υπολογισμός Εξυπηρέτησης σύμφωνα με"), w);
     // Between the two pictures at the ends of the card; the type gets
@@ -42,10 +45,8 @@ void frmQuestion1::Form_Load()
     btnAn[0]->setFocus();
 
     // Centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
-    }
+    const QRect r = ProgramScreenRect();
+    w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
 }
 
 void frmQuestion1::btnAn_Click(int index)

@@ -1,5 +1,6 @@
 #include "frmGraph.h"
 
+#include "ProgramScreen.h"
 #include "RunTimeError.h"
 
 #include <QGuiApplication>
@@ -35,10 +36,10 @@ void frmGraph::Form_Load()
     QObject::connect(cmdClose, &QPushButton::clicked, w, [this] { cmdClose_Click(); });
     cmdClose->setFocus();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
-    }
+    // Named after the button that opened it on the results screen.
+    SetTitle(QStringLiteral("Γράφημα: ") + (mPic == 0 ? QStringLiteral("Τιμές Προϊόντος") : QStringLiteral("Εισόδημα")));
+    const QRect r = ProgramScreenRect();
+    w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
 }
 
 void frmGraph::Form_Paint(QPainter& p)

@@ -1,6 +1,7 @@
 #include "frmPrevPososta.h"
 
 #include "Button.h"
+#include "ProgramScreen.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "RunTimeError.h"
@@ -55,6 +56,7 @@ void frmPrevPososta::Form_Load()
     w->setFixedSize(Picture().size());
     lblCaption = NewCaption(w, 460, {7, 4});
     lblCaption->setText(LoadResString(142));
+    SetTitle(lblCaption->text());
 
     btnClose = NewButton(w, Face::Close, {474, 2});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
@@ -78,8 +80,7 @@ void frmPrevPososta::Form_Load()
 
     // Centred on the window that opened it.
     QWidget* owner = QApplication::activeWindow();
-    QRect area = owner && owner != w ? owner->frameGeometry()
-                                     : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect());
+    const QRect area = owner && owner != w ? owner->frameGeometry() : ProgramScreenRect();
     if (area.isValid())
         w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
 

@@ -4,6 +4,7 @@
 #include "Chart.h"
 #include "ResultsWorkbook.h"
 #include "RunTimeError.h"
+#include "ProgramScreen.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "clsSolve.h"
@@ -65,8 +66,8 @@ void CentreOnOwner(QWidget* w)
     QRect area;
     if (owner && owner != w)
         area = owner->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->geometry();
+    else
+        area = ProgramScreenRect();
     if (area.isValid())
         w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
 }
@@ -80,6 +81,7 @@ void frmSolve::Form_Load()
 
     lblCaption = NewCaption(w, 540, {12, 5});
     lblCaption->setText(LoadResString(119));
+    SetTitle(lblCaption->text());
     SetPicture(QStringLiteral("\\Image\\frmSolve.bmp"));
     w->setFixedSize(Picture().size());
 

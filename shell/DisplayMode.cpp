@@ -23,6 +23,7 @@ class NullDisplayMode final : public IDisplayMode {
 public:
     void SetDisplayMode(int&, int&) override {}
     void RestoreDisplayMode() override {}
+    bool ModeInForce() const override { return false; }
 };
 
 #ifdef TELVOR2_HAVE_XRANDR
@@ -146,6 +147,7 @@ public:
                 target = i;
         Rotation rotation = 0;
         const SizeID current = XRRConfigCurrentConfiguration(conf, &rotation);
+        m_inForce = target >= 0 && target == current;
         if (target >= 0 && target != current) {
             const bool first = !m_saved;
             if (first && m_guard < 0) {
@@ -157,6 +159,7 @@ public:
             }
             const bool switched = XRRSetScreenConfig(m_display, conf, root, target, rotation, CurrentTime) == Success;
             XSync(m_display, False);
+            m_inForce = switched;
             if (first) {
                 if (switched) {
                     m_saved = true;
@@ -183,11 +186,14 @@ public:
         XSync(m_display, False);
         XRRFreeScreenConfigInfo(conf);
         m_saved = false;
+        m_inForce = false;
         // After a failed restore the link stays open: the guard tries once
         // this process has ended.
         if (restored)
             ReleaseGuard();
     }
+
+    bool ModeInForce() const override { return m_inForce; }
 
 private:
     bool Open()
@@ -210,6 +216,7 @@ private:
 
     Display* m_display = nullptr;
     bool m_saved = false;
+    bool m_inForce = false;
     SizeID m_savedSize = 0;
     Rotation m_savedRotation = 0;
     int m_guard = -1;
@@ -218,6 +225,9 @@ private:
 bool XRandrUsable()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    // One size for the whole X screen would squeeze or cut every monitor.
+    if (QGuiApplication::screens().size() > 1)
         return false;
     Display* d = XOpenDisplay(nullptr);
     if (!d)

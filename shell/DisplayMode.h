@@ -10,10 +10,14 @@ public:
     virtual ~IDisplayMode() = default;
     virtual void SetDisplayMode(int& width, int& height) = 0;
     virtual void RestoreDisplayMode() = 0;
+    // Whether the display is in the mode the last SetDisplayMode asked for.
+    // The stand-in that changes nothing, and an XRandR display that offers
+    // no such size, say no: the program then keeps the display as it is.
+    virtual bool ModeInForce() const { return true; }
 };
 
-// The XRandR implementation on X11 where an 800x600-capable output exists,
-// otherwise a stand-in that changes nothing (Wayland, offscreen, no such mode).
+// The XRandR implementation on X11 with a single monitor, otherwise a
+// stand-in that changes nothing (Wayland, offscreen, several monitors).
 std::unique_ptr<IDisplayMode> CreatePlatformDisplayMode();
 
 // The program's one instance, created on first use and kept to the end.

@@ -1,7 +1,9 @@
 #include "Form.h"
 #include "AppPath.h"
 #include "KeyCodes.h"
+#include "ProgramScreen.h"
 #include "RunTimeError.h"
+#include "Strings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,9 +80,11 @@ FormWindow::FormWindow(Form& owner)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_owner(owner)
 {
     setObjectName(owner.Name());
-    // Borderless, so the title shows nowhere on screen; it names the screen
-    // for the window system's lists and for automated checks.
-    setWindowTitle(QStringLiteral("telvor2 - ") + owner.Name());
+    // The title is what window lists, task switchers and screen readers
+    // announce: the program's name until the screen gives its own caption.
+    // The role names the screen for scripts that drive the program.
+    setWindowTitle(owner.m_title.isEmpty() ? LoadResString(115) : owner.m_title);
+    setWindowRole(owner.Name());
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
@@ -189,6 +193,7 @@ void DestroyAllWindows()
         delete f->m_window.data();
         f->m_window = nullptr;
     }
+    RemoveBackdrop();
 }
 
 void Form::Show(int modal)
@@ -205,6 +210,13 @@ void Form::Show(int modal)
         return;
     }
     Present(w);
+}
+
+void Form::SetTitle(const QString& title)
+{
+    m_title = title;
+    if (m_window)
+        m_window->setWindowTitle(title);
 }
 
 void Form::Hide()

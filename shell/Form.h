@@ -53,6 +53,10 @@ public:
     }
 
     const QString& Name() const { return m_name; }
+    // The window's title, as window lists and screen readers show it: the
+    // caption the pupil sees on the screen.
+    const QString& Title() const { return m_title; }
+    void SetTitle(const QString& title);
     bool IsLoaded() const { return m_window != nullptr; }
     // The window; loads the screen first when it is not loaded.
     FormWindow* Window();
@@ -104,6 +108,7 @@ private:
     friend void DestroyAllWindows();
     bool m_keyPreview = false;
     QString m_name;
+    QString m_title;
     QPointer<FormWindow> m_window;
     QImage m_picture;
     QEventLoop* m_modalLoop = nullptr;
@@ -123,8 +128,8 @@ const std::vector<Form*>& Forms();
 void SetAllFormsUnloadedHandler(std::function<void()> handler);
 
 // At the very end of the program, after the event loop: destroys the windows
-// of the screens still loaded, without their unload handling, while the
-// application object still exists.
+// of the screens still loaded, without their unload handling, and the
+// backdrop, while the application object still exists.
 void DestroyAllWindows();
 
 // Loads a picture from the program folder, raising RunTimeError 53 naming

@@ -1,20 +1,18 @@
 #include "frmAction.h"
 #include "Button.h"
+#include "ProgramScreen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 void frmAction::Form_Load()
 {
     FormWindow* w = Window();
     SetPicture(QStringLiteral("\\Image\\frmLogo.bmp"));
     w->setFixedSize(Picture().size());
+    SetTitle(QStringLiteral("Πληροφορίες: οι πέντε παράμετροι"));
     // Topmost, centred on the screen.
     w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        w->move(g.x() + (g.width() - w->width()) / 2, g.y() + (g.height() - w->height()) / 2);
-    }
+    const QRect g = ProgramScreenRect();
+    w->move(g.x() + (g.width() - w->width()) / 2, g.y() + (g.height() - w->height()) / 2);
 
     // Five placeholders without pictures over the parameter chips of the
     // logo picture: they show nothing and handle nothing.

@@ -1,6 +1,7 @@
 #include "frmHelp.h"
 #include "AppPath.h"
 #include "Button.h"
+#include "ProgramScreen.h"
 #include "Strings.h"
 #include "mdlGeneral.h"
 
@@ -148,6 +149,7 @@ void frmHelp::Form_Load()
 
     // 3. The caption.
     lblCaption = new QLabel(LoadResString(121), w);
+    SetTitle(lblCaption->text());
     QFont captionFont = lblCaption->font();
     captionFont.setBold(true);
     captionFont.setPointSizeF(10);
@@ -167,8 +169,8 @@ void frmHelp::Form_Load()
     const QRect frame(QPoint(), w->size());
     if (QWidget* opener = OpenerWindow(w)) {
         w->move(opener->geometry().center() - frame.center());
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        w->move(screen->geometry().center() - frame.center());
+    } else {
+        w->move(ProgramScreenRect().center() - frame.center());
     }
 
     // 4. The page.

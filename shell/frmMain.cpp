@@ -3,6 +3,7 @@
 #include "BarControl.h"
 #include "Button.h"
 #include "HotSpot.h"
+#include "ProgramScreen.h"
 #include "RunTimeError.h"
 #include "Skin.h"
 #include "Strings.h"
@@ -20,12 +21,14 @@ void frmMain::Form_Load()
 {
     FormWindow* w = Window();
     SetPicture(QStringLiteral("\\Image\\frmmain.bmp"));
-    w->setGeometry(0, 0, TwipsToPixels(12000), TwipsToPixels(9000));
+    const QPoint corner = ProgramScreenRect().topLeft();
+    w->setGeometry(corner.x(), corner.y(), TwipsToPixels(12000), TwipsToPixels(9000));
     w->setFixedSize(800, 600);
     SetKeyPreview(true);
 
     lblCaption = NewCaption(w, 730);
     lblCaption->setText(LoadResString(115) + QLatin1Char(' ') + LoadResString(116));
+    SetTitle(lblCaption->text());
     lblCaption->setToolTip(QStringLiteral("Hallo"));
 
     btnInfo = NewButton(w, Face::Info, {732, 3}, false);

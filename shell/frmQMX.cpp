@@ -1,4 +1,5 @@
 #include "frmQMX.h"
+#include "ProgramScreen.h"
 #include "mdlForms.h"
 
 #include <QMouseEvent>
@@ -7,7 +8,10 @@ void frmQMX::Form_Load()
 {
     FormWindow* w = Window();
     w->setFixedSize(800, 600);
-    w->move(0, TwipsToPixels(-12000));
+    SetTitle(QStringLiteral("Η πόλη τη νύχτα"));
+    // Out of sight above the program's screen, from where it slides down.
+    const QRect screen = ProgramScreenRect();
+    w->move(screen.x(), screen.y() + TwipsToPixels(-12000));
     try {
         SetPicture(QStringLiteral("\\sys20.qmx"));
     } catch (...) {

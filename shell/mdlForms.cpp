@@ -1,10 +1,10 @@
 #include "mdlForms.h"
 #include "Form.h"
+#include "ProgramScreen.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
+#include <QRegion>
 #include <QWidget>
 
 namespace {
@@ -14,14 +14,21 @@ std::function<void(QPoint)>& StepObserver()
     return observer;
 }
 
-// The screen the window is on: its whole area, as the window's own
-// coordinates measure it.
-QRect ScreenArea(const QWidget& window)
+// On a program screen centred on a larger monitor, a sliding window shows
+// only its part inside the program's screen, as it would on a display of
+// that size; a window wholly outside shows nothing.
+void ClipToProgramScreen(QWidget& window)
 {
-    const QScreen* screen = window.screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    const QRect area = ProgramScreenRect();
+    if (area == MonitorGeometry())
+        return;
+    const QRect inside = area.intersected(window.geometry()).translated(-window.pos());
+    if (inside == window.rect())
+        window.clearMask();
+    else if (inside.isEmpty())
+        window.setMask(QRegion(-1, -1, 1, 1));   // outside the window: nothing of it shows
+    else
+        window.setMask(QRegion(inside));
 }
 }
 
@@ -57,7 +64,7 @@ void SlideWindow(QWidget& window, int direction, std::optional<int> distance)
         return;
     const bool vertical = direction == SlideDirection::Up || direction == SlideDirection::Down;
     const int step = (direction == SlideDirection::Up || direction == SlideDirection::Left) ? -20 : 20;
-    const QRect area = ScreenArea(window);
+    const QRect area = ProgramScreenRect();
     const int start = vertical ? window.y() : window.x();
     int target = 0;
     if (distance) {
@@ -89,6 +96,7 @@ void SlideWindow(QWidget& window, int direction, std::optional<int> distance)
             w->move(w->x(), positions[i]);
         else
             w->move(positions[i], w->y());
+        ClipToProgramScreen(*w);
         if (StepObserver())
             StepObserver()(w->pos());
         // The last position is the final placement, without a pause after it.
@@ -105,7 +113,7 @@ void KeepOnScreen(Form& form, int rightMarginTwips)
 
 void KeepOnScreen(QWidget& window, int rightMarginTwips)
 {
-    const QRect area = ScreenArea(window);
+    const QRect area = ProgramScreenRect();
     const int screenRight = area.left() + area.width();
     const int screenBottom = area.top() + area.height();
     QPoint pos = window.pos();

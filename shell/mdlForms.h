@@ -24,7 +24,8 @@ std::vector<int> SlidePositions(int start, int step, int target);
 
 // Moves the screen in 20-pixel steps in a direction (1 up, 2 down, 3 left,
 // 4 right; anything else moves nothing), by distance pixels from where it
-// stands or, without a distance, to the screen's edge in that direction.
+// stands or, without a distance, to the edge of the program's screen
+// (ProgramScreenRect) in that direction.
 // Pending events run after every step, so the program stays responsive and
 // handlers may run in the middle of the slide; a window that is unloaded
 // meanwhile ends the slide.
@@ -34,8 +35,8 @@ void SlideWindow(QWidget& window, int direction, std::optional<int> distance = s
 // Called with the window's position after every step of a slide (tests).
 void SetSlideStepObserver(std::function<void(QPoint)> observer);
 
-// The keep-on-screen rule a pop-up applies each time it is activated: a
-// window that overhangs the screen's right edge is moved left so that its
+// The keep-on-screen rule a pop-up applies each time it is activated, against
+// the program's screen (ProgramScreenRect): a window that overhangs its right edge is moved left so that its
 // right edge lies rightMarginTwips inside the screen (15 twips to a pixel;
 // the choosers use 150, the input dialogs 0); one that overhangs the bottom
 // edge is moved up to end on it. A window that fits, or that overhangs only

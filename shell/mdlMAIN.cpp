@@ -5,6 +5,8 @@
 #include "WorkingCopy.h"
 #include "DisplayMode.h"
 #include "Form.h"
+#include "ProgramScreen.h"
+#include "StartOptions.h"
 #include "clsGetColor.h"
 #include "clsSolve.h"
 #include "frmMain.h"
@@ -82,17 +84,24 @@ void RestoreDisplayIfChanged()
 void Main()
 {
     // 1-2. The display is switched only when both width and height differ
-    // from 800 by 600.
+    // from 800 by 600, and not at all when the user keeps the display as it
+    // is. Where it stays in another mode (not switched, or it could not be),
+    // the program's screens sit in an 800x600 area centred on the monitor.
     const QSize screen = ScreenSizePixels();
-    if (screen.width() != 800 && screen.height() != 600) {
-        int width = 800;
-        int height = 600;
+    bool is800x600 = screen == QSize(ProgramScreenWidth, ProgramScreenHeight);
+    if (screen.width() != ProgramScreenWidth && screen.height() != ProgramScreenHeight
+        && !CurrentStartOptions().keepDisplay) {
+        int width = ProgramScreenWidth;
+        int height = ProgramScreenHeight;
         DisplayModeComponent().SetDisplayMode(width, height);
         g_ResChanged = true;
         g_restorePending = true;
+        is800x600 = DisplayModeComponent().ModeInForce();
     } else {
         g_ResChanged = false;
     }
+    SetDisplayIs800x600(is800x600);
+    ShowBackdropIfNeeded();
 
     // 3. The program folder with exactly one trailing separator.
     g_AppPath = WithTrailingSeparator(ProgramFolder());
@@ -131,6 +140,7 @@ void UnloadAllForms()
         if (i < static_cast<int>(Forms().size()))
             Forms()[i]->Unload();
     }
+    RemoveBackdrop();
     RestoreDisplayIfChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "DisplayMode.h"
 #include "Form.h"
+#include "ProgramScreen.h"
 #include "InputDialog.h"
 #include "Strings.h"
 #include "clsPopulation.h"
@@ -453,7 +454,7 @@ TEST_F(Dialogs, CategoryListTakesAPositionAndGivesACategory)
 
 TEST_F(Dialogs, DialogNearTheEdgeIsPulledBackInside)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = ProgramScreenRect();
     const int right = screen.right() + 1, bottom = screen.bottom() + 1;
     const struct { QPoint at; QPoint expected; } cases[] = {
         {{100, 120}, {100, 120}},

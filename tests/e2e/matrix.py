@@ -3,11 +3,12 @@
 pupil drives it (mouse clicks at pixel places, keys, typed text), one table
 of rows.
 
-Usage: matrix.py PROGRAM_FOLDER [--wm openbox] [--only TEXT]
+Usage: matrix.py PROGRAM_FOLDER [--wm openbox] [--only TEXT] [--screen WxH]
 
 Each row names the state it starts from, what the pupil does and what must
 show afterwards: the program's visible windows from bottom to top (screens
-are titled "telvor2 - <screen>", message boxes "telvor2"), or the exit code
+carry their form name as window role, message boxes are titled "telvor2"),
+or the exit code
 where the row ends the program. After every row the program must be alive
 (or have ended with 0 where the row closes it) and nothing it started may be
 left running. Rows share one program run while each ends where the next
@@ -17,6 +18,10 @@ started afresh and led to the row's start.
 The program runs on a copy of its folder with a private HOME. The two
 toolbar program slots hold stand-in programs and a stand-in xdg-open comes
 first on PATH; each writes a marker with its arguments and exits at once.
+With --screen (e.g. 1280x1024) the X server has that size, which it cannot
+switch to 800x600, and the screen rows run instead: the program's screens
+and pop-ups must lie in the 800x600 area centred on it, over a backdrop.
+
 Exit code 77: no Xvfb or xdotool (or no openbox for --wm openbox).
 """
 
@@ -54,7 +59,8 @@ def die_with_parent():
 class World:
     """Private X server, optional window manager, program copy, stand-ins."""
 
-    def __init__(self, program_dir, wm):
+    def __init__(self, program_dir, wm, screen="800x600"):
+        self.screen = screen
         self.tmp = tempfile.mkdtemp(prefix="telvor2-e2e.")
         self.prog = os.path.join(self.tmp, "program")
         shutil.copytree(program_dir, self.prog, symlinks=False)
@@ -103,7 +109,7 @@ class World:
     def start_x(self, wm):
         r, w = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.screen}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
         os.close(w)
         number = b""
@@ -216,18 +222,16 @@ class Session:
     def windows(self):
         """The program's viewable windows, bottom to top, by short name."""
         names = []
-        for _, name in self.w.x.viewable():
-            if name == "telvor2":
-                names.append("box")
-            elif name.startswith("telvor2 - "):
-                names.append(name[len("telvor2 - "):])
-        return names
+        return [short for _, short, _ in self.w.x.program_windows()]
 
     def window_id(self, name):
-        title = "^telvor2$" if name == "box" else f"^telvor2 - {name}$"
-        ids = until(lambda: run(self.w, "xdotool", "search", "--onlyvisible", "--name", title).stdout.split(),
+        ids = until(lambda: [str(w) for w, short, _ in self.w.x.program_windows() if short == name],
                     f"no visible window {name}")
         return ids[-1]
+
+    def title(self, name):
+        wid = int(self.window_id(name))
+        return next((t for w, _, t in self.w.x.program_windows() if w == wid), None)
 
     def geometry(self, wid):
         out = run(self.w, "xdotool", "getwindowgeometry", "--shell", wid).stdout
@@ -451,6 +455,11 @@ class X:
                                    ctypes.POINTER(ctypes.POINTER(ul)), ctypes.POINTER(ui)]
         x11.XGetWindowAttributes.argtypes = [vp, ul, ctypes.POINTER(XWindowAttributes)]
         x11.XFetchName.argtypes = [vp, ul, ctypes.POINTER(ctypes.c_char_p)]
+        x11.XInternAtom.restype = ul
+        x11.XInternAtom.argtypes = [vp, ctypes.c_char_p, i]
+        x11.XGetWindowProperty.argtypes = [vp, ul, ul, ctypes.c_long, ctypes.c_long, i, ul, ctypes.POINTER(ul),
+                                           ctypes.POINTER(i), ctypes.POINTER(ul), ctypes.POINTER(ul),
+                                           ctypes.POINTER(ctypes.c_void_p)]
         x11.XGetImage.restype = ctypes.POINTER(XImage)
         x11.XGetImage.argtypes = [vp, ul, i, i, ui, ui, ul, i]
         x11.XSync.argtypes = [vp, i]
@@ -484,6 +493,48 @@ class X:
         self.x11.XFree(p)
         return value
 
+    def prop(self, w, name):
+        """A text property of a window as bytes, or None."""
+        atom = self.x11.XInternAtom(self.dpy, name.encode(), 1)
+        if not atom:
+            return None
+        kind, fmt, n, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        if self.x11.XGetWindowProperty(self.dpy, w, atom, 0, 4096, 0, 0, ctypes.byref(kind), ctypes.byref(fmt),
+                                       ctypes.byref(n), ctypes.byref(after), ctypes.byref(data)) != 0:
+            return None
+        if not data.value:
+            return None
+        value = ctypes.string_at(data.value, n.value) if fmt.value == 8 else None
+        self.x11.XFree(data)
+        return value
+
+    def title(self, w):
+        """The window's title as the window system shows it (UTF-8)."""
+        raw = self.prop(w, "_NET_WM_NAME")
+        return raw.decode("utf-8", "replace") if raw is not None else self.name(w)
+
+    def role(self, w):
+        raw = self.prop(w, "WM_WINDOW_ROLE")
+        return raw.decode("latin-1") if raw else None
+
+    def program_windows(self):
+        """(window, short name, title) of the program's viewable windows,
+        bottom to top: screens by their role (the form name), message boxes
+        as "box"; the backdrop and anything else left out."""
+        out = []
+        for w, name in self.viewable():
+            role = self.role(w)
+            if role and role.startswith("frm"):
+                out.append((w, role, self.title(w)))
+            elif not role and name == "telvor2":
+                out.append((w, "box", name))
+        return out
+
+    def find_role(self, role):
+        """Viewable windows with this role, bottom to top."""
+        return [w for w, _ in self.viewable() if self.role(w) == role]
+
     def viewable(self):
         """(window, name) of every named viewable window, bottom to top:
         the root's children are stacked bottom to top, and a window manager's
@@ -496,7 +547,7 @@ class X:
             if not self.x11.XGetWindowAttributes(self.dpy, w, ctypes.byref(attrs)) or attrs.map_state != 2:
                 return
             name = self.name(w)
-            if name:
+            if name or self.prop(w, "_NET_WM_NAME") is not None or self.role(w):
                 found.append((w, name))
                 return
             if depth < 3:
@@ -741,6 +792,109 @@ ROWS = [
 ]
 
 
+# ------------------------------------------ a screen that cannot switch
+
+MAIN_TITLE = "Telvor 2ο (Προσφορά - Ζήτηση) Version 1.00"
+
+
+def program_rect(s):
+    """The 800x600 area centred on the X screen, as (x, y, w, h)."""
+    width, height = (int(v) for v in s.w.screen.split("x"))
+    return (width - 800) // 2, (height - 600) // 2, 800, 600
+
+
+def placed(win, dx, dy, w=None, h=None):
+    """The window has come to rest at (dx, dy) inside the program's area,
+    with this size where one is given."""
+    def step(s):
+        wid = s.window_id(win)
+        rx, ry, _, _ = program_rect(s)
+
+        def test():
+            x, y, gw, gh = s.geometry(wid)
+            return (x - rx, y - ry) == (dx, dy) and (w is None or gw == w) and (h is None or gh == h)
+        until(test, lambda: f"{win} at {s.geometry(wid)} on the screen, not at ({dx}, {dy}) in the area"
+                            f" {program_rect(s)}", timeout=3)
+    return step
+
+
+def inside(win):
+    """The whole window lies inside the program's 800x600 area."""
+    def step(s):
+        wid = s.window_id(win)
+        rx, ry, rw, rh = program_rect(s)
+
+        def test():
+            x, y, w, h = s.geometry(wid)
+            return rx <= x and ry <= y and x + w <= rx + rw and y + h <= ry + rh
+        until(test, lambda: f"{win} at {s.geometry(wid)} spills out of the area {program_rect(s)}", timeout=3)
+    return step
+
+
+def titled(win, title):
+    def step(s):
+        got = s.title(win)
+        if got != title:
+            raise Failure(f"{win} is titled {got!r}, not {title!r}")
+    return step
+
+
+def backdrop(present):
+    """A backdrop fills the whole X screen below every program window, or
+    there is none."""
+    def step(s):
+        def test():
+            stack = [w for w, _ in s.w.x.viewable()]
+            ids = s.w.x.find_role("backdrop")
+            if not present:
+                return not ids
+            if len(ids) != 1:
+                return False
+            width, height = (int(v) for v in s.w.screen.split("x"))
+            program = [stack.index(w) for w, _, _ in s.w.x.program_windows()]
+            return s.geometry(str(ids[0])) == (0, 0, width, height) and all(stack.index(ids[0]) < i for i in program)
+        until(test, f"expected {'a backdrop under the program' if present else 'no backdrop'};"
+                    f" backdrops {s.w.x.find_role('backdrop')}", timeout=5)
+    return step
+
+
+def centre_mouse(s):
+    x, y, w, h = program_rect(s)
+    run(s.w, "xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
+
+
+SCREEN_ROWS = [
+    Row("screen: main screen centred over a backdrop, titled with its caption", "fresh",
+        [shows("frmMain"), placed("frmMain", 0, 0, 800, 600), backdrop(True), titled("frmMain", MAIN_TITLE)],
+        "main"),
+    Row("screen: hidden picture slides down into the area and away", "main",
+        [centre_mouse, key("Caps_Lock"), key(*["t"] * 10), key("Caps_Lock"), shows("frmMain", "frmQMX"),
+         placed("frmQMX", 0, 0, 800, 600), click("frmQMX", 400, 300), shows("frmMain")], "main"),
+    Row("screen: help opens in the area", "main",
+        [click("frmMain", *TOP_HELP), shows("frmMain", "frmHelp"), inside("frmHelp"), titled("frmHelp", "Βοήθεια"),
+         click("frmHelp", *HELP_CLOSE), shows("frmMain")], "main"),
+    Row("screen: map screen fills the area", "main",
+        [click("frmMain", *TOWN), shows(*MAP), placed("frmMap", 0, 0, 800, 600)], "map"),
+    Row("screen: layer chooser is kept 10 pixels inside the area's right edge", "map",
+        [click("frmMap", *CREATE_MAP), shows("frmMap", "frmMapType"), inside("frmMapType"),
+         placed("frmMapType", 800 - 335 - 10, 445 + 45 - 140), key("Escape"), shows(*MAP)], "map"),
+    Row("screen: action chooser is kept 10 pixels inside the area's right edge", "map",
+        [click("frmMap", *ANALYSE), shows("frmMap", "frmChooseAction"), inside("frmChooseAction"),
+         placed("frmChooseAction", 800 - 249 - 10, 445 + 45 - 230), click("frmChooseAction", 122, CHOICE["population"]),
+         shows(*ANALYSIS), placed("frmAnalyze", 0, 0, 800, 600)], "analysis:population"),
+    Row("screen: input dialog opens in the area at the pointer", "analysis:population",
+        [click("frmAnalyze", *AREA_LABEL[3]), shows(*ANALYSIS, "frmGetPlithismo"), inside("frmGetPlithismo"),
+         key("ctrl+a"), type_text("5000"), click("frmGetPlithismo", *DIALOG_OK), shows(*ANALYSIS),
+         db("select population2 from tbl_Neighborhood where Code = 3", 5000)], "edited:population"),
+    Row("screen: results and percentages open in the area", "edited:population",
+        [click("frmAnalyze", *SOLVE), shows(*RESULTS), inside("frmSolve"), click("frmSolve", *SOLVE_PERCENT),
+         shows(*RESULTS, "frmPrevPososta"), inside("frmPrevPososta"), click("frmPrevPososta", *PERCENT_CLOSE),
+         shows(*RESULTS)], "results:population"),
+    Row("screen: exit ends the program and takes the backdrop along", "main",
+        [click("frmMain", *BAR["exit"]), exits(0), backdrop(False)], None),
+]
+
+
 # ------------------------------------------------------------- the runner
 
 def path_to(state, current):
@@ -788,6 +942,7 @@ def main():
     ap.add_argument("program_dir")
     ap.add_argument("--wm", choices=["openbox"])
     ap.add_argument("--only", help="run only rows whose name contains this text")
+    ap.add_argument("--screen", help="X screen size WxH that cannot be switched; runs the screen rows")
     a = ap.parse_args()
     for tool in ["Xvfb", "xdotool", "xprop"] + ([a.wm] if a.wm else []):
         if not shutil.which(tool):
@@ -800,9 +955,9 @@ def main():
     world = session = None
     failed = []
     try:
-        world = World(a.program_dir, a.wm)
+        world = World(a.program_dir, a.wm, a.screen or "800x600")
         session = Session(world)
-        rows = [r for r in ROWS if not a.only or a.only in r.name]
+        rows = [r for r in (SCREEN_ROWS if a.screen else ROWS) if not a.only or a.only in r.name]
         for row in rows:
             try:
                 run_row(session, row)
@@ -814,7 +969,7 @@ def main():
                 print(f"FAIL: {row.name} ({e})" + (f" [program stderr: {tail}]" if tail and "stderr" not in str(e) else ""),
                       flush=True)
         print(f"{len(rows) - len(failed)} of {len(rows)} rows passed"
-              f" ({'openbox' if a.wm else 'no window manager'}, {session.runs} program runs)")
+              f" ({'openbox' if a.wm else 'no window manager'}, {world.screen}, {session.runs} program runs)")
     finally:
         if session:
             session.stop()

@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "DisplayMode.h"
 #include "Form.h"
+#include "ProgramScreen.h"
 #include "HotSpot.h"
 #include "dataEnv.h"
 #include "frmAnalyze.h"
@@ -210,7 +211,7 @@ TEST_F(ChooseAction, QuestionTakesItsPictureSizeAndSitsCentred)
         QWidget* w = question().Window();
         EXPECT_EQ(w->size(), question().Picture().size());
         EXPECT_EQ(w->size(), QSize(460, 150));
-        const QRect screen = w->screen()->geometry();
+        const QRect screen = ProgramScreenRect();
         EXPECT_EQ(w->geometry().center(), screen.center());
         EXPECT_EQ(question().lblCaption->text(), "Εξυπηρέτηση");
         EXPECT_EQ(question().Label2->text(), "Υπολογισμός Εξυπηρέτησης σύμφωνα με");

@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "DisplayMode.h"
 #include "Form.h"
+#include "ProgramScreen.h"
 #include "HotSpot.h"
 #include "RunTimeError.h"
 #include "frmAction.h"
@@ -198,7 +199,7 @@ TEST_F(MainScreen, HiddenScreenSlidesInAndOutWithoutItsPicture)
     ASSERT_TRUE(q.IsLoaded());
     EXPECT_TRUE(q.Picture().isNull());
     // Slides down from 800 pixels above the screen to the bottom edge.
-    const int bottom = QGuiApplication::primaryScreen()->geometry().height() - 600;
+    const int bottom = ProgramScreenRect().height() - 600;
     ASSERT_FALSE(tops.empty());
     EXPECT_EQ(tops.front(), -800);
     EXPECT_EQ(tops.back(), bottom);

@@ -1,6 +1,7 @@
 // Window sliding (the positions a slide goes through) and the keep-on-screen
 // rule of the pop-ups.
 #include "Form.h"
+#include "ProgramScreen.h"
 #include "mdlForms.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,8 @@ protected:
     void Form_Load() override { Window()->setGeometry(geometry); }
 };
 
-QRect ScreenArea() { return QGuiApplication::primaryScreen()->geometry(); }
+// The program's screen, which every placement rule works in.
+QRect ScreenArea() { return ProgramScreenRect(); }
 
 std::vector<int> Range(int from, int to, int step)
 {

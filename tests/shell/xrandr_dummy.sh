@@ -112,7 +112,7 @@ for row in "${rows[@]}"; do
   else
     wait_for 800x600 || failed "$name: not switched to 800x600 (screen is $(current))"
     guards >/dev/null || failed "$name: no display guard while running"
-    timeout 20 xdotool search --sync --onlyvisible --name '^telvor2 - frmMain$' >/dev/null 2>&1 \
+    timeout 20 xdotool search --sync --onlyvisible --name '^Telvor 2.*Version 1\.00$' >/dev/null 2>&1 \
       || failed "$name: the main screen did not show"
     sleep 0.3
     case "$ending" in

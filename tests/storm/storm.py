@@ -65,11 +65,15 @@ def xdo(*args, timeout=5):
         return ""
 
 
+X_CONN = None   # the matrix's connection to the storm's X server
+
+
 def windows():
-    """Visible windows of the program: (id, title, x, y, w, h), last one topmost."""
+    """Visible windows of the program: (id, name, x, y, w, h), last one
+    topmost; screens by their form name, message boxes as "telvor2"."""
     found = []
-    for wid in xdo("search", "--onlyvisible", "--name", "^telvor2").split():
-        title = xdo("getwindowname", wid).strip()
+    for w, short, _ in X_CONN.program_windows():
+        wid, title = str(w), "telvor2" if short == "box" else short
         geo = xdo("getwindowgeometry", "--shell", wid)
         vals = dict(line.split("=", 1) for line in geo.split() if "=" in line)
         try:
@@ -153,7 +157,7 @@ def random_event(rng, wins):
         return [], "no window"
     # Mostly the topmost window (a modal one takes the input anyway).
     wid, title, x, y, w, h = wins[-1] if rng.random() < 0.8 else rng.choice(wins)
-    form = title.split(" - ", 1)[1] if " - " in title else title
+    form = title
     if form == "telvor2":   # a message box: answer it most of the time
         if rng.random() < 0.85:
             return [["key", "--window", wid, "Return"]], "answer box"
@@ -214,6 +218,8 @@ def main():
         return 1
     folder = world.prog
     os.environ["DISPLAY"] = world.env["DISPLAY"]   # for the xdotool calls below
+    global X_CONN
+    X_CONN = world.x
     db = os.path.join(folder, "data2000.mdb")
     shipped = initial_columns(db)
     env = dict(world.env)

@@ -401,8 +401,9 @@ TEST_F(Results, ExportThatCannotOpenTheWorkbookSaysWhereItWasSaved)
         EXPECT_TRUE(text.contains("\n" + path)) << text.toStdString();
         EXPECT_NE(text, "Αδύνατη η μεταφορά των στοιχείων στο Excel");
         EXPECT_EQ(boxes.Icons()[0], QMessageBox::Warning);
-        if (c.opener >= 0)
+        if (c.opener >= 0) {
             EXPECT_EQ(opened().value(before), path);
+        }
         EXPECT_EQ(ReadWorkbook(path), kPopulationSheet);
         EXPECT_TRUE(solveScreen().IsLoaded());
     }

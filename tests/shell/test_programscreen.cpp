@@ -231,10 +231,11 @@ TEST_F(ProgramScreen, PlacementRulesWorkInTheCentredArea)
     EXPECT_EQ(steps.back(), area.topLeft());
     for (size_t i = 0; i < steps.size(); ++i) {
         const QRect inside = area.intersected(QRect(steps[i], sliding->size())).translated(-steps[i]);
-        if (inside.isEmpty())
+        if (inside.isEmpty()) {
             EXPECT_TRUE(masks[i].intersected(sliding->rect()).isEmpty()) << "top " << steps[i].y();
-        else if (inside != sliding->rect())
+        } else if (inside != sliding->rect()) {
             EXPECT_EQ(masks[i], QRegion(inside)) << "top " << steps[i].y();
+        }
     }
     EXPECT_TRUE(sliding->mask().isEmpty()) << "wholly inside at the end: unmasked";
     qmx.Unload();

@@ -1,6 +1,7 @@
 // The analysis screen: set-up, buttons, closing, and the guard that keeps a
 // failed calculation from ending the program.
 #include "frmAnalyze.h"
+#include "ImageFile.h"
 #include "AnalysisData.h"
 #include "BarControl.h"
 #include "Button.h"
@@ -27,9 +28,9 @@ Button* frmAnalyze::FaceButton(QWidget* parent, const QString& name, const QStri
 {
     auto* b = new Button(parent);
     b->setMaskColor(maskColor);
-    b->setMaskPicture(QImage(QStringLiteral(":/faces/%1.png").arg(mask)));
-    b->setPicture(QImage(QStringLiteral(":/faces/%1.png").arg(name)));
-    b->setPictureDown(QImage(QStringLiteral(":/faces/%1_down.png").arg(name)));
+    b->setMaskPicture(ReadImageAs(QStringLiteral(":/faces/%1.png").arg(mask), "png"));
+    b->setPicture(ReadImageAs(QStringLiteral(":/faces/%1.png").arg(name), "png"));
+    b->setPictureDown(ReadImageAs(QStringLiteral(":/faces/%1_down.png").arg(name), "png"));
     b->move(pos);
     b->setMouseTracking(true);
     if (handCursor)

@@ -3,6 +3,7 @@
 // by each store's share of the served total, the price labels and the two
 // legends.
 #include "frmAnalyze.h"
+#include "ImageFile.h"
 #include "Button.h"
 #include "HandCursor.h"
 #include "Recordset.h"
@@ -150,7 +151,7 @@ void frmAnalyze::BuildMap(QWidget* w)
     for (int j = 0; j < 7; ++j) {
         auto* b = new Button(panel);
         b->setMaskColor(255);
-        b->setMaskPicture(QImage(QStringLiteral(":/regions/But%1.png").arg(j)));
+        b->setMaskPicture(ReadImageAs(QStringLiteral(":/regions/But%1.png").arg(j), "png"));
         const auto& [r, l] = Areas[static_cast<std::size_t>(j)];
         b->move(r[0], r[1]);
         if (b->width() != r[2] || b->height() != r[3])

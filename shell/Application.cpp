@@ -1,9 +1,11 @@
 #include "Application.h"
+#include "ImageFile.h"
 #include "Form.h"
 #include "RunTimeError.h"
 #include "mdlMAIN.h"
 
 #include "MsgBox.h"
+#include <QPixmap>
 #include <QIcon>
 #include <QSocketNotifier>
 #include <csignal>
@@ -24,9 +26,14 @@ TelvorApplication::TelvorApplication(int& argc, char** argv) : QApplication(argc
 {
     setApplicationName(QStringLiteral("telvor2"));
     // The same icon as the menu entry's, compiled in at every size it is drawn.
+    // Read as PNG outright: QIcon::addFile asks every image plug-in what
+    // the file is, which loads them all at start-up.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/appicon/%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage image = ReadImageAs(QStringLiteral(":/appicon/%1.png").arg(size), "png");
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     setWindowIcon(icon);
     // Lets the desktop match the windows to the installed menu entry.
     setDesktopFileName(QStringLiteral("org.telvor2.Telvor2"));

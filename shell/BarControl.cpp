@@ -1,4 +1,5 @@
 #include "BarControl.h"
+#include "ImageFile.h"
 #include "StartOptions.h"
 #include "Form.h"
 #include "RunTimeError.h"
@@ -163,8 +164,8 @@ BarControl::BarControl(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("BarControl1"));
     setGeometry(0, 549, 800, 51);
     // The strip with all five buttons released, built in with the artwork.
-    m_picture = QImage(QStringLiteral(":/toolbar/bar.png"));
-    const QImage hand(QStringLiteral(":/cursors/hand.png"));
+    m_picture = ReadImageAs(QStringLiteral(":/toolbar/bar.png"), "png");
+    const QImage hand = ReadImageAs(QStringLiteral(":/cursors/hand.png"), "png");
     const QCursor cursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(hand), 5, 0);
     for (int i = 0; i < 5; ++i) {
         m_imgBtn[i] = new PictureArea(*this, i);

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "ImageFile.h"
 #include "AppPath.h"
 #include "KeyCodes.h"
 #include "ProgramScreen.h"
@@ -70,7 +71,13 @@ QImage LoadPicture(const QString& relative)
     const QString path = AppFile(relative);
     if (!QFileInfo::exists(path))
         throw RunTimeError::FileNotFound(path);
-    QImage image(path);
+    // Read as what its name says first: guessing the format from the
+    // content loads and asks every image plug-in, which costs start-up
+    // time for the program's own pictures. A picture saved in another
+    // format under this name is still read, by its content.
+    QImage image = ReadImageAs(path, QFileInfo(path).suffix().toLower().toLatin1().constData());
+    if (image.isNull())
+        image = QImage(path);
     if (image.isNull())
         throw RunTimeError::InvalidPicture(path);
     return image;

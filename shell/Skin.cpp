@@ -1,4 +1,5 @@
 #include "Skin.h"
+#include "ImageFile.h"
 #include "Button.h"
 #include "HandCursor.h"
 
@@ -38,7 +39,7 @@ FaceData DataOf(Face f)
 
 PictureProp Resource(const char* path)
 {
-    QImage img(QString::fromLatin1(path));
+    QImage img = ReadImageAs(QString::fromLatin1(path), "png");
     if (img.isNull())
         return std::nullopt;
     return img;

@@ -1,145 +1,95 @@
 #include "VideoPlayer.h"
 #include "RunTimeError.h"
+#include "mdlMAIN.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QPointer>
-#include <QUrl>
-#include <QVideoWidget>
+#include <QLibrary>
+#include <QWidget>
 
 namespace {
-class QtVideoPlayer final : public IVideoPlayer {
-public:
-    explicit QtVideoPlayer(QWidget* parent)
-        : m_widget(new QVideoWidget(parent)), m_player(new QMediaPlayer(m_widget))
-    {
-        m_widget->hide();
-        m_player->setVideoOutput(m_widget);
-        QObject::connect(m_player, &QMediaPlayer::playbackStateChanged, m_widget,
-                         [this](QMediaPlayer::PlaybackState s) {
-                             const int next = StateNumber(s);
-                             const int old = m_state;
-                             m_state = next;
-                             if (PlayStateChange)
-                                 PlayStateChange(old, next);
-                         });
-        // Playing starts once the file is loaded: starting earlier can hang
-        // the GStreamer back-end.
-        QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_widget,
-                         [this](QMediaPlayer::MediaStatus s) {
-                             if (s == QMediaPlayer::LoadedMedia && m_wantPlay) {
-                                 m_wantPlay = false;
-                                 m_player->play();
-                             } else if (s == QMediaPlayer::InvalidMedia && m_wantPlay) {
-                                 m_wantPlay = false;
-                             }
-                         });
-        // One failure of a file is one message: the GStreamer back-end
-        // reports a damaged file once per pipeline element that gives up
-        // ("Internal data stream error", "Could not determine type of
-        // stream", ...). Only the first report of each Play goes on, told in
-        // the pupil's words rather than the engine's.
-        QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_widget,
-                         [this](QMediaPlayer::Error e, const QString&) {
-                             m_wantPlay = false;
-                             if (e == QMediaPlayer::NoError || m_errorReported)
-                                 return;
-                             m_errorReported = true;
-                             if (Error)
-                                 Error(ErrorNumber(e), ErrorText(e));
-                         });
-    }
+using CreatePlayer = IVideoPlayer* (*)(QWidget*);
 
-    ~QtVideoPlayer() override
-    {
-        // The widget and the media player go with the window: they may
-        // outlive this object for a moment, and must then no longer call
-        // back, or be gone already (a window destroyed when a failure ends
-        // the program, before its screen could unload).
-        if (m_player) {
-            QObject::disconnect(m_player, nullptr, m_widget, nullptr);
-            m_player->stop();
+// The player module of this copy of the program: beside the executable (a
+// build's program folder), in the installed tree's private library folder,
+// or in the program folder a test has set.
+CreatePlayer LoadPlayerModule(QString& why)
+{
+    static CreatePlayer create = nullptr;
+    static QString failure;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const QString exe = QCoreApplication::applicationDirPath();
+        const QStringList places{exe, exe + QLatin1String("/" TELVOR2_VIDEO_MODULE_FROM_BIN), ProgramFolder()};
+        for (const QString& place : places) {
+            const QString file = QDir(place).filePath(QStringLiteral("telvor2-video.so"));
+            if (place.isEmpty() || !QFileInfo(file).isFile())
+                continue;
+            QLibrary library(file);
+            create = reinterpret_cast<CreatePlayer>(library.resolve("telvor2_create_video_player"));
+            if (create)
+                break;
+            // The loader's own (English) reason is not the pupil's; the file
+            // tells whoever mends the installation where to look.
+            failure = QDir::toNativeSeparators(file);
         }
-        if (m_widget)
-            m_widget->deleteLater();
+        if (!create && failure.isEmpty())
+            failure = QStringLiteral("telvor2-video.so");
     }
+    why = failure;
+    return create;
+}
 
-    QWidget* Widget() override { return m_widget; }
-    void SetShowControls(bool) override {}   // a QVideoWidget has no controls of its own
-
+// Forwards to the module's player; checks the file first, so a missing
+// video is error 53 as for every other file of the program.
+class ModulePlayer final : public IVideoPlayer {
+public:
+    explicit ModulePlayer(IVideoPlayer* inner) : m_inner(inner)
+    {
+        m_inner->PlayStateChange = [this](int o, int n) { if (PlayStateChange) PlayStateChange(o, n); };
+        m_inner->Error = [this](int number, const QString& d) { if (Error) Error(number, d); };
+    }
+    QWidget* Widget() override { return m_inner->Widget(); }
+    void SetShowControls(bool on) override { m_inner->SetShowControls(on); }
     void Play(const QString& path) override
     {
         if (!QFileInfo(path).isFile())
             throw RunTimeError::FileNotFound(path);
-        m_wantPlay = true;
-        m_errorReported = false;
-        const QUrl url = QUrl::fromLocalFile(path);
-        if (m_player->source() == url && Playable(m_player->mediaStatus())) {
-            m_wantPlay = false;
-            m_player->setPosition(0);
-            m_player->play();
-            return;
-        }
-        // A file that failed to load is loaded afresh (it may have been
-        // mended meanwhile, and otherwise fails again and says so); the
-        // player ignores a source equal to the one it has.
-        if (m_player->source() == url)
-            m_player->setSource(QUrl());
-        m_player->setSource(url);
+        m_inner->Play(path);
     }
-
-    void Stop() override
-    {
-        m_wantPlay = false;
-        m_player->stop();
-    }
+    void Stop() override { m_inner->Stop(); }
 
 private:
-    static int StateNumber(QMediaPlayer::PlaybackState s)
-    {
-        switch (s) {
-        case QMediaPlayer::StoppedState: return 0;
-        case QMediaPlayer::PausedState: return 1;
-        case QMediaPlayer::PlayingState: return 2;
-        }
-        return 0;
-    }
-    // Whether the loaded file can simply be started again from the beginning.
-    static bool Playable(QMediaPlayer::MediaStatus s)
-    {
-        switch (s) {
-        case QMediaPlayer::LoadedMedia:
-        case QMediaPlayer::StalledMedia:
-        case QMediaPlayer::BufferingMedia:
-        case QMediaPlayer::BufferedMedia:
-        case QMediaPlayer::EndOfMedia: return true;
-        default: return false;
-        }
-    }
-    static QString ErrorText(QMediaPlayer::Error e)
-    {
-        switch (e) {
-        case QMediaPlayer::ResourceError:
-        case QMediaPlayer::FormatError:
-            return QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί: το αρχείο του είναι χαλασμένο ή δεν είναι βίντεο.");
-        default:
-            return QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί σε αυτόν τον υπολογιστή.");
-        }
-    }
-    static int ErrorNumber(QMediaPlayer::Error e)
-    {
-        switch (e) {
-        case QMediaPlayer::ResourceError: return ErrNo::FileNotFound;
-        case QMediaPlayer::FormatError: return ErrNo::InvalidPicture;
-        default: return ErrNo::InvalidProcedureCall;
-        }
-    }
+    std::unique_ptr<IVideoPlayer> m_inner;
+};
 
-    QPointer<QVideoWidget> m_widget;
-    QPointer<QMediaPlayer> m_player;
-    int m_state = 0;
-    bool m_wantPlay = false;
-    bool m_errorReported = false;   // the current file's failure has been told
+// Where the module cannot be loaded: a hidden widget, and every Play says
+// why in the pupil's words.
+class MissingPlayer final : public IVideoPlayer {
+public:
+    MissingPlayer(QWidget* parent, QString why) : m_widget(new QWidget(parent)), m_why(std::move(why))
+    {
+        m_widget->hide();
+    }
+    QWidget* Widget() override { return m_widget; }
+    void SetShowControls(bool) override {}
+    void Play(const QString& path) override
+    {
+        if (!QFileInfo(path).isFile())
+            throw RunTimeError::FileNotFound(path);
+        if (Error)
+            Error(ErrNo::FileNotFound,
+                  QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί: λείπει ή είναι χαλασμένο το πρόσθετο αναπαραγωγής "
+                                 "του προγράμματος (%1).")
+                      .arg(m_why));
+    }
+    void Stop() override {}
+
+private:
+    QWidget* m_widget;
+    QString m_why;
 };
 
 std::function<std::unique_ptr<IVideoPlayer>(QWidget*)>& Factory()
@@ -151,7 +101,10 @@ std::function<std::unique_ptr<IVideoPlayer>(QWidget*)>& Factory()
 
 std::unique_ptr<IVideoPlayer> CreateVideoPlayer(QWidget* parent)
 {
-    return std::make_unique<QtVideoPlayer>(parent);
+    QString why;
+    if (CreatePlayer create = LoadPlayerModule(why))
+        return std::make_unique<ModulePlayer>(create(parent));
+    return std::make_unique<MissingPlayer>(parent, why);
 }
 
 void SetVideoPlayerFactory(std::function<std::unique_ptr<IVideoPlayer>(QWidget*)> factory)

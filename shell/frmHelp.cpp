@@ -1,4 +1,5 @@
 #include "frmHelp.h"
+#include "ImageFile.h"
 #include "AppPath.h"
 #include "Button.h"
 #include "ProgramScreen.h"
@@ -22,7 +23,7 @@ namespace {
 // size, so the viewer can always be closed.
 QImage CloseFace(bool down)
 {
-    const QImage art(down ? QStringLiteral(":/faces/close_down.png") : QStringLiteral(":/faces/close.png"));
+    const QImage art = ReadImageAs(down ? QStringLiteral(":/faces/close_down.png") : QStringLiteral(":/faces/close.png"), "png");
     if (!art.isNull())
         return art;
     QImage img(16, 16, QImage::Format_RGB32);
@@ -36,7 +37,7 @@ QImage CloseFace(bool down)
 
 PropertyBag CloseButtonProperties()
 {
-    QImage mask(QStringLiteral(":/faces/close_mask.png"));
+    QImage mask = ReadImageAs(QStringLiteral(":/faces/close_mask.png"), "png");
     if (mask.isNull()) {
         mask = QImage(16, 16, QImage::Format_RGB32);
         mask.fill(Qt::red);   // no pixel of the mask colour: the whole square
@@ -46,7 +47,7 @@ PropertyBag CloseButtonProperties()
                     {QStringLiteral("picture"), CloseFace(false)},
                     {QStringLiteral("picturedown"), CloseFace(true)}};
     // The hand, its hot spot at the fingertip.
-    const QImage hand(QStringLiteral(":/cursors/hand.png"));
+    const QImage hand = ReadImageAs(QStringLiteral(":/cursors/hand.png"), "png");
     if (!hand.isNull()) {
         bag.WriteProperty(QStringLiteral("mouseicon"), QVariant::fromValue(QCursor(QPixmap::fromImage(hand), 5, 0)));
         bag.WriteProperty(QStringLiteral("mousepointer"), 99);

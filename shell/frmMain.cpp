@@ -45,13 +45,22 @@ void frmMain::Form_Load()
     QObject::connect(Image1, &HotSpot::Click, w, [this] { Image1_Click(); });
     QObject::connect(Image2, &HotSpot::Click, w, [this] { Image2_Click(); });
 
-    m_player = MakeVideoPlayer(w);
-    m_player->Widget()->hide();
-    m_player->PlayStateChange = [this](int o, int n) { MediaPlayer1_PlayStateChange(o, n); };
-    m_player->Error = [this](int number, const QString& d) { ShowPlayerError(number, d); };
-
     BarControl1 = new BarControl(w);
     BarControl1->setGeometry(0, 549, 800, 51);
+}
+
+IVideoPlayer* frmMain::MediaPlayer1()
+{
+    // Made on first use (the first click on the video): creating the media
+    // player starts the multimedia back-end with its audio and video
+    // plug-ins, which the screen does not need until then.
+    if (!m_player && IsLoaded()) {
+        m_player = MakeVideoPlayer(Window());
+        m_player->Widget()->hide();
+        m_player->PlayStateChange = [this](int o, int n) { MediaPlayer1_PlayStateChange(o, n); };
+        m_player->Error = [this](int number, const QString& d) { ShowPlayerError(number, d); };
+    }
+    return m_player.get();
 }
 
 void frmMain::Form_Unload()
@@ -78,10 +87,11 @@ void frmMain::Image1_Click()
 void frmMain::Image2_Click()
 {
     try {
-        QWidget* v = m_player->Widget();
+        IVideoPlayer* player = MediaPlayer1();
+        QWidget* v = player->Widget();
         v->resize(400, 300);
-        m_player->SetShowControls(false);
-        m_player->Play(AppFile(QStringLiteral("Video\\magazia.avi")));
+        player->SetShowControls(false);
+        player->Play(AppFile(QStringLiteral("Video\\magazia.avi")));
     } catch (const RunTimeError& e) {
         ShowPlayerError(e.Number(), e.Description());
     }

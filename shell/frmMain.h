@@ -38,7 +38,9 @@ public:
     QPointer<HotSpot> Image1;
     QPointer<HotSpot> Image2;
     QPointer<BarControl> BarControl1;
-    IVideoPlayer* MediaPlayer1() const { return m_player.get(); }
+    // The media player, made on first use; null while the screen is unloaded.
+    IVideoPlayer* MediaPlayer1();
+    bool HasMediaPlayer() const { return m_player != nullptr; }
 
     void Image1_Click();
     void Image2_Click();

@@ -1,10 +1,14 @@
 #include "HandCursor.h"
 
+#include <QImageReader>
 #include <QPixmap>
 
 QCursor HandCursor()
 {
-    const QPixmap hand(QStringLiteral(":/cursors/hand.png"));
+    // Read as PNG outright, without asking every image plug-in.
+    QImageReader reader(QStringLiteral(":/cursors/hand.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QPixmap hand = QPixmap::fromImage(reader.read());
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(hand, 5, 0);

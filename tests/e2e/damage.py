@@ -197,6 +197,7 @@ USED_BY = {
     "Help/map.htm": "map",
     "Help/pictures": "all help pages",
     "Video/magazia.avi": "video",
+    "telvor2-video.so": "video",
     "sys20.qmx": "hidden picture",
 }
 
@@ -214,7 +215,7 @@ def pinned(name, kind):
         return STOPS                     # so does a database that cannot be opened
     if name in ("sys20.qmx", "Help/pictures") or name.startswith("Help/"):
         return WALK                      # an empty hidden window; the viewer shows its own page
-    if name in ("Image/graph1.bmp", "Image/graph2.bmp", "Video/magazia.avi"):
+    if name in ("Image/graph1.bmp", "Image/graph2.bmp", "Video/magazia.avi", "telvor2-video.so"):
         return GOES_ON                   # told, and the screen beneath stays
     return None
 
@@ -335,6 +336,7 @@ def rows_for(program_dir):
 # A short subset for every test run: one row of each way of ending and of
 # each kind of damage.
 QUICK = {"Image/0.bmp missing", "Image/frmMap.bmp garbage", "Image/graph2.bmp missing", "Video/magazia.avi garbage",
+         "telvor2-video.so garbage",
          "Help/map.htm missing", "data2000.mdb empty", "sys20.qmx empty", "Image/frmAnalyze.bmp empty",
          "scenario: NULL initial population of Γ3", "scenario: zero initial price of Π1",
          "scenario: read-only program folder"}

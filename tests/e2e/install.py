@@ -4,7 +4,8 @@ tree made read-only, and the installed telvor2 run under Xvfb by an ordinary
 user with an empty home (as root: the user nobody). The pupil edits a value
 on the analysis screen; the edit must land in the user's own copy of the
 scenario (~/.local/share/telvor2/data2000.mdb) and the installed scenario
-must stay byte for byte as installed.
+must stay byte for byte as installed. The video, whose player is a module
+of the installed tree, plays without a message.
 
 Usage: install.py BUILD_DIR
 Exit code 77: no Xvfb or xdotool.
@@ -88,6 +89,12 @@ def main():
                         os.chown(name, nobody.pw_uid, nobody.pw_gid)
 
         session = InstalledSession(world)
+        session.start()
+        # The video player is a module of the installed tree: the video
+        # plays without a message.
+        for step in m.path_to("main", "fresh") + [m.click("frmMain", *m.VIDEO), m.stays_alive(2),
+                                                   m.shows("frmMain")]:
+            step(session)
         session.start()
         for step in m.path_to("edited:population", "fresh"):
             step(session)

@@ -91,6 +91,9 @@ TEST_F(MainScreen, CaptionAndControlsInPlace)
     EXPECT_EQ(main().Image1->geometry(), QRect(26, 97, 205, 245));
     EXPECT_EQ(main().Image2->geometry(), QRect(484, 297, 63, 63));
     EXPECT_EQ(main().btnClose->pos(), QPoint(768, 3));
+    // The media player (and with it the multimedia back-end) waits for the
+    // first click on the video.
+    EXPECT_FALSE(main().HasMediaPlayer());
     EXPECT_FALSE(main().MediaPlayer1()->Widget()->isVisible());
 }
 

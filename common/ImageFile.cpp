@@ -1,0 +1,10 @@
+#include "ImageFile.h"
+
+#include <QImageReader>
+
+QImage ReadImageAs(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}

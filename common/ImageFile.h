@@ -1,0 +1,9 @@
+#pragma once
+// Reading the program's pictures as what they are known to be.
+#include <QImage>
+#include <QString>
+
+// Reads path as an image of the given format ("png", "bmp"), without asking
+// every image plug-in what the file is: that question loads all of them,
+// which costs start-up time. A null image when it is not one.
+QImage ReadImageAs(const QString& path, const char* format);

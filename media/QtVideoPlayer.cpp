@@ -1,0 +1,151 @@
+// The video player of the main screen, on Qt Multimedia. It is built as a
+// module of its own that the program loads on the first click on the video:
+// Qt Multimedia brings the audio system's client libraries and the media
+// back-end with it, which nothing else in the program needs.
+#include "RunTimeError.h"
+#include "VideoPlayer.h"
+
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QUrl>
+#include <QVideoWidget>
+
+namespace {
+class QtVideoPlayer final : public IVideoPlayer {
+public:
+    explicit QtVideoPlayer(QWidget* parent)
+        : m_widget(new QVideoWidget(parent)), m_player(new QMediaPlayer(m_widget))
+    {
+        m_widget->hide();
+        m_player->setVideoOutput(m_widget);
+        QObject::connect(m_player, &QMediaPlayer::playbackStateChanged, m_widget,
+                         [this](QMediaPlayer::PlaybackState s) {
+                             const int next = StateNumber(s);
+                             const int old = m_state;
+                             m_state = next;
+                             if (PlayStateChange)
+                                 PlayStateChange(old, next);
+                         });
+        // Playing starts once the file is loaded: starting earlier can hang
+        // the GStreamer back-end.
+        QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_widget,
+                         [this](QMediaPlayer::MediaStatus s) {
+                             if (s == QMediaPlayer::LoadedMedia && m_wantPlay) {
+                                 m_wantPlay = false;
+                                 m_player->play();
+                             } else if (s == QMediaPlayer::InvalidMedia && m_wantPlay) {
+                                 m_wantPlay = false;
+                             }
+                         });
+        // One failure of a file is one message: the GStreamer back-end
+        // reports a damaged file once per pipeline element that gives up
+        // ("Internal data stream error", "Could not determine type of
+        // stream", ...). Only the first report of each Play goes on, told in
+        // the pupil's words rather than the engine's.
+        QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_widget,
+                         [this](QMediaPlayer::Error e, const QString&) {
+                             m_wantPlay = false;
+                             if (e == QMediaPlayer::NoError || m_errorReported)
+                                 return;
+                             m_errorReported = true;
+                             if (Error)
+                                 Error(ErrorNumber(e), ErrorText(e));
+                         });
+    }
+
+    ~QtVideoPlayer() override
+    {
+        // The widget and the media player go with the window: they may
+        // outlive this object for a moment, and must then no longer call
+        // back, or be gone already (a window destroyed when a failure ends
+        // the program, before its screen could unload).
+        if (m_player) {
+            QObject::disconnect(m_player, nullptr, m_widget, nullptr);
+            m_player->stop();
+        }
+        if (m_widget)
+            m_widget->deleteLater();
+    }
+
+    QWidget* Widget() override { return m_widget; }
+    void SetShowControls(bool) override {}   // a QVideoWidget has no controls of its own
+
+    void Play(const QString& path) override
+    {
+        // The program has checked that the file exists.
+        m_wantPlay = true;
+        m_errorReported = false;
+        const QUrl url = QUrl::fromLocalFile(path);
+        if (m_player->source() == url && Playable(m_player->mediaStatus())) {
+            m_wantPlay = false;
+            m_player->setPosition(0);
+            m_player->play();
+            return;
+        }
+        // A file that failed to load is loaded afresh (it may have been
+        // mended meanwhile, and otherwise fails again and says so); the
+        // player ignores a source equal to the one it has.
+        if (m_player->source() == url)
+            m_player->setSource(QUrl());
+        m_player->setSource(url);
+    }
+
+    void Stop() override
+    {
+        m_wantPlay = false;
+        m_player->stop();
+    }
+
+private:
+    static int StateNumber(QMediaPlayer::PlaybackState s)
+    {
+        switch (s) {
+        case QMediaPlayer::StoppedState: return 0;
+        case QMediaPlayer::PausedState: return 1;
+        case QMediaPlayer::PlayingState: return 2;
+        }
+        return 0;
+    }
+    // Whether the loaded file can simply be started again from the beginning.
+    static bool Playable(QMediaPlayer::MediaStatus s)
+    {
+        switch (s) {
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::StalledMedia:
+        case QMediaPlayer::BufferingMedia:
+        case QMediaPlayer::BufferedMedia:
+        case QMediaPlayer::EndOfMedia: return true;
+        default: return false;
+        }
+    }
+    static QString ErrorText(QMediaPlayer::Error e)
+    {
+        switch (e) {
+        case QMediaPlayer::ResourceError:
+        case QMediaPlayer::FormatError:
+            return QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί: το αρχείο του είναι χαλασμένο ή δεν είναι βίντεο.");
+        default:
+            return QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί σε αυτόν τον υπολογιστή.");
+        }
+    }
+    static int ErrorNumber(QMediaPlayer::Error e)
+    {
+        switch (e) {
+        case QMediaPlayer::ResourceError: return ErrNo::FileNotFound;
+        case QMediaPlayer::FormatError: return ErrNo::InvalidPicture;
+        default: return ErrNo::InvalidProcedureCall;
+        }
+    }
+
+    QPointer<QVideoWidget> m_widget;
+    QPointer<QMediaPlayer> m_player;
+    int m_state = 0;
+    bool m_wantPlay = false;
+    bool m_errorReported = false;   // the current file's failure has been told
+};
+}
+
+extern "C" Q_DECL_EXPORT IVideoPlayer* telvor2_create_video_player(QWidget* parent)
+{
+    return new QtVideoPlayer(parent);
+}

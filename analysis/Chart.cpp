@@ -7,6 +7,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QLocale>
 #include <QValueAxis>
@@ -355,4 +357,13 @@ void Chart::applyBackdrop()
         m_chart->setBackgroundBrush(Qt::white);
     m_chart->setBackgroundPen(m_frameStyle == ChartStyle::FrameSingle ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
     m_chart->setDropShadowEnabled(m_shadowStyle == ChartStyle::ShadowDrop);
+    // A hard shadow, offset and unblurred: blurring it again on every
+    // repaint of a bar cost more than everything else an edit redraws.
+    for (QGraphicsItem* item : m_chart->childItems()) {
+        if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(item->graphicsEffect())) {
+            shadow->setBlurRadius(0);
+            shadow->setOffset(3, 3);
+            shadow->setColor(QColor(0, 0, 0, 90));
+        }
+    }
 }

@@ -1,10 +1,24 @@
 #include "ImageFile.h"
 
+#include <QHash>
 #include <QImageReader>
 
 QImage ReadImageAs(const QString& path, const char* format)
 {
+    // Pictures compiled into the program never change: each is decoded once
+    // and then shared (a QImage copy shares its pixels). The screens' faces,
+    // masks and area shapes are read again every time a screen loads.
+    static QHash<QString, QImage> compiledIn;
+    const bool resource = path.startsWith(QLatin1String(":/"));
+    if (resource) {
+        const auto it = compiledIn.constFind(path);
+        if (it != compiledIn.constEnd())
+            return *it;
+    }
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QImage image = reader.read();
+    if (resource && !image.isNull())
+        compiledIn.insert(path, image);
+    return image;
 }

@@ -5,5 +5,6 @@
 
 // Reads path as an image of the given format ("png", "bmp"), without asking
 // every image plug-in what the file is: that question loads all of them,
-// which costs start-up time. A null image when it is not one.
+// which costs start-up time. A null image when it is not one. Pictures
+// compiled into the program (":/...") are decoded once and then shared.
 QImage ReadImageAs(const QString& path, const char* format);

@@ -3,6 +3,7 @@
 #include "KeyCodes.h"
 #include "RunTimeError.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -28,6 +30,43 @@ std::function<void()>& AllUnloadedHandler()
     return *handler;
 }
 bool g_endCheckPending = false;
+
+// Windows of unloaded screens, hidden, wait here until the event loop is idle
+// at its outermost level. A window cannot go sooner: the handler that
+// unloaded it may run inside a nested event loop (a slide's steps, a message
+// box) called from code further up the stack that still holds the window,
+// such as Qt's activation of windows or its delivery of a mouse click; a
+// deleteLater() would be carried out by that nested loop.
+std::vector<QPointer<QWidget>>& UnloadedWindows()
+{
+    static auto* windows = new std::vector<QPointer<QWidget>>;
+    return *windows;
+}
+
+void DeleteUnloadedWindows()
+{
+    std::vector<QPointer<QWidget>> windows;
+    windows.swap(UnloadedWindows());
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+}
+
+void DeleteWhenIdle(QWidget* w)
+{
+    UnloadedWindows().emplace_back(w);
+    // The dispatcher announces that it is about to wait for events only in
+    // a loop that waits (not in a nested processEvents()); the loop level
+    // tells the main loop (1), or none in tests (0), from a modal one.
+    static QPointer<QAbstractEventDispatcher> watched;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher && watched != dispatcher) {
+        watched = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
+            if (QThread::currentThread()->loopLevel() <= 1 && !UnloadedWindows().empty())
+                DeleteUnloadedWindows();
+        });
+    }
+}
 
 // With no screen left, the program ends once the event handler that
 // unloaded the last one has returned: that handler may still load and show
@@ -171,8 +210,7 @@ void Form::Unload()
     FormWindow* w = m_window;
     m_window = nullptr;
     w->hide();
-    // The window may be in the middle of one of its own event handlers.
-    w->deleteLater();
+    DeleteWhenIdle(w);
     m_unloading = false;
     if (m_modalLoop)
         m_modalLoop->quit();
@@ -189,6 +227,7 @@ void DestroyAllWindows()
         delete f->m_window.data();
         f->m_window = nullptr;
     }
+    DeleteUnloadedWindows();
 }
 
 void Form::Show(int modal)

@@ -26,7 +26,8 @@ public:
     std::function<void(int number, const QString& description)> Error;
 };
 
-// The Qt Multimedia player (QMediaPlayer with a QVideoWidget) on parent.
+// The Qt Multimedia player (a QMediaPlayer showing its frames in a widget) on
+// parent.
 std::unique_ptr<IVideoPlayer> CreateVideoPlayer(QWidget* parent);
 // Tests replace the player the main screen creates.
 void SetVideoPlayerFactory(std::function<std::unique_ptr<IVideoPlayer>(QWidget*)> factory);

@@ -125,6 +125,11 @@ FormWindow::FormWindow(Form& owner)
 
 bool FormWindow::event(QEvent* e)
 {
+    // The window of an unloaded screen waits hidden to be deleted; what
+    // still reaches it (an activation Qt had queued, say) is no longer the
+    // screen's business, and would load the screen again.
+    if (m_owner.m_window != this)
+        return QWidget::event(e);
     if (m_owner.Form_Event(e))
         return true;
     switch (e->type()) {
@@ -143,6 +148,8 @@ bool FormWindow::event(QEvent* e)
 
 void FormWindow::paintEvent(QPaintEvent*)
 {
+    if (m_owner.m_window != this)
+        return;
     QPainter p(this);
     if (!m_owner.m_picture.isNull())
         p.drawImage(0, 0, m_owner.m_picture);
@@ -153,7 +160,7 @@ void FormWindow::closeEvent(QCloseEvent* e)
 {
     // The screen decides; the window itself is destroyed by Unload.
     e->ignore();
-    if (!m_owner.m_unloading)
+    if (!m_owner.m_unloading && m_owner.m_window == this)
         m_owner.Form_QueryClose();
 }
 

@@ -33,6 +33,17 @@ public:
         });
     }
 
+    ~VideoSurface() override
+    {
+        // A player showing on this surface goes first: until it is gone,
+        // GStreamer's threads may still hand frames to the sink.
+        const auto players = findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly);
+        for (QMediaPlayer* player : players) {
+            player->stop();
+            delete player;
+        }
+    }
+
     QVideoSink* Sink() const { return m_sink; }
 
 protected:

@@ -238,6 +238,18 @@ TEST_F(MainScreen, HiddenScreenClickedWhileSlidingInGoesAway)
     EXPECT_TRUE(window.isNull()) << "the unloaded window was not deleted when the program was idle";
 }
 
+// The pupil closes everything before the hidden screen's window became
+// active: the activation that still arrives for the unloaded window must not
+// bring the screen back (the program would then run on without a window).
+TEST_F(MainScreen, HiddenScreenUnloadedBeforeItsActivationStaysUnloaded)
+{
+    auto& q = Form::Get<frmQMX>();
+    q.Show(0);
+    q.Unload();
+    QTest::qWait(50);
+    EXPECT_FALSE(q.IsLoaded());
+}
+
 TEST_F(MainScreen, ShippedVideoPlaysInTheRealPlayer)
 {
     UnloadAllForms();

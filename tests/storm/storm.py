@@ -74,6 +74,7 @@ BOX = "box"
 SETTLE = 3.0
 PROGRESS = 5000   # a progress line every so many events
 BARE_LIMIT = 60   # seconds a running program may show no window
+HANG_LIMIT = 60   # seconds a running program may leave its windows unanswered
 
 
 def form_name(title):
@@ -263,7 +264,24 @@ def integrity(db):
         con.close()
 
 
+def stacks(pid):
+    """The stacks of a hung program's threads, where gdb is at hand."""
+    if not shutil.which("gdb"):
+        return ""
+    try:
+        out = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt 40"],
+                             capture_output=True, text=True, timeout=120).stdout
+    except subprocess.TimeoutExpired:
+        return ""
+    return "\n" + "\n".join(line for line in out.splitlines() if line.startswith(("#", "Thread")))
+
+
+def on_sigterm(signum, frame):
+    raise SystemExit(1)   # the finally clauses stop the program and the X server
+
+
 def main():
+    signal.signal(signal.SIGTERM, on_sigterm)
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("program_folder")
     ap.add_argument("--events", type=int, default=3000)
@@ -289,6 +307,13 @@ def main():
     except M.Failure as e:
         print("storm: " + str(e))
         return 1
+    try:
+        return storm(args, seed, rng, world)
+    finally:
+        world.close()
+
+
+def storm(args, seed, rng, world):
     folder = world.prog
     os.environ["DISPLAY"] = world.env["DISPLAY"]   # for xdotool typing Greek text
     x = world.x
@@ -310,7 +335,7 @@ def main():
         program = Program(folder, env, log, x)
         program.start()
         deadline = time.time() + args.minutes * 60 if args.minutes else None
-        bare_since = time.monotonic()
+        bare_since = answered = time.monotonic()
         while sent < args.events:
             if deadline and time.time() > deadline:
                 break
@@ -322,14 +347,14 @@ def main():
                     break
                 exits += 1
                 program.start()
-                bare_since = time.monotonic()
+                bare_since = answered = time.monotonic()
                 continue
             wins = windows(x)
             if not wins:
                 # Starting or going down: nothing to send to yet. A program
                 # that stays without a window is stuck.
                 if time.monotonic() - bare_since > BARE_LIMIT:
-                    fault = "alive without a window for %d s" % BARE_LIMIT
+                    fault = "alive without a window for %d s%s" % (BARE_LIMIT, stacks(program.proc.pid))
                     break
                 time.sleep(0.02)
                 continue
@@ -342,7 +367,12 @@ def main():
             x.sync()
             # Let the program read and handle the event before the next one:
             # a restless class, not a flood that only fills the X queue.
-            x.ping([w[0] for w in wins], SETTLE, stop=lambda: program.proc.poll() is not None)
+            if x.ping([w[0] for w in wins], SETTLE, stop=lambda: program.proc.poll() is not None) \
+                    or program.proc.poll() is not None:
+                answered = time.monotonic()
+            elif time.monotonic() - answered > HANG_LIMIT:
+                fault = "hung: no answer for %d s%s" % (HANG_LIMIT, stacks(program.proc.pid))
+                break
             if sent % PROGRESS == 0:
                 print("storm: %d events, %d starts, %.1f events/s"
                       % (sent, program.starts, sent / (time.monotonic() - began)), flush=True)
@@ -388,9 +418,7 @@ def main():
             if name == "core" or name.startswith("core."):
                 shutil.move(os.path.join(folder, name), kept)
         print("program output and database kept in: " + kept)
-        world.close()
         return 1
-    world.close()
     print("storm: no fault")
     return 0
 

@@ -4,6 +4,7 @@
 #include "Strings.h"
 #include "mdlGeneral.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
@@ -163,12 +164,20 @@ void frmHelp::Form_Load()
     btnClose->move(569, 5);
     QObject::connect(btnClose, &Button::Click, [this] { Unload(); });
 
-    // Centred on the window that opened it.
+    // Centred on the window that opened it, and wholly on the screen: centred
+    // on a small window near an edge (a chooser) it would hang over the edge
+    // with its close button out of the pupil's reach, and it is modal.
     const QRect frame(QPoint(), w->size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (QWidget* opener = OpenerWindow(w)) {
         w->move(opener->geometry().center() - frame.center());
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    } else if (screen) {
         w->move(screen->geometry().center() - frame.center());
+    }
+    if (screen) {
+        const QRect area = screen->geometry();
+        w->move(std::clamp(w->x(), area.left(), std::max(area.left(), area.right() + 1 - w->width())),
+                std::clamp(w->y(), area.top(), std::max(area.top(), area.bottom() + 1 - w->height())));
     }
 
     // 4. The page.

@@ -72,6 +72,7 @@ BOX = "box"
 # How long the program may take to come round to the next event before the
 # storm goes on anyway (a long calculation, a sanitizer build).
 SETTLE = 3.0
+PING_ROUND = 0.25   # a window asked may be gone: ask the current ones again
 PROGRESS = 5000   # a progress line every so many events
 BARE_LIMIT = 60   # seconds a running program may show no window
 HANG_LIMIT = 60   # seconds a running program may leave its windows unanswered
@@ -264,6 +265,24 @@ def integrity(db):
         con.close()
 
 
+def settle(x, program):
+    """Waits until the program has come round to what was sent to it: one
+    of its windows answers a ping. The event may have closed the windows
+    asked, so the question goes in short rounds to the windows there are.
+    True once answered, or when there is nothing to ask (no window, or the
+    program ended); False after SETTLE seconds without an answer."""
+    deadline = time.monotonic() + SETTLE
+    ended = lambda: program.proc.poll() is not None   # noqa: E731
+    while True:
+        wins = [w[0] for w in windows(x)]
+        if not wins or ended():
+            return True
+        if x.ping(wins, min(PING_ROUND, max(0.0, deadline - time.monotonic())), stop=ended):
+            return True
+        if time.monotonic() >= deadline:
+            return False
+
+
 def stacks(pid):
     """The stacks of a hung program's threads, where gdb is at hand."""
     if not shutil.which("gdb"):
@@ -276,8 +295,11 @@ def stacks(pid):
     return "\n" + "\n".join(line for line in out.splitlines() if line.startswith(("#", "Thread")))
 
 
+STOP = []   # set by SIGTERM: end the storm as at its count, with the summary
+
+
 def on_sigterm(signum, frame):
-    raise SystemExit(1)   # the finally clauses stop the program and the X server
+    STOP.append(signum)
 
 
 def main():
@@ -337,7 +359,7 @@ def storm(args, seed, rng, world):
         deadline = time.time() + args.minutes * 60 if args.minutes else None
         bare_since = answered = time.monotonic()
         while sent < args.events:
-            if deadline and time.time() > deadline:
+            if STOP or (deadline and time.time() > deadline):
                 break
             rc = program.proc.poll()
             if rc is not None:
@@ -367,8 +389,7 @@ def storm(args, seed, rng, world):
             x.sync()
             # Let the program read and handle the event before the next one:
             # a restless class, not a flood that only fills the X queue.
-            if x.ping([w[0] for w in wins], SETTLE, stop=lambda: program.proc.poll() is not None) \
-                    or program.proc.poll() is not None:
+            if settle(x, program):
                 answered = time.monotonic()
             elif time.monotonic() - answered > HANG_LIMIT:
                 fault = "hung: no answer for %d s%s" % (HANG_LIMIT, stacks(program.proc.pid))

@@ -5,19 +5,74 @@
 #include "RunTimeError.h"
 #include "VideoPlayer.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPointer>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
 
 namespace {
+// Shows the frames of a video sink on black, scaled to fit with their aspect
+// ratio kept. The frames are turned into pictures on the CPU and painted like
+// any other widget. Qt 6.4's QVideoWidget renders through a window of its
+// own instead, which either needs the system's OpenGL driver (loaded into
+// the program, and unloaded at the end with memory it still held) or, where
+// there is no OpenGL, draws into a backing store that is never freed.
+class VideoSurface final : public QWidget {
+public:
+    explicit VideoSurface(QWidget* parent) : QWidget(parent), m_sink(new QVideoSink(this))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        // Without this, turning a frame into a picture sets up an OpenGL
+        // context for the conversion. No screen of the program uses OpenGL.
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+        QObject::connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            m_frame = frame;
+            update();
+        });
+    }
+
+    ~VideoSurface() override
+    {
+        // A player showing on this surface goes first: until it is gone,
+        // GStreamer's threads may still hand frames to the sink.
+        const auto players = findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly);
+        for (QMediaPlayer* player : players) {
+            player->stop();
+            delete player;
+        }
+    }
+
+    QVideoSink* Sink() const { return m_sink; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        const QImage picture = m_frame.isValid() ? m_frame.toImage() : QImage();
+        if (picture.isNull())
+            return;
+        const QSize fitted = picture.size().scaled(size(), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), picture);
+    }
+
+private:
+    QVideoSink* m_sink;
+    QVideoFrame m_frame;
+};
+
 class QtVideoPlayer final : public IVideoPlayer {
 public:
     explicit QtVideoPlayer(QWidget* parent)
-        : m_widget(new QVideoWidget(parent)), m_player(new QMediaPlayer(m_widget))
+        : m_widget(new VideoSurface(parent)), m_player(new QMediaPlayer(m_widget))
     {
         m_widget->hide();
-        m_player->setVideoOutput(m_widget);
+        m_player->setVideoSink(m_widget->Sink());
         QObject::connect(m_player, &QMediaPlayer::playbackStateChanged, m_widget,
                          [this](QMediaPlayer::PlaybackState s) {
                              const int next = StateNumber(s);
@@ -68,7 +123,7 @@ public:
     }
 
     QWidget* Widget() override { return m_widget; }
-    void SetShowControls(bool) override {}   // a QVideoWidget has no controls of its own
+    void SetShowControls(bool) override {}   // the surface has no controls of its own
 
     void Play(const QString& path) override
     {
@@ -137,7 +192,7 @@ private:
         }
     }
 
-    QPointer<QVideoWidget> m_widget;
+    QPointer<VideoSurface> m_widget;
     QPointer<QMediaPlayer> m_player;
     int m_state = 0;
     bool m_wantPlay = false;

@@ -6,6 +6,7 @@
 #include "RunTimeError.h"
 #include "Strings.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -31,6 +33,43 @@ std::function<void()>& AllUnloadedHandler()
     return *handler;
 }
 bool g_endCheckPending = false;
+
+// Windows of unloaded screens, hidden, wait here until the event loop is idle
+// at its outermost level. A window cannot go sooner: the handler that
+// unloaded it may run inside a nested event loop (a slide's steps, a message
+// box) called from code further up the stack that still holds the window,
+// such as Qt's activation of windows or its delivery of a mouse click; a
+// deleteLater() would be carried out by that nested loop.
+std::vector<QPointer<QWidget>>& UnloadedWindows()
+{
+    static auto* windows = new std::vector<QPointer<QWidget>>;
+    return *windows;
+}
+
+void DeleteUnloadedWindows()
+{
+    std::vector<QPointer<QWidget>> windows;
+    windows.swap(UnloadedWindows());
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+}
+
+void DeleteWhenIdle(QWidget* w)
+{
+    UnloadedWindows().emplace_back(w);
+    // The dispatcher announces that it is about to wait for events only in
+    // a loop that waits (not in a nested processEvents()); the loop level
+    // tells the main loop (1), or none in tests (0), from a modal one.
+    static QPointer<QAbstractEventDispatcher> watched;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher && watched != dispatcher) {
+        watched = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
+            if (QThread::currentThread()->loopLevel() <= 1 && !UnloadedWindows().empty())
+                DeleteUnloadedWindows();
+        });
+    }
+}
 
 // With no screen left, the program ends once the event handler that
 // unloaded the last one has returned: that handler may still load and show
@@ -97,6 +136,11 @@ FormWindow::FormWindow(Form& owner)
 
 bool FormWindow::event(QEvent* e)
 {
+    // The window of an unloaded screen waits hidden to be deleted; what
+    // still reaches it (an activation Qt had queued, say) is no longer the
+    // screen's business, and would load the screen again.
+    if (m_owner.m_window != this)
+        return QWidget::event(e);
     if (m_owner.Form_Event(e))
         return true;
     switch (e->type()) {
@@ -115,6 +159,8 @@ bool FormWindow::event(QEvent* e)
 
 void FormWindow::paintEvent(QPaintEvent*)
 {
+    if (m_owner.m_window != this)
+        return;
     QPainter p(this);
     if (!m_owner.m_picture.isNull())
         p.drawImage(0, 0, m_owner.m_picture);
@@ -125,7 +171,7 @@ void FormWindow::closeEvent(QCloseEvent* e)
 {
     // The screen decides; the window itself is destroyed by Unload.
     e->ignore();
-    if (!m_owner.m_unloading)
+    if (!m_owner.m_unloading && m_owner.m_window == this)
         m_owner.Form_QueryClose();
 }
 
@@ -182,8 +228,7 @@ void Form::Unload()
     FormWindow* w = m_window;
     m_window = nullptr;
     w->hide();
-    // The window may be in the middle of one of its own event handlers.
-    w->deleteLater();
+    DeleteWhenIdle(w);
     m_unloading = false;
     if (m_modalLoop)
         m_modalLoop->quit();
@@ -200,6 +245,7 @@ void DestroyAllWindows()
         delete f->m_window.data();
         f->m_window = nullptr;
     }
+    DeleteUnloadedWindows();
     RemoveBackdrop();
 }
 

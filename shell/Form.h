@@ -128,8 +128,9 @@ const std::vector<Form*>& Forms();
 void SetAllFormsUnloadedHandler(std::function<void()> handler);
 
 // At the very end of the program, after the event loop: destroys the windows
-// of the screens still loaded, without their unload handling, and the
-// backdrop, while the application object still exists.
+// of the screens still loaded, without their unload handling, those of
+// unloaded screens not yet deleted, and the backdrop, while the application
+// object still exists.
 void DestroyAllWindows();
 
 // Loads a picture from the program folder, raising RunTimeError 53 naming

@@ -26,9 +26,9 @@ public:
     std::function<void(int number, const QString& description)> Error;
 };
 
-// The Qt Multimedia player (QMediaPlayer with a QVideoWidget) on parent, from
-// the player module loaded on first use; where the module cannot be loaded,
-// a player whose every Play reports why.
+// The Qt Multimedia player (a QMediaPlayer showing its frames in a widget) on
+// parent, from the player module loaded on first use; where the module cannot
+// be loaded, a player whose every Play reports why.
 std::unique_ptr<IVideoPlayer> CreateVideoPlayer(QWidget* parent);
 // Tests replace the player the main screen creates.
 void SetVideoPlayerFactory(std::function<std::unique_ptr<IVideoPlayer>(QWidget*)> factory);

@@ -6,6 +6,7 @@
 #include "Strings.h"
 #include "mdlGeneral.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
@@ -166,13 +167,18 @@ void frmHelp::Form_Load()
     btnClose->move(569, 5);
     QObject::connect(btnClose, &Button::Click, [this] { Unload(); });
 
-    // Centred on the window that opened it.
+    // Centred on the window that opened it, and wholly on the screen: centred
+    // on a small window near an edge (a chooser) it would hang over the edge
+    // with its close button out of the pupil's reach, and it is modal.
     const QRect frame(QPoint(), w->size());
     if (QWidget* opener = OpenerWindow(w)) {
         w->move(opener->geometry().center() - frame.center());
     } else {
         w->move(ProgramScreenRect().center() - frame.center());
     }
+    const QRect area = ProgramScreenRect();
+    w->move(std::clamp(w->x(), area.left(), std::max(area.left(), area.right() + 1 - w->width())),
+            std::clamp(w->y(), area.top(), std::max(area.top(), area.bottom() + 1 - w->height())));
 
     // 4. The page.
     wbHelp->setSource(QUrl::fromLocalFile(AppFile(QStringLiteral("Help\\") + FileName)));

@@ -86,11 +86,13 @@ void SlideWindow(QWidget& window, int direction, std::optional<int> distance)
         }
     }
 
-    // Handlers run between the steps and may unload the window.
+    // Handlers run between the steps and may unload the window, which hides
+    // it at once and deletes it later.
     QPointer<QWidget> w(&window);
+    const bool shown = window.isVisible();
     const std::vector<int> positions = SlidePositions(start, step, target);
     for (size_t i = 0; i < positions.size(); ++i) {
-        if (!w)
+        if (!w || (shown && !w->isVisible()))
             return;
         if (vertical)
             w->move(w->x(), positions[i]);

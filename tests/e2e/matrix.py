@@ -28,6 +28,7 @@ Exit code 77: no Xvfb or xdotool (or no openbox for --wm openbox).
 import argparse
 import ctypes
 import os
+import select
 import shutil
 import signal
 import socket
@@ -221,7 +222,6 @@ class Session:
 
     def windows(self):
         """The program's viewable windows, bottom to top, by short name."""
-        names = []
         return [short for _, short, _ in self.w.x.program_windows()]
 
     def window_id(self, name):
@@ -437,6 +437,19 @@ class XWindowAttributes(ctypes.Structure):
                 ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+CLIENT_MESSAGE = 33
+STRUCTURE_NOTIFY_MASK = 1 << 17
+
 X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
 
 
@@ -465,11 +478,31 @@ class X:
         x11.XSync.argtypes = [vp, i]
         x11.XFree.argtypes = [vp]
         x11.XCloseDisplay.argtypes = [vp]
+        x11.XTranslateCoordinates.argtypes = [vp, ul, ul, i, i, ctypes.POINTER(i), ctypes.POINTER(i),
+                                              ctypes.POINTER(ul)]
+        x11.XStringToKeysym.restype = ul
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [vp, ul]
+        x11.XKeycodeToKeysym.restype = ul
+        x11.XKeycodeToKeysym.argtypes = [vp, ctypes.c_ubyte, i]
+        x11.XInternAtom.restype = ul
+        x11.XInternAtom.argtypes = [vp, ctypes.c_char_p, i]
+        x11.XSelectInput.argtypes = [vp, ul, ctypes.c_long]
+        x11.XSendEvent.argtypes = [vp, ul, i, ctypes.c_long, ctypes.POINTER(XEvent)]
+        x11.XPending.argtypes = [vp]
+        x11.XNextEvent.argtypes = [vp, ctypes.POINTER(XEvent)]
+        x11.XConnectionNumber.argtypes = [vp]
+        x11.XFlush.argtypes = [vp]
         x11.XSetErrorHandler(X_ERROR_HANDLER)   # windows come and go while we look
         self.dpy = x11.XOpenDisplay(display.encode())
         if not self.dpy:
             raise Failure(f"cannot open display {display}")
         self.root = x11.XDefaultRootWindow(self.dpy)
+        self.xtst = None
+        self.codes = {}
+        self.pings = 0
+        self.listening = False
 
     def close(self):
         self.x11.XCloseDisplay(self.dpy)
@@ -556,6 +589,103 @@ class X:
         for top in self.children(self.root):
             walk(top, 0)
         return found
+
+    def windows(self):
+        """(window, name, x, y, width, height) of every named viewable
+        window, bottom to top, with its place on the screen."""
+        found = []
+        for w, name in self.viewable():
+            attrs = XWindowAttributes()
+            x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+            if not self.x11.XGetWindowAttributes(self.dpy, w, ctypes.byref(attrs)) or \
+                    not self.x11.XTranslateCoordinates(self.dpy, w, self.root, 0, 0, ctypes.byref(x),
+                                                       ctypes.byref(y), ctypes.byref(child)):
+                continue   # gone in the meantime
+            found.append((w, name, x.value, y.value, attrs.width, attrs.height))
+        return found
+
+    # --- input through the XTEST extension: the server takes these events
+    # as coming from the real mouse and keyboard.
+
+    def _xtest(self):
+        if self.xtst is None:
+            xtst = ctypes.CDLL("libXtst.so.6")
+            vp, ui, i, ul = ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong
+            xtst.XTestFakeMotionEvent.argtypes = [vp, i, i, i, ul]
+            xtst.XTestFakeButtonEvent.argtypes = [vp, ui, i, ul]
+            xtst.XTestFakeKeyEvent.argtypes = [vp, ui, i, ul]
+            self.xtst = xtst
+        return self.xtst
+
+    def move(self, x, y):
+        self._xtest().XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
+
+    def button(self, number, down):
+        self._xtest().XTestFakeButtonEvent(self.dpy, number, 1 if down else 0, 0)
+
+    def keycode(self, keysym_name):
+        """The key that gives this keysym (e.g. "Return", "t") without
+        shift, and whether shift is needed for it; None where the keyboard
+        has no such key."""
+        if keysym_name not in self.codes:
+            sym = self.x11.XStringToKeysym(keysym_name.encode())
+            code = self.x11.XKeysymToKeycode(self.dpy, sym) if sym else 0
+            if not code:
+                self.codes[keysym_name] = None
+            else:
+                self.codes[keysym_name] = (code, self.x11.XKeycodeToKeysym(self.dpy, code, 0) != sym)
+        return self.codes[keysym_name]
+
+    def key(self, code, down):
+        self._xtest().XTestFakeKeyEvent(self.dpy, code, 1 if down else 0, 0)
+
+    def sync(self):
+        self.x11.XSync(self.dpy, 0)
+
+    def ping(self, windows, timeout, stop=None):
+        """Asks the clients owning these windows for a _NET_WM_PING answer,
+        as a window manager does, and waits for the first one: a client
+        answers once its event loop has come round to the request, that is
+        after it has read everything sent to it before. True when one
+        answered within timeout seconds; False at once when stop() says
+        there is no point waiting any longer."""
+        if not windows:
+            return False
+        x11 = self.x11
+        if not self.listening:
+            # Clients send their answers to the root window for those who
+            # listen to its structure (and to the window manager).
+            x11.XSelectInput(self.dpy, self.root, STRUCTURE_NOTIFY_MASK)
+            self.protocols = x11.XInternAtom(self.dpy, b"WM_PROTOCOLS", 0)
+            self.net_wm_ping = x11.XInternAtom(self.dpy, b"_NET_WM_PING", 0)
+            self.listening = True
+        self.pings += 1
+        token = self.pings & 0x7FFFFFFF
+        for w in windows:
+            ev = XEvent()
+            ev.xclient.type = CLIENT_MESSAGE
+            ev.xclient.window = w
+            ev.xclient.message_type = self.protocols
+            ev.xclient.format = 32
+            ev.xclient.l[0] = self.net_wm_ping
+            ev.xclient.l[1] = token
+            ev.xclient.l[2] = w
+            x11.XSendEvent(self.dpy, w, 0, 0, ctypes.byref(ev))
+        x11.XFlush(self.dpy)
+        fd = x11.XConnectionNumber(self.dpy)
+        deadline = time.monotonic() + timeout
+        ev = XEvent()
+        while True:
+            while x11.XPending(self.dpy):
+                x11.XNextEvent(self.dpy, ctypes.byref(ev))
+                c = ev.xclient
+                if ev.type == CLIENT_MESSAGE and c.window == self.root and c.message_type == self.protocols \
+                        and c.l[0] == self.net_wm_ping and c.l[1] == token:
+                    return True
+            left = deadline - time.monotonic()
+            if left <= 0 or (stop and stop()):
+                return False
+            select.select([fd], [], [], min(left, 0.05))
 
     def grab(self, x, y, w, h):
         """The screen's pixels in a rectangle, as rows of (r, g, b)."""

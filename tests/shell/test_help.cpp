@@ -2,6 +2,7 @@
 // unchanged caller.
 #include "Button.h"
 #include "Form.h"
+#include "ProgramScreen.h"
 #include "RunTimeError.h"
 #include "frmHelp.h"
 #include "mdlGeneral.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -122,6 +125,29 @@ TEST_F(HelpViewer, ShowsThePageCentredOnTheCaller)
         // The size of its picture, centred on the 800 by 600 caller.
         EXPECT_EQ(seen.geometry, QRect(105, 60, 590, 480));
         EXPECT_FALSE(Form::Get<frmHelp>().IsLoaded());
+    }
+}
+
+// Opened from a small window near an edge, the viewer still lies wholly on
+// the screen, its close button within reach.
+TEST_F(HelpViewer, StaysOnTheScreenWhenTheCallerIsNearAnEdge)
+{
+    const QRect area = ProgramScreenRect();
+    const struct {
+        const char* what;
+        QRect caller;
+        QPoint expected;
+    } cases[] = {
+        {"bottom right", {area.right() + 1 - 240, area.bottom() + 1 - 220, 240, 220},
+         {area.right() + 1 - 590, area.bottom() + 1 - 480}},
+        {"top left", {area.left(), area.top(), 200, 150}, area.topLeft()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form::Get<frmCaller>().Window()->setGeometry(c.caller);
+        const Seen seen = OpenAndClose(QStringLiteral("map.htm"));
+        ASSERT_TRUE(seen.loaded);
+        EXPECT_EQ(seen.geometry, QRect(c.expected, QSize(590, 480)));
     }
 }
 

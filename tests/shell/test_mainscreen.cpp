@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QScreen>
@@ -215,6 +217,43 @@ TEST_F(MainScreen, HiddenScreenSlidesInAndOutWithoutItsPicture)
     EXPECT_EQ(tops.back(), bottom + 12000);
 }
 
+// A click while the hidden screen is still sliding in (its slide runs inside
+// Qt's activation of the window) slides it away and unloads it; the window
+// must outlive Qt's activation, which still sends it events afterwards, and
+// be deleted once the program is idle.
+TEST_F(MainScreen, HiddenScreenClickedWhileSlidingInGoesAway)
+{
+    auto& q = Form::Get<frmQMX>();
+    int steps = 0;
+    SetSlideStepObserver([&](QPoint) {
+        if (++steps == 3)
+            QTimer::singleShot(0, [&q] { q.Form_Click(); });
+    });
+    q.Show(0);
+    QPointer<QWidget> window = q.Window();
+    QTest::qWait(50);
+    SetSlideStepObserver(nullptr);
+    EXPECT_GT(steps, 3);
+    EXPECT_FALSE(q.IsLoaded());
+    // Idle in an event loop, as the program is between a pupil's clicks.
+    QEventLoop idle;
+    QTimer::singleShot(100, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_TRUE(window.isNull()) << "the unloaded window was not deleted when the program was idle";
+}
+
+// The pupil closes everything before the hidden screen's window became
+// active: the activation that still arrives for the unloaded window must not
+// bring the screen back (the program would then run on without a window).
+TEST_F(MainScreen, HiddenScreenUnloadedBeforeItsActivationStaysUnloaded)
+{
+    auto& q = Form::Get<frmQMX>();
+    q.Show(0);
+    q.Unload();
+    QTest::qWait(50);
+    EXPECT_FALSE(q.IsLoaded());
+}
+
 TEST_F(MainScreen, ShippedVideoPlaysInTheRealPlayer)
 {
     UnloadAllForms();
@@ -233,6 +272,17 @@ TEST_F(MainScreen, ShippedVideoPlaysInTheRealPlayer)
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_TRUE(v->isVisible()) << "the player never reported playing";
     EXPECT_EQ(v->geometry(), QRect(200, 150, 400, 300));
+    // The film's pictures reach the screen: something other than the black
+    // the surface starts with.
+    const auto showsPicture = [v] {
+        const QImage shot = v->grab().toImage();
+        for (int y = 0; y < shot.height(); y += 7)
+            for (int x = 0; x < shot.width(); x += 7)
+                if (qGray(shot.pixel(x, y)) > 40)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(showsPicture, 10000)) << "no frame of the video was painted";
 }
 
 namespace {

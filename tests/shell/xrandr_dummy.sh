@@ -62,6 +62,10 @@ if ! grep -q '^DUMMY0 connected primary 1024x768+0+0' "$work/xrandr" \
 fi
 echo "Xorg dummy on $DISPLAY"
 ulimit -c 0   # the crash rows dump no core files
+# On the sanitizer build, AddressSanitizer would catch the SIGSEGV sent below
+# as a fault of its own and end the program with an abort instead; the rows
+# are about the display guard, so the program gets the signal's own end.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0"
 
 fail=0
 failed() { echo "FAIL: $*"; fail=1; row_fail=1; }

@@ -18,6 +18,7 @@ columns must be as shipped.
 Exit status: 0 no fault, 1 a fault was found, 77 no X server or xdotool.
 """
 import argparse
+import ctypes
 import os
 import random
 import shutil
@@ -51,11 +52,52 @@ TARGETS = {
                         (22, 144, 200, 32), (22, 181, 200, 32)],
     "frmAnalyze": [(10, 25, 437, 514), (604, 396, 180, 45), (604, 494, 180, 45), (19, 560, 101, 39),
                    (200, 559, 95, 44), (739, 560, 53, 35), (460, 30, 330, 350)],
+    "frmQuestion1": [(17, 100, 205, 30), (238, 100, 205, 30)],
+    "frmHelp": [(569, 5, 16, 16), (14, 28, 572, 438)],
+    "frmSolve": [(652, 4, 16, 16), (571, 5, 74, 16), (20, 26, 121, 21), (231, 26, 95, 21), (396, 26, 95, 21),
+                 (102, 112, 444, 170), (16, 339, 323, 200), (345, 339, 323, 200)],
+    "frmPrevPososta": [(474, 2, 16, 16), (46, 37, 400, 160)],
+    "frmGraph": [(533, 6, 63, 23), (1, 1, 600, 420)],
 }
+# The five input dialogs share one layout: the entry (a list for the store
+# category) and the first-price, OK and cancel buttons.
+for _dialog in ("frmGetPlithismo", "frmGetPlithismoPerc", "frmIncomeInput", "frmPriceInput", "frmSuperCat"):
+    TARGETS[_dialog] = [(100, 62, 150, 32), (18, 138, 80, 30), (120, 138, 80, 30), (222, 138, 80, 30)]
 
 KEYS = ["Return", "Escape", "Tab", "shift+Tab", "space", "BackSpace", "Up", "Down", "Left", "Right",
         "KP_Enter", "Delete", "Home", "End"]
 TEXTS = ["1500", "-20", "0", "12,5", "99999999999", "abc", "αβγ", "Γειά", "1e15", "10", "-100", "3", ""]
+
+BOX = "box"
+# How long the program may take to come round to the next event before the
+# storm goes on anyway (a long calculation, a sanitizer build).
+SETTLE = 3.0
+PING_ROUND = 0.25   # a window asked may be gone: ask the current ones again
+PROGRESS = 5000   # a progress line every so many events
+BARE_LIMIT = 60   # seconds a running program may show no window
+HANG_LIMIT = 60   # seconds a running program may leave its windows unanswered
+
+
+def form_name(x, wid, title):
+    """The screen a window of the program shows: its window role is the
+    screen's form name (the title is the caption the pupil reads); a message
+    box has no role and is titled "telvor2". None for a window that is not
+    one of the program's screens or boxes (the backdrop). The one place
+    that knows how the program marks its windows."""
+    role = x.role(wid)
+    if role and role.startswith("frm"):
+        return role
+    if not role and title == "telvor2":
+        return BOX
+    return None
+
+
+def windows(x):
+    """Visible windows of the program: (id, form, x, y, w, h), last one
+    topmost."""
+    return [(wid, form, wx, wy, w, h) for wid, form, wx, wy, w, h in
+            ((wid, form_name(x, wid, title), wx, wy, w, h) for wid, title, wx, wy, w, h in x.windows())
+            if form is not None]
 
 
 def xdo(*args, timeout=5):
@@ -65,39 +107,113 @@ def xdo(*args, timeout=5):
         return ""
 
 
-X_CONN = None   # the matrix's connection to the storm's X server
+def press(x, key):
+    """A key tap: "Return", "shift+Tab", "t"."""
+    *mods, name = key.split("+")
+    codes = [x.keycode({"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}[m])[0] for m in mods]
+    got = x.keycode(name)
+    if got is None:
+        return
+    code, shifted = got
+    if shifted:
+        codes.append(x.keycode("Shift_L")[0])
+    for c in codes:
+        x.key(c, True)
+    x.key(code, True)
+    x.key(code, False)
+    for c in reversed(codes):
+        x.key(c, False)
 
 
-def windows():
-    """Visible windows of the program: (id, name, x, y, w, h), last one
-    topmost; screens by their form name, message boxes as "telvor2"."""
-    found = []
-    for w, short, _ in X_CONN.program_windows():
-        wid, title = str(w), "telvor2" if short == "box" else short
-        geo = xdo("getwindowgeometry", "--shell", wid)
-        vals = dict(line.split("=", 1) for line in geo.split() if "=" in line)
-        try:
-            found.append((wid, title, int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])))
-        except (KeyError, ValueError):
-            continue
-    return found
+def type_text(x, text):
+    """Types text as key taps where the keyboard has a key for each letter;
+    anything else (Greek) goes through xdotool, which maps spare keys."""
+    keys = [x.keycode(ch if ch.isalnum() else KEYSYM_NAMES.get(ch, "")) if ord(ch) < 128 else None
+            for ch in text]
+    if None in keys:
+        xdo("type", "--delay", "5", text)
+        return
+    for ch in text:
+        press(x, ch if ch.isalnum() else KEYSYM_NAMES[ch])
+
+
+KEYSYM_NAMES = {"-": "minus", ",": "comma", ".": "period", " ": "space"}
+
+
+def click(x, button, times=1):
+    for k in range(times):
+        if k:
+            time.sleep(0.06)   # well inside the double-click interval
+            x.sync()
+        x.button(button, True)
+        x.button(button, False)
+
+
+def random_event(rng, wins):
+    """One event as a list of steps (functions of the X connection), and
+    its description."""
+    if not wins:
+        return [], "no window"
+    # Mostly the topmost window (a modal one takes the input anyway).
+    wid, form, x, y, w, h = wins[-1] if rng.random() < 0.8 else rng.choice(wins)
+    if form == BOX:   # a message box: answer it most of the time
+        if rng.random() < 0.85:
+            return [lambda X: press(X, "Return")], "answer box"
+    kind = rng.random()
+    targets = TARGETS.get(form)
+    if targets and rng.random() < 0.6:
+        tx, ty, tw, th = rng.choice(targets)
+        px, py = x + tx + rng.randrange(max(1, tw)), y + ty + rng.randrange(max(1, th))
+    else:
+        px, py = x + rng.randrange(max(1, w)), y + rng.randrange(max(1, h))
+    where = "%s (%d,%d)" % (form, px - x, py - y)
+    to_p = lambda X: X.move(px, py)   # noqa: E731
+    if kind < 0.45:
+        return [to_p, lambda X: click(X, 1)], "click " + where
+    if kind < 0.52:
+        return [to_p, lambda X: click(X, 1, 2)], "double click " + where
+    if kind < 0.57:
+        return [to_p, lambda X: click(X, 3)], "right click " + where
+    if kind < 0.60:
+        wheel = rng.choice([4, 5])
+        return [to_p, lambda X: click(X, wheel)], "wheel " + where
+    if kind < 0.64:
+        qx, qy = x + rng.randrange(max(1, w)), y + rng.randrange(max(1, h))
+        return [to_p, lambda X: X.button(1, True), lambda X: X.move(qx, qy), lambda X: X.button(1, False)], \
+            "drag %s to (%d,%d)" % (where, qx - x, qy - y)
+    if kind < 0.68:
+        return [to_p], "move " + where
+    if kind < 0.86:
+        key = rng.choice(KEYS)
+        return [lambda X: press(X, key)], "key %s on %s" % (key, form)
+    if kind < 0.97:
+        text = rng.choice(TEXTS)
+        return [lambda X: type_text(X, text)] if text else [], "type %r on %s" % (text, form)
+    # The hidden sequences: ten capital T or ten capital M.
+    letter = rng.choice(["t", "m"])
+    return [lambda X: press(X, "Caps_Lock")] + [lambda X: press(X, letter)] * 10 + [lambda X: press(X, "Caps_Lock")], \
+        "hidden sequence %s on %s" % (letter.upper(), form)
 
 
 class Program:
-    def __init__(self, folder, env, log):
-        self.folder, self.env, self.log = folder, env, log
+    def __init__(self, folder, env, log, x):
+        self.folder, self.env, self.log, self.x = folder, env, log, x
         self.proc = None
+        self.out = None
         self.starts = 0
 
     def start(self):
+        if self.out:
+            self.out.close()
         self.out = open(self.log, "a")
         self.out.write("--- start %d ---\n" % self.starts)
         self.out.flush()
         self.proc = subprocess.Popen([os.path.join(self.folder, "telvor2")], env=self.env,
-                                     stdout=self.out, stderr=self.out, cwd=self.folder)
+                                     stdout=self.out, stderr=self.out, cwd=self.folder,
+                                     preexec_fn=M.die_with_parent)
         self.starts += 1
         for _ in range(100):
-            if any(t.endswith("frmMain") for _, t, *_ in windows()):
+            if any(form == "frmMain" for _, form, *_ in windows(self.x)):
                 return
             if self.proc.poll() is not None:
                 return
@@ -151,51 +267,45 @@ def integrity(db):
         con.close()
 
 
-def random_event(rng, wins):
-    """One event as a list of xdotool argument lists, and its description."""
-    if not wins:
-        return [], "no window"
-    # Mostly the topmost window (a modal one takes the input anyway).
-    wid, title, x, y, w, h = wins[-1] if rng.random() < 0.8 else rng.choice(wins)
-    form = title
-    if form == "telvor2":   # a message box: answer it most of the time
-        if rng.random() < 0.85:
-            return [["key", "--window", wid, "Return"]], "answer box"
-    kind = rng.random()
-    targets = TARGETS.get(form)
-    if targets and rng.random() < 0.6:
-        tx, ty, tw, th = rng.choice(targets)
-        px, py = x + tx + rng.randrange(max(1, tw)), y + ty + rng.randrange(max(1, th))
-    else:
-        px, py = x + rng.randrange(max(1, w)), y + rng.randrange(max(1, h))
-    where = "%s (%d,%d)" % (form, px - x, py - y)
-    if kind < 0.45:
-        return [["mousemove", str(px), str(py), "click", "1"]], "click " + where
-    if kind < 0.52:
-        return [["mousemove", str(px), str(py), "click", "--repeat", "2", "--delay", "60", "1"]], "double click " + where
-    if kind < 0.57:
-        return [["mousemove", str(px), str(py), "click", "3"]], "right click " + where
-    if kind < 0.60:
-        return [["mousemove", str(px), str(py), "click", rng.choice(["4", "5"])]], "wheel " + where
-    if kind < 0.64:
-        qx, qy = x + rng.randrange(max(1, w)), y + rng.randrange(max(1, h))
-        return [["mousemove", str(px), str(py), "mousedown", "1", "mousemove", str(qx), str(qy), "mouseup", "1"]], \
-            "drag %s to (%d,%d)" % (where, qx - x, qy - y)
-    if kind < 0.68:
-        return [["mousemove", str(px), str(py)]], "move " + where
-    if kind < 0.86:
-        key = rng.choice(KEYS)
-        return [["key", "--clearmodifiers", key]], "key %s on %s" % (key, form)
-    if kind < 0.97:
-        text = rng.choice(TEXTS)
-        return [["type", "--delay", "5", text]] if text else [], "type %r on %s" % (text, form)
-    # The hidden sequences: ten capital T or ten capital M.
-    letter = rng.choice(["t", "m"])
-    return [["key", "Caps_Lock"], ["key", "--delay", "20"] + [letter] * 10, ["key", "Caps_Lock"]], \
-        "hidden sequence %s on %s" % (letter.upper(), form)
+def settle(x, program):
+    """Waits until the program has come round to what was sent to it: one
+    of its windows answers a ping. The event may have closed the windows
+    asked, so the question goes in short rounds to the windows there are.
+    True once answered, or when there is nothing to ask (no window, or the
+    program ended); False after SETTLE seconds without an answer."""
+    deadline = time.monotonic() + SETTLE
+    ended = lambda: program.proc.poll() is not None   # noqa: E731
+    while True:
+        wins = [w[0] for w in windows(x)]
+        if not wins or ended():
+            return True
+        if x.ping(wins, min(PING_ROUND, max(0.0, deadline - time.monotonic())), stop=ended):
+            return True
+        if time.monotonic() >= deadline:
+            return False
+
+
+def stacks(pid):
+    """The stacks of a hung program's threads, where gdb is at hand."""
+    if not shutil.which("gdb"):
+        return ""
+    try:
+        out = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt 40"],
+                             capture_output=True, text=True, timeout=120).stdout
+    except subprocess.TimeoutExpired:
+        return ""
+    return "\n" + "\n".join(line for line in out.splitlines() if line.startswith(("#", "Thread")))
+
+
+STOP = []   # set by SIGTERM: end the storm as at its count, with the summary
+
+
+def on_sigterm(signum, frame):
+    STOP.append(signum)
 
 
 def main():
+    signal.signal(signal.SIGTERM, on_sigterm)
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("program_folder")
     ap.add_argument("--events", type=int, default=3000)
@@ -207,6 +317,11 @@ def main():
         if not shutil.which(tool):
             print("storm: %s is missing" % tool)
             return 77
+    try:
+        ctypes.CDLL("libXtst.so.6")
+    except OSError:
+        print("storm: libXtst.so.6 is missing")
+        return 77
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
     rng = random.Random(seed)
     print("storm: seed %d, %d events" % (seed, args.events), flush=True)
@@ -216,10 +331,16 @@ def main():
     except M.Failure as e:
         print("storm: " + str(e))
         return 1
+    try:
+        return storm(args, seed, rng, world)
+    finally:
+        world.close()
+
+
+def storm(args, seed, rng, world):
     folder = world.prog
-    os.environ["DISPLAY"] = world.env["DISPLAY"]   # for the xdotool calls below
-    global X_CONN
-    X_CONN = world.x
+    os.environ["DISPLAY"] = world.env["DISPLAY"]   # for xdotool typing Greek text
+    x = world.x
     db = os.path.join(folder, "data2000.mdb")
     shipped = initial_columns(db)
     env = dict(world.env)
@@ -229,18 +350,19 @@ def main():
     log = os.path.join(work, "program.log")
 
     program = None
+    began = time.monotonic()
     sent = 0
     recent = []
     exits = 0
     fault = None
     try:
-        program = Program(folder, env, log)
+        program = Program(folder, env, log, x)
         program.start()
         deadline = time.time() + args.minutes * 60 if args.minutes else None
-        for n in range(1, args.events + 1):
-            if deadline and time.time() > deadline:
+        bare_since = answered = time.monotonic()
+        while sent < args.events:
+            if STOP or (deadline and time.time() > deadline):
                 break
-            sent = n
             rc = program.proc.poll()
             if rc is not None:
                 report = sanitizer_report(log)
@@ -249,11 +371,34 @@ def main():
                     break
                 exits += 1
                 program.start()
+                bare_since = answered = time.monotonic()
                 continue
-            steps, what = random_event(rng, windows())
-            recent = (recent + ["%d: %s" % (n, what)])[-25:]
+            wins = windows(x)
+            if not wins:
+                # Starting or going down: nothing to send to yet. A program
+                # that stays without a window is stuck.
+                if time.monotonic() - bare_since > BARE_LIMIT:
+                    fault = "alive without a window for %d s%s" % (BARE_LIMIT, stacks(program.proc.pid))
+                    break
+                time.sleep(0.02)
+                continue
+            bare_since = time.monotonic()
+            sent += 1
+            steps, what = random_event(rng, wins)
+            recent = (recent + ["%d: %s" % (sent, what)])[-25:]
             for step in steps:
-                xdo(*step)
+                step(x)
+            x.sync()
+            # Let the program read and handle the event before the next one:
+            # a restless class, not a flood that only fills the X queue.
+            if settle(x, program):
+                answered = time.monotonic()
+            elif time.monotonic() - answered > HANG_LIMIT:
+                fault = "hung: no answer for %d s%s" % (HANG_LIMIT, stacks(program.proc.pid))
+                break
+            if sent % PROGRESS == 0:
+                print("storm: %d events, %d starts, %.1f events/s"
+                      % (sent, program.starts, sent / (time.monotonic() - began)), flush=True)
         if fault is None:
             time.sleep(0.3)
             rc = program.proc.poll()
@@ -279,7 +424,9 @@ def main():
         problems.append("initial-value columns changed")
     starts = program.starts if program else 0
     print("storm: %d events, %d starts, %d ended by the pupil (exit code 0), integrity %s"
-          % (sent if program else 0, starts, exits, state))
+          % (sent, starts, exits, state))
+    took = time.monotonic() - began
+    print("storm: %.0f s, %.1f events/s" % (took, sent / took if took else 0))
     if problems:
         print("storm: FAULT (seed %d)" % seed)
         for p in problems:
@@ -288,10 +435,13 @@ def main():
         kept = tempfile.mkdtemp(prefix="telvor2-storm.")
         shutil.copy(log, kept)
         shutil.copy(db, kept)
+        # A core dump (where the shell allows them) lands in the program's
+        # working folder, which goes with the world.
+        for name in os.listdir(folder):
+            if name == "core" or name.startswith("core."):
+                shutil.move(os.path.join(folder, name), kept)
         print("program output and database kept in: " + kept)
-        world.close()
         return 1
-    world.close()
     print("storm: no fault")
     return 0
 

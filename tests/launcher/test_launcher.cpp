@@ -273,10 +273,11 @@ TEST_F(Launcher, RealInstallersRunInTheOrderOfTheButtonsFromTheirFolders)
         return QString::fromUtf8(Read(log)).split('\n', Qt::SkipEmptyParts);
     };
     // Wait for each installer before the next click, so the log's order is
-    // the order of the clicks.
+    // the order of the clicks. Generous: on a loaded machine starting a
+    // shell can take seconds.
     const auto click = [&](void (TForm1::*slot)(), int expectedLines) {
         (window.get()->*slot)();
-        QTRY_COMPARE_WITH_TIMEOUT(lines().size(), expectedLines, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines().size(), expectedLines, 30000);
     };
     click(&TForm1::Button1Click, 1);
     click(&TForm1::Button2Click, 2);

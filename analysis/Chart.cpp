@@ -177,7 +177,7 @@ double Chart::data(int row, int column) const
 
 void Chart::setColumnLabel(const QString& label)
 {
-    if (m_labels[m_column - 1] == label && m_sets[m_column - 1]->label() == label)
+    if (m_labels[m_column - 1] == label)
         return;
     m_labels[m_column - 1] = label;
     m_sets[m_column - 1]->setLabel(label);
@@ -212,7 +212,7 @@ void Chart::setSeriesColor(int series, int red, int green, int blue)
 {
     checkCell(1, series);
     const QColor c(clampComponent(red), clampComponent(green), clampComponent(blue));
-    if (m_colors[series - 1] == c && m_sets[series - 1]->color() == c)
+    if (m_colors[series - 1] == c)
         return;
     m_colors[series - 1] = c;
     m_sets[series - 1]->setColor(c);

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -76,8 +77,12 @@ void PaintNow(Form& f)
 void Unload(Form& f)
 {
     f.Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    // The program deletes the windows of unloaded screens when its event
+    // loop goes idle; a short loop that waits lets that happen here too, so
+    // windows do not pile up from one iteration to the next.
+    QEventLoop idle;
+    QTimer::singleShot(1, &idle, &QEventLoop::quit);
+    idle.exec();
 }
 
 void ReportPaints(benchmark::State& state, long long before)
@@ -98,18 +103,34 @@ frmAnalyze& OpenAnalysis(std::int16_t type)
     return a;
 }
 
-void BM_OpenAnalysis(benchmark::State& state)
+// Loads a screen and shows it, not modally.
+Form& Shown(Form& f)
 {
-    const auto type = static_cast<std::int16_t>(state.range(0));
+    f.Load();
+    f.Show(0);
+    return f;
+}
+
+// Times opening the screen open() returns until it is painted once; the
+// unload after each opening is not timed.
+template <class Open>
+void TimeOpening(benchmark::State& state, Open open)
+{
     const long long before = g_paints->paints;
     for (auto _ : state) {
-        frmAnalyze& a = OpenAnalysis(type);
-        PaintNow(a);
+        Form& f = open();
+        PaintNow(f);
         state.PauseTiming();
-        Unload(a);
+        Unload(f);
         state.ResumeTiming();
     }
     ReportPaints(state, before);
+}
+
+void BM_OpenAnalysis(benchmark::State& state)
+{
+    const auto type = static_cast<std::int16_t>(state.range(0));
+    TimeOpening(state, [type]() -> Form& { return OpenAnalysis(type); });
 }
 BENCHMARK(BM_OpenAnalysis)->DenseRange(0, 4)->ArgName("type")->Unit(benchmark::kMillisecond);
 
@@ -149,17 +170,7 @@ void BM_OpenResults(benchmark::State& state)
 {
     frmAnalyze& a = OpenAnalysis(0);
     PaintNow(a);
-    const long long before = g_paints->paints;
-    for (auto _ : state) {
-        auto& r = Form::Get<frmSolve>();
-        r.Load();
-        r.Show(0);
-        PaintNow(r);
-        state.PauseTiming();
-        Unload(r);
-        state.ResumeTiming();
-    }
-    ReportPaints(state, before);
+    TimeOpening(state, []() -> Form& { return Shown(Form::Get<frmSolve>()); });
     Unload(a);
 }
 BENCHMARK(BM_OpenResults)->Unit(benchmark::kMillisecond);
@@ -167,21 +178,9 @@ BENCHMARK(BM_OpenResults)->Unit(benchmark::kMillisecond);
 void BM_OpenPercentages(benchmark::State& state)
 {
     frmAnalyze& a = OpenAnalysis(0);
-    auto& r = Form::Get<frmSolve>();
-    r.Load();
-    r.Show(0);
+    Form& r = Shown(Form::Get<frmSolve>());
     PaintNow(r);
-    const long long before = g_paints->paints;
-    for (auto _ : state) {
-        auto& p = Form::Get<frmPrevPososta>();
-        p.Load();
-        p.Show(0);
-        PaintNow(p);
-        state.PauseTiming();
-        Unload(p);
-        state.ResumeTiming();
-    }
-    ReportPaints(state, before);
+    TimeOpening(state, []() -> Form& { return Shown(Form::Get<frmPrevPososta>()); });
     Unload(r);
     Unload(a);
 }
@@ -189,17 +188,7 @@ BENCHMARK(BM_OpenPercentages)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMapFromMain(benchmark::State& state)
 {
-    const long long before = g_paints->paints;
-    for (auto _ : state) {
-        auto& m = Form::Get<frmMap>();
-        m.Load();
-        m.Show(0);
-        PaintNow(m);
-        state.PauseTiming();
-        Unload(m);
-        state.ResumeTiming();
-    }
-    ReportPaints(state, before);
+    TimeOpening(state, []() -> Form& { return Shown(Form::Get<frmMap>()); });
 }
 BENCHMARK(BM_OpenMapFromMain)->Unit(benchmark::kMillisecond);
 

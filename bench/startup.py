@@ -61,7 +61,7 @@ def peak_rss_kib(pid):
     return 0
 
 
-def one_run(display, dpy, cmd, env):
+def one_run(dpy, cmd, env):
     """Seconds from launch to the first mapped top-level window, and the peak
     resident memory in MiB one second after it."""
     event = ctypes.create_string_buffer(192)
@@ -118,14 +118,14 @@ def main():
         xlib.XFlush(dpy)
         # One warm-up run each: the first start of a program reads its
         # libraries from disk, which says nothing about the program.
-        one_run(display, dpy, [bare], env)
-        one_run(display, dpy, [program], env)
+        one_run(dpy, [bare], env)
+        one_run(dpy, [program], env)
         times = {"bare": [], "telvor2": []}
         rss = {"bare": [], "telvor2": []}
         ratios = []
         for _ in range(a.runs):
-            tb, mb = one_run(display, dpy, [bare], env)
-            tt, mt = one_run(display, dpy, [program], env)
+            tb, mb = one_run(dpy, [bare], env)
+            tt, mt = one_run(dpy, [program], env)
             times["bare"].append(tb)
             times["telvor2"].append(tt)
             rss["bare"].append(mb)

@@ -79,8 +79,11 @@ QString EnsureWorkingCopy(const QString& source, const QString& folder)
                            QStringLiteral("Δεν βρέθηκε το αρχείο με τα στοιχεία της πόλης (%1).")
                                .arg(QDir::toNativeSeparators(sourcePath)));
     }
+    if (QFileInfo(copy).isFile() && RecordedDigest(folder) == Digest(bytes))
+        return copy;
+
     // A source that changes while it is read (a teacher saving it) is read
-    // again, so the copy and its record always describe one version.
+    // again, so the copy and its record describe one version.
     for (int attempt = 0; attempt < 3; ++attempt) {
         QByteArray again;
         if (!ReadAll(sourcePath, again) || again == bytes)
@@ -88,9 +91,6 @@ QString EnsureWorkingCopy(const QString& source, const QString& folder)
         bytes = again;
     }
     const QByteArray digest = Digest(bytes);
-
-    if (QFileInfo(copy).isFile() && RecordedDigest(folder) == digest)
-        return copy;
 
     if (!QDir().mkpath(folder))
         throw CopyFailed(folder);

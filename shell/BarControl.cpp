@@ -289,7 +289,7 @@ void BarControl::StartSlotProgram(int i)
     // for the options this program takes for itself.
     QStringList arguments;
     if (i == 3)
-        arguments = ParseStartOptions(QCoreApplication::arguments()).passOn;
+        arguments = ArgumentsToPassOn(QCoreApplication::arguments());
 
     // The stored path is the program itself, spaces and all; a program that
     // is gone or cannot be run starts nothing, and the path stays stored.

@@ -36,13 +36,13 @@ QString StartOptionsUsage()
         "  SwitchDisplay=false          never switch the display\n");
 }
 
-StartOptions ParseStartOptions(const QStringList& arguments)
+namespace {
+// The settings part of the options: every telvor2/telvor2.conf of the
+// configuration folders, the user's own first ($XDG_CONFIG_HOME, then
+// $XDG_CONFIG_DIRS, /etc/xdg by default): the first file that sets a key
+// decides it.
+void ReadSettings(StartOptions& options)
 {
-    StartOptions options;
-
-    // Every telvor2/telvor2.conf of the configuration folders, the user's
-    // own first ($XDG_CONFIG_HOME, then $XDG_CONFIG_DIRS, /etc/xdg by
-    // default): the first file that sets a key decides it.
     const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
                                                         QStringLiteral("telvor2/telvor2.conf"));
     bool scenarioSet = false;
@@ -58,10 +58,14 @@ StartOptions ParseStartOptions(const QStringList& arguments)
             switchSet = true;
         }
     }
+}
 
-    // The program's own options are taken out; every other argument is
-    // kept, in order, for the toolbar's third program, which gets the
-    // arguments this program was started with.
+// The command-line part; the command line wins over the settings. The
+// program's own options are taken out; every other argument is kept, in
+// order, for the toolbar's third program, which gets the arguments this
+// program was started with.
+void ReadArguments(StartOptions& options, const QStringList& arguments)
+{
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--")) {
@@ -86,7 +90,22 @@ StartOptions ParseStartOptions(const QStringList& arguments)
             options.passOn << a;
         }
     }
+}
+}
+
+StartOptions ParseStartOptions(const QStringList& arguments)
+{
+    StartOptions options;
+    ReadSettings(options);
+    ReadArguments(options, arguments);
     return options;
+}
+
+QStringList ArgumentsToPassOn(const QStringList& arguments)
+{
+    StartOptions options;
+    ReadArguments(options, arguments);
+    return options.passOn;
 }
 
 const StartOptions& CurrentStartOptions() { return Current(); }

@@ -34,6 +34,10 @@ QString StartOptionsUsage();
 // the settings. Never exits the process.
 StartOptions ParseStartOptions(const QStringList& arguments);
 
+// The arguments that are not the program's own options, in order (what
+// the toolbar's third program is started with). Reads no settings.
+QStringList ArgumentsToPassOn(const QStringList& arguments);
+
 // The options of the current run; default-constructed until set.
 const StartOptions& CurrentStartOptions();
 void SetStartOptions(const StartOptions& options);

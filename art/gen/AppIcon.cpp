@@ -35,11 +35,17 @@ QString Stripes(int count, double x0, double w, double y0, double y1)
     return s;
 }
 
+// The opening of an icon drawn on a size x size grid.
+QString SvgOpen(int size)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                          "viewBox=\"0 0 %1 %1\">\n<title>Telvor 2</title>\n")
+        .arg(size);
+}
+
 QString Detailed()
 {
-    QString s = QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
-        "<title>Telvor 2</title>\n");
+    QString s = SvgOpen(64);
     s += Tile(2, 60, 12);
     // The street along the bottom edge of the tile, with its white centre line.
     s += QStringLiteral(
@@ -80,9 +86,7 @@ QString Detailed()
 QString Plain()
 {
     // On a 16-unit grid, so every edge falls on a pixel edge at 16 px.
-    QString s = QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
-        "<title>Telvor 2</title>\n");
+    QString s = SvgOpen(16);
     s += Tile(0, 16, 3);
     s += QStringLiteral(
              "<rect x=\"3\" y=\"7\" width=\"10\" height=\"7\" fill=\"%1\"/>\n"

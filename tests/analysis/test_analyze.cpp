@@ -2,6 +2,7 @@
 // the map colours, charts and legends, edits through the input dialogs, the
 // seasonality panel, the results button, and calculations that fail after a
 // pupil's entry.
+#include "ScenarioCopy.h"
 #include "BoxWatcher.h"
 #include "Button.h"
 #include "Chart.h"
@@ -62,10 +63,7 @@ protected:
         ResetGeneralState();
         ResetSharedDataEnv();
         QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-        db = dir.path() + QStringLiteral("/data2000.mdb");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), db));
-        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
-        SetDatabaseFile(db);
+        db = UseScenarioCopy(dir);
         SetDisplayModeComponent(std::make_unique<NoDisplay>());
         SetScreenSizeSource([] { return QSize(800, 600); });
         SetProgramFolder(TELVOR2_PROGRAM_DIR);

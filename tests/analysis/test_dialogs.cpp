@@ -1,6 +1,7 @@
 // The five input dialogs of the analysis screen: headers, what OK, Cancel and
 // the initial-value button hand back, keys and focus, refused entries and
 // placement near the screen's edges.
+#include "ScenarioCopy.h"
 #include "Button.h"
 #include "Connection.h"
 #include "DisplayMode.h"
@@ -48,10 +49,7 @@ protected:
         ResetSharedDataEnv();
         QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
         g_AppPath = QStringLiteral(TELVOR2_PROGRAM_DIR "/");
-        const QString db = dir.path() + QStringLiteral("/data2000.mdb");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), db));
-        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
-        SetDatabaseFile(db);
+        UseScenarioCopy(dir);
     }
     void TearDown() override
     {

@@ -3,7 +3,7 @@
 # medium (so it finds the medium by its own place), installers that record
 # their runs, the buttons clicked in order, the shared files copied through
 # --shared-files, and out through the exit button.
-# Usage: launchdesk_e2e.sh LAUNCHDESK   (run under xvfb-run)
+# Usage: launchdesk_e2e.sh LAUNCHDESK   (on a private X server: tests/support/with_xvfb.sh)
 set -u
 launchdesk=$1
 [ -n "${DISPLAY:-}" ] || { echo "no X display"; exit 77; }

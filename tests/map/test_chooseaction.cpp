@@ -1,6 +1,7 @@
 // The action chooser of the map screen and the question before a
 // store-category analysis: the shared state a choice leaves, the analysis
 // screen opened modally, keys, closing on focus loss and placement.
+#include "ScenarioCopy.h"
 #include "BoxWatcher.h"
 #include "Button.h"
 #include "Connection.h"
@@ -53,10 +54,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ResetGeneralState();
         ResetSharedDataEnv();
-        const QString db = dir.path() + QStringLiteral("/data2000.mdb");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), db));
-        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
-        SetDatabaseFile(db);
+        UseScenarioCopy(dir);
         SetDisplayModeComponent(std::make_unique<NoDisplay>());
         SetScreenSizeSource([] { return QSize(800, 600); });
         SetProgramFolder(TELVOR2_PROGRAM_DIR);

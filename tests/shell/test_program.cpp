@@ -2,6 +2,7 @@
 // end-of-program handling (the event loop ends once no screen is left), real
 // message boxes and real mouse clicks, inside the application's own event
 // loop. Only the display switch is the platform's stand-in (offscreen).
+#include "ScenarioCopy.h"
 #include "Application.h"
 #include "RunTimeError.h"
 #include "BarControl.h"
@@ -41,10 +42,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ResetGeneralState();
         ResetSharedDataEnv();
-        const QString db = dir.filePath(QStringLiteral("data2000.mdb"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), db));
-        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
-        SetDatabaseFile(db);
+        UseScenarioCopy(dir);
         SetProgramFolder(TELVOR2_PROGRAM_DIR);
         InstallProgramHooks();
     }

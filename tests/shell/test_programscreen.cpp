@@ -2,6 +2,7 @@
 // the titles the window system shows for each screen. The display server's
 // mode switch and monitor size are the only stand-ins: the screens, their
 // placement and the start-up are the program's own.
+#include "ScenarioCopy.h"
 #include "Application.h"
 #include "Connection.h"
 #include "DisplayMode.h"
@@ -79,10 +80,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ResetGeneralState();
         ResetSharedDataEnv();
-        const QString db = dir.filePath(QStringLiteral("data2000.mdb"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), db));
-        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
-        SetDatabaseFile(db);
+        UseScenarioCopy(dir);
         SetProgramFolder(TELVOR2_PROGRAM_DIR);
         SetDisplayModeComponent(std::make_unique<FakeDisplayMode>(&display));
         SetScreenSizeSource([this] { return display.monitor.size(); });

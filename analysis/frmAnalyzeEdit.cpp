@@ -69,7 +69,7 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
     line->setStyleSheet(QStringLiteral("background: black;"));
 
     btnHide = FaceButton(panel, QStringLiteral("panelclose"), QStringLiteral("panelclose_mask"), 255, {275, 2}, true);
-    QObject::connect(btnHide, &Button::Click, w, [this] { btnHide_Click(); });
+    QObject::connect(btnHide, &Button::Click, w, GuardedSlot([this] { btnHide_Click(); }));
 
     const QString texts[3] = {QStringLiteral("1. Ομοιόμορφη μεταβολή της ζήτησης"),
                               QStringLiteral("2. Μεταβολή ανάλογη του εισοδήματος"),
@@ -81,7 +81,7 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
         o->setGeometry(14, tops[i] - 2, 277, 17);
         o->setFont(f);
         o->setStyleSheet(QStringLiteral("background: white; color: black;"));
-        QObject::connect(o, &QRadioButton::clicked, w, [this, i] { optOptions_Click(i); });
+        QObject::connect(o, &QRadioButton::clicked, w, GuardedSlot([this, i] { optOptions_Click(i); }));
         optOptions[static_cast<std::size_t>(i)] = o;
     }
 
@@ -101,7 +101,7 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
     cmdInsert = new QPushButton(QStringLiteral("Εισαγωγή"), panel);
     cmdInsert->setGeometry(94, 59, 61, 19);
     cmdInsert->setFont(f);
-    QObject::connect(cmdInsert, &QPushButton::clicked, w, [this] { cmdInsert_Click(); });
+    QObject::connect(cmdInsert, &QPushButton::clicked, w, GuardedSlot([this] { cmdInsert_Click(); }));
 }
 
 void frmAnalyze::ResetSeason()

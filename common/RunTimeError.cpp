@@ -42,3 +42,24 @@ RunTimeError RunTimeError::InvalidPicture(const QString& path)
             QStringLiteral("Η εικόνα «%1» είναι χαλασμένη και δεν μπορεί να εμφανιστεί (%2).")
                 .arg(QFileInfo(path).fileName(), path)};
 }
+
+namespace {
+FatalErrorHandler g_fatalErrorHandler = nullptr;
+}
+
+void SetFatalErrorHandler(FatalErrorHandler handler) { g_fatalErrorHandler = handler; }
+
+void RunGuarded(const std::function<void()>& handler)
+{
+    if (!g_fatalErrorHandler) {
+        handler();
+        return;
+    }
+    try {
+        handler();
+    } catch (const RunTimeError& e) {
+        g_fatalErrorHandler(e);
+    } catch (const std::exception& e) {
+        g_fatalErrorHandler(RunTimeError::Unexpected(e));
+    }
+}

@@ -3,6 +3,7 @@
 // the screens and the top-level handler report failures to the pupil.
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace ErrNo {
@@ -40,3 +41,23 @@ private:
     QString m_description;
     std::string m_what;
 };
+
+// Qt calls our code (an event handler, a slot) from its own frames, which
+// are built without exception cleanup: an error unwinding through them
+// leaks what they hold and leaves their state half-done. Every place where
+// Qt enters our code therefore runs its handler through RunGuarded, which
+// stops a RunTimeError (or any other std::exception) right there and hands
+// it to the program's fatal error handler. Without a handler (the unit
+// tests, which check what throws) the error goes on as before.
+using FatalErrorHandler = void (*)(const RunTimeError&);
+void SetFatalErrorHandler(FatalErrorHandler handler);
+void RunGuarded(const std::function<void()>& handler);
+
+// A slot without arguments for QObject::connect that runs `f` through
+// RunGuarded (the signal's own arguments are dropped, as for any slot that
+// takes none).
+template <class F>
+auto GuardedSlot(F f)
+{
+    return [f = std::move(f)] { RunGuarded(f); };
+}

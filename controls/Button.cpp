@@ -415,66 +415,78 @@ void Button::paintEvent(QPaintEvent*)
 
 void Button::mousePressEvent(QMouseEvent* e)
 {
-    m_clickArmed = true;
-    m_afterDblClick = false;
-    ShowPressedLook();
-    const QPointF pos = e->position();
-    emit MouseDown(VbButton(e->button()), VbShift(e->modifiers()), float(pos.x() * Twips), float(pos.y() * Twips));
+    RunGuarded([&] {
+        m_clickArmed = true;
+        m_afterDblClick = false;
+        ShowPressedLook();
+        const QPointF pos = e->position();
+        emit MouseDown(VbButton(e->button()), VbShift(e->modifiers()), float(pos.x() * Twips), float(pos.y() * Twips));
+    });
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool click = m_clickArmed && !m_afterDblClick && HitsShape(e->position().toPoint());
-    if (e->buttons() == Qt::NoButton)
-        m_clickArmed = false;
-    m_afterDblClick = false;
-    ShowNormalLook();
-    const QPointF pos = e->position();
-    QPointer<Button> self(this);
-    emit MouseUp(VbButton(e->button()), VbShift(e->modifiers()), float(pos.x() * Twips), float(pos.y() * Twips));
-    if (click && self)
-        emit Click();
+    RunGuarded([&] {
+        const bool click = m_clickArmed && !m_afterDblClick && HitsShape(e->position().toPoint());
+        if (e->buttons() == Qt::NoButton)
+            m_clickArmed = false;
+        m_afterDblClick = false;
+        ShowNormalLook();
+        const QPointF pos = e->position();
+        QPointer<Button> self(this);
+        emit MouseUp(VbButton(e->button()), VbShift(e->modifiers()), float(pos.x() * Twips), float(pos.y() * Twips));
+        if (click && self)
+            emit Click();
+    });
 }
 
 void Button::mouseDoubleClickEvent(QMouseEvent*)
 {
-    // The second press of a double click: no pressed look, no MouseDown,
-    // and its release raises MouseUp without a second Click.
-    m_afterDblClick = true;
-    emit DblClick();
+    RunGuarded([&] {
+        // The second press of a double click: no pressed look, no MouseDown,
+        // and its release raises MouseUp without a second Click.
+        m_afterDblClick = true;
+        emit DblClick();
+    });
 }
 
 void Button::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPointF pos = e->position();
-    emit MouseMove(VbButtons(e->buttons()), VbShift(e->modifiers()), float(pos.x() * Twips), float(pos.y() * Twips));
+    RunGuarded([&] {
+        const QPointF pos = e->position();
+        emit MouseMove(VbButtons(e->buttons()), VbShift(e->modifiers()), float(pos.x() * Twips), float(pos.y() * Twips));
+    });
 }
 
 void Button::keyPressEvent(QKeyEvent* e)
 {
-    const int code = VbKeyCode(e);
-    if (code == 32)
-        ShowPressedLook();
-    QPointer<Button> self(this);
-    emit KeyDown(code, VbShift(e->modifiers()));
-    if (self && !e->text().isEmpty())
-        emit KeyPress(e->text().at(0).unicode());
-    e->accept();
+    RunGuarded([&] {
+        const int code = VbKeyCode(e);
+        if (code == 32)
+            ShowPressedLook();
+        QPointer<Button> self(this);
+        emit KeyDown(code, VbShift(e->modifiers()));
+        if (self && !e->text().isEmpty())
+            emit KeyPress(e->text().at(0).unicode());
+        e->accept();
+    });
 }
 
 void Button::keyReleaseEvent(QKeyEvent* e)
 {
-    // A held key repeats its KeyDown only; the one KeyUp comes when it is
-    // really released.
-    if (e->isAutoRepeat()) {
+    RunGuarded([&] {
+        // A held key repeats its KeyDown only; the one KeyUp comes when it is
+        // really released.
+        if (e->isAutoRepeat()) {
+            e->accept();
+            return;
+        }
+        const int code = VbKeyCode(e);
+        if (code == 32)
+            ShowNormalLook();
+        emit KeyUp(code, VbShift(e->modifiers()));
         e->accept();
-        return;
-    }
-    const int code = VbKeyCode(e);
-    if (code == 32)
-        ShowNormalLook();
-    emit KeyUp(code, VbShift(e->modifiers()));
-    e->accept();
+    });
 }
 
 void Button::resizeEvent(QResizeEvent*)

@@ -4,6 +4,7 @@
 #include "mdlForms.h"
 #include "mdlGeneral.h"
 
+#include "RunTimeError.h"
 #include <QCheckBox>
 #include "MsgBox.h"
 
@@ -28,7 +29,7 @@ void frmMapType::Form_Load()
         box->setStyleSheet(style);
         box->setCursor(HandCursor());
         CheckMap[i] = box;
-        QObject::connect(box, &QCheckBox::toggled, w, [this, i] { CheckMap_Click(i); });
+        QObject::connect(box, &QCheckBox::toggled, w, GuardedSlot([this, i] { CheckMap_Click(i); }));
     }
 
     Loading = true;

@@ -33,7 +33,7 @@ void frmGraph::Form_Load()
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(8);
     cmdClose->setFont(f);
-    QObject::connect(cmdClose, &QPushButton::clicked, w, [this] { cmdClose_Click(); });
+    QObject::connect(cmdClose, &QPushButton::clicked, w, GuardedSlot([this] { cmdClose_Click(); }));
     cmdClose->setFocus();
 
     // Named after the button that opened it on the results screen.

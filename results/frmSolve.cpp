@@ -89,23 +89,23 @@ void frmSolve::Form_Load()
     lblHead->setText(LoadResString(120));
 
     btnClose = NewButton(w, Face::Close, {652, 4}, false);
-    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    QObject::connect(btnClose, &Button::Click, w, GuardedSlot([this] { btnClose_Click(); }));
     QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
     QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
 
     cmdShowPos = NewCommand(w, QStringLiteral("Ποσοστά"), {571, 5, 74, 16});
     cmdShowPos->setToolTip(QStringLiteral("Ποσοστά κάλυψης ανά γειτονιά και πολυκατάστημα"));
-    QObject::connect(cmdShowPos, &QPushButton::clicked, w, [this] { cmdShowPos_Click(); });
+    QObject::connect(cmdShowPos, &QPushButton::clicked, w, GuardedSlot([this] { cmdShowPos_Click(); }));
 
     cmdExportToExcel = NewCommand(w, QStringLiteral("Μεταφορά σε Excel"), {20, 26, 121, 21});
-    QObject::connect(cmdExportToExcel, &QPushButton::clicked, w, [this] { cmdExportToExcel_Click(); });
+    QObject::connect(cmdExportToExcel, &QPushButton::clicked, w, GuardedSlot([this] { cmdExportToExcel_Click(); }));
 
     const QString graphCaptions[] = {QStringLiteral("Τιμές Προϊόντος"), QStringLiteral("Εισόδημα")};
     const int graphX[] = {231, 396};
     for (int i = 0; i < 2; ++i) {
         cmdGraph[i] = NewCommand(w, graphCaptions[i], {graphX[i], 26, 95, 21});
         cmdGraph[i]->hide();
-        QObject::connect(cmdGraph[i], &QPushButton::clicked, w, [this, i] { cmdGraph_Click(i); });
+        QObject::connect(cmdGraph[i], &QPushButton::clicked, w, GuardedSlot([this, i] { cmdGraph_Click(i); }));
     }
 
     // The table: four columns with their headings, a line under the

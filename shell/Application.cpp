@@ -62,6 +62,7 @@ void HandleFatalError(const RunTimeError& e)
 void InstallProgramHooks()
 {
     SetAllFormsUnloadedHandler([] { QCoreApplication::exit(0); });
+    SetFatalErrorHandler(HandleFatalError);
     InstallTerminationSignals();
 }
 

@@ -130,16 +130,18 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         m_armed = true;
-        m_bar.imgBtn_MouseDown(m_index, e->modifiers());
+        RunGuarded([&] { m_bar.imgBtn_MouseDown(m_index, e->modifiers()); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         const bool click = m_armed && rect().contains(e->position().toPoint());
         m_armed = false;
         QPointer<BarControl> bar(&m_bar);
-        m_bar.imgBtn_MouseUp(m_index);
-        if (click && bar)
-            m_bar.imgBtn_Click(m_index);
+        RunGuarded([&] {
+            m_bar.imgBtn_MouseUp(m_index);
+            if (click && bar)
+                m_bar.imgBtn_Click(m_index);
+        });
     }
     void mouseDoubleClickEvent(QMouseEvent*) override
     {

@@ -141,20 +141,25 @@ bool FormWindow::event(QEvent* e)
     // screen's business, and would load the screen again.
     if (m_owner.m_window != this)
         return QWidget::event(e);
-    if (m_owner.Form_Event(e))
-        return true;
-    switch (e->type()) {
-    case QEvent::WindowActivate:
-        m_owner.Form_Activate();
-        break;
-    case QEvent::WindowDeactivate:
-        if (!m_owner.HasOpenBox())
-            m_owner.Form_Deactivate();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(e);
+    bool handled = false;
+    RunGuarded([&] {
+        if (m_owner.Form_Event(e)) {
+            handled = true;
+            return;
+        }
+        switch (e->type()) {
+        case QEvent::WindowActivate:
+            m_owner.Form_Activate();
+            break;
+        case QEvent::WindowDeactivate:
+            if (!m_owner.HasOpenBox())
+                m_owner.Form_Deactivate();
+            break;
+        default:
+            break;
+        }
+    });
+    return handled || QWidget::event(e);
 }
 
 void FormWindow::paintEvent(QPaintEvent*)
@@ -164,7 +169,7 @@ void FormWindow::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!m_owner.m_picture.isNull())
         p.drawImage(0, 0, m_owner.m_picture);
-    m_owner.Form_Paint(p);
+    RunGuarded([&] { m_owner.Form_Paint(p); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)
@@ -172,7 +177,7 @@ void FormWindow::closeEvent(QCloseEvent* e)
     // The screen decides; the window itself is destroyed by Unload.
     e->ignore();
     if (!m_owner.m_unloading && m_owner.m_window == this)
-        m_owner.Form_QueryClose();
+        RunGuarded([&] { m_owner.Form_QueryClose(); });
 }
 
 Form::Form(QString name) : m_name(std::move(name)) {}
@@ -314,11 +319,13 @@ public:
         auto* ke = static_cast<QKeyEvent*>(e);
         Form& f = fw->Owner();
         const int code = VbKeyCode(ke);
-        if (code)
-            f.Form_KeyDown(code, VbShift(ke->modifiers()));
-        const int ascii = KeyAsciiOf(ke);
-        if (ascii && f.IsLoaded())
-            f.Form_KeyPress(ascii);
+        RunGuarded([&] {
+            if (code)
+                f.Form_KeyDown(code, VbShift(ke->modifiers()));
+            const int ascii = KeyAsciiOf(ke);
+            if (ascii && f.IsLoaded())
+                f.Form_KeyPress(ascii);
+        });
         return false;
     }
 };

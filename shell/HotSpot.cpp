@@ -1,6 +1,7 @@
 #include "HotSpot.h"
 #include "HandCursor.h"
 
+#include "RunTimeError.h"
 #include <QMouseEvent>
 
 HotSpot::HotSpot(QWidget* parent, const QRect& geometry, bool handCursor) : QWidget(parent)
@@ -19,13 +20,17 @@ void HotSpot::mousePressEvent(QMouseEvent* e)
 
 void HotSpot::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    if (click)
-        emit Click();
+    RunGuarded([&] {
+        const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+        m_pressed = false;
+        if (click)
+            emit Click();
+    });
 }
 
 void HotSpot::mouseMoveEvent(QMouseEvent*)
 {
-    emit MouseMove();
+    RunGuarded([&] {
+        emit MouseMove();
+    });
 }

@@ -1,6 +1,7 @@
 #include "frmAction.h"
 #include "Button.h"
 #include "ProgramScreen.h"
+#include "RunTimeError.h"
 
 
 void frmAction::Form_Load()
@@ -24,7 +25,7 @@ void frmAction::Form_Load()
 
     Timer1 = new QTimer(w);
     Timer1->setInterval(100);
-    QObject::connect(Timer1, &QTimer::timeout, w, [this] { Timer1_Timer(); });
+    QObject::connect(Timer1, &QTimer::timeout, w, GuardedSlot([this] { Timer1_Timer(); }));
     m_Ticks = 0;
 }
 

@@ -54,6 +54,8 @@ import matrix as M   # noqa: E402  the world, the program run and the steps of t
 
 SKIP = M.SKIP
 EXECUTABLES = {"telvor2", "telvor2-display-guard", "telvor2-scenario", "launchdesk"}
+# How long a program that stops after its message may take to end.
+WIND_DOWN = 2.0
 BAD_OUTPUT = ("double free", "Segmentation", "AddressSanitizer", "runtime error")
 ENGLISH_WORDS = ("file not found", "invalid picture", "division by zero", "overflow", "error", "cannot",
                  "database", "scenario", "not found", "sqlite", "query")
@@ -399,9 +401,14 @@ def answer_boxes(s):
                     lambda: f"the message box stays after Return; visible {s.windows()}")
             if s.proc.poll() is not None:
                 return texts, STOPS
-            time.sleep(0.3)
-            if s.proc.poll() is not None:
+            # A program that stops after its message takes a moment to wind
+            # down (a sanitizer build checks the whole heap on the way out):
+            # it has gone on only if it still runs a while later.
+            try:
+                s.proc.wait(WIND_DOWN)
                 return texts, STOPS
+            except subprocess.TimeoutExpired:
+                pass
             if "box" not in s.windows():
                 return texts, GOES_ON
         raise M.Failure(f"more than five message boxes in a row: {texts}")

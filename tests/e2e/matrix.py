@@ -205,7 +205,8 @@ class Session:
         self.err.flush()
         self.err.seek(0)
         lines = [l.rstrip() for l in self.err.read().splitlines() if l.strip()]
-        return " | ".join(lines[-4:])
+        # TELVOR2_STDERR_LINES=200 shows a whole sanitizer report.
+        return " | ".join(lines[-int(os.environ.get("TELVOR2_STDERR_LINES", "4")):])
 
     def ended(self):
         code = self.proc.poll()

@@ -1,0 +1,73 @@
+#include "ExplainParts.h"
+
+#include "ProgramScreen.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace explain {
+
+QFont Sans(double points, bool bold)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* Text(QWidget* parent, const QRect& r, double points, bool bold, int alignment)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(r);
+    l->setFont(Sans(points, bold));
+    l->setAlignment(Qt::Alignment(alignment));
+    l->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    return l;
+}
+
+void CentreOnOwner(QWidget* w)
+{
+    QWidget* owner = QApplication::activeWindow();
+    const QRect area = owner && owner != w ? owner->frameGeometry() : ProgramScreenRect();
+    if (area.isValid())
+        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+}
+
+QString Whole(double value)
+{
+    // nearbyint rounds in the current mode, to nearest with halves to even.
+    return QString::number(std::nearbyint(value), 'f', 0);
+}
+
+void StoreChoice::Choose(int store)
+{
+    if (store >= 1 && store <= 5)
+        buttons[static_cast<std::size_t>(store - 1)]->setChecked(true);
+}
+
+StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<void(int)>& chosen)
+{
+    StoreChoice c;
+    c.group = new QButtonGroup(parent);
+    c.group->setExclusive(true);
+    for (int s = 1; s <= 5; ++s) {
+        auto* b = new QPushButton(QStringLiteral("Π%1").arg(s), parent);
+        b->setGeometry(x + (s - 1) * 52, y, 46, 24);
+        b->setFont(Sans(9, true));
+        b->setCheckable(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setToolTip(QStringLiteral("Πολυκατάστημα Π%1").arg(s));
+        c.group->addButton(b, s);
+        c.buttons[static_cast<std::size_t>(s - 1)] = b;
+    }
+    QObject::connect(c.group, &QButtonGroup::idClicked, parent, [chosen](int s) { chosen(s); });
+    return c;
+}
+
+}  // namespace explain

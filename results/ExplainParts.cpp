@@ -63,6 +63,13 @@ StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<vo
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setToolTip(QStringLiteral("Πολυκατάστημα Π%1").arg(s));
+        // The chosen store reads at a glance: dark, like the title band.
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton { color: #1d3557; background: #f4f7fb; border: 1px solid #8fa6c1; border-radius: 4px; }"
+            "QPushButton:hover { background: #e3ecf7; }"
+            "QPushButton:focus { border: 2px solid #1d3557; }"
+            "QPushButton:checked { color: white; background: #1d3557; border: 1px solid #10223a; }"
+            "QPushButton:checked:focus { border: 2px solid #e9a23b; }"));
         c.group->addButton(b, s);
         c.buttons[static_cast<std::size_t>(s - 1)] = b;
     }

@@ -287,6 +287,8 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             Save("frmSolve_price", Grab(solve.Window()));
             solve.rowStore[2]->setFocus();
+            QCoreApplication::processEvents();
+            Save("frmSolve_price_row_chosen", Grab(solve.Window()));
             QTimer::singleShot(50, [&] {
                 Save("frmBreakdown_price", Over(solve.Window(), Form::Get<frmBreakdown>().Window()));
                 Form::Get<frmBreakdown>().btnClose_Click();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,6 +45,33 @@ QString Whole(double value)
     return QString::number(std::nearbyint(value), 'f', 0);
 }
 
+namespace {
+// A store's button: the left and right (or up and down) arrows choose the
+// store beside it, as in a row of options.
+class StoreButton : public QPushButton {
+public:
+    StoreButton(const QString& text, QWidget* parent, std::function<void(int)> step)
+        : QPushButton(text, parent), m_step(std::move(step))
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: m_step(-1); break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: m_step(1); break;
+        default: QPushButton::keyPressEvent(e); break;
+        }
+    }
+
+private:
+    std::function<void(int)> m_step;
+};
+}
+
 void StoreChoice::Choose(int store)
 {
     if (store >= 1 && store <= 5)
@@ -56,7 +84,13 @@ StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<vo
     c.group = new QButtonGroup(parent);
     c.group->setExclusive(true);
     for (int s = 1; s <= 5; ++s) {
-        auto* b = new QPushButton(QStringLiteral("Π%1").arg(s), parent);
+        QButtonGroup* group = c.group;
+        auto* b = new StoreButton(QStringLiteral("Π%1").arg(s), parent, [group, s](int by) {
+            if (QAbstractButton* next = group->button(s + by)) {
+                next->setFocus(Qt::OtherFocusReason);
+                next->click();
+            }
+        });
         b->setGeometry(x + (s - 1) * 52, y, 46, 24);
         b->setFont(Sans(9, true));
         b->setCheckable(true);

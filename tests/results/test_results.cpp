@@ -670,12 +670,18 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
     QTest::keyClick(solveScreen().rowStore[2], Qt::Key_Down);
     EXPECT_TRUE(solveScreen().rowStore[3]->hasFocus());
     int shown = 0;
+    int afterRight = 0;
     QTimer::singleShot(0, [&] {
-        shown = Form::Get<frmBreakdown>().Store();
-        Form::Get<frmBreakdown>().btnClose_Click();
+        auto& b = Form::Get<frmBreakdown>();
+        shown = b.Store();
+        // The arrows move between the stores of the breakdown itself.
+        QTest::keyClick(b.cmdStore[3], Qt::Key_Right);
+        afterRight = b.Store();
+        b.btnClose_Click();
     });
     QTest::keyClick(solveScreen().rowStore[3], Qt::Key_Return);
     EXPECT_EQ(shown, 4);
+    EXPECT_EQ(afterRight, 5);
 }
 
 // The demand curve of the price analysis: from half to twice the chosen

@@ -80,8 +80,8 @@ void frmBreakdown::ShowStore(int s)
     const auto i = static_cast<std::size_t>(s - 1);
     cmdStore[i]->setChecked(true);
     const bool income = CountsIncome(m_Model);
-    const QString what = income ? QStringLiteral("εισόδημα") : QStringLiteral("καταναλωτές");
-    lblCaption->setText(QStringLiteral("Από πού προέρχονται οι %1 του Π%2").arg(what).arg(s));
+    lblCaption->setText(income ? QStringLiteral("Από πού προέρχεται το εισόδημα του Π%1").arg(s)
+                               : QStringLiteral("Από πού προέρχονται οι καταναλωτές του Π%1").arg(s));
     SetTitle(lblCaption->text());
 
     const StoreDemand& store = m_terms[i];

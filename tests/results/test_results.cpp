@@ -636,11 +636,12 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
         QList<QStringList> lines2, lines5;
         int shown = 0;
         bool noneSaid = false;
-        QString axis;
+        QString axis, caption;
         QTimer::singleShot(0, [&] {
             shown = b.Store();
             lines2 = b.Lines();
             axis = b.chtTerms->axisTitle(1);
+            caption = b.lblCaption->text();
             emit b.cmdStore[4]->click();   // the pupil moves to Π5
             lines5 = b.Lines();
             noneSaid = !b.lblNone->isHidden() && b.lblNone->text().contains("καμία γειτονιά");
@@ -650,6 +651,8 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
         EXPECT_FALSE(b.IsLoaded());
         EXPECT_EQ(shown, 2);
         EXPECT_EQ(axis, c.axis);
+        EXPECT_EQ(caption, QString(c.axis) == "Εισόδημα" ? "Από πού προέρχεται το εισόδημα του Π2"
+                                                         : "Από πού προέρχονται οι καταναλωτές του Π2");
         ASSERT_EQ(lines2.size(), 2);
         EXPECT_EQ(lines2[0], c.store2);
         EXPECT_EQ(lines2[1], QStringList({"Σύνολο", QString::number(f.Initial()[1]), QString::number(f.Final()[1]),

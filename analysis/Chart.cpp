@@ -281,11 +281,21 @@ void Chart::rebuildSeries()
     }
     // One row needs no category names: the axis title says what the bars are.
     QStringList categories;
-    for (int r = 1; r <= m_rows; ++r)
-        categories.append(m_rows == 1 ? QStringLiteral(" ") : QString::number(r));
+    for (int r = 1; r <= m_rows; ++r) {
+        if (r <= m_rowLabels.size())
+            categories.append(m_rowLabels[r - 1]);
+        else
+            categories.append(m_rows == 1 ? QStringLiteral(" ") : QString::number(r));
+    }
     m_axisX->clear();
     m_axisX->append(categories);
     updateValueAxis();
+}
+
+void Chart::setRowLabels(const QStringList& labels)
+{
+    m_rowLabels = labels;
+    rebuildSeries();
 }
 
 void Chart::ShareValueAxis(Chart& first, Chart& second)

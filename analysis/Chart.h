@@ -66,6 +66,10 @@ public:
     QString columnLabel(int column) const;
 
     // Title along axis 0 (categories) or 1 (values).
+    // Names of the rows along the category axis; without them the rows are
+    // numbered (and a single row is left unnamed).
+    void setRowLabels(const QStringList& labels);
+
     void setAxisTitle(int axis, const QString& text);
     QString axisTitle(int axis) const;
 
@@ -124,6 +128,7 @@ private:
     QStringList m_labels;
     QVector<QColor> m_colors;
     QString m_axisTitle[2];
+    QStringList m_rowLabels;
     int m_fillStyle = ChartStyle::FillNull;
     int m_brushStyle = ChartStyle::BrushSolid;
     QColor m_fillColor{Qt::white};

@@ -11,6 +11,7 @@
 #include "Skin.h"
 #include "Strings.h"
 #include "clsPopulation.h"
+#include "clsSolve.h"
 #include "frmHelp.h"
 #include "frmSolve.h"
 #include "mdlGeneral.h"
@@ -105,6 +106,9 @@ void frmAnalyze::Form_Load()
     SetAnalysisData(clsPop.get());
     clsPop->DefaultValues();
     ResetSeason();
+    // Each opening starts a new list of experiments, as it starts from the
+    // initial values.
+    m_Experiments.clear();
 
     QString caption = LoadResString(118) + QStringLiteral(" - ") + LoadResString(122 + m_AnalyzeType);
     if (m_AnalyzeType == 2)
@@ -285,4 +289,30 @@ void frmAnalyze::Redraw()
 bool frmAnalyze::IncomeView() const
 {
     return g_AnalyzeType == 1 || (g_AnalyzeType == 2 && m_SubType != 0);
+}
+
+// --- the pupil's experiments -------------------------------------------------
+
+void frmAnalyze::RecordExperiment(const QString& change, double from, double to)
+{
+    if (from == to)
+        return;
+    const std::optional<DemandModel> model = ModelFor(g_SubType, m_SubType, g_SeasonOption);
+    if (!model)
+        return;
+    Experiment e{change, from, to, {}, 0};
+    std::array<std::int32_t, 6> before{};
+    std::array<std::int32_t, 6> after{};
+    try {
+        // A calculation of its own: the shared one's total belongs to the
+        // screens that ran it.
+        clsSolve solve;
+        e.total = solve.Solve(*model, before, after);
+    } catch (const RunTimeError&) {
+        // The change was drawn with this same calculation a moment ago; if it
+        // cannot be repeated now there are no figures to keep.
+        return;
+    }
+    std::copy_n(after.begin(), 5, e.served.begin());
+    m_Experiments.push_back(e);
 }

@@ -8,6 +8,7 @@
 // frmAnalyzeMap.cpp (map rendering and legends), frmAnalyzeEdit.cpp (clicks
 // on the map, the input dialogs, the seasonality panel),
 // frmAnalyzeCharts.cpp (the two charts).
+#include "Experiments.h"
 #include "Form.h"
 #include "MapShape.h"
 
@@ -147,6 +148,10 @@ public:
     void lblPrice_MouseDown(int index, QPointF pos);
     void lblPrice_Click(int index);
 
+    // The changes the pupil confirmed since this opening of the screen, in
+    // order, each with what the stores serve right after it.
+    const ExperimentList& Experiments() const { return m_Experiments; }
+
     // Where the next input dialog opens, in twips.
     std::int32_t DialogX() const { return m_DialogX; }
     std::int32_t DialogY() const { return m_DialogY; }
@@ -172,7 +177,7 @@ private:
     // the change had redrawn, and the pupil is told why; the screen stays
     // usable. False when the change failed.
     bool Guarded(const std::function<void()>& change, const std::function<void()>& undo);
-    void ApplyEdit(const std::function<void()>& apply, const std::function<void()>& undo);
+    bool ApplyEdit(const std::function<void()>& apply, const std::function<void()>& undo);
     void Redraw();
     void ReportMessage(const QString& text);
     static QString CalculationMessage(const RunTimeError& e);
@@ -183,6 +188,12 @@ private:
     void ShowSeasonPercentage();
     void FitLegendText(std::size_t i);
 
+    // Adds a confirmed change to the experiments, with the stores' figures
+    // as the results screen would show them now; a change to the same value
+    // is no experiment.
+    void RecordExperiment(const QString& change, double from, double to);
+
     std::int32_t m_DialogX = 0;
     std::int32_t m_DialogY = 0;
+    ExperimentList m_Experiments;
 };

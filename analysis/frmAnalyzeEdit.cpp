@@ -141,6 +141,11 @@ void frmAnalyze::optOptions_Click(int index)
     cmdInsert->setEnabled(false);
     const std::int16_t previous = g_SeasonOption;
     g_SeasonOption = static_cast<std::int16_t>(index);
+    // The set-up's choice of the first way is no experiment of the pupil.
+    const auto record = [this, previous, index] {
+        if (!m_FormAction)
+            RecordExperiment(QStringLiteral("Τρόπος εποχικότητας"), previous + 1, index + 1);
+    };
     switch (index) {
     case 0:
         txtPerc->setEnabled(true);
@@ -148,6 +153,7 @@ void frmAnalyze::optOptions_Click(int index)
         cmdInsert->setEnabled(true);
         if (picEpoxikotita->isVisible())
             txtPerc->setFocus();
+        record();
         break;
     case 1:
         if (Guarded([this] { ShowPopulation(); RefreshMarkers(); },
@@ -156,11 +162,14 @@ void frmAnalyze::optOptions_Click(int index)
                         if (previous >= 0 && previous < 3)
                             optOptions[static_cast<std::size_t>(previous)]->setChecked(true);
                         ShowPopulation();
-                    }))
+                    })) {
             picEpoxikotita->hide();
+            record();
+        }
         break;
     case 2:
         picEpoxikotita->hide();
+        record();
         break;
     default:
         break;
@@ -185,11 +194,12 @@ void frmAnalyze::cmdInsert_Click()
     const double previous = g_SeasonPerc;
     g_SeasonPerc = *value;
     picEpoxikotita->hide();
-    Guarded([this] { ShowPopulation(); RefreshMarkers(); },
-            [this, previous] {
-                g_SeasonPerc = previous;
-                ShowPopulation();
-            });
+    if (Guarded([this] { ShowPopulation(); RefreshMarkers(); },
+                [this, previous] {
+                    g_SeasonPerc = previous;
+                    ShowPopulation();
+                }))
+        RecordExperiment(QStringLiteral("Εποχικότητα (%)"), previous, g_SeasonPerc);
 }
 
 // --- presses on the map -------------------------------------------------------
@@ -248,6 +258,9 @@ void frmAnalyze::EditNeighbourhood(int n)
         return;
     std::function<void()> apply;
     std::function<void()> undo;
+    QString change;
+    double from = 0.0;
+    double to = 0.0;
     try {
         switch (g_AnalyzeType) {
         case 0: {
@@ -263,6 +276,9 @@ void frmAnalyze::EditNeighbourhood(int n)
             const std::int32_t value = d.Population;
             apply = [this, n, value] { clsPop->WritePopulation(n, value); ShowPopulation(); };
             undo = [this, n, current] { clsPop->WritePopulation(n, current); };
+            change = QStringLiteral("Πληθυσμός Γ%1").arg(n);
+            from = current;
+            to = value;
             break;
         }
         case 1: {
@@ -278,6 +294,9 @@ void frmAnalyze::EditNeighbourhood(int n)
             const std::int32_t value = d.Price;
             apply = [this, n, value] { clsPop->WriteIncome(n, value); ShowIncome(); };
             undo = [this, n, current] { clsPop->WriteIncome(n, current); };
+            change = QStringLiteral("Εισόδημα Γ%1").arg(n);
+            from = current;
+            to = value;
             break;
         }
         case 4: {
@@ -296,6 +315,9 @@ void frmAnalyze::EditNeighbourhood(int n)
             const double value = d.Population;
             apply = [this, j, value] { g_AreaSeasonPerc[j] = value; ShowPopulation(); };
             undo = [j, previous] { g_AreaSeasonPerc[j] = previous; };
+            change = QStringLiteral("Εποχικότητα Γ%1 (%)").arg(n);
+            from = previous;
+            to = value;
             break;
         }
         default:
@@ -305,7 +327,8 @@ void frmAnalyze::EditNeighbourhood(int n)
         ReportMessage(DataMessage(e));
         return;
     }
-    ApplyEdit(apply, undo);
+    if (ApplyEdit(apply, undo))
+        RecordExperiment(change, from, to);
 }
 
 void frmAnalyze::EditStore(int s)
@@ -314,6 +337,9 @@ void frmAnalyze::EditStore(int s)
         return;
     std::function<void()> apply;
     std::function<void()> undo;
+    QString change;
+    double from = 0.0;
+    double to = 0.0;
     try {
         switch (g_AnalyzeType) {
         case 2: {
@@ -332,6 +358,9 @@ void frmAnalyze::EditStore(int s)
                 return;
             apply = [this, s, value] { clsPop->WriteSuper(s, value); };
             undo = [this, s, current] { clsPop->WriteSuper(s, current); };
+            change = QStringLiteral("Κατηγορία Π%1").arg(s);
+            from = current;
+            to = value;
             break;
         }
         case 3: {
@@ -347,6 +376,9 @@ void frmAnalyze::EditStore(int s)
             const std::int32_t value = d.Price;
             apply = [this, s, value] { clsPop->WritePrice(s, value); };
             undo = [this, s, current] { clsPop->WritePrice(s, current); };
+            change = QStringLiteral("Τιμή Π%1").arg(s);
+            from = current;
+            to = value;
             break;
         }
         default:
@@ -356,14 +388,15 @@ void frmAnalyze::EditStore(int s)
         ReportMessage(DataMessage(e));
         return;
     }
-    ApplyEdit(apply, undo);
+    if (ApplyEdit(apply, undo))
+        RecordExperiment(change, from, to);
 }
 
 // Writes a pupil's change and redraws the stores and circles; if that fails,
 // the change is taken back and the whole map drawn again.
-void frmAnalyze::ApplyEdit(const std::function<void()>& apply, const std::function<void()>& undo)
+bool frmAnalyze::ApplyEdit(const std::function<void()>& apply, const std::function<void()>& undo)
 {
-    Guarded(
+    return Guarded(
         [this, &apply] {
             apply();
             PlaceStores();

@@ -40,8 +40,36 @@ namespace {
 QString ErrorText(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 }
 
+QString ExperimentsSheetName() { return QStringLiteral("Αλλαγές"); }
+
+namespace {
+lxw_error WriteExperiments(lxw_worksheet* ws, const ExperimentList& experiments)
+{
+    const char* headings[] = {"Α/Α", "Αλλαγή", "Από", "Σε", "Π1", "Π2", "Π3", "Π4", "Π5", "Σύνολο"};
+    lxw_error err = LXW_NO_ERROR;
+    for (int c = 0; c < 10 && err == LXW_NO_ERROR; ++c)
+        err = worksheet_write_string(ws, 0, lxw_col_t(c), headings[c], nullptr);
+    lxw_row_t row = 1;
+    for (const Experiment& e : experiments) {
+        if (err != LXW_NO_ERROR)
+            break;
+        const QByteArray change = e.change.toUtf8();
+        err = worksheet_write_number(ws, row, 0, double(row), nullptr);
+        if (err == LXW_NO_ERROR)
+            err = worksheet_write_string(ws, row, 1, change.constData(), nullptr);
+        const double values[] = {e.from,          e.to,           double(e.served[0]), double(e.served[1]),
+                                 double(e.served[2]), double(e.served[3]), double(e.served[4]), double(e.total)};
+        for (int c = 0; c < 8 && err == LXW_NO_ERROR; ++c)
+            err = worksheet_write_number(ws, row, lxw_col_t(c + 2), values[c], nullptr);
+        ++row;
+    }
+    return err;
+}
+}
+
 std::optional<QString> WriteResultsWorkbook(const QString& path, const std::array<std::int32_t, 6>& initial,
-                                            const std::array<std::int32_t, 6>& final)
+                                            const std::array<std::int32_t, 6>& final,
+                                            const ExperimentList& experiments)
 {
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* wb = workbook_new(file.constData());
@@ -72,6 +100,12 @@ std::optional<QString> WriteResultsWorkbook(const QString& path, const std::arra
         for (int c = 0; c < 4 && err == LXW_NO_ERROR; ++c)
             err = worksheet_write_number(ws, row, lxw_col_t(c), values[c], nullptr);
     }
+    // The changes go on a sheet of their own, so the first stays the table.
+    if (err == LXW_NO_ERROR) {
+        const QByteArray name = ExperimentsSheetName().toUtf8();
+        lxw_worksheet* changes = workbook_add_worksheet(wb, name.constData());
+        err = changes ? WriteExperiments(changes, experiments) : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    }
     const lxw_error closed = workbook_close(wb);   // writes the file and frees the workbook
     if (err != LXW_NO_ERROR)
         return ErrorText(err);
@@ -81,7 +115,8 @@ std::optional<QString> WriteResultsWorkbook(const QString& path, const std::arra
 }
 
 std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 6>& initial,
-                                                 const std::array<std::int32_t, 6>& final)
+                                                 const std::array<std::int32_t, 6>& final,
+                                                 const ExperimentList& experiments)
 {
     const auto clean = [](const QString& f) { return f.isEmpty() ? f : QDir::cleanPath(QFileInfo(f).absoluteFilePath()); };
     const QString documents = clean(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -93,7 +128,7 @@ std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 
         const std::optional<QString> path = ReserveWorkbookPath(folder);
         if (!path)
             continue;
-        if (WriteResultsWorkbook(*path, initial, final)) {
+        if (WriteResultsWorkbook(*path, initial, final, experiments)) {
             QFile::remove(*path);   // the reserved name holds no usable workbook
             continue;
         }

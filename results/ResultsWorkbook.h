@@ -2,7 +2,13 @@
 // The results table as a new spreadsheet workbook (.xlsx): row 1 the
 // headings "SP", "Αρχική Εξυπηρέτηση", "Τελική Εξυπηρέτηση", "Μεταβολή";
 // rows 2 to 6 store s, its initial and final figures and the change, all as
-// numbers. The workbook's title is "Αποτελέσματα εργασίας".
+// numbers. The workbook's title is "Αποτελέσματα εργασίας". A second sheet,
+// "Αλλαγές", lists the pupil's changes on this opening of the analysis
+// screen: row 1 the headings, then one row per change (its number, what was
+// changed, from, to, the five stores' figures and the total, all numbers but
+// the description).
+#include "Experiments.h"
+
 #include <QString>
 
 #include <array>
@@ -19,7 +25,11 @@ std::optional<QString> ReserveWorkbookPath(const QString& folder);
 // Writes the workbook to path (replacing the reserved empty file). Returns
 // an error description on failure, nothing on success.
 std::optional<QString> WriteResultsWorkbook(const QString& path, const std::array<std::int32_t, 6>& initial,
-                                            const std::array<std::int32_t, 6>& final);
+                                            const std::array<std::int32_t, 6>& final,
+                                            const ExperimentList& experiments = {});
+
+// The name of the second sheet.
+QString ExperimentsSheetName();
 
 // Where a workbook was saved: its full path, the documents folder that was
 // tried first, and whether that folder could not take it so another did.
@@ -33,7 +43,8 @@ struct SavedWorkbook {
 // folder cannot take it, into the home folder, and failing that into the
 // temporary folder. Nothing when no folder could take it.
 std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 6>& initial,
-                                                 const std::array<std::int32_t, 6>& final);
+                                                 const std::array<std::int32_t, 6>& final,
+                                                 const ExperimentList& experiments = {});
 
 enum class OpenOutcome {
     Opened,     // the opener ended well, or is still busy showing the file

@@ -9,12 +9,19 @@
 #include "Strings.h"
 #include "clsSolve.h"
 #include "dataEnv.h"
+#include "frmAnalyze.h"
+#include "frmBreakdown.h"
+#include "frmDemandCurve.h"
+#include "frmExperiments.h"
 #include "frmGraph.h"
 #include "frmPrevPososta.h"
 #include "frmQuestion1.h"
 #include "mdlGeneral.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QFrame>
 #include <QLabel>
 #include "MsgBox.h"
@@ -72,12 +79,66 @@ void CentreOnOwner(QWidget* w)
         w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
 }
 
+// One line of the results table that the pupil can choose: it takes clicks,
+// the focus and keys (Enter or Space opens, the up and down arrows move to
+// the line above or below) and is drawn only while pointed at or focused,
+// so the table looks as it always does until the pupil reaches for it.
+class TableRow : public QWidget {
+public:
+    TableRow(QWidget* parent, std::function<void()> open, std::function<void(int)> move)
+        : QWidget(parent), m_open(std::move(open)), m_move(std::move(move))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!hasFocus() && !underMouse())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x1d, 0x35, 0x57, hasFocus() ? 200 : 110), hasFocus() ? 1.5 : 1.0));
+        p.setBrush(QColor(0x1d, 0x35, 0x57, 22));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            RunGuarded(m_open);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            RunGuarded(m_open);
+            break;
+        case Qt::Key_Up: RunGuarded([this] { m_move(-1); }); break;
+        case Qt::Key_Down: RunGuarded([this] { m_move(1); }); break;
+        default: QWidget::keyPressEvent(e); break;
+        }
+    }
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
+
+private:
+    std::function<void()> m_open;
+    std::function<void(int)> m_move;
+};
+
 }  // namespace
 
 void frmSolve::Form_Load()
 {
     FormWindow* w = Window();
     m_computed = false;
+    m_chosen = 1;
 
     lblCaption = NewCaption(w, 540, {12, 5});
     lblCaption->setText(LoadResString(119));
@@ -143,6 +204,7 @@ void frmSolve::Form_Load()
     // Initial and final state are compared bar by bar: one value axis.
     Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
 
+    BuildExplainControls(w);
     CentreOnOwner(w);
 
     if (g_AnalyzeType == 3) {
@@ -250,6 +312,90 @@ void frmSolve::Calculate()
         lblStats[c]->setText(lines[c].chopped(1));
 }
 
+void frmSolve::BuildExplainControls(FormWindow* w)
+{
+    // Over each of the five lines of the table, lined up with the labels'
+    // own line spacing.
+    const int line = QFontMetrics(lblStats[0]->font()).lineSpacing();
+    for (int s = 1; s <= 5; ++s) {
+        auto* row = new TableRow(
+            w, [this, s] { ShowBreakdown(s); },
+            [this, s](int by) {
+                const int next = s + by;
+                if (next >= 1 && next <= 5)
+                    rowStore[static_cast<std::size_t>(next - 1)]->setFocus();
+            });
+        row->setGeometry(100, 137 + (s - 1) * line, 448, line);
+        row->setToolTip(QStringLiteral("Από ποιες γειτονιές προέρχονται οι αριθμοί του Π%1").arg(s));
+        rowStore[static_cast<std::size_t>(s - 1)] = row;
+    }
+
+    cmdBreakdown = NewCommand(w, QStringLiteral("Ανάλυση ανά γειτονιά"), {100, 262, 150, 23});
+    cmdBreakdown->setToolTip(QStringLiteral("Από ποιες γειτονιές προέρχονται οι αριθμοί του πολυκαταστήματος "
+                                            "(ή επιλέξτε μια γραμμή του πίνακα)"));
+    QObject::connect(cmdBreakdown, &QPushButton::clicked, w, GuardedSlot([this] { ShowBreakdown(m_chosen); }));
+    const std::size_t tried = Form::Get<frmAnalyze>().Experiments().size();
+    cmdExperiments = NewCommand(w, QStringLiteral("Οι αλλαγές μου (%1)").arg(tried), {262, 262, 140, 23});
+    cmdExperiments->setToolTip(QStringLiteral("Οι αλλαγές που κάνατε σε αυτή την ανάλυση, με τα αποτελέσματα "
+                                              "μετά από καθεμία"));
+    QObject::connect(cmdExperiments, &QPushButton::clicked, w, GuardedSlot([this] { cmdExperiments_Click(); }));
+    cmdCurve = NewCommand(w, QStringLiteral("Καμπύλη ζήτησης"), {414, 262, 130, 23});
+    cmdCurve->setToolTip(QStringLiteral("Πόσους καταναλωτές εξυπηρετεί το πολυκατάστημα καθώς αλλάζει η τιμή του"));
+    QObject::connect(cmdCurve, &QPushButton::clicked, w, GuardedSlot([this] { cmdCurve_Click(); }));
+    cmdCurve->setVisible(g_AnalyzeType == 3);
+}
+
+void frmSolve::OpenExplaining(Form& window, const QString& failure)
+{
+    try {
+        window.Show(1);
+    } catch (const RunTimeError& e) {
+        if (window.IsLoaded())
+            window.Unload();
+        MsgBox(Window(), QMessageBox::Warning, QStringLiteral("%1\n\n%2").arg(failure, e.Message()));
+    }
+}
+
+void frmSolve::ShowBreakdown(int store)
+{
+    if (store < 1 || store > 5)
+        return;
+    m_chosen = store;
+    const std::optional<DemandModel> model =
+        ModelFor(g_SubType, Form::Get<frmQuestion1>().m_Answer, g_SeasonOption);
+    if (!m_computed || !model) {
+        MsgBox(Window(), QMessageBox::Warning,
+               QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχει ανάλυση "
+                              "ανά γειτονιά."));
+        return;
+    }
+    auto& breakdown = Form::Get<frmBreakdown>();
+    breakdown.m_Store = store;
+    breakdown.m_Model = *model;
+    breakdown.m_Initial = m_Initial;
+    breakdown.m_Final = m_Final;
+    OpenExplaining(breakdown, QStringLiteral("Δεν ήταν δυνατή η ανάλυση ανά γειτονιά."));
+    if (IsLoaded())
+        m_chosen = breakdown.Store();
+}
+
+void frmSolve::cmdExperiments_Click()
+{
+    auto& list = Form::Get<frmExperiments>();
+    list.m_List = Form::Get<frmAnalyze>().Experiments();
+    list.m_Income = g_AnalyzeType == 1;
+    OpenExplaining(list, QStringLiteral("Δεν ήταν δυνατή η εμφάνιση των αλλαγών σας."));
+}
+
+void frmSolve::cmdCurve_Click()
+{
+    auto& curve = Form::Get<frmDemandCurve>();
+    curve.m_Store = m_chosen;
+    OpenExplaining(curve, QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός της καμπύλης ζήτησης."));
+    if (IsLoaded())
+        m_chosen = curve.Store();
+}
+
 void frmSolve::btnClose_Click() { Unload(); }
 
 void frmSolve::cmdShowPos_Click()
@@ -287,7 +433,8 @@ void frmSolve::ExportToExcel()
                               "στοιχεία για μεταφορά στο Excel."));
         return;
     }
-    const std::optional<SavedWorkbook> saved = SaveResultsWorkbook(m_Initial, m_Final);
+    const std::optional<SavedWorkbook> saved =
+        SaveResultsWorkbook(m_Initial, m_Final, Form::Get<frmAnalyze>().Experiments());
     if (!saved) {
         MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, LoadResString(134));
         return;

@@ -35,6 +35,18 @@ public:
     QPointer<QLabel> Label2;
     std::array<QPointer<Chart>, 2> MSChart1;
 
+    // Beyond the table, on the pupil's request: a store's row (click, or
+    // Enter / Space on it) and cmdBreakdown open where its figures come
+    // from; cmdExperiments lists the changes made on this opening of the
+    // analysis screen; cmdCurve (price analysis only) shows the demand curve
+    // of the chosen store.
+    std::array<QPointer<QWidget>, 5> rowStore;
+    QPointer<QPushButton> cmdBreakdown;
+    QPointer<QPushButton> cmdExperiments;
+    QPointer<QPushButton> cmdCurve;
+    // The store last chosen in the table, 1 to 5.
+    int ChosenStore() const { return m_chosen; }
+
     // Per store s at index s - 1 (index 5 is never written): served before
     // and after the change, and the store's current category.
     const std::array<std::int32_t, 6>& Initial() const { return m_Initial; }
@@ -47,6 +59,9 @@ public:
     void cmdShowPos_Click();
     void cmdExportToExcel_Click();
     void cmdGraph_Click(int index);
+    void ShowBreakdown(int store);
+    void cmdExperiments_Click();
+    void cmdCurve_Click();
 
     // Full path of the last workbook saved, empty when the last export saved
     // none.
@@ -58,10 +73,15 @@ protected:
 private:
     void Calculate();
     void ExportToExcel();
+    void BuildExplainControls(FormWindow* w);
+    // Runs a window opened from the results screen; a failure to fill it is
+    // told to the pupil and the results screen stays as it was.
+    void OpenExplaining(Form& window, const QString& failure);
 
     std::array<std::int32_t, 6> m_Initial{};
     std::array<std::int32_t, 6> m_Final{};
     std::array<std::int32_t, 6> m_Categ{};
     bool m_computed = false;
+    int m_chosen = 1;
     QString m_lastWorkbook;
 };

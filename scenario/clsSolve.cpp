@@ -88,6 +88,29 @@ void Store(std::span<std::int32_t> a, std::int32_t store, std::int32_t value)
 }
 }
 
+std::optional<DemandModel> ModelFor(int parameter, int answer, int seasonOption)
+{
+    switch (parameter) {
+    case 0: return DemandModel::Population;
+    case 1: return DemandModel::Income;
+    case 2: return answer == 0 ? DemandModel::SuperCatConsumers : DemandModel::SuperCatIncome;
+    case 3: return DemandModel::ItemPrice;
+    case 4:
+        switch (seasonOption) {
+        case 0: return DemandModel::Season0;
+        case 1: return DemandModel::Season1;
+        case 2: return DemandModel::Season2;
+        default: return std::nullopt;
+        }
+    default: return std::nullopt;
+    }
+}
+
+bool CountsIncome(DemandModel model)
+{
+    return model == DemandModel::Income || model == DemandModel::SuperCatIncome;
+}
+
 std::array<std::int32_t, 5> ServedShares(const std::array<std::int32_t, 6>& served, std::int32_t total)
 {
     double counted = total;
@@ -122,9 +145,10 @@ void clsSolve::ReadValues(IAnalysisData& data, bool income, std::int32_t area)
         throw MissingNeighbourhood(area);
 }
 
-std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
+DemandBreakdown clsSolve::Breakdown(DemandModel model) { return Breakdown(model, Data()); }
+
+DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
 {
-    IAnalysisData& data = Data();
     const ReadSnapshot snapshot;
     const bool superCat = model == Model::SuperCatConsumers || model == Model::SuperCatIncome;
     const bool readsIncome = model == Model::Income || model == Model::SuperCatIncome;
@@ -139,8 +163,9 @@ std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<s
         }
     }
 
-    std::int32_t total = 0;
+    DemandBreakdown result{};
     for (std::int32_t s = 1; s <= 5; ++s) {
+        StoreDemand& store = result[static_cast<std::size_t>(s - 1)];
         ReadPercentages(data, s, 1, m_perc0);
         if (superCat)
             ReadPercentages(data, s, 2, m_perc1);
@@ -186,76 +211,154 @@ std::int32_t clsSolve::Run(Model model, std::span<std::int32_t> mZ1, std::span<s
             const double v1 = m_value1;
             const double v2 = m_value2;
             const double p = p0 / 100.0;
-            if (p0 != 0.0)
-                m_before += p * v1;
+            DemandTerm& term = store.terms[i];
+            // The one place the terms are worked out; the sums below and the
+            // breakdown the pupil reads are made of them.
+            if (p0 != 0.0) {
+                term.served = true;
+                term.before = p * v1;
+            }
             switch (model) {
             case Model::Population:
             case Model::Income:
                 if (p0 != 0.0)
-                    m_after += p * v2;
+                    term.after = p * v2;
                 break;
             case Model::SuperCatConsumers:
             case Model::SuperCatIncome:
-                if (m_perc1[i] != 0.0)
-                    m_after += (m_perc1[i] / 100.0) * v1;
+                if (m_perc1[i] != 0.0) {
+                    term.served = true;
+                    term.after = (m_perc1[i] / 100.0) * v1;
+                }
                 break;
             case Model::ItemPrice:
                 if (p0 != 0.0)
-                    m_after += (p * v1) * priceFactor;
+                    term.after = (p * v1) * priceFactor;
                 break;
             case Model::Season0:
                 if (p0 != 0.0)
-                    m_after += ((g_SeasonPerc / 100.0) * v1 + v1) * p;
+                    term.after = ((g_SeasonPerc / 100.0) * v1 + v1) * p;
                 break;
             case Model::Season1:
                 if (p0 != 0.0)
-                    m_after += (v1 * q + v1) * p;
+                    term.after = (v1 * q + v1) * p;
                 break;
             case Model::Season2:
                 if (p0 != 0.0)
-                    m_after += ((g_AreaSeasonPerc[i] / 100.0) * v1 + v1) * p;
+                    term.after = ((g_AreaSeasonPerc[i] / 100.0) * v1 + v1) * p;
                 break;
             }
+            if (term.served) {
+                m_before += term.before;
+                m_after += term.after;
+            }
         }
+        store.before = m_before;
+        store.after = m_after;
+    }
+    return result;
+}
 
-        Store(mZ1, s, Rounded(m_before));
-        Store(mZ2, s, Rounded(m_after));
+std::int32_t clsSolve::Solve(DemandModel model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
+{
+    const DemandBreakdown terms = Breakdown(model);
+    std::int32_t total = 0;
+    for (std::int32_t s = 1; s <= 5; ++s) {
+        const StoreDemand& store = terms[static_cast<std::size_t>(s - 1)];
+        Store(mZ1, s, Rounded(store.before));
+        Store(mZ2, s, Rounded(store.after));
         // The running total is rounded after each store's unrounded sum.
-        total = Rounded(static_cast<double>(total) + m_after);
+        total = Rounded(static_cast<double>(total) + store.after);
     }
     TotalZitisi = total;
     return total;
 }
 
+namespace {
+// The scenario as it is, except that one store's current price is the one
+// asked for: the price model then gives what that store serves at it.
+class PriceOverride : public IAnalysisData {
+public:
+    PriceOverride(IAnalysisData& data, std::int32_t store) : m_data(data), m_store(store) {}
+    std::int32_t price = 0;
+
+    std::int16_t ReadPopulation(std::int32_t n, std::int32_t& a, std::int32_t& b) override
+    {
+        return m_data.ReadPopulation(n, a, b);
+    }
+    std::int16_t ReadIncome(std::int32_t n, std::int32_t& a, std::int32_t& b) override
+    {
+        return m_data.ReadIncome(n, a, b);
+    }
+    std::int16_t ReadSuperPerc(std::int32_t s, std::int16_t cat, double& p1, double& p2, double& p3, double& p4,
+                               double& p5, double& p6, double& p7) override
+    {
+        return m_data.ReadSuperPerc(s, cat, p1, p2, p3, p4, p5, p6, p7);
+    }
+    std::int16_t ReadPrice(std::int32_t s, std::int32_t& initial, std::int32_t& current) override
+    {
+        const std::int16_t status = m_data.ReadPrice(s, initial, current);
+        if (s == m_store && m_data.LastReadFound())
+            current = price;
+        return status;
+    }
+    bool LastReadFound() const override { return m_data.LastReadFound(); }
+
+private:
+    IAnalysisData& m_data;
+    std::int32_t m_store;
+};
+}
+
+std::vector<CurvePoint> clsSolve::PriceCurve(std::int32_t store, std::int32_t from, std::int32_t to, std::int32_t step)
+{
+    if (step <= 0 || from > to)
+        throw RunTimeError(ErrNo::InvalidProcedureCall,
+                           QStringLiteral("Η καμπύλη ζήτησης χρειάζεται θετικό βήμα και αρχή όχι μετά το τέλος."));
+    if (store < 1 || store > 5)
+        throw MissingStore(store);
+    PriceOverride data(Data(), store);
+    std::vector<CurvePoint> points;
+    for (std::int64_t p = from; p <= to; p += step) {
+        data.price = static_cast<std::int32_t>(p);
+        const DemandBreakdown terms = Breakdown(Model::ItemPrice, data);
+        points.push_back({data.price, Rounded(terms[static_cast<std::size_t>(store - 1)].after)});
+        // The last price is always a point, even when the steps pass it by.
+        if (p < to && p + step > to)
+            p = static_cast<std::int64_t>(to) - step;
+    }
+    return points;
+}
+
 std::int32_t clsSolve::Population(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
 {
-    return Run(Model::Population, mZ1, mZ2);
+    return Solve(Model::Population, mZ1, mZ2);
 }
 
 std::int32_t clsSolve::Income(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
 {
-    return Run(Model::Income, mZ1, mZ2);
+    return Solve(Model::Income, mZ1, mZ2);
 }
 
 std::int32_t clsSolve::SuperCat(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2, std::int16_t t)
 {
-    return Run(t == 0 ? Model::SuperCatConsumers : Model::SuperCatIncome, mZ1, mZ2);
+    return Solve(t == 0 ? Model::SuperCatConsumers : Model::SuperCatIncome, mZ1, mZ2);
 }
 
 std::int32_t clsSolve::ItemPrice(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
 {
-    return Run(Model::ItemPrice, mZ1, mZ2);
+    return Solve(Model::ItemPrice, mZ1, mZ2);
 }
 
 std::int32_t clsSolve::Epoxikotita(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2, std::int16_t mStyle)
 {
     switch (mStyle) {
     case 0:
-        return Run(Model::Season0, mZ1, mZ2);
+        return Solve(Model::Season0, mZ1, mZ2);
     case 1:
-        return Run(Model::Season1, mZ1, mZ2);
+        return Solve(Model::Season1, mZ1, mZ2);
     case 2:
-        return Run(Model::Season2, mZ1, mZ2);
+        return Solve(Model::Season2, mZ1, mZ2);
     default:
         throw RunTimeError(ErrNo::InvalidProcedureCall,
                            QStringLiteral("Δεν υπάρχει τρόπος εποχικότητας με αριθμό %1.").arg(mStyle));

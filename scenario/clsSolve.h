@@ -16,9 +16,51 @@
 // amount scales with 1 + f, and that factor never goes below 0.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 class IAnalysisData;
+
+// The calculations there are, one per parameter the pupil analyses (store
+// category counted as consumers or as income, seasonality in three ways).
+enum class DemandModel { Population, Income, SuperCatConsumers, SuperCatIncome, ItemPrice, Season0, Season1, Season2 };
+
+// The model the results screen runs for the analysed parameter (0 population,
+// 1 income, 2 store category, 3 price, 4 seasonality), the question's answer
+// for a store category (0 consumers, otherwise income) and the seasonality
+// option; nothing for a parameter that has no calculation.
+std::optional<DemandModel> ModelFor(int parameter, int answer, int seasonOption);
+// Whether the model counts income rather than consumers.
+bool CountsIncome(DemandModel model);
+
+// One neighbourhood's part in what a store serves: the terms added to the
+// store's before and after sums. A neighbourhood the store serves neither
+// before nor after adds nothing and is not served.
+struct DemandTerm {
+    bool served = false;
+    double before = 0.0;
+    double after = 0.0;
+};
+
+// One store's terms, neighbourhood n at index n - 1, and its sums: before and
+// after are the sums of the terms in neighbourhood order, which the results
+// table shows rounded.
+struct StoreDemand {
+    std::array<DemandTerm, 7> terms{};
+    double before = 0.0;
+    double after = 0.0;
+};
+
+// The five stores, store s at index s - 1.
+using DemandBreakdown = std::array<StoreDemand, 5>;
+
+// One point of a demand curve: the price, and the consumers served at it as
+// the results table would show them.
+struct CurvePoint {
+    std::int32_t price = 0;
+    std::int32_t served = 0;
+};
 
 // Each store's share of the served total in percent (rounded, halves to
 // even), by which the service circles are coloured; store s at index s - 1.
@@ -43,9 +85,23 @@ public:
     // 2 per neighbourhood g_AreaSeasonPerc.
     std::int32_t Epoxikotita(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2, std::int16_t mStyle);
 
+    // Any model into the two arrays, as the five calculations above do.
+    std::int32_t Solve(DemandModel model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2);
+
+    // Every store's terms per neighbourhood for a model: the sums the
+    // calculations above round into their arrays. Reads AnalysisData(), or
+    // the given data.
+    DemandBreakdown Breakdown(DemandModel model);
+    DemandBreakdown Breakdown(DemandModel model, IAnalysisData& data);
+
+    // The consumers store s serves under the price model when its current
+    // price is each of from, from + step, ... up to to (and to itself), the
+    // other values as AnalysisData() holds them. Nothing is written.
+    // step must be positive and from not above to (RunTimeError 5 else).
+    std::vector<CurvePoint> PriceCurve(std::int32_t store, std::int32_t from, std::int32_t to, std::int32_t step);
+
 private:
-    enum class Model { Population, Income, SuperCatConsumers, SuperCatIncome, ItemPrice, Season0, Season1, Season2 };
-    std::int32_t Run(Model model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2);
+    using Model = DemandModel;
     void ReadPercentages(IAnalysisData& data, std::int32_t store, std::int16_t cat, std::array<double, 7>& perc);
     void ReadValues(IAnalysisData& data, bool income, std::int32_t area);
 

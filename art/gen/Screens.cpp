@@ -209,6 +209,43 @@ QImage FrmPrevPososta()
     return img;
 }
 
+// The three windows that explain the results: where a store's figures come
+// from, the pupil's experiments and the demand curve. A row of store
+// choices under the title band, then cards for the table and the charts.
+QImage FrmBreakdown()
+{
+    QImage img = Screen(600, 368);
+    QPainter p(&img);
+    Smooth(p);
+    PaintCard(p, QRectF(10, 60, 292, 270), 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xe3, 0xec, 0xf7));
+    p.drawRect(QRectF(16, 66, 280, 22));
+    PaintCard(p, QRectF(310, 60, 280, 270), 8);
+    p.end();
+    return img;
+}
+
+QImage FrmExperiments()
+{
+    QImage img = Screen(660, 340);
+    QPainter p(&img);
+    Smooth(p);
+    PaintCard(p, QRectF(10, 30, 640, 300), 8);
+    p.end();
+    return img;
+}
+
+QImage FrmDemandCurve()
+{
+    QImage img = Screen(560, 390);
+    QPainter p(&img);
+    Smooth(p);
+    PaintCard(p, QRectF(10, 60, 540, 320), 8);
+    p.end();
+    return img;
+}
+
 QImage FrmHelp()
 {
     QImage img = Screen(590, 480, 24);
@@ -254,6 +291,9 @@ void WriteScreens(Output& out, const Town& town)
     out.ProgramPicture(QStringLiteral("Image/frmQuestion1.bmp"), FrmQuestion1());
     out.ProgramPicture(QStringLiteral("Image/frmSolve.bmp"), FrmSolve());
     out.ProgramPicture(QStringLiteral("Image/frmPrevPososta.bmp"), FrmPrevPososta());
+    out.ProgramPicture(QStringLiteral("Image/frmBreakdown.bmp"), FrmBreakdown());
+    out.ProgramPicture(QStringLiteral("Image/frmExperiments.bmp"), FrmExperiments());
+    out.ProgramPicture(QStringLiteral("Image/frmDemandCurve.bmp"), FrmDemandCurve());
     out.ProgramPicture(QStringLiteral("Image/frmhelp.bmp"), FrmHelp());
     out.ProgramPicture(QStringLiteral("Image/frmGetPlithismo.bmp"), Dialog(Icon::People, false));
     out.ProgramPicture(QStringLiteral("Image/frmGetPlithismoPerc.bmp"), Dialog(Icon::Percent, true));

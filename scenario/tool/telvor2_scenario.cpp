@@ -1,6 +1,9 @@
 // telvor2-scenario: checks a scenario database and runs one demand
 // calculation on it, through the same classes the program uses.
 #include "Connection.h"
+#include "ExplainCommands.h"
+#include "ModelOptions.h"
+#include "ToolOutput.h"
 #include "RunTimeError.h"
 #include "ScenarioCheck.h"
 #include "clsPopulation.h"
@@ -17,15 +20,15 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace {
-constexpr int kUsageError = 2;
-constexpr int kFailed = 1;
-
 const char* const kHelp =
     "Usage:\n"
     "  telvor2-scenario check FILE\n"
     "  telvor2-scenario solve FILE MODEL [options]\n"
+    "  telvor2-scenario breakdown FILE MODEL [options]\n"
+    "  telvor2-scenario curve FILE STORE FROM TO STEP\n"
     "  telvor2-scenario --help\n"
     "\n"
     "check  Validates a scenario database (data2000.mdb) against everything the\n"
@@ -39,47 +42,13 @@ const char* const kHelp =
     "solve  Runs one demand calculation on the file as it is, current values\n"
     "       included, and prints one line per store, store<TAB>before<TAB>after,\n"
     "       then total<TAB>T (the total served after the change). The file is\n"
-    "       not changed. MODEL is one of:\n"
-    "         population                 consumers, initial against current populations\n"
-    "         income                     income, initial against current incomes\n"
-    "         supercat [--answer 0|1]    initial against current store categories,\n"
-    "                                    counting consumers (0, the default) or income (1)\n"
-    "         price                      consumers, initial against current prices\n"
-    "         season [--option 0|1|2] [--perc P] [--area-perc P1,...,P7]\n"
-    "                                    consumers with a seasonal change: 0 (default)\n"
-    "                                    every neighbourhood by P percent, 1 in\n"
-    "                                    proportion to income, 2 each neighbourhood by\n"
-    "                                    its own percentage P1..P7\n"
-    "       Numbers are written with a decimal point (12.5).\n"
+    "       not changed. MODEL is one of:\n";
+
+const char* const kSolveExitHelp =
     "       Exit code 0: done; 1: the calculation failed on this file (overflow,\n"
     "       division by zero, missing rows); 2: a missing file, a bad option or a\n"
-    "       bad number.\n";
-
-void Out(const QString& text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
-
-int UsageError(const QString& text)
-{
-    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text +
-                          QStringLiteral("\nTry 'telvor2-scenario --help'.\n")),
-               stderr);
-    return kUsageError;
-}
-
-int Failure(const RunTimeError& e)
-{
-    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: error %1: %2\n").arg(e.Number()).arg(e.Description())),
-               stderr);
-    return kFailed;
-}
-
-std::optional<double> ParseNumber(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);   // C locale: a decimal point
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+    "       bad number.\n"
+    "\n";
 
 int Check(const QStringList& args)
 {
@@ -103,73 +72,22 @@ int Solve(const QStringList& args)
     if (args.size() < 2)
         return UsageError(QStringLiteral("solve needs a FILE and a MODEL"));
     const QString file = args[0];
-    const QString model = args[1];
-    static const QStringList models = {QStringLiteral("population"), QStringLiteral("income"),
-                                       QStringLiteral("supercat"), QStringLiteral("price"), QStringLiteral("season")};
-    if (!models.contains(model))
-        return UsageError(QStringLiteral("unknown model '%1' (population, income, supercat, price or season)").arg(model));
-
-    int answer = 0;
-    int option = 0;
-    double perc = 0.0;
-    std::array<double, 7> areaPerc{};
-    for (int i = 2; i < args.size(); ++i) {
-        const QString& name = args[i];
-        if (i + 1 >= args.size())
-            return UsageError(QStringLiteral("%1 needs a value").arg(name));
-        const QString value = args[++i];
-        const auto only = [&](const QString& m) { return model == m; };
-        if (name == QLatin1String("--answer") && only(QStringLiteral("supercat"))) {
-            if (value != QLatin1String("0") && value != QLatin1String("1"))
-                return UsageError(QStringLiteral("--answer must be 0 or 1, not '%1'").arg(value));
-            answer = value.toInt();
-        } else if (name == QLatin1String("--option") && only(QStringLiteral("season"))) {
-            if (value != QLatin1String("0") && value != QLatin1String("1") && value != QLatin1String("2"))
-                return UsageError(QStringLiteral("--option must be 0, 1 or 2, not '%1'").arg(value));
-            option = value.toInt();
-        } else if (name == QLatin1String("--perc") && only(QStringLiteral("season"))) {
-            const auto v = ParseNumber(value);
-            if (!v)
-                return UsageError(QStringLiteral("--perc needs a number, not '%1'").arg(value));
-            perc = *v;
-        } else if (name == QLatin1String("--area-perc") && only(QStringLiteral("season"))) {
-            const QStringList parts = value.split(QLatin1Char(','));
-            if (parts.size() != 7)
-                return UsageError(QStringLiteral("--area-perc needs seven numbers separated by commas, not '%1'").arg(value));
-            for (int n = 0; n < 7; ++n) {
-                const auto v = ParseNumber(parts[n]);
-                if (!v)
-                    return UsageError(QStringLiteral("--area-perc: '%1' is not a number").arg(parts[n]));
-                areaPerc[static_cast<std::size_t>(n)] = *v;
-            }
-        } else {
-            return UsageError(QStringLiteral("option '%1' does not apply to the model %2").arg(name, model));
-        }
-    }
+    const auto parsed = ParseModelOptions(args.mid(1));
+    if (const QString* error = std::get_if<QString>(&parsed))
+        return UsageError(*error);
+    const ModelOptions& options = std::get<ModelOptions>(parsed);
     if (!QFileInfo::exists(file))
         return UsageError(QStringLiteral("the scenario database was not found: %1").arg(file));
 
     SetDatabaseFile(QFileInfo(file).absoluteFilePath());
-    g_SeasonOption = static_cast<std::int16_t>(option);
-    g_SeasonPerc = perc;
-    g_AreaSeasonPerc = areaPerc;
+    options.Apply();
     try {
         clsSolve solve;
         clsPopulation pop;
         SetAnalysisData(&pop);
         std::array<std::int32_t, 6> before{};
         std::array<std::int32_t, 6> after{};
-        std::int32_t total = 0;
-        if (model == QLatin1String("population"))
-            total = solve.Population(before, after);
-        else if (model == QLatin1String("income"))
-            total = solve.Income(before, after);
-        else if (model == QLatin1String("supercat"))
-            total = solve.SuperCat(before, after, static_cast<std::int16_t>(answer));
-        else if (model == QLatin1String("price"))
-            total = solve.ItemPrice(before, after);
-        else
-            total = solve.Epoxikotita(before, after, static_cast<std::int16_t>(option));
+        const std::int32_t total = solve.Solve(options.model, before, after);
         SetAnalysisData(nullptr);
         for (int s = 1; s <= 5; ++s)
             Out(QStringLiteral("%1\t%2\t%3").arg(s).arg(before[static_cast<std::size_t>(s - 1)]).arg(after[static_cast<std::size_t>(s - 1)]));
@@ -191,12 +109,19 @@ int main(int argc, char** argv)
         code = UsageError(QStringLiteral("no command given"));
     else if (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") || args[0] == QLatin1String("help")) {
         std::fputs(kHelp, stdout);
+        std::fputs(kModelHelp, stdout);
+        std::fputs(kSolveExitHelp, stdout);
+        std::fputs(kExplainHelp, stdout);
     } else if (args[0] == QLatin1String("check"))
         code = Check(args.mid(1));
     else if (args[0] == QLatin1String("solve"))
         code = Solve(args.mid(1));
+    else if (args[0] == QLatin1String("breakdown"))
+        code = BreakdownCommand(args.mid(1));
+    else if (args[0] == QLatin1String("curve"))
+        code = CurveCommand(args.mid(1));
     else
-        code = UsageError(QStringLiteral("unknown command '%1' (check or solve)").arg(args[0]));
+        code = UsageError(QStringLiteral("unknown command '%1' (check, solve, breakdown or curve)").arg(args[0]));
     ResetSharedDataEnv();
     return code;
 }

@@ -19,6 +19,8 @@
 #include "frmIncomeInput.h"
 #include "frmPriceInput.h"
 #include "frmSolve.h"
+#include "frmExperiments.h"
+#include <QTableWidget>
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
@@ -603,6 +605,7 @@ TEST_F(Analyze, WriteThatTheDatabaseRefusesIsReportedAndNothingChanges)
     EXPECT_TRUE(a.IsLoaded());
     EXPECT_EQ(Population(6, 2), Population(6, 1));
     EXPECT_EQ(a.MSChart1[1]->data(1, 6), shown);
+    EXPECT_TRUE(a.Experiments().empty()) << "a refused change is no change";
 
     // With the lock gone the same entry goes through.
     WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
@@ -612,6 +615,7 @@ TEST_F(Analyze, WriteThatTheDatabaseRefusesIsReportedAndNothingChanges)
     a.But_Click(5);
     EXPECT_EQ(Population(6, 2), 100);
     EXPECT_EQ(messages.Count(), 1);
+    EXPECT_EQ(a.Experiments().size(), 1u);
 }
 
 TEST_F(Analyze, SolveButtonShowsTheResultsScreenModally)
@@ -896,4 +900,113 @@ TEST_F(Analyze, FailedCalculationIsToldInPlainGreekAndEmptyChartsKeepTheirLabels
     EXPECT_TRUE(results.contains("\n\n11 ")) << results.toStdString();
     EXPECT_TRUE(results.contains("Π3")) << results.toStdString();
     EXPECT_FALSE(HasLatinLetters(results)) << results.toStdString();
+}
+
+// Every change the pupil confirms is kept for this opening of the screen,
+// with what the stores serve right after it (the results screen's figures);
+// a cancelled dialog or an unchanged value is no change, and opening the
+// screen again starts a new list, as it starts from the initial values.
+TEST_F(Analyze, ChangesAreListedPerOpeningWithTheFiguresAfterEach)
+{
+    frmAnalyze& a = Open(0);
+    const std::int32_t initial3 = Population(3, 1);
+    const auto edit = [&](int area, const char* typed) {
+        WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [typed](frmGetPlithismo& d) {
+            d.txtPopulation->setText(typed);
+            d.btnOK_Click();
+        });
+        a.But_Click(area - 1);
+    };
+    const auto figuresNow = [] {
+        std::array<std::int32_t, 6> b{}, f{};
+        clsSolve solve;
+        const std::int32_t total = solve.Population(b, f);
+        return std::pair{f, total};
+    };
+    edit(3, "20000");
+    const auto [afterFirst, totalFirst] = figuresNow();
+    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
+        d.txtPopulation->setText("1");
+        d.btnCancel_Click();
+    });
+    a.But_Click(3);   // Γ4, cancelled
+    edit(3, "15000");
+    edit(5, QString::number(Population(5, 2)).toUtf8().constData());   // the same value again
+    edit(5, "2000");
+
+    const ExperimentList& list = a.Experiments();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].change, "Πληθυσμός Γ3");
+    EXPECT_EQ(list[0].from, initial3);
+    EXPECT_EQ(list[0].to, 20000);
+    for (std::size_t s = 0; s < 5; ++s)
+        EXPECT_EQ(list[0].served[s], afterFirst[s]) << "store " << s + 1;
+    EXPECT_EQ(list[0].total, totalFirst);
+    EXPECT_EQ(list[1].change, "Πληθυσμός Γ3");
+    EXPECT_EQ(list[1].from, 20000);
+    EXPECT_EQ(list[1].to, 15000);
+    EXPECT_EQ(list[2].change, "Πληθυσμός Γ5");
+    EXPECT_EQ(list[2].to, 2000);
+
+    // The results screen lists them, the last with its own final figures.
+    std::array<std::int32_t, 6> shownFinal{};
+    int rows = -1;
+    QString lastRow;
+    WhenResultsOpen([&](frmSolve& r) {
+        shownFinal = r.Final();
+        EXPECT_EQ(r.cmdExperiments->text(), "Οι αλλαγές μου (3)");
+        QTimer::singleShot(0, [&] {
+            auto& l = Form::Get<frmExperiments>();
+            rows = l.tblExperiments->rowCount();
+            lastRow = l.tblExperiments->item(2, 1)->text() + " " + l.tblExperiments->item(2, 3)->text();
+            EXPECT_TRUE(l.lblEmpty->isHidden());
+            l.btnClose_Click();
+        });
+        emit r.cmdExperiments->clicked();
+    });
+    emit a.btnSolve->Click();
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(lastRow, "Πληθυσμός Γ5 2000");
+    for (std::size_t s = 0; s < 5; ++s)
+        EXPECT_EQ(list[2].served[s], shownFinal[s]) << "store " << s + 1;
+
+    // A price analysis opened afresh starts an empty list.
+    a.btnBack_Click();
+    frmAnalyze& p = Open(3);
+    EXPECT_TRUE(p.Experiments().empty());
+    WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput& d) {
+        d.txtPrice->setText("9000");
+        d.btnOK_Click();
+    });
+    p.lblPrice_Click(1);
+    ASSERT_EQ(p.Experiments().size(), 1u);
+    EXPECT_EQ(p.Experiments()[0].change, "Τιμή Π2");
+    EXPECT_EQ(p.Experiments()[0].from, 14900);
+    EXPECT_EQ(p.Experiments()[0].to, 9000);
+}
+
+// Seasonality: the uniform percentage and a change of way are changes too;
+// the set-up's choice of the first way is not.
+TEST_F(Analyze, SeasonalityEntriesAreListedAsChanges)
+{
+    frmAnalyze& a = Open(4);
+    EXPECT_TRUE(a.Experiments().empty());
+    a.btnEpoxway_Click();
+    a.txtPerc->setText("10");
+    a.cmdInsert_Click();
+    a.btnEpoxway_Click();
+    a.optOptions[2]->click();
+    ASSERT_EQ(a.Experiments().size(), 2u);
+    EXPECT_EQ(a.Experiments()[0].change, "Εποχικότητα (%)");
+    EXPECT_EQ(a.Experiments()[0].to, 10.0);
+    EXPECT_EQ(a.Experiments()[1].change, "Τρόπος εποχικότητας");
+    EXPECT_EQ(a.Experiments()[1].from, 1.0);
+    EXPECT_EQ(a.Experiments()[1].to, 3.0);
+    // Under the third way with no neighbourhood percentage yet, the stores
+    // serve what they served at first.
+    std::array<std::int32_t, 6> b{}, f{};
+    clsSolve solve;
+    solve.Population(b, f);
+    for (std::size_t s = 0; s < 5; ++s)
+        EXPECT_EQ(a.Experiments()[1].served[s], b[s]);
 }

@@ -36,6 +36,8 @@ const Picture kPictures[] = {
     {"Image/frmGetPlithismo.bmp", {320, 180}}, {"Image/frmGetPlithismoPerc.bmp", {320, 180}},
     {"Image/frmIncomeinput.bmp", {320, 180}}, {"Image/frmPriceInput.bmp", {320, 180}},
     {"Image/frmSuperCat.bmp", {320, 180}},
+    {"Image/frmBreakdown.bmp", {600, 368}},   {"Image/frmExperiments.bmp", {660, 340}},
+    {"Image/frmDemandCurve.bmp", {560, 390}},
     {"Image/graph1.bmp", {600, 420}},         {"Image/graph2.bmp", {600, 420}},
     {"Image/Maps/ktiria.bmp", {437, 514}},    {"Image/Maps/zones.bmp", {437, 514}},
     {"Image/Maps/ktiria_zones.bmp", {437, 514}}, {"Image/Maps/super.bmp", {437, 514}},

@@ -11,6 +11,10 @@
 #include "frmPrevPososta.h"
 #include "frmQuestion1.h"
 #include "frmSolve.h"
+#include "ResultsWorkbook.h"
+#include "frmBreakdown.h"
+#include "frmDemandCurve.h"
+#include "frmExperiments.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +51,7 @@ struct FakeData : IAnalysisData {
     {
         double* p[] = {&p1, &p2, &p3, &p4, &p5, &p6, &p7};
         for (int i = 0; i < 7; ++i)
-            *p[i] = (i + 1 == s || (allToStore1 && s == 1)) ? 100.0 : 0.0;
+            *p[i] = ((i + 1 == s && s != idleStore) || (allToStore1 && s == 1)) ? 100.0 : 0.0;
         return -1;
     }
     std::int16_t ReadPrice(std::int32_t s, std::int32_t& o, std::int32_t& n) override
@@ -58,6 +62,7 @@ struct FakeData : IAnalysisData {
     }
     bool LastReadFound() const override { return true; }
     bool allToStore1 = false;
+    int idleStore = 0;   // a store that serves no neighbourhood
 };
 
 // Closes the next message box that appears and keeps its text.
@@ -114,7 +119,9 @@ protected:
     }
     void TearDown() override
     {
-        for (Form* f : {static_cast<Form*>(&Form::Get<frmGraph>()), static_cast<Form*>(&Form::Get<frmPrevPososta>()),
+        for (Form* f : {static_cast<Form*>(&Form::Get<frmBreakdown>()), static_cast<Form*>(&Form::Get<frmDemandCurve>()),
+                        static_cast<Form*>(&Form::Get<frmExperiments>()),
+                        static_cast<Form*>(&Form::Get<frmGraph>()), static_cast<Form*>(&Form::Get<frmPrevPososta>()),
                         static_cast<Form*>(&Form::Get<frmSolve>())})
             f->Unload();
         for (const auto& e : m_savedEnv)
@@ -307,7 +314,7 @@ TEST_F(Results, FailedCalculationIsReportedAndTheScreenStaysUsable)
 
 namespace {
 // The worksheet's cells as "A1=value:type" lines, read back with openpyxl.
-QStringList ReadWorkbook(const QString& path)
+QStringList ReadWorkbook(const QString& path, int sheet = 0)
 {
     QProcess py;
     py.start(QStringLiteral("/usr/bin/python3"),
@@ -315,14 +322,15 @@ QStringList ReadWorkbook(const QString& path)
               QStringLiteral("import sys, openpyxl\n"
                              "wb = openpyxl.load_workbook(sys.argv[1])\n"
                              "print('title=' + (wb.properties.title or ''))\n"
-                             "ws = wb.worksheets[0]\n"
+                             "ws = wb.worksheets[int(sys.argv[2])]\n"
+                             "if int(sys.argv[2]) > 0: print('sheet=' + ws.title)\n"
                              "for row in ws.iter_rows():\n"
                              "    for c in row:\n"
                              "        if c.value is not None:\n"
                              "            v = c.value\n"
                              "            if isinstance(v, float) and v.is_integer(): v = int(v)\n"
                              "            print('%s=%s:%s' % (c.coordinate, v, 'text' if isinstance(c.value, str) else 'number'))\n"),
-              path});
+              path, QString::number(sheet)});
     py.waitForFinished(20000);
     return QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -590,4 +598,156 @@ TEST_F(Results, MissingGraphPictureIsReportedAndNoWindowStays)
     EXPECT_FALSE(Form::Get<frmGraph>().IsLoaded());
     EXPECT_TRUE(solveScreen().IsLoaded());
     EXPECT_FALSE(solveScreen().cmdExportToExcel->isHidden());
+}
+
+// Where a store's figures come from, opened from its row of the table by a
+// click or by keys: one line per neighbourhood it serves, adding up to the
+// table's figures, in the analysis' own units; a store that serves nobody
+// says so.
+TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
+{
+    data.popOld = {0, 900, 800, 5000, 1000, 2500};
+    data.popNew = {0, 750, 1200, 5001, 1000, 3000};
+    data.incOld = {0, 9000, 8000, 7000, 6000, 5000};
+    data.incNew = {0, 9100, 8800, 7000, 6000, 5000};
+    data.priceNew = {0, 100, 125, 100, 100, 100};
+    data.idleStore = 5;
+    g_SeasonPerc = 10;
+    const struct {
+        int analyzeType, subType, answer;
+        const char* axis;
+        QStringList store2;   // the Γ2 line: before, after, change
+    } cases[] = {
+        {0, 0, 0, "Καταναλωτές", {"Γ2", "800", "1200", "400"}},
+        {1, 1, 0, "Εισόδημα", {"Γ2", "8000", "8800", "800"}},
+        {0, 2, 0, "Καταναλωτές", {"Γ2", "800", "800", "0"}},
+        {1, 2, 1, "Εισόδημα", {"Γ2", "8000", "8000", "0"}},
+        {3, 3, 0, "Καταναλωτές", {"Γ2", "800", "600", "-200"}},
+        {0, 4, 0, "Καταναλωτές", {"Γ2", "800", "880", "80"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subType * 10 + c.analyzeType);
+        Form::Get<frmQuestion1>().m_Answer = std::int16_t(c.answer);
+        open(c.analyzeType, c.subType);
+        frmSolve& f = solveScreen();
+        f.Show(0);
+        ASSERT_TRUE(f.Computed());
+        auto& b = Form::Get<frmBreakdown>();
+        QList<QStringList> lines2, lines5;
+        int shown = 0;
+        bool noneSaid = false;
+        QString axis, caption;
+        QTimer::singleShot(0, [&] {
+            shown = b.Store();
+            lines2 = b.Lines();
+            axis = b.chtTerms->axisTitle(1);
+            caption = b.lblCaption->text();
+            emit b.cmdStore[4]->click();   // the pupil moves to Π5
+            lines5 = b.Lines();
+            noneSaid = !b.lblNone->isHidden() && b.lblNone->text().contains("καμία γειτονιά");
+            emit b.btnClose->Click();
+        });
+        QTest::mouseClick(f.rowStore[1], Qt::LeftButton);
+        EXPECT_FALSE(b.IsLoaded());
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(axis, c.axis);
+        EXPECT_EQ(caption, QString(c.axis) == "Εισόδημα" ? "Από πού προέρχεται το εισόδημα του Π2"
+                                                         : "Από πού προέρχονται οι καταναλωτές του Π2");
+        ASSERT_EQ(lines2.size(), 2);
+        EXPECT_EQ(lines2[0], c.store2);
+        EXPECT_EQ(lines2[1], QStringList({"Σύνολο", QString::number(f.Initial()[1]), QString::number(f.Final()[1]),
+                                          QString::number(f.Final()[1] - f.Initial()[1])}));
+        EXPECT_EQ(lines2[1][1], lines2[0][1]);
+        EXPECT_EQ(lines2[1][2], lines2[0][2]);
+        ASSERT_EQ(lines5.size(), 1);
+        EXPECT_EQ(lines5[0], QStringList({"Σύνολο", "0", "0", "0"}));
+        EXPECT_TRUE(noneSaid);
+        EXPECT_EQ(f.ChosenStore(), 5) << "the results screen remembers the store last looked at";
+    }
+
+    // Keys: down from Π3's row to Π4's, Enter opens it.
+    open(0, 0);
+    solveScreen().Show(0);
+    QApplication::setActiveWindow(solveScreen().Window());
+    solveScreen().rowStore[2]->setFocus();
+    QTest::keyClick(solveScreen().rowStore[2], Qt::Key_Down);
+    EXPECT_TRUE(solveScreen().rowStore[3]->hasFocus());
+    int shown = 0;
+    int afterRight = 0;
+    QTimer::singleShot(0, [&] {
+        auto& b = Form::Get<frmBreakdown>();
+        shown = b.Store();
+        // The arrows move between the stores of the breakdown itself.
+        QTest::keyClick(b.cmdStore[3], Qt::Key_Right);
+        afterRight = b.Store();
+        b.btnClose_Click();
+    });
+    QTest::keyClick(solveScreen().rowStore[3], Qt::Key_Return);
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(afterRight, 5);
+}
+
+// The demand curve of the price analysis: from half to twice the chosen
+// store's initial price, falling, through the table's figure at the current
+// price.
+TEST_F(Results, DemandCurveOfTheChosenStore)
+{
+    data.popOld = data.popNew = {0, 900, 1000, 5000, 1000, 2500};
+    data.priceOld = {0, 100, 100, 100, 100, 100};
+    data.priceNew = {0, 100, 120, 100, 100, 100};
+    open(0, 0);
+    EXPECT_TRUE(solveScreen().cmdCurve->isHidden()) << "only the price analysis has a curve";
+    open(3, 3);
+    frmSolve& f = solveScreen();
+    f.Show(0);
+    EXPECT_FALSE(f.cmdCurve->isHidden());
+    QTimer::singleShot(0, [&] { Form::Get<frmBreakdown>().btnClose_Click(); });
+    f.ShowBreakdown(2);
+    auto& curve = Form::Get<frmDemandCurve>();
+    std::vector<CurvePoint> points;
+    CurvePoint initial, current;
+    QTimer::singleShot(0, [&] {
+        points = curve.Curve();
+        initial = curve.InitialPoint();
+        current = curve.CurrentPoint();
+        curve.btnClose_Click();
+    });
+    emit f.cmdCurve->clicked();
+    ASSERT_GE(points.size(), 10u);
+    EXPECT_EQ(points.front().price, 50);
+    EXPECT_EQ(points.front().served, 1500);
+    EXPECT_EQ(points.back().price, 200);
+    EXPECT_EQ(points.back().served, 0);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        EXPECT_LT(points[i].served, points[i - 1].served) << "at " << points[i].price;
+    EXPECT_EQ(initial.price, 100);
+    EXPECT_EQ(initial.served, f.Initial()[1]);
+    EXPECT_EQ(current.price, 120);
+    EXPECT_EQ(current.served, f.Final()[1]);
+}
+
+// The second sheet of the workbook: the pupil's changes, read back.
+TEST_F(Results, WorkbookListsThePupilsChangesOnASecondSheet)
+{
+    const QString path = m_dir.path() + "/changes.xlsx";
+    ExperimentList changes = {
+        {QStringLiteral("Πληθυσμός Γ3"), 2600, 20000, {1858, 852, 12134, 924, 2839}, 18607},
+        {QStringLiteral("Εποχικότητα (%)"), 0, -12.5, {1626, 746, 10617, 809, 2484}, 16282},
+    };
+    ASSERT_FALSE(WriteResultsWorkbook(path, {900, 800, 5000, 1000, 2500, 0}, {750, 1200, 5001, 1000, 3000, 0},
+                                      changes));
+    EXPECT_EQ(ReadWorkbook(path, 0), kPopulationSheet) << "the first sheet stays the table";
+    EXPECT_EQ(ReadWorkbook(path, 1),
+              QStringList({"title=Αποτελέσματα εργασίας", "sheet=Αλλαγές",
+                           "A1=Α/Α:text", "B1=Αλλαγή:text", "C1=Από:text", "D1=Σε:text", "E1=Π1:text",
+                           "F1=Π2:text", "G1=Π3:text", "H1=Π4:text", "I1=Π5:text", "J1=Σύνολο:text",
+                           "A2=1:number", "B2=Πληθυσμός Γ3:text", "C2=2600:number", "D2=20000:number",
+                           "E2=1858:number", "F2=852:number", "G2=12134:number", "H2=924:number",
+                           "I2=2839:number", "J2=18607:number",
+                           "A3=2:number", "B3=Εποχικότητα (%):text", "C3=0:number", "D3=-12.5:number",
+                           "E3=1626:number", "F3=746:number", "G3=10617:number", "H3=809:number",
+                           "I3=2484:number", "J3=16282:number"}));
+    // No changes yet: the sheet has its headings only.
+    ASSERT_FALSE(WriteResultsWorkbook(path, {900, 800, 5000, 1000, 2500, 0}, {750, 1200, 5001, 1000, 3000, 0}, {}));
+    EXPECT_EQ(ReadWorkbook(path, 1).size(), 12);
 }

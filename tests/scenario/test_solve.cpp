@@ -5,6 +5,7 @@
 #include "ScenarioFixture.h"
 #include "clsPopulation.h"
 #include "clsSolve.h"
+#include "Rounding.h"
 
 #include <QRegularExpression>
 
@@ -336,6 +337,100 @@ TEST_F(Calculation, ArraysTooShortAndMissingDataAreErrors)
 
     SetAnalysisData(nullptr);
     EXPECT_EQ(ErrorOf([&] { solve.Population(before, after); }).Number(), ScenarioErr::ObjectNotSet);
+}
+
+// The per-neighbourhood terms are what the results table is made of: their
+// sums, rounded, are the table's figures in every model, and a store that
+// serves no neighbourhood has no terms at all.
+TEST_F(Calculation, BreakdownAddsUpToTheTableInEveryModel)
+{
+    data.Serve(1, 1, 50);
+    data.Population(1, 1001, 1003);
+    data.Income(1, 333, 471);
+    data.Serve(1, 4, 12.5);
+    data.Population(4, 2400, 1900);
+    data.Income(4, 250, 210);
+    data.perc1[0][5] = 30;   // in its current category store 1 also serves Γ6
+    data.Population(6, 900, 900);
+    data.Serve(2, 2, 35);
+    data.Serve(2, 3, 65);
+    data.Population(2, 1234, 1500);
+    data.Population(3, 777, 700);
+    data.perc1[1][1] = 0;     // and store 2 no longer serves Γ2
+    data.Serve(3, 7, 100);
+    data.Population(7, 3001, 2999);
+    data.Serve(4, 5, 40);
+    data.Population(5, 1500, 1500);
+    data.pr2 = {90, 135, 100, 199, 100};
+    // Store 5 serves no neighbourhood.
+    g_SeasonPerc = 12.5;
+    g_AreaSeasonPerc = {10, -20, 5, 0, 33, 0, 7};
+
+    const DemandModel models[] = {DemandModel::Population, DemandModel::Income, DemandModel::SuperCatConsumers,
+                                  DemandModel::SuperCatIncome, DemandModel::ItemPrice, DemandModel::Season0,
+                                  DemandModel::Season1, DemandModel::Season2};
+    for (const DemandModel model : models) {
+        const int m = static_cast<int>(model);
+        const DemandBreakdown terms = solve.Breakdown(model);
+        solve.Solve(model, before, after);
+        for (std::size_t s = 0; s < 5; ++s) {
+            double b = 0.0, a = 0.0;
+            for (const DemandTerm& t : terms[s].terms) {
+                if (!t.served) {
+                    EXPECT_EQ(t.before, 0.0) << "model " << m << " store " << s + 1;
+                    EXPECT_EQ(t.after, 0.0) << "model " << m << " store " << s + 1;
+                }
+                b += t.before;
+                a += t.after;
+            }
+            EXPECT_EQ(RoundToLong(b), before[s]) << "model " << m << " store " << s + 1;
+            EXPECT_EQ(RoundToLong(a), after[s]) << "model " << m << " store " << s + 1;
+        }
+        for (const DemandTerm& t : terms[4].terms)
+            EXPECT_FALSE(t.served) << "model " << m;
+        EXPECT_EQ(after[4], 0) << "model " << m;
+    }
+
+    // Which neighbourhoods count, and a term worked out by hand.
+    const DemandBreakdown population = solve.Breakdown(DemandModel::Population);
+    EXPECT_DOUBLE_EQ(population[0].terms[0].before, 500.5);
+    EXPECT_DOUBLE_EQ(population[0].terms[0].after, 501.5);
+    EXPECT_TRUE(population[0].terms[3].served);
+    EXPECT_FALSE(population[0].terms[5].served);   // only in its current category
+    const DemandBreakdown category = solve.Breakdown(DemandModel::SuperCatConsumers);
+    EXPECT_TRUE(category[0].terms[5].served);
+    EXPECT_DOUBLE_EQ(category[0].terms[5].before, 0.0);
+    EXPECT_DOUBLE_EQ(category[0].terms[5].after, 270.0);
+    EXPECT_TRUE(category[1].terms[1].served);      // served before, not after
+    EXPECT_DOUBLE_EQ(category[1].terms[1].after, 0.0);
+}
+
+// What a store serves as its price moves, by the price model itself: more at
+// half the initial price, nobody at twice it, never rising with the price.
+TEST_F(Calculation, PriceCurveFallsFromHalfToDoubleThePrice)
+{
+    data.Serve(2, 3, 50);
+    data.Population(3, 1000, 1000);   // 500 at the initial price
+    data.pr1[1] = 80;
+    data.pr2[1] = 120;
+    const std::vector<CurvePoint> curve = solve.PriceCurve(2, 40, 160, 7);
+    ASSERT_GE(curve.size(), 2u);
+    EXPECT_EQ(curve.front().price, 40);
+    EXPECT_EQ(curve.front().served, 750);
+    EXPECT_EQ(curve.back().price, 160);   // the last price, though the steps pass it by
+    EXPECT_EQ(curve.back().served, 0);
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        EXPECT_GT(curve[i].price, curve[i - 1].price);
+        EXPECT_LT(curve[i].served, curve[i - 1].served) << "at " << curve[i].price;
+    }
+    // At the current price the curve gives the results table's figure.
+    solve.ItemPrice(before, after);
+    EXPECT_EQ(solve.PriceCurve(2, 120, 120, 1).front().served, after[1]);
+    EXPECT_EQ(data.pr2[1], 120) << "the curve changes no price";
+
+    EXPECT_EQ(ErrorOf([&] { solve.PriceCurve(2, 50, 40, 1); }).Number(), ErrNo::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([&] { solve.PriceCurve(2, 40, 50, 0); }).Number(), ErrNo::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([&] { solve.PriceCurve(6, 40, 50, 1); }).Number(), ScenarioErr::MissingRow);
 }
 
 // The same calculations on the shipped town, read through clsPopulation.

@@ -194,3 +194,113 @@ TEST_F(ScenarioTool, BadCallsAndFailedCalculations)
     EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario check FILE")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("--area-perc")));
 }
+
+// breakdown: one line per neighbourhood a store serves, then the store's
+// figures exactly as solve prints them, in every model; a store that serves
+// no neighbourhood has its total line only.
+TEST_F(ScenarioTool, BreakdownAddsUpToWhatSolvePrints)
+{
+    ToolRun r = Tool({QStringLiteral("breakdown"), m_file, QStringLiteral("population")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("1\t1\t1120\t1120\n1\t2\t270\t270\n1\t3\t468\t468\n1\ttotal\t1858\t1858\n")))
+        << r.out.toStdString();
+
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 7481, income2 = 123457 WHERE Code = 4"));
+    Exec(QStringLiteral("UPDATE tbl_Super SET categ2 = 3, price2 = 16001 WHERE code = 2"));
+    Exec(QStringLiteral("UPDATE tbl_SuperCategories SET prec1 = 0, prec2 = 0, prec3 = 0, prec4 = 0, prec5 = 0, "
+                        "prec6 = 0, prec7 = 0 WHERE Supercode = 4"));
+    const QList<QStringList> models = {
+        {QStringLiteral("population")}, {QStringLiteral("income")},
+        {QStringLiteral("supercat"), QStringLiteral("--answer"), QStringLiteral("1")}, {QStringLiteral("price")},
+        {QStringLiteral("season"), QStringLiteral("--option"), QStringLiteral("1")},
+        {QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("7.5")},
+    };
+    for (const QStringList& model : models) {
+        SCOPED_TRACE(model.join(QLatin1Char(' ')).toStdString());
+        const ToolRun solved = Tool(QStringList{QStringLiteral("solve"), m_file} + model);
+        const ToolRun split = Tool(QStringList{QStringLiteral("breakdown"), m_file} + model);
+        ASSERT_EQ(split.code, 0) << split.err.toStdString();
+        const QStringList solveLines = solved.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        std::array<double, 6> before{}, after{};
+        std::array<int, 6> parts{};
+        for (const QString& line : split.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(QLatin1Char('\t'));
+            ASSERT_EQ(f.size(), 4) << line.toStdString();
+            const int s = f[0].toInt();
+            ASSERT_TRUE(s >= 1 && s <= 5) << line.toStdString();
+            if (f[1] == QLatin1String("total")) {
+                // The store's figures, as solve prints them and as its
+                // parts add up to.
+                EXPECT_EQ(QStringLiteral("%1\t%2\t%3").arg(s).arg(f[2], f[3]), solveLines[s - 1]);
+                EXPECT_EQ(std::nearbyint(before[s]), f[2].toDouble()) << "store " << s;
+                EXPECT_EQ(std::nearbyint(after[s]), f[3].toDouble()) << "store " << s;
+            } else {
+                const int n = f[1].toInt();
+                EXPECT_TRUE(n >= 1 && n <= 7) << line.toStdString();
+                bool ok1 = false, ok2 = false;
+                before[s] += f[2].toDouble(&ok1);
+                after[s] += f[3].toDouble(&ok2);
+                EXPECT_TRUE(ok1 && ok2) << line.toStdString();
+                ++parts[s];
+            }
+        }
+        EXPECT_EQ(parts[4], 0) << "store 4 serves no neighbourhood";
+        EXPECT_GT(parts[1], 0);
+    }
+}
+
+// curve: price<TAB>served from FROM to TO, through the price model; the
+// consumers fall as the price rises, and twice the initial price serves
+// nobody.
+TEST_F(ScenarioTool, CurvePrintsTheConsumersAtEachPrice)
+{
+    const QByteArray before = Digest(m_file);
+    ToolRun r = Tool({QStringLiteral("curve"), m_file, QStringLiteral("2"), QStringLiteral("7450"),
+                      QStringLiteral("29800"), QStringLiteral("7450")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("7450\t1278\n14900\t852\n22350\t426\n29800\t0\n"));
+    // The last price is printed even when the steps pass it by.
+    r = Tool({QStringLiteral("curve"), m_file, QStringLiteral("2"), QStringLiteral("14900"), QStringLiteral("15000"),
+              QStringLiteral("60")});
+    EXPECT_EQ(r.out, QStringLiteral("14900\t852\n14960\t849\n15000\t846\n"));
+    EXPECT_EQ(Digest(m_file), before);
+
+    const struct {
+        QStringList args;
+        const char* message;
+    } bad[] = {
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")}, "curve needs FILE STORE FROM TO STEP"},
+        {{m_file, QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}, "STORE must be 1 to 5"},
+        {{m_file, QStringLiteral("Π2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}, "STORE must be a whole number"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1")}, "FROM must be a price above 0"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("1")}, "TO (2) must not be below FROM (9)"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}, "STEP must be 1 or more"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("1")}, "FROM must be a whole number"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2000000"), QStringLiteral("1")}, "at most 100000 prices"},
+        {{m_dir.path() + QStringLiteral("/none.mdb"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"),
+          QStringLiteral("1")}, "was not found"},
+    };
+    for (const auto& c : bad) {
+        r = Tool(QStringList{QStringLiteral("curve")} + c.args);
+        EXPECT_EQ(r.code, 2) << c.message;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+    for (const QStringList& args : {QStringList{QStringLiteral("breakdown"), m_file},
+                                    QStringList{QStringLiteral("breakdown"), m_file, QStringLiteral("weather")},
+                                    QStringList{QStringLiteral("breakdown"), m_file, QStringLiteral("price"),
+                                                QStringLiteral("--answer"), QStringLiteral("1")}}) {
+        r = Tool(args);
+        EXPECT_EQ(r.code, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    Exec(QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 2"));
+    r = Tool({QStringLiteral("breakdown"), m_file, QStringLiteral("price")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.isEmpty()) << "no half table on a failure";
+
+    r = Tool({QStringLiteral("--help")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario breakdown FILE MODEL [options]")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario curve FILE STORE FROM TO STEP")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("store<TAB>neighbourhood<TAB>before<TAB>after")));
+}

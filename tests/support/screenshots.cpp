@@ -35,6 +35,10 @@
 #include "frmGraph.h"
 #include "frmPrevPososta.h"
 #include "frmSolve.h"
+#include "frmBreakdown.h"
+#include "frmDemandCurve.h"
+#include "frmExperiments.h"
+#include "clsSolve.h"
 
 namespace {
 struct NoDisplay : IDisplayMode {
@@ -238,12 +242,64 @@ int main(int argc, char** argv)
                 table.btnClose_Click();
             });
             solve.cmdShowPos_Click();
+            // Where store 2's figures come from, chosen on its row.
+            auto& breakdown = Form::Get<frmBreakdown>();
+            QTimer::singleShot(50, [&] {
+                Save("frmBreakdown", Over(solve.Window(), breakdown.Window()));
+                breakdown.ShowStore(5);
+                QCoreApplication::processEvents();
+                Save("frmBreakdown_store5", Over(solve.Window(), breakdown.Window()));
+                breakdown.btnClose_Click();
+            });
+            solve.ShowBreakdown(2);
+            // The list of changes, as the analysis screen records them.
+            auto& changes = Form::Get<frmExperiments>();
+            changes.m_List.clear();
+            {
+                clsSolve calc;
+                std::array<std::int32_t, 6> b{}, a{};
+                pop.WritePopulation(2, 3000);
+                pop.WritePopulation(5, 1000);
+                const struct { int n; double from, to; } steps[] = {{2, 3000, 9000}, {5, 1000, 1500}};
+                for (const auto& st : steps) {
+                    pop.WritePopulation(st.n, static_cast<std::int32_t>(st.to));
+                    Experiment e{QStringLiteral("Πληθυσμός Γ%1").arg(st.n), st.from, st.to, {}, 0};
+                    e.total = calc.Population(b, a);
+                    std::copy_n(a.begin(), 5, e.served.begin());
+                    changes.m_List.push_back(e);
+                }
+            }
+            QTimer::singleShot(50, [&] {
+                Save("frmExperiments", Over(solve.Window(), changes.Window()));
+                changes.btnClose_Click();
+            });
+            changes.Show(1);
+            changes.m_List.clear();
+            QTimer::singleShot(50, [&] {
+                Save("frmExperiments_empty", Over(solve.Window(), changes.Window()));
+                changes.btnClose_Click();
+            });
+            changes.Show(1);
             solve.Unload();
             g_AnalyzeType = 3;
             g_SubType = 3;
             solve.Show(0);
             QCoreApplication::processEvents();
             Save("frmSolve_price", Grab(solve.Window()));
+            solve.rowStore[2]->setFocus();
+            QCoreApplication::processEvents();
+            Save("frmSolve_price_row_chosen", Grab(solve.Window()));
+            QTimer::singleShot(50, [&] {
+                Save("frmBreakdown_price", Over(solve.Window(), Form::Get<frmBreakdown>().Window()));
+                Form::Get<frmBreakdown>().btnClose_Click();
+            });
+            solve.ShowBreakdown(3);
+            auto& curve = Form::Get<frmDemandCurve>();
+            QTimer::singleShot(50, [&] {
+                Save("frmDemandCurve", Over(solve.Window(), curve.Window()));
+                curve.btnClose_Click();
+            });
+            solve.cmdCurve_Click();
             auto& graph = Form::Get<frmGraph>();
             for (int i = 0; i < 2; ++i) {
                 QTimer::singleShot(50, [&, i] {

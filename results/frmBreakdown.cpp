@@ -1,0 +1,159 @@
+#include "frmBreakdown.h"
+
+#include "Button.h"
+#include "Chart.h"
+#include "ExplainParts.h"
+#include "Skin.h"
+#include "Strings.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+QString Cell(const QString& text, bool bold, const char* align = "right")
+{
+    const QString t = text.toHtmlEscaped();
+    return QStringLiteral("<td align=\"%1\" style=\"padding: 2px 6px;\">%2</td>")
+        .arg(QLatin1String(align), bold ? QStringLiteral("<b>%1</b>").arg(t) : t);
+}
+}
+
+void frmBreakdown::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("\\Image\\frmBreakdown.bmp"));
+    w->setFixedSize(Picture().size());
+    lblCaption = NewCaption(w, w->width() - 40, {8, 3});
+
+    btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
+    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
+
+    lblStore = explain::Text(w, {12, 30, 130, 24}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
+    lblStore->setText(QStringLiteral("Πολυκατάστημα:"));
+    const explain::StoreChoice choice = explain::NewStoreChoice(w, 140, 30, [this](int s) { ShowStore(s); });
+    for (std::size_t i = 0; i < 5; ++i)
+        cmdStore[i] = choice.buttons[i];
+
+    lblTable = explain::Text(w, {16, 66, 280, 200}, 9, false, Qt::AlignLeft | Qt::AlignTop);
+    lblTable->setTextFormat(Qt::RichText);
+    lblNote = explain::Text(w, {16, 268, 280, 58}, 8, false, Qt::AlignLeft | Qt::AlignBottom);
+    lblNote->setWordWrap(true);
+
+    chtTerms = new Chart(w);
+    chtTerms->setGeometry(316, 66, 268, 258);
+    chtTerms->setColumnCount(2);
+    chtTerms->setRowCount(1);
+    chtTerms->setBackdropFillStyle(ChartStyle::FillBrush);
+    chtTerms->setBackdropBrushStyle(ChartStyle::BrushSolid);
+    chtTerms->setBackdropFillColor(251, 255, 138);
+    chtTerms->setColumn(1);
+    chtTerms->setColumnLabel(QStringLiteral("Αρχική"));
+    chtTerms->setColumn(2);
+    chtTerms->setColumnLabel(QStringLiteral("Τελική"));
+    chtTerms->setAxisTitle(0, QStringLiteral("Γειτονιές"));
+    chtTerms->setAxisTitle(1, LoadResString(CountsIncome(m_Model) ? 146 : 145));
+    lblNone = explain::Text(w, {316, 150, 268, 60}, 10, true, Qt::AlignCenter);
+    lblNone->setWordWrap(true);
+    lblNone->hide();
+
+    explain::CentreOnOwner(w);
+
+    // The terms come from the calculation that fills the results table.
+    clsSolve solve;
+    m_terms = solve.Breakdown(m_Model);
+
+    const int first = m_Store >= 1 && m_Store <= 5 ? m_Store : 1;
+    ShowStore(first);
+    cmdStore[static_cast<std::size_t>(first - 1)]->setFocus();
+}
+
+void frmBreakdown::ShowStore(int s)
+{
+    if (s < 1 || s > 5 || !IsLoaded())
+        return;
+    m_shown = s;
+    const auto i = static_cast<std::size_t>(s - 1);
+    cmdStore[i]->setChecked(true);
+    const bool income = CountsIncome(m_Model);
+    lblCaption->setText(income ? QStringLiteral("Από πού προέρχεται το εισόδημα του Π%1").arg(s)
+                               : QStringLiteral("Από πού προέρχονται οι καταναλωτές του Π%1").arg(s));
+    SetTitle(lblCaption->text());
+
+    const StoreDemand& store = m_terms[i];
+    m_lines.clear();
+    QStringList served;
+    QStringList notServed;
+    QStringList rowLabels;
+    std::int64_t sumBefore = 0;
+    std::int64_t sumAfter = 0;
+    for (int n = 1; n <= 7; ++n) {
+        const DemandTerm& t = store.terms[static_cast<std::size_t>(n - 1)];
+        if (!t.served) {
+            notServed << QStringLiteral("Γ%1").arg(n);
+            continue;
+        }
+        const double b = std::nearbyint(t.before);
+        const double a = std::nearbyint(t.after);
+        sumBefore += static_cast<std::int64_t>(b);
+        sumAfter += static_cast<std::int64_t>(a);
+        m_lines << QStringList{QStringLiteral("Γ%1").arg(n), explain::Whole(t.before), explain::Whole(t.after),
+                               explain::Whole(a - b)};
+        rowLabels << QStringLiteral("Γ%1").arg(n);
+    }
+    const std::int64_t I = m_Initial[i];
+    const std::int64_t F = m_Final[i];
+    m_lines << QStringList{QStringLiteral("Σύνολο"), QString::number(I), QString::number(F), QString::number(F - I)};
+
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
+                                  "<tr>%1%2%3%4</tr>")
+                       .arg(Cell(QStringLiteral("Γειτονιά"), true, "left"), Cell(QStringLiteral("Αρχική"), true),
+                            Cell(QStringLiteral("Τελική"), true), Cell(QStringLiteral("Μεταβολή"), true));
+    for (int r = 0; r < m_lines.size(); ++r) {
+        const QStringList& l = m_lines[r];
+        const bool total = r == m_lines.size() - 1;
+        if (total)
+            html += QStringLiteral("<tr><td colspan=\"4\" style=\"font-size: 2pt; background-color: #1d3557;\">"
+                                   "&nbsp;</td></tr>");
+        html += QStringLiteral("<tr>%1%2%3%4</tr>")
+                    .arg(Cell(l[0], total, "left"), Cell(l[1], total), Cell(l[2], total), Cell(l[3], total));
+    }
+    html += QStringLiteral("</table>");
+    lblTable->setText(html);
+
+    QStringList notes;
+    if (!notServed.isEmpty() && notServed.size() < 7)
+        notes << QStringLiteral("Δεν εξυπηρετεί: %1.").arg(notServed.join(QStringLiteral(", ")));
+    if (sumBefore != I || sumAfter != F)
+        notes << QStringLiteral("Κάθε γραμμή είναι στρογγυλεμένη στη μονάδα, γι' αυτό το άθροισμά τους "
+                                "μπορεί να διαφέρει λίγο από το σύνολο του πίνακα.");
+    lblNote->setText(notes.join(QLatin1Char('\n')));
+
+    if (rowLabels.isEmpty()) {
+        chtTerms->hide();
+        lblNone->setText(QStringLiteral("Το Π%1 δεν εξυπηρετεί καμία γειτονιά.").arg(s));
+        lblNone->show();
+        return;
+    }
+    lblNone->hide();
+    chtTerms->show();
+    chtTerms->setRowCount(static_cast<int>(rowLabels.size()));
+    int row = 1;
+    for (int n = 1; n <= 7; ++n) {
+        const DemandTerm& t = store.terms[static_cast<std::size_t>(n - 1)];
+        if (!t.served)
+            continue;
+        chtTerms->setRow(row++);
+        chtTerms->setColumn(1);
+        chtTerms->setData(t.before);
+        chtTerms->setColumn(2);
+        chtTerms->setData(t.after);
+    }
+    chtTerms->setRowLabels(rowLabels);
+}
+
+void frmBreakdown::btnClose_Click() { Unload(); }

@@ -1,0 +1,52 @@
+#pragma once
+// The demand curve of the price analysis: the consumers a store serves as
+// its price moves from half to twice its initial price, worked out by the
+// price calculation itself, with the initial and the current price marked.
+// The pupil can switch between the five stores. Modal.
+#include "Form.h"
+#include "clsSolve.h"
+
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+class Button;
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+
+class frmDemandCurve : public Form {
+public:
+    frmDemandCurve() : Form(QStringLiteral("frmDemandCurve")) {}
+
+    // Set before loading: the store shown first.
+    int m_Store = 1;
+
+    QPointer<QLabel> lblCaption;
+    QPointer<Button> btnClose;
+    QPointer<QLabel> lblStore;
+    std::array<QPointer<QPushButton>, 5> cmdStore;
+    QPointer<QChartView> chtCurve;
+    QPointer<QLabel> lblNow;
+
+    // Shows the curve of store s (1 to 5).
+    void ShowStore(int s);
+    int Store() const { return m_shown; }
+    const std::vector<CurvePoint>& Curve() const { return m_curve; }
+    // The two marked points: at the initial and at the current price.
+    CurvePoint InitialPoint() const { return m_initial; }
+    CurvePoint CurrentPoint() const { return m_current; }
+
+    void btnClose_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    std::vector<CurvePoint> m_curve;
+    CurvePoint m_initial;
+    CurvePoint m_current;
+    int m_shown = 1;
+};

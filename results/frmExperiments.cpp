@@ -1,0 +1,89 @@
+#include "frmExperiments.h"
+
+#include "Button.h"
+#include "ExplainParts.h"
+#include "Skin.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+
+QStringList frmExperiments::Headings()
+{
+    return {QStringLiteral("Α/Α"), QStringLiteral("Αλλαγή"), QStringLiteral("Από"), QStringLiteral("Σε"),
+            QStringLiteral("Π1"),  QStringLiteral("Π2"),     QStringLiteral("Π3"),  QStringLiteral("Π4"),
+            QStringLiteral("Π5"),  QStringLiteral("Σύνολο")};
+}
+
+void frmExperiments::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("\\Image\\frmExperiments.bmp"));
+    w->setFixedSize(Picture().size());
+    lblCaption = NewCaption(w, w->width() - 40, {8, 3});
+    lblCaption->setText(m_Income ? QStringLiteral("Οι αλλαγές σας σε αυτή την ανάλυση (εισόδημα)")
+                                 : QStringLiteral("Οι αλλαγές σας σε αυτή την ανάλυση (καταναλωτές)"));
+    SetTitle(lblCaption->text());
+
+    btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
+    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
+
+    const QStringList headings = Headings();
+    auto* t = new QTableWidget(static_cast<int>(m_List.size()), static_cast<int>(headings.size()), w);
+    tblExperiments = t;
+    t->setGeometry(16, 36, 628, 288);
+    t->setFont(explain::Sans(8.5, false));
+    t->setHorizontalHeaderLabels(headings);
+    t->horizontalHeader()->setFont(explain::Sans(8.5, true));
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(22);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setAlternatingRowColors(true);
+    t->setStyleSheet(QStringLiteral(
+        "QTableWidget { color: #1d3557; background: white; alternate-background-color: #f3f7fc;"
+        " gridline-color: #c8d6e6; border: none; }"
+        "QHeaderView::section { color: #1d3557; background: #e3ecf7; border: none;"
+        " border-bottom: 1px solid #1d3557; padding: 3px; }"
+        "QTableWidget::item:selected { background: #cfe0f5; color: #1d3557; }"));
+    const int widths[] = {36, 150, 58, 58, 50, 50, 50, 50, 50, 64};
+    for (int c = 0; c < headings.size(); ++c)
+        t->setColumnWidth(c, widths[c]);
+
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    for (int r = 0; r < static_cast<int>(m_List.size()); ++r) {
+        const Experiment& e = m_List[static_cast<std::size_t>(r)];
+        QStringList cells{QString::number(r + 1), e.change, locale.toString(e.from, 'g', 15),
+                          locale.toString(e.to, 'g', 15)};
+        for (std::int32_t v : e.served)
+            cells << QString::number(v);
+        cells << QString::number(e.total);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(r, c, item);
+        }
+    }
+
+    lblEmpty = explain::Text(w, {30, 120, 600, 80}, 10, true, Qt::AlignCenter);
+    lblEmpty->setWordWrap(true);
+    lblEmpty->setText(QStringLiteral("Δεν έχετε κάνει ακόμη καμία αλλαγή σε αυτή την ανάλυση.\n"
+                                     "Κάθε αλλαγή που καταχωρείτε στον χάρτη γράφεται εδώ."));
+    lblEmpty->setVisible(m_List.empty());
+
+    explain::CentreOnOwner(w);
+    if (!m_List.empty()) {
+        t->setCurrentCell(static_cast<int>(m_List.size()) - 1, 0);
+        t->setFocus();
+    } else {
+        btnClose->setFocus();
+    }
+}
+
+void frmExperiments::btnClose_Click() { Unload(); }

@@ -1,0 +1,22 @@
+#include "ToolOutput.h"
+
+#include "RunTimeError.h"
+
+#include <cstdio>
+
+void Out(const QString& text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
+
+int UsageError(const QString& text)
+{
+    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text +
+                          QStringLiteral("\nTry 'telvor2-scenario --help'.\n")),
+               stderr);
+    return kUsageError;
+}
+
+int Failure(const RunTimeError& e)
+{
+    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: error %1: %2\n").arg(e.Number()).arg(e.Description())),
+               stderr);
+    return kFailed;
+}

@@ -34,7 +34,12 @@ constexpr int kFailed = 1;
 using Kind = XlsxCell::Kind;
 
 QString Quoted(const QString& s) { return QStringLiteral("«%1»").arg(s); }
-QString Num(double v) { return QLocale(QLocale::Greek, QLocale::Greece).toString(v, 'g', 15); }
+QString Num(double v)
+{
+    QLocale greek(QLocale::Greek, QLocale::Greece);
+    greek.setNumberOptions(QLocale::OmitGroupSeparator);
+    return greek.toString(v, 'g', 15);
+}
 
 class Importer {
 public:
@@ -235,7 +240,7 @@ private:
         const auto it = seen.find(key);
         if (it != seen.end()) {
             Problem(s.name, XlsxCellName(row, 0),
-                    QStringLiteral("%1 υπάρχει ήδη στη γραμμή %2· κάθε γραμμή μία φορά.").arg(label).arg(it->second + 1));
+                    QStringLiteral("%1 υπάρχει ήδη στη γραμμή %2.").arg(label).arg(it->second + 1));
             return false;
         }
         seen.emplace(key, row);

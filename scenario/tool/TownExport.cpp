@@ -159,7 +159,17 @@ private:
         for (int c = 0; c < s.headings.size(); ++c)
             Text(ws, 0, c, s.headings[c], m_heading);
         worksheet_freeze_panes(ws, 1, 0);
+        worksheet_fit_to_pages(ws, 1, 0);   // printed one page wide
         return ws;
+    }
+
+    // A row's height in points for wrapped text in a column about
+    // charsPerLine characters wide: spreadsheet programs do not grow rows
+    // that a file gives, and merged cells not at all.
+    static double Height(const QString& text, int charsPerLine)
+    {
+        const auto lines = (text.size() + charsPerLine - 1) / charsPerLine;
+        return 15.0 * static_cast<double>(lines) + 4.0;
     }
 
     void WriteGuide()
@@ -167,6 +177,8 @@ private:
         lxw_worksheet* ws = Sheet(Town::GuideSheetName());
         if (!ws)
             return;
+        worksheet_set_landscape(ws);
+        worksheet_fit_to_pages(ws, 1, 0);
         Check(worksheet_set_column(ws, 0, 0, 24, m_wrap));
         Check(worksheet_set_column(ws, 1, 2, 60, m_wrap));
         int row = 0;
@@ -184,7 +196,7 @@ private:
                            "ανοίγει η ανάλυση, οι τρέχουσες τιμές ξεκινούν ίσες με αυτές."),
         };
         for (const QString& line : intro) {
-            Check(worksheet_set_row(ws, lxw_row_t(row), 48, nullptr));
+            Check(worksheet_set_row(ws, lxw_row_t(row), Height(line, 140), nullptr));
             Check(worksheet_merge_range(ws, lxw_row_t(row), 0, lxw_row_t(row), 2, line.toUtf8().constData(), m_wrap));
             ++row;
         }
@@ -194,10 +206,12 @@ private:
         Text(ws, row, 2, QStringLiteral("Κανόνες"), m_heading);
         ++row;
         for (const Row& r : kGuide) {
-            Check(worksheet_set_row(ws, lxw_row_t(row), 110, nullptr));
+            const QString holds = QString::fromUtf8(r.holds);
+            const QString rules = QString::fromUtf8(r.rules);
+            Check(worksheet_set_row(ws, lxw_row_t(row), qMax(Height(holds, 62), Height(rules, 62)), nullptr));
             Text(ws, row, 0, QString::fromUtf8(r.sheet), m_wrap);
-            Text(ws, row, 1, QString::fromUtf8(r.holds), m_wrap);
-            Text(ws, row, 2, QString::fromUtf8(r.rules), m_wrap);
+            Text(ws, row, 1, holds, m_wrap);
+            Text(ws, row, 2, rules, m_wrap);
             ++row;
         }
     }

@@ -238,6 +238,13 @@ private:
                 }
             } else if (xml.isEndElement()) {
                 if (xml.name() == QLatin1String("si")) {
+                    if (static_cast<int>(m_strings.size()) >= m_limits.sharedStrings) {
+                        Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει περισσότερα από %1 κείμενα· ένα "
+                                                       "βιβλίο αυτού του σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
+                                            .arg(m_limits.sharedStrings));
+                        m_stop = true;
+                        return false;
+                    }
                     m_strings.push_back(current);
                     inItem = false;
                 } else if (xml.name() == QLatin1String("rPh")) {

@@ -18,6 +18,7 @@ struct XlsxLimits {
     qint64 totalBytes = 32 * 1024 * 1024;      // every part read, inflated
     int parts = 1000;                          // entries in the container
     int sheets = 50;
+    int sharedStrings = 100000;                // distinct texts of the workbook
     int cellsPerSheet = 20000;                 // cells holding anything
     int rows = 1000;                           // data may lie in rows 1..rows
     int columns = 50;                          // and in columns 1..columns

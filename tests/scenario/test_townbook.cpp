@@ -191,7 +191,7 @@ TEST_F(TownBook, RoundTripCarriesEveryFigureAndTheCalculationsAgree)
     EXPECT_EQ(Contents(fresh), Contents(QStringLiteral(TELVOR2_SCENARIO_DB)));
 }
 
-TEST_F(TownBook, ExportNamesItsSheetsAndHeadingsAndNeverOverwrites)
+TEST_F(TownBook, ExportWritesItsSheetsInOrderAndNeverOverwrites)
 {
     const QString book = Export(m_file);
     const Parts parts = Unzip(book);

@@ -42,6 +42,7 @@ public:
         CheckScale(QStringLiteral("income"), QStringLiteral("tbl_ColorsIncome"), QStringLiteral("tbl_ColorlimIncome"), 9);
         CheckScale(QStringLiteral("service share"), QStringLiteral("tbl_ColorCircle"),
                    QStringLiteral("tbl_ColorCircleLim"), 10);
+        CheckLevels();
     }
 
 private:
@@ -162,9 +163,11 @@ private:
             if (byKey.contains(*k))
                 Problem(QStringLiteral("The table %1 has more than one row for %2 %3.").arg(table, thing).arg(*k));
             else if (*k < 1 || *k > count)
-                Problem(QStringLiteral("The table %1 has a row for %2 %3; only %2s 1 to %4 exist.")
+                Problem(QStringLiteral("The table %1 has a row for %2 %3; only %4 1 to %5 exist.")
                             .arg(table, thing)
                             .arg(*k)
+                            .arg(thing.endsWith(QLatin1Char('y')) ? thing.chopped(1) + QStringLiteral("ies")
+                                                                  : thing + QLatin1Char('s'))
                             .arg(count));
             byKey.insert(*k, row);
         }
@@ -302,6 +305,37 @@ private:
                                 .arg(n + 1)
                                 .arg(sum));
             }
+        }
+    }
+
+    // The level marks are optional: without tbl_Levels the program uses
+    // 1000, 3000 and 5000; with it, every category needs a positive mark.
+    void CheckLevels()
+    {
+        const QString table = QStringLiteral("tbl_Levels");
+        QSqlQuery q(m_db);
+        QStringList columns;
+        if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+            while (q.next())
+                columns << q.value(1).toString().toLower();
+        if (columns.isEmpty())
+            return;
+        bool complete = true;
+        for (const QString& column : {QStringLiteral("categ"), QStringLiteral("level")}) {
+            if (!columns.contains(column)) {
+                Problem(QStringLiteral("The table %1 has no column %2.").arg(table, column));
+                complete = false;
+            }
+        }
+        if (!complete)
+            return;
+        const auto rows = Keyed(table, Rows(table, {QStringLiteral("categ"), QStringLiteral("level")}),
+                                QStringLiteral("categ"), kCategories, QStringLiteral("category"));
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            const QString where = QStringLiteral("%1, category %2").arg(table).arg(it.key());
+            const auto v = Whole(it.value(), QStringLiteral("level"), where);
+            if (v && *v <= 0)
+                Problem(QStringLiteral("%1: the level mark must be positive, it is %2.").arg(where).arg(*v));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "StartOptions.h"
 #include "WorkingCopy.h"
+#include "LevelMarks.h"
 #include "DisplayMode.h"
 #include "Form.h"
 #include "ProgramScreen.h"
@@ -124,9 +125,9 @@ void Main()
         g_Solve = new clsSolve();
 
     InitMapFiles();
-    g_Levels[1] = 1000;
-    g_Levels[2] = 3000;
-    g_Levels[3] = 5000;
+    // The level marks of the three categories: the scenario's own when it
+    // sets them, otherwise 1000, 3000 and 5000 consumers.
+    g_Levels = ReadLevelMarks(DatabaseFile()).value_or(kDefaultLevelMarks);
     g_MapLayers = 1;
 
     Form::Get<frmMain>().Show(0);

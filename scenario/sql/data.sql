@@ -107,3 +107,9 @@ INSERT INTO tbl_ColorCircleLim (colid, l1, l2) VALUES
   (4, 30, 39),
   (5, 40, 49),
   (6, -1, 49);
+
+-- Level marks of the three store categories, in consumers.
+INSERT INTO tbl_Levels (categ, level) VALUES
+  (1, 1000),
+  (2, 3000),
+  (3, 5000);

@@ -46,3 +46,11 @@ CREATE TABLE tbl_ColorlimIncome (colid INTEGER PRIMARY KEY, l1 INTEGER, l2 INTEG
 
 CREATE TABLE tbl_ColorCircle (id INTEGER PRIMARY KEY, red INTEGER, green INTEGER, blue INTEGER);
 CREATE TABLE tbl_ColorCircleLim (colid INTEGER PRIMARY KEY, l1 INTEGER, l2 INTEGER);
+
+-- The level mark of each store category: the number of consumers up to which
+-- a store of that category can serve. The results screen marks a store that
+-- serves more. A file without this table gets 1000, 3000 and 5000.
+CREATE TABLE tbl_Levels (
+  categ INTEGER PRIMARY KEY,        -- category 1, 2 or 3
+  level INTEGER                     -- consumers, a positive whole number
+);

@@ -6,6 +6,8 @@
 #include "ToolOutput.h"
 #include "RunTimeError.h"
 #include "ScenarioCheck.h"
+#include "TownExport.h"
+#include "TownImport.h"
 #include "clsPopulation.h"
 #include "clsSolve.h"
 #include "dataEnv.h"
@@ -29,13 +31,16 @@ const char* const kHelp =
     "  telvor2-scenario solve FILE MODEL [options]\n"
     "  telvor2-scenario breakdown FILE MODEL [options]\n"
     "  telvor2-scenario curve FILE STORE FROM TO STEP\n"
+    "  telvor2-scenario export FILE TOWN.xlsx\n"
+    "  telvor2-scenario import TOWN.xlsx FILE\n"
     "  telvor2-scenario --help\n"
     "\n"
     "check  Validates a scenario database (data2000.mdb) against everything the\n"
     "       program relies on: tables and columns, seven neighbourhoods and five\n"
     "       stores, a row for every store in every category 1 to 3, no empty\n"
     "       fields, percentages 0 to 100, positive prices and incomes, colour\n"
-    "       classes without overlaps or gaps and one open top class per scale.\n"
+    "       classes without overlaps or gaps and one open top class per scale,\n"
+    "       and a positive level mark for each category when the file sets them.\n"
     "       Prints each problem on its own line. The file is not changed.\n"
     "       Exit code 0: no problems; 1: problems found; 2: the file is missing.\n"
     "\n"
@@ -49,6 +54,33 @@ const char* const kSolveExitHelp =
     "       division by zero, missing rows); 2: a missing file, a bad option or a\n"
     "       bad number.\n"
     "\n";
+
+const char* const kTownHelp =
+    "export Writes the town of FILE as a workbook for a spreadsheet program: a\n"
+    "       first sheet that explains the others (in Greek), then neighbourhoods\n"
+    "       (population, income), stores (category, price), service shares per\n"
+    "       store and category, the three colour scales and the level marks, all\n"
+    "       initial values. TOWN.xlsx must not exist yet.\n"
+    "       Exit code 0: written; 1: FILE has problems (as check names them) or\n"
+    "       the workbook cannot be written; 2: a missing file or TOWN.xlsx exists.\n"
+    "\n"
+    "import Reads a workbook written by export and edited in any spreadsheet\n"
+    "       program (saved as .xlsx) and checks it: its sheets and headings, a\n"
+    "       number in every number cell (no formulas, no text), whole numbers\n"
+    "       where the scenario keeps whole numbers, every neighbourhood, store\n"
+    "       and class once, and everything check checks. Every problem is printed\n"
+    "       with its sheet and cell, in Greek, and FILE is left as it was (exit\n"
+    "       code 1). A workbook without problems becomes FILE: a copy of FILE (or,\n"
+    "       when FILE does not exist yet, of the shipped scenario) gets its\n"
+    "       figures, current values equal to initial ones, store positions and\n"
+    "       circle radii kept, and replaces FILE in one step (exit code 0).\n"
+    "       Exit code 2: a missing workbook or a bad argument.\n"
+    "\n"
+    "Giving the pupils the town of an imported FILE:\n"
+    "  for every user of the machine: the line  Scenario=/path/to/FILE  in\n"
+    "    /etc/xdg/telvor2/telvor2.conf; each pupil's working copy is made\n"
+    "    again from it at their next start (FILE must be readable by all);\n"
+    "  for one run:  telvor2 --scenario FILE   (works on FILE itself).\n";
 
 int Check(const QStringList& args)
 {
@@ -112,6 +144,7 @@ int main(int argc, char** argv)
         std::fputs(kModelHelp, stdout);
         std::fputs(kSolveExitHelp, stdout);
         std::fputs(kExplainHelp, stdout);
+        std::fputs(kTownHelp, stdout);
     } else if (args[0] == QLatin1String("check"))
         code = Check(args.mid(1));
     else if (args[0] == QLatin1String("solve"))
@@ -120,8 +153,13 @@ int main(int argc, char** argv)
         code = BreakdownCommand(args.mid(1));
     else if (args[0] == QLatin1String("curve"))
         code = CurveCommand(args.mid(1));
+    else if (args[0] == QLatin1String("export"))
+        code = RunExport(args.mid(1));
+    else if (args[0] == QLatin1String("import"))
+        code = RunImport(args.mid(1));
     else
-        code = UsageError(QStringLiteral("unknown command '%1' (check, solve, breakdown or curve)").arg(args[0]));
+        code = UsageError(
+            QStringLiteral("unknown command '%1' (check, solve, breakdown, curve, export or import)").arg(args[0]));
     ResetSharedDataEnv();
     return code;
 }

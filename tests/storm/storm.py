@@ -245,6 +245,24 @@ def sanitizer_report(log):
     return None
 
 
+# LeakSanitizer's own tracer failing at exit ("Tracer caught signal 11"):
+# it stops every thread to scan the heap, and a thread that is ending at that
+# moment (GStreamer's and PulseAudio's, after the film played) makes the
+# tracer itself fault. The program has done nothing wrong and the leak check
+# of that one exit did not happen; the storm counts these and goes on.
+LSAN_TRACER_FAILURE = "LeakSanitizer has encountered a fatal error"
+
+
+def last_run_text(log):
+    try:
+        with open(log, errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return ""
+    i = text.rfind("--- start ")
+    return text[i:] if i >= 0 else text
+
+
 def initial_columns(db):
     """Everything the program must never write: all columns of every table
     except the current-value columns (names ending in 2) of the tables that
@@ -357,6 +375,7 @@ def storm(args, seed, rng, world):
     sent = 0
     recent = []
     exits = 0
+    checker_failures = 0
     fault = None
     try:
         program = Program(folder, env, log, x)
@@ -369,6 +388,11 @@ def storm(args, seed, rng, world):
             rc = program.proc.poll()
             if rc is not None:
                 report = sanitizer_report(log)
+                if rc != 0 and not report and LSAN_TRACER_FAILURE in last_run_text(log):
+                    checker_failures += 1
+                    program.start()
+                    bare_since = answered = time.monotonic()
+                    continue
                 if rc != 0 or report:
                     fault = "ended with %s%s" % (rc, "\n" + report if report else "")
                     break
@@ -428,6 +452,8 @@ def storm(args, seed, rng, world):
     starts = program.starts if program else 0
     print("storm: %d events, %d starts, %d ended by the pupil (exit code 0), integrity %s"
           % (sent, starts, exits, state))
+    if checker_failures:
+        print("storm: %d exits whose leak check the sanitizer's tracer could not make" % checker_failures)
     took = time.monotonic() - began
     print("storm: %.0f s, %.1f events/s" % (took, sent / took if took else 0))
     if problems:

@@ -1,0 +1,16 @@
+#pragma once
+// telvor2-scenario export SCENARIO TOWN.xlsx: the scenario's initial figures,
+// shares, colour classes and level marks as a workbook for a spreadsheet
+// program, with a first sheet that explains the others in Greek.
+#include "TownWorkbook.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// Writes the workbook to path (which must not exist yet); the error text on
+// failure.
+std::optional<QString> WriteTownWorkbook(const Town::Figures& figures, const QString& path);
+
+// The subcommand: arguments after "export"; returns the exit code.
+int RunExport(const QStringList& args);

@@ -1,0 +1,413 @@
+// telvor2-scenario export and import: the town out to a workbook and back,
+// the same workbook after LibreOffice Calc has edited and saved it, and a
+// table of broken and hostile workbooks, each with the message it must give
+// and the scenario left byte for byte as it was.
+#include "LevelMarks.h"
+#include "ScenarioFixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <functional>
+#include <list>
+#include <map>
+
+#include <zip.h>
+
+namespace {
+struct ToolRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun Tool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(TELVOR2_PROGRAM_DIR "/telvor2-scenario"), args);
+    ToolRun r;
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "telvor2-scenario did not finish";
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QByteArray Digest(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+using Parts = std::map<QString, QByteArray>;
+
+// Every part of a zip container, by name.
+Parts Unzip(const QString& path)
+{
+    Parts parts;
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!z) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        return parts;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        QByteArray data(static_cast<qsizetype>(st.size), '\0');
+        EXPECT_EQ(zip_fread(f, data.data(), st.size), static_cast<zip_int64_t>(st.size));
+        zip_fclose(f);
+        parts[QString::fromUtf8(st.name)] = data;
+    }
+    zip_discard(z);
+    return parts;
+}
+
+void Zip(const QString& path, const Parts& parts)
+{
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_TRUE(z);
+    for (const auto& [name, data] : parts) {
+        zip_source_t* src = zip_source_buffer(z, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
+        ASSERT_GE(zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+// libxlsxwriter's part names: the guide first, then the data sheets.
+const char* const kNeighborhoods = "xl/worksheets/sheet2.xml";
+const char* const kStores = "xl/worksheets/sheet3.xml";
+const char* const kShares = "xl/worksheets/sheet4.xml";
+const char* const kPopulationColours = "xl/worksheets/sheet5.xml";
+const char* const kWorkbook = "xl/workbook.xml";
+
+void Replace(Parts& parts, const char* part, const QString& from, const QString& to)
+{
+    QByteArray& data = parts[QString::fromLatin1(part)];
+    const QByteArray f = from.toUtf8();
+    ASSERT_TRUE(data.contains(f)) << part << " lacks " << from.toStdString();
+    data.replace(data.indexOf(f), f.size(), to.toUtf8());
+}
+
+// Every row of every table, for comparing two scenario files.
+QStringList Contents(const QString& path)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("contents"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery tables(db);
+        EXPECT_TRUE(tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
+        QStringList names;
+        while (tables.next())
+            names << tables.value(0).toString();
+        for (const QString& t : names) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2").arg(t)));
+            while (q.next()) {
+                QStringList fields{t};
+                for (int i = 0; i < q.record().count(); ++i)
+                    fields << q.value(i).toString();
+                rows << fields.join(QLatin1Char('|'));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("contents"));
+    return rows;
+}
+
+QString Solve(const QString& file, const QStringList& model)
+{
+    const ToolRun r = Tool(QStringList{QStringLiteral("solve"), file} + model);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    return r.out;
+}
+}
+
+class TownBook : public ScenarioFixture {
+protected:
+    QString Path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+
+    QString Export(const QString& scenario, const QString& name = QStringLiteral("town.xlsx"))
+    {
+        const ToolRun r = Tool({QStringLiteral("export"), scenario, Path(name)});
+        EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+        return Path(name);
+    }
+};
+
+TEST_F(TownBook, RoundTripCarriesEveryFigureAndTheCalculationsAgree)
+{
+    // A teacher's town that differs from the shipped one in every sheet.
+    const QString edited = Path(QStringLiteral("edited.mdb"));
+    CopyWith(edited, {QStringLiteral("UPDATE tbl_Neighborhood SET population1 = 7480, population2 = 7480 WHERE Code = 4"),
+                      QStringLiteral("UPDATE tbl_Neighborhood SET income1 = 455, income2 = 455 WHERE Code = 1"),
+                      QStringLiteral("UPDATE tbl_Super SET categ1 = 3, categ2 = 3, price1 = 9900, price2 = 9900 WHERE code = 2"),
+                      QStringLiteral("UPDATE tbl_SuperCategories SET prec4 = 12.5 WHERE Supercode = 2 AND categcode = 3"),
+                      QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2499 WHERE colid = 1"),
+                      QStringLiteral("UPDATE tbl_ColorLimits SET l1 = 2500 WHERE colid = 2"),
+                      QStringLiteral("UPDATE tbl_ColorsIncome SET red = 10, green = 20, blue = 30 WHERE id = 3"),
+                      QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 5"),
+                      QStringLiteral("DELETE FROM tbl_ColorCircleLim WHERE colid = 5"),
+                      QStringLiteral("UPDATE tbl_ColorCircleLim SET l2 = 49 WHERE colid = 4"),
+                      QStringLiteral("UPDATE tbl_Levels SET level = 1200 WHERE categ = 1")});
+    ASSERT_EQ(Tool({QStringLiteral("check"), edited}).code, 0);
+    const QString book = Export(edited);
+
+    // Imported over a scenario whose current values are off: they come back
+    // equal to the initial ones; positions and radii stay the target's.
+    const QString target = Path(QStringLiteral("target.mdb"));
+    CopyWith(target, {QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 1, income2 = 1"),
+                      QStringLiteral("UPDATE tbl_Super SET categ2 = 1, price2 = 1")});
+    const ToolRun r = Tool({QStringLiteral("import"), book, target});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_EQ(Contents(target), Contents(edited));
+    EXPECT_EQ(Tool({QStringLiteral("check"), target}).code, 0);
+    for (const QStringList& model : {QStringList{QStringLiteral("population")}, QStringList{QStringLiteral("income")},
+                                     QStringList{QStringLiteral("supercat"), QStringLiteral("--answer"), QStringLiteral("1")},
+                                     QStringList{QStringLiteral("price")},
+                                     QStringList{QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("10")}})
+        EXPECT_EQ(Solve(target, model), Solve(edited, model)) << model.join(' ').toStdString();
+    std::array<std::int32_t, 4> marks{0, 1200, 3000, 5000};
+    EXPECT_EQ(ReadLevelMarks(target), marks);
+
+    // The workbook export writes, read back unchanged, gives the same file;
+    // a scenario that does not exist yet starts from the shipped one.
+    const QString fresh = Path(QStringLiteral("fresh.mdb"));
+    ASSERT_EQ(Tool({QStringLiteral("import"), Export(m_file, QStringLiteral("shipped.xlsx")), fresh}).code, 0);
+    EXPECT_EQ(Contents(fresh), Contents(QStringLiteral(TELVOR2_SCENARIO_DB)));
+}
+
+TEST_F(TownBook, ExportWritesItsSheetsInOrderAndNeverOverwrites)
+{
+    const QString book = Export(m_file);
+    const Parts parts = Unzip(book);
+    const QString workbook = QString::fromUtf8(parts.at(QString::fromLatin1(kWorkbook)));
+    int at = 0;
+    for (const char* sheet : {"Οδηγίες", "Γειτονιές", "Καταστήματα", "Μερίδια", "Χρώματα πληθυσμού",
+                              "Χρώματα εισοδήματος", "Χρώματα μεριδίου", "Όρια επιπέδου"}) {
+        const int next = workbook.indexOf(QStringLiteral("name=\"%1\"").arg(QString::fromUtf8(sheet)));
+        EXPECT_GT(next, at) << sheet;
+        at = next;
+    }
+    // Numbers are stored as numbers: population 3200 of Γ1 in B2.
+    EXPECT_TRUE(parts.at(QString::fromLatin1(kNeighborhoods)).contains("<c r=\"B2\"><v>3200</v></c>"));
+
+    const QByteArray before = Digest(book);
+    const ToolRun again = Tool({QStringLiteral("export"), m_file, book});
+    EXPECT_EQ(again.code, 2);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("exists already"))) << again.err.toStdString();
+    EXPECT_EQ(Digest(book), before);
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral(".town*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << "soffice is missing (scripts/install-deps installs libreoffice-calc-nogui)";
+        GTEST_SKIP() << "soffice is missing: scripts/install-deps installs libreoffice-calc-nogui";
+    }
+    const QString book = Export(m_file);
+    const QString profile = QUrl::fromLocalFile(Path(QStringLiteral("lo-profile"))).toString();
+    const auto convert = [&](const QString& file, const QString& format, const QString& outdir) {
+        QProcess p;
+        p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                          QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), outdir, file});
+        ASSERT_TRUE(p.waitForFinished(180000)) << "soffice did not finish";
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    // Calc opens the workbook and keeps it as its own flat document; the
+    // edit is made there (Γ4's population 6800 -> 7480), and Calc saves the
+    // result as .xlsx, its own way (inline styles, its own part layout).
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("calc"))));
+    convert(book, QStringLiteral("fods"), Path(QStringLiteral("calc")));
+    const QString fods = Path(QStringLiteral("calc/town.fods"));
+    QFile f(fods);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray doc = f.readAll();
+    f.close();
+    for (const auto& [from, to] : {std::pair<QByteArray, QByteArray>{"office:value=\"6800\"", "office:value=\"7480\""},
+                                   std::pair<QByteArray, QByteArray>{"<text:p>6800</text:p>", "<text:p>7480</text:p>"}}) {
+        ASSERT_EQ(doc.count(from), 1) << "Calc's document does not hold Γ4's population as expected";
+        doc.replace(from, to);
+    }
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(doc);
+    f.close();
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("saved"))));
+    convert(fods, QStringLiteral("xlsx"), Path(QStringLiteral("saved")));
+    const QString saved = Path(QStringLiteral("saved/town.xlsx"));
+    EXPECT_NE(Unzip(saved).at(QString::fromLatin1(kWorkbook)), Unzip(book).at(QString::fromLatin1(kWorkbook)));
+
+    const QString target = Path(QStringLiteral("target.mdb"));
+    ASSERT_TRUE(QFile::copy(m_file, target));
+    const ToolRun r = Tool({QStringLiteral("import"), saved, target});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    QStringList expected = Contents(m_file);
+    expected.replaceInStrings(QStringLiteral("tbl_Neighborhood|4|6800|6800|"), QStringLiteral("tbl_Neighborhood|4|7480|7480|"));
+    EXPECT_EQ(Contents(target), expected);
+    // Γ4 up by a tenth takes Π4 over its level mark of 1000 (924 -> 1006
+    // consumers against the shipped town).
+    EXPECT_TRUE(Solve(target, {QStringLiteral("population")}).contains(QStringLiteral("4\t1006\t1006")));
+}
+
+TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
+{
+    const QString book = Export(m_file);
+    const Parts exported = Unzip(book);
+    const QString bomb(QStringLiteral("bomb"));
+
+    const struct {
+        const char* what;
+        std::function<void(Parts&)> change;   // on the exported parts; null: the file is not a zip
+        std::vector<const char*> expected;
+    } cases[] = {
+        {"not a zip", nullptr, {"Το αρχείο δεν είναι βιβλίο εργασίας .xlsx: δεν ανοίγει ως αρχείο zip."}},
+        {"not a workbook", [](Parts& p) { p.erase(QString::fromLatin1(kWorkbook)); },
+         {"Το βιβλίο εργασίας δεν έχει το μέρος xl/workbook.xml"}},
+        {"zip bomb: a sheet that inflates to 40 MB",
+         [](Parts& p) { p[QString::fromLatin1(kNeighborhoods)] = QByteArray(40 * 1024 * 1024, ' '); },
+         {"Φύλλο «Γειτονιές»: Το βιβλίο εργασίας ξεπερνά τα 8 MB όταν αποσυμπιεστεί"}},
+        {"external entity",
+         [](Parts& p) {
+             QByteArray& s = p[QString::fromLatin1(kStores)];
+             s.replace("standalone=\"yes\"?>", "standalone=\"no\"?><!DOCTYPE worksheet [<!ENTITY x SYSTEM "
+                                               "\"file:///etc/passwd\">]>");
+             s.replace("<v>13800</v>", "<v>&x;</v>");
+         },
+         {"Φύλλο «Καταστήματα»: Το μέρος xl/worksheets/sheet3.xml περιέχει ορισμό τύπου εγγράφου (DTD)"}},
+        {"huge sheet: data far down",
+         [](Parts& p) {
+             Replace(p, kShares, QStringLiteral("</sheetData>"),
+                     QStringLiteral("<row r=\"50000\"><c r=\"A50000\"><v>1</v></c></row></sheetData>"));
+         },
+         {"Φύλλο «Μερίδια», κελί A50000: Το φύλλο έχει στοιχεία πέρα από τη γραμμή 1000"}},
+        {"missing sheet",
+         [](Parts& p) { Replace(p, kWorkbook, QStringLiteral("<sheet name=\"Όρια επιπέδου\" sheetId=\"8\" r:id=\"rId8\"/>"), {}); },
+         {"Φύλλο «Όρια επιπέδου»: Το φύλλο λείπει από το βιβλίο εργασίας."}},
+        {"extra sheet",
+         [](Parts& p) {
+             Replace(p, kWorkbook, QStringLiteral("</sheets>"),
+                     QStringLiteral("<sheet name=\"Φύλλο1\" sheetId=\"9\" r:id=\"rId2\"/></sheets>"));
+         },
+         {"Φύλλο «Φύλλο1»: Αυτό το φύλλο δεν ανήκει στο σενάριο"}},
+        {"heading changed",
+         [](Parts& p) {
+             Replace(p, kPopulationColours, QStringLiteral("<c r=\"B1\" s=\"3\" t=\"s\"><v>"),
+                     QStringLiteral("<c r=\"B1\" t=\"inlineStr\"><is><t>Αρχή</t></is></c><c r=\"Z1\"><v>"));
+         },
+         {"Φύλλο «Χρώματα πληθυσμού», κελί B1: Η επικεφαλίδα πρέπει να είναι «Από», όχι «Αρχή»."}},
+        {"formula, text, fraction, empty cell and a wrong category, all at once",
+         [](Parts& p) {
+             Replace(p, kNeighborhoods, QStringLiteral("<c r=\"B2\"><v>3200</v></c>"),
+                     QStringLiteral("<c r=\"B2\"><f>3000+200</f><v>3200</v></c>"));
+             Replace(p, kNeighborhoods, QStringLiteral("<c r=\"C3\"><v>260</v></c>"),
+                     QStringLiteral("<c r=\"C3\" t=\"inlineStr\"><is><t>πολύ</t></is></c>"));
+             Replace(p, kNeighborhoods, QStringLiteral("<c r=\"B4\"><v>2600</v></c>"),
+                     QStringLiteral("<c r=\"B4\"><v>2600.5</v></c>"));
+             Replace(p, kNeighborhoods, QStringLiteral("<c r=\"C5\"><v>190</v></c>"), {});
+             Replace(p, kStores, QStringLiteral("<c r=\"B3\"><v>1</v></c>"), QStringLiteral("<c r=\"B3\"><v>4</v></c>"));
+         },
+         {"Φύλλο «Γειτονιές», κελί B2: Το κελί έχει τύπο (=3000+200) αντί για αριθμό· γράψτε τον ίδιο τον αριθμό.",
+          "Φύλλο «Γειτονιές», κελί C3: Το κελί έχει κείμενο («πολύ») αντί για αριθμό.",
+          "Φύλλο «Γειτονιές», κελί B4: Ο αριθμός 2600,5 δεν είναι ακέραιος",
+          "Φύλλο «Γειτονιές», κελί C5: Το κελί είναι κενό· χρειάζεται αριθμός.",
+          "Φύλλο «Καταστήματα», κελί B3: Ο αριθμός 4 δεν επιτρέπεται εδώ: η κατηγορία είναι 1, 2 ή 3."}},
+        {"a neighbourhood twice, another missing",
+         [](Parts& p) {
+             Replace(p, kNeighborhoods, QStringLiteral("<c r=\"A3\" s=\"4\"><v>2</v></c>"),
+                     QStringLiteral("<c r=\"A3\" t=\"inlineStr\"><is><t>Γ1</t></is></c>"));
+         },
+         {"Φύλλο «Γειτονιές», κελί A3: Η γειτονιά Γ1 υπάρχει ήδη στη γραμμή 2",
+          "Φύλλο «Γειτονιές»: Λείπει η γραμμή για τη γειτονιά Γ2."}},
+        {"a neighbourhood served more than whole, a share over 100",
+         [](Parts& p) {
+             // Π5 starts in category 2: its row is 15 (store 5, category 2).
+             Replace(p, kShares, QStringLiteral("<c r=\"I15\"><v>28</v></c>"), QStringLiteral("<c r=\"I15\"><v>95</v></c>"));
+             Replace(p, kShares, QStringLiteral("<c r=\"C2\"><v>18</v></c>"), QStringLiteral("<c r=\"C2\"><v>180</v></c>"));
+         },
+         {"Φύλλο «Μερίδια»: Η γειτονιά Γ7 εξυπηρετείται συνολικά 105 %",
+          "Φύλλο «Μερίδια», κελί C2: Το ποσοστό 180 δεν επιτρέπεται: είναι από 0 έως 100."}},
+        {"overlapping colour classes and a second open class",
+         [](Parts& p) {
+             Replace(p, kPopulationColours, QStringLiteral("<c r=\"B4\"><v>3000</v></c>"),
+                     QStringLiteral("<c r=\"B4\"><v>2500</v></c>"));
+             Replace(p, kPopulationColours, QStringLiteral("<c r=\"B8\"><v>7000</v></c>"),
+                     QStringLiteral("<c r=\"B8\"><v>-1</v></c>"));
+         },
+         {"Φύλλο «Χρώματα πληθυσμού», κελί B4: Οι κλάσεις των γραμμών 3 (2000 έως 2999) και 4 (2500 έως 3999) "
+          "επικαλύπτονται.",
+          "Φύλλο «Χρώματα πληθυσμού»: Υπάρχουν 2 ανοιχτές κλάσεις (με «Από» = -1, γραμμές 8, 9)"}},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString broken = Path(QStringLiteral("broken.xlsx"));
+        QFile::remove(broken);
+        if (c.change) {
+            Parts parts = exported;
+            c.change(parts);
+            Zip(broken, parts);
+        } else {
+            QFile f(broken);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Γειτονιά;Πληθυσμός\n1;3200\n");
+        }
+        const QByteArray before = Digest(m_file);
+        const ToolRun r = Tool({QStringLiteral("import"), broken, m_file});
+        EXPECT_EQ(r.code, 1) << r.out.toStdString() << r.err.toStdString();
+        for (const char* e : c.expected)
+            EXPECT_TRUE(r.out.contains(QString::fromUtf8(e))) << "missing: " << e << "\nin:\n" << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("δεν άλλαξε"))) << r.err.toStdString();
+        EXPECT_EQ(Digest(m_file), before);
+        EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral(".data2000*")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+    }
+}
+
+TEST_F(TownBook, LevelMarksComeFromTheScenarioWhenItHasSoundOnes)
+{
+    std::array<std::int32_t, 4> shipped{0, 1000, 3000, 5000};
+    EXPECT_EQ(ReadLevelMarks(m_file), shipped);
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* problem;   // what check says
+    } cases[] = {
+        {"no table (an older scenario)", "DROP TABLE tbl_Levels", nullptr},
+        {"a category missing", "DELETE FROM tbl_Levels WHERE categ = 2", "The table tbl_Levels has no row for category 2."},
+        {"a mark of zero", "UPDATE tbl_Levels SET level = 0 WHERE categ = 3",
+         "tbl_Levels, category 3: the level mark must be positive, it is 0."},
+        {"a fraction", "UPDATE tbl_Levels SET level = 999.5 WHERE categ = 1",
+         "tbl_Levels, category 1: the field level holds \"999.5\", which is not a whole number."},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Path(QStringLiteral("levels%1.mdb").arg(++n));
+        CopyWith(file, {QString::fromUtf8(c.sql)});
+        EXPECT_EQ(ReadLevelMarks(file), std::nullopt);
+        const ToolRun r = Tool({QStringLiteral("check"), file});
+        if (c.problem) {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.problem))) << r.out.toStdString();
+        } else {
+            EXPECT_EQ(r.code, 0) << r.out.toStdString();
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "HotSpot.h"
 #include "HandCursor.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 HotSpot::HotSpot(QWidget* parent, const QRect& geometry, bool handCursor) : QWidget(parent)
@@ -10,6 +11,31 @@ HotSpot::HotSpot(QWidget* parent, const QRect& geometry, bool handCursor) : QWid
     setAttribute(Qt::WA_TranslucentBackground);
     if (handCursor)
         setCursor(HandCursor());
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void HotSpot::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        emit Click();
+        return;
+    }
+    if (e->key() == Qt::Key_Space) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void HotSpot::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        e->accept();
+        emit Click();
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
 }
 
 void HotSpot::mousePressEvent(QMouseEvent* e)

@@ -1,0 +1,69 @@
+#include "Accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+using PressFn = void (*)(QWidget*);
+constexpr const char* PressProperty = "telvor2PressAction";
+
+class PressableAccessible : public QAccessibleWidget {
+public:
+    explicit PressableAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction() || !widget()->isEnabled())
+            return;
+        const QVariant press = widget()->property(PressProperty);
+        if (press.isValid())
+            reinterpret_cast<PressFn>(press.value<quintptr>())(widget());
+        else
+            QMetaObject::invokeMethod(widget(), "Click", Qt::QueuedConnection);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = widget()->focusPolicy() != Qt::NoFocus;
+        return s;
+    }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (className == QLatin1String("Button") || className == QLatin1String("HotSpot") ||
+        w->property(PressProperty).isValid())
+        return new PressableAccessible(w);
+    return nullptr;
+}
+
+bool g_installed = false;
+}
+
+namespace Accessible {
+
+void Install()
+{
+    if (g_installed)
+        return;
+    g_installed = true;
+    QAccessible::installFactory(Factory);
+}
+
+void SetPressAction(QWidget* w, void (*press)(QWidget*))
+{
+    Install();
+    w->setProperty(PressProperty, QVariant::fromValue(reinterpret_cast<quintptr>(press)));
+}
+
+}

@@ -117,7 +117,7 @@ private:
 };
 
 // A map label whose text has an outline, so it reads on any class colour
-// beneath (white on a light area, red on a dark circle).
+// beneath: the outline where the colour is light, the text where it is dark.
 class OutlinedLabel : public QLabel {
 public:
     OutlinedLabel(QWidget* parent, QColor text, QColor outline)
@@ -143,7 +143,7 @@ protected:
             const QFontMetrics fm(font());
             QPainterPath path;
             path.addText(2, fm.ascent() + 1, font(), text());
-            c.strokePath(path, QPen(m_outline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            c.strokePath(path, QPen(m_outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             c.fillPath(path, m_text);
             m_cacheKey = key;
         }
@@ -230,7 +230,9 @@ void frmAnalyze::BuildMap(QWidget* w)
         imgHotSuper[k]->installEventFilter(new ClickFilter(
             imgHotSuper[k], [this, i](QPointF) { imgHotSuper_MouseDown(i); }, [this, i] { imgHotSuper_Click(i); }));
 
-        lblSP[k] = new OutlinedLabel(panel, QColor(255, 0, 0), QColor(255, 255, 255, 220));
+        // White on a dark red outline: the store's red, and readable on
+        // every circle colour and area beneath.
+        lblSP[k] = new OutlinedLabel(panel, Qt::white, QColor(0x6a, 0x00, 0x08));
         lblSP[k]->setGeometry(0, 0, 31, 24);
         lblSP[k]->setFont(big);
         lblSP[k]->setText(LoadResString(130) + QString::number(i + 1));
@@ -249,7 +251,7 @@ void frmAnalyze::BuildMap(QWidget* w)
     for (int j = 0; j < 7; ++j) {
         const auto k = static_cast<std::size_t>(j);
         const auto& l = Areas[k].second;
-        lblN[k] = new OutlinedLabel(panel, Qt::white, QColor(40, 40, 40, 200));
+        lblN[k] = new OutlinedLabel(panel, Qt::white, QColor(0x1a, 0x1a, 0x1a));
         lblN[k]->setGeometry(l[0], l[1], 36, 25);
         lblN[k]->setFont(big);
         lblN[k]->setText(LoadResString(129) + QString::number(j + 1));

@@ -7,6 +7,7 @@
 #include "BarControl.h"
 #include "BoxWatcher.h"
 #include "Button.h"
+#include "BarControl.h"
 #include "DisplayMode.h"
 #include "FocusRing.h"
 #include "Form.h"
@@ -15,6 +16,11 @@
 #include "frmAnalyze.h"
 #include "frmGetPlithismo.h"
 #include "frmMain.h"
+#include "frmSolve.h"
+#include "frmMap.h"
+#include "frmPrevPososta.h"
+#include "ImageFile.h"
+#include "mdlForms.h"
 #include "frmPriceInput.h"
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
@@ -34,7 +40,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 struct NoDisplay : IDisplayMode {
@@ -373,4 +382,202 @@ TEST_F(Access, ScreenReaderNamesCarryTheCurrentValues)
     QAccessible::queryAccessibleInterface(a.btnHelp[1])->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return helpOpened; }));
+}
+
+namespace {
+double Luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text of a label or button, read or replaced.
+QString TextOf(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return {};
+}
+
+void SetTextOf(QWidget* w, const QString& text)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+}
+
+// The contrast of a control's text against what lies right behind it,
+// measured on the window as drawn: the window with the text and with the
+// text taken away (the control's own box, if it has one, stays); where they
+// differ is the text with its outline. The figure is the contrast reached
+// by the best tenth of those pixels (the strokes' cores; the rest are soft
+// edges), 0 when the text left no mark at all.
+double TextContrast(QWidget* window, QWidget* control)
+{
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QImage with = window->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = TextOf(control);
+    const QSize size = control->size();
+    SetTextOf(control, QString());
+    control->resize(size);
+    const QImage without = window->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    SetTextOf(control, text);
+    control->resize(size);
+    std::vector<double> c;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                c.push_back(Contrast(with.pixel(x, y), without.pixel(x, y)));
+    if (c.size() < 10)
+        return 0;
+    std::sort(c.begin(), c.end());
+    return c[c.size() * 9 / 10];
+}
+
+// Every visible, enabled control with text on the window.
+std::vector<std::pair<QWidget*, QString>> TextControls(QWidget* window)
+{
+    std::vector<std::pair<QWidget*, QString>> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        auto* l = qobject_cast<QLabel*>(w);
+        if (l && !l->pixmap().isNull())
+            continue;
+        const QString text = TextOf(w);
+        if (!text.trimmed().isEmpty())
+            out.emplace_back(w, text);
+    }
+    return out;
+}
+}
+
+TEST_F(Access, EveryTextOnTheScreensHasContrastOfAtLeastFourAndAHalf)
+{
+    struct Screen {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+    const Screen screens[] = {
+        {"main", [] { return Form::Get<frmMain>().Window(); }},
+        {"map", [] {
+             auto& m = Form::Get<frmMap>();
+             m.Load();
+             m.Show(0);
+             emit m.btnAnalyse->MouseMove(0, 0, 0, 0);   // the explanation shows
+             return m.Window();
+         }},
+        {"analysis: population", [] { return Open(0).Window(); }},
+        {"analysis: income", [] { return Open(1).Window(); }},
+        {"analysis: price", [] { return Open(3).Window(); }},
+        {"analysis: seasonality panel", [] { frmAnalyze& a = Open(4); a.btnEpoxway_Click(); return a.Window(); }},
+        {"results: price", [] {
+             Open(3);
+             auto& s = Form::Get<frmSolve>();
+             s.Load();
+             s.Show(0);
+             return s.Window();
+         }},
+        {"percentages table", [] {
+             Open(0);
+             auto& s = Form::Get<frmPrevPososta>();
+             s.Load();
+             s.Show(0);
+             return s.Window();
+         }},
+        {"population dialog", [] {
+             auto& d = Form::Get<frmGetPlithismo>();
+             d.m_Area = 3;
+             d.Population = 2600;
+             d.Load();
+             d.Show(0);
+             return d.Window();
+         }},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        QWidget* w = s.open();
+        ASSERT_TRUE(w);
+        const auto controls = TextControls(w);
+        EXPECT_FALSE(controls.empty());
+        for (const auto& [c, text] : controls) {
+            const double contrast = TextContrast(w, c);
+            EXPECT_GE(contrast, 4.5) << text.toStdString() << " (" << c->metaObject()->className() << ")";
+        }
+        UnloadAllButMain();
+    }
+}
+
+TEST_F(Access, CaptionsBakedIntoTheButtonFacesHaveContrastOfAtLeastFourAndAHalf)
+{
+    // The captions are white on the accent colour. Text pixels are the
+    // light ones (white and the lighter half of their soft edges); the face behind them is every other pixel inside the
+    // mask, in the caption's rows and right of the icon, that is not next to
+    // text (those are the glyphs' soft edges). The lightest of those must
+    // still give white a contrast of 4.5.
+    const char* faces[] = {"cmd_analyse", "cmd_createmap", "cmd_back", "cmd_season", "cmd_solve",
+                           "choice_population", "choice_income", "choice_category", "choice_price",
+                           "choice_season", "answer_population", "answer_income", "dlg_firstprice",
+                           "dlg_ok", "dlg_cancel"};
+    for (const char* name : faces) {
+        for (const char* look : {"", "_down"}) {
+            SCOPED_TRACE(std::string(name) + look);
+            const QImage face = ReadImageAs(QStringLiteral(":/faces/%1%2.png").arg(QLatin1String(name), QLatin1String(look)),
+                                            "png").convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(face.isNull());
+            const QString family = QLatin1String(name).startsWith(QLatin1String("cmd_")) ? QStringLiteral("command")
+                                   : QLatin1String(name).startsWith(QLatin1String("dlg_")) ? QStringLiteral("dialog")
+                                                                                          : QStringLiteral("choice");
+            const QImage mask = ReadImageAs(QStringLiteral(":/faces/%1_mask.png").arg(family), "png")
+                                    .convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(mask.size(), face.size());
+            // The icon sits in the left quarter of the command and choice faces.
+            const int left = family == QLatin1String("dialog") ? 0 : face.width() / 4;
+            auto text = [&](int x, int y) {
+                const QRgb p = face.pixel(x, y);
+                return qAlpha(p) == 255 && Luminance(p) > 0.4;
+            };
+            int top = face.height();
+            int bottom = -1;
+            int textPixels = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = left; x < face.width(); ++x)
+                    if (text(x, y)) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                        ++textPixels;
+                    }
+            ASSERT_GT(textPixels, 20);
+            double worst = 21;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x < face.width(); ++x) {
+                    const QRgb p = face.pixel(x, y);
+                    if (qAlpha(p) != 255 || text(x, y) || (mask.pixel(x, y) & 0xFFFFFF) == 0xFF0000)
+                        continue;
+                    bool nearText = false;
+                    for (int dy = -2; dy <= 2 && !nearText; ++dy)
+                        for (int dx = -2; dx <= 2 && !nearText; ++dx) {
+                            const int nx = x + dx;
+                            const int ny = y + dy;
+                            nearText = nx >= 0 && ny >= 0 && nx < face.width() && ny < face.height() && text(nx, ny);
+                        }
+                    if (!nearText)
+                        worst = std::min(worst, Contrast(qRgb(255, 255, 255), p));
+                }
+            EXPECT_GE(worst, 4.5);
+        }
+    }
 }

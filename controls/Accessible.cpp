@@ -36,11 +36,20 @@ public:
     }
 };
 
+// A screen's borderless window: a window to screen readers, named by its
+// title (the caption the pupil sees).
+class ScreenAccessible : public QAccessibleWidget {
+public:
+    explicit ScreenAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
+    if (className == QLatin1String("FormWindow") && w->isWindow())
+        return new ScreenAccessible(w);
     if (className == QLatin1String("Button") || className == QLatin1String("HotSpot") ||
         w->property(PressProperty).isValid())
         return new PressableAccessible(w);
@@ -64,6 +73,14 @@ void SetPressAction(QWidget* w, void (*press)(QWidget*))
 {
     Install();
     w->setProperty(PressProperty, QVariant::fromValue(reinterpret_cast<quintptr>(press)));
+    // With a screen reader running, Qt may have made the widget's plain
+    // interface already (it keeps one per object); it goes, so the next
+    // question gets the pressable one.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        if (i && !dynamic_cast<PressableAccessible*>(i))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+    }
 }
 
 }

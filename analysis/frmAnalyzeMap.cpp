@@ -4,6 +4,7 @@
 // legends.
 #include "frmAnalyze.h"
 #include "ImageFile.h"
+#include "Accessible.h"
 #include "Button.h"
 #include "HandCursor.h"
 #include "Recordset.h"
@@ -222,6 +223,8 @@ void frmAnalyze::BuildMap(QWidget* w)
         imgHotSuper[k]->setToolTip(LoadResString(130) + QString::number(i + 1));
         imgHotSuper[k]->setFocusPolicy(Qt::TabFocus);
         imgHotSuper[k]->setProperty("focusRingShape", QStringLiteral("ellipse"));
+        // A button to screen readers, whose press opens the store's dialog.
+        Accessible::SetPressAction(imgHotSuper[k], [this, i] { MapKey(7 + i, Qt::Key_Return); });
         imgHotSuper[k]->setAccessibleName(LoadResString(130) + QString::number(i + 1));
         imgHotSuper[k]->setAccessibleDescription(QStringLiteral("Πατήστε Enter για να αλλάξετε την τιμή"));
         imgHotSuper[k]->installEventFilter(new MapKeyFilter(imgHotSuper[k], [this, i](int key) {

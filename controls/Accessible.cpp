@@ -1,6 +1,7 @@
 #include "Accessible.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QAccessibleWidget>
 #include <QMetaObject>
 #include <QVariant>
@@ -8,8 +9,12 @@
 
 namespace {
 
-using PressFn = void (*)(QWidget*);
-constexpr const char* PressProperty = "telvor2PressAction";
+// The press actions set on widgets, by widget; an entry goes with its widget.
+QHash<const QWidget*, std::function<void()>>& PressActions()
+{
+    static QHash<const QWidget*, std::function<void()>> actions;
+    return actions;
+}
 
 class PressableAccessible : public QAccessibleWidget {
 public:
@@ -21,9 +26,11 @@ public:
     {
         if (action != pressAction() || !widget()->isEnabled())
             return;
-        const QVariant press = widget()->property(PressProperty);
-        if (press.isValid())
-            reinterpret_cast<PressFn>(press.value<quintptr>())(widget());
+        // Later, from the event loop: the screen reader's request returns
+        // first, even where the press opens a modal window.
+        const auto press = PressActions().constFind(widget());
+        if (press != PressActions().constEnd())
+            QMetaObject::invokeMethod(widget(), *press, Qt::QueuedConnection);
         else
             QMetaObject::invokeMethod(widget(), "Click", Qt::QueuedConnection);
     }
@@ -51,7 +58,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (className == QLatin1String("FormWindow") && w->isWindow())
         return new ScreenAccessible(w);
     if (className == QLatin1String("Button") || className == QLatin1String("HotSpot") ||
-        w->property(PressProperty).isValid())
+        PressActions().contains(w))
         return new PressableAccessible(w);
     return nullptr;
 }
@@ -69,10 +76,12 @@ void Install()
     QAccessible::installFactory(Factory);
 }
 
-void SetPressAction(QWidget* w, void (*press)(QWidget*))
+void SetPressAction(QWidget* w, std::function<void()> press)
 {
     Install();
-    w->setProperty(PressProperty, QVariant::fromValue(reinterpret_cast<quintptr>(press)));
+    if (!PressActions().contains(w))
+        QObject::connect(w, &QObject::destroyed, [w] { PressActions().remove(w); });
+    PressActions().insert(w, std::move(press));
     // With a screen reader running, Qt may have made the widget's plain
     // interface already (it keeps one per object); it goes, so the next
     // question gets the pressable one.

@@ -6,6 +6,8 @@
 //
 // Every control takes its name from QWidget::accessibleName (set by the
 // screens, in Greek, with the current value where there is one).
+#include <functional>
+
 class QWidget;
 
 namespace Accessible {
@@ -17,6 +19,6 @@ void Install();
 // buttons and hot spots are pressable without this (the press raises their
 // Click). Call it before anything reads w's accessible interface (setting
 // its accessible name does), which Qt keeps once made.
-void SetPressAction(QWidget* w, void (*press)(QWidget*));
+void SetPressAction(QWidget* w, std::function<void()> press);
 
 }

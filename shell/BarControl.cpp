@@ -209,10 +209,7 @@ BarControl::BarControl(QWidget* parent) : QWidget(parent)
         m_imgBtn[i]->setGeometry(kAreas[i]);
         m_imgBtn[i]->setCursor(cursor);
         m_imgBtn[i]->setFocusPolicy(Qt::TabFocus);
-        Accessible::SetPressAction(m_imgBtn[i], [](QWidget* w) {
-            if (auto* bar = qobject_cast<BarControl*>(w->parentWidget()))
-                bar->Press(bar->IndexOf(w));
-        });
+        Accessible::SetPressAction(m_imgBtn[i], [this, i] { imgBtn_Click(i); });
         m_imgBtn[i]->setAccessibleName(kNames[i]);
     }
     m_frame = new FrameLabel(this);
@@ -224,20 +221,6 @@ void BarControl::resizeEvent(QResizeEvent*)
 {
     if (m_frame)
         m_frame->setGeometry(1, 1, width() - 2, height() - 2);
-}
-
-void BarControl::Press(int i)
-{
-    // Later, from the event loop: a screen reader's request returns first.
-    QMetaObject::invokeMethod(this, [this, i] { imgBtn_Click(i); }, Qt::QueuedConnection);
-}
-
-int BarControl::IndexOf(const QWidget* area) const
-{
-    for (int i = 0; i < 5; ++i)
-        if (m_imgBtn[size_t(i)] == area)
-            return i;
-    return -1;
 }
 
 QWidget* BarControl::imgBtn(int i) const

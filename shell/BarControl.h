@@ -41,10 +41,6 @@ public:
     // The picture area of button i (0 to 4), and the picture it shows now
     // (the pressed look, or a null image when released).
     QWidget* imgBtn(int i) const;
-    // A screen reader's press of picture i: a click on it, run from the
-    // event loop.
-    void Press(int i);
-    int IndexOf(const QWidget* area) const;
     const QImage& ButtonPicture(int i) const;
 
 protected:

@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "ChartAccessible.h"
 
 #include "RunTimeError.h"
 
@@ -38,6 +39,7 @@ int clampComponent(int v) { return std::clamp(v, 0, 255); }
 
 Chart::Chart(QWidget* parent) : QWidget(parent)
 {
+    InstallChartAccessibility();
     m_chart = new QChart;
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setBackgroundRoundness(0);

@@ -7,6 +7,7 @@
 #include "BarControl.h"
 #include "BoxWatcher.h"
 #include "Button.h"
+#include "Chart.h"
 #include "BarControl.h"
 #include "DisplayMode.h"
 #include "FocusRing.h"
@@ -356,6 +357,25 @@ TEST_F(Access, ScreenReaderNamesCarryTheCurrentValues)
         EXPECT_TRUE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
+    // The initial-state chart is a table of its bars: a row per
+    // neighbourhood, each cell the population its bar shows.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(a.MSChart1[0].data());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->role(), QAccessible::Table);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Γράφημα: Αρχική Κατάσταση"));
+    QAccessibleTableInterface* table = chart->tableInterface();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rowCount(), 7);
+    ASSERT_EQ(table->columnCount(), 1);
+    EXPECT_EQ(chart->childCount(), 7);
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_EQ(table->rowDescription(n - 1), QStringLiteral("Γ%1").arg(n));
+        QAccessibleInterface* cell = table->cellAt(n - 1, 0);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), greek.toString(Population(n))) << n;
+        EXPECT_EQ(chart->indexOfChild(cell), n - 1);
+    }
+
     // A new population is read out at once.
     WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
         d.Window()->findChild<QLineEdit*>()->setText(QStringLiteral("2600"));
@@ -365,6 +385,7 @@ TEST_F(Access, ScreenReaderNamesCarryTheCurrentValues)
     QTest::keyClick(a.But[2], Qt::Key_Return);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(a.But[2])->text(QAccessible::Name),
               QStringLiteral("Γειτονιά Γ3: 2.600 κάτοικοι"));
+    EXPECT_EQ(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("2.600"));
 
     // The screen reader's press on the help icon does what a click does.
     bool helpOpened = false;

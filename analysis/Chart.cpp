@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "ChartAccessible.h"
 
 #include "RunTimeError.h"
 
@@ -38,6 +39,7 @@ int clampComponent(int v) { return std::clamp(v, 0, 255); }
 
 Chart::Chart(QWidget* parent) : QWidget(parent)
 {
+    InstallChartAccessibility();
     m_chart = new QChart;
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setBackgroundRoundness(0);
@@ -181,6 +183,26 @@ void Chart::setColumnLabel(const QString& label)
         return;
     m_labels[m_column - 1] = label;
     m_sets[m_column - 1]->setLabel(label);
+    describe();
+}
+
+void Chart::describe()
+{
+    if (m_values.size() < m_columns || m_labels.size() < m_columns)
+        return;
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    QStringList parts;
+    for (int c = 0; c < m_columns; ++c) {
+        QStringList values;
+        for (double v : m_values[c])
+            values.append(locale.toString(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 2));
+        parts.append(m_labels[c] + QStringLiteral(": ") + values.join(QStringLiteral(", ")));
+    }
+    QString text = parts.join(QStringLiteral("; "));
+    if (!m_axisTitle[1].isEmpty())
+        text = m_axisTitle[1] + QStringLiteral(" — ") + text;
+    setAccessibleDescription(text);
 }
 
 QString Chart::columnLabel(int column) const
@@ -343,6 +365,7 @@ void Chart::valueSpan(double& lo, double& hi) const
 
 void Chart::updateValueAxis()
 {
+    describe();
     double lo = 0.0;
     double hi = 0.0;
     valueSpan(lo, hi);

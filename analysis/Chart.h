@@ -118,6 +118,9 @@ private:
     void updateValueAxis();
     void valueSpan(double& lo, double& hi) const;
     void applyBackdrop();
+    // Puts the bars' labels and values into the accessible description, so
+    // a screen reader reads the numbers the bars show.
+    void describe();
     static QColor defaultColor(int series);
 
     int m_columns = 1;

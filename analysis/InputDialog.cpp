@@ -8,6 +8,7 @@
 #include "mdlForms.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,12 @@ void InputDialog::Form_Load()
     ShowValue();
     lblHeader->setText(HeaderText());
     SetTitle(lblHeader->text());
+    // The box or list is named by the header, so a screen reader says what
+    // the value is for.
+    for (QWidget* input : w->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input))
+            input->setAccessibleName(lblHeader->text());
+    }
     // A long header (the category dialog's) gets a smaller type, down to
     // 8 points, so the store's number stays in view.
     QFont header = lblHeader->font();

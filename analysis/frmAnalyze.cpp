@@ -17,12 +17,15 @@
 #include "mdlGeneral.h"
 
 #include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include "MsgBox.h"
 #include <QPainter>
 #include <QRadioButton>
 
 #include <cmath>
+#include <vector>
 
 Button* frmAnalyze::FaceButton(QWidget* parent, const QString& name, const QString& mask, OleColor maskColor,
                                QPoint pos, bool handCursor)
@@ -190,8 +193,33 @@ void frmAnalyze::BuildControls(FormWindow* w)
         QObject::connect(b, &Button::KeyUp, w, [this, c = click](int k, int) { if (k == 32) (this->*c)(); });
     }
 
+    for (Button* b : {btnHelp[0].data(), btnHelp[1].data(), btnClose.data(), btnHide.data()})
+        ClickOnKeys(b);
+    btnHelp[0]->setAccessibleName(QStringLiteral("Βοήθεια"));
+    btnEpoxway->setAccessibleName(QStringLiteral("Εποχικότητα"));
+    btnSolve->setAccessibleName(QStringLiteral("Αποτελέσματα"));
+    btnHide->setAccessibleName(QStringLiteral("Κλείσιμο του πίνακα εποχικότητας"));
+
     BarControl1 = new BarControl(w);
     BarControl1->setGeometry(0, 549, 800, 51);
+
+    // Tab starts on the map (Γ1 to Γ7, then Π1 to Π5), goes on to the
+    // seasonality panel and the screen's commands, then the help and close
+    // icons and the toolbar.
+    std::vector<QWidget*> order;
+    for (int i = 0; i < 12; ++i)
+        order.push_back(MapItem(i));
+    for (auto& o : optOptions)
+        order.push_back(o);
+    for (QWidget* c : std::initializer_list<QWidget*>{txtPerc.data(), cmdInsert.data(), btnHide.data(),
+                                                      btnEpoxway.data(), btnSolve.data(), btnBack.data(),
+                                                      btnHelp[0].data(), btnHelp[1].data(), btnClose.data()})
+        order.push_back(c);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    for (int i = 0; i < 5; ++i)
+        QWidget::setTabOrder(i == 0 ? static_cast<QWidget*>(btnClose) : BarControl1->imgBtn(i - 1),
+                             BarControl1->imgBtn(i));
 }
 
 void frmAnalyze::Form_Unload()

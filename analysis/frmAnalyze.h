@@ -152,6 +152,14 @@ public:
     // order, each with what the stores serve right after it.
     const ExperimentList& Experiments() const { return m_Experiments; }
 
+    // The keyboard on the map: items 0 to 6 are the neighbourhoods Γ1 to
+    // Γ7, 7 to 11 the stores Π1 to Π5. Arrow keys move the focus along that
+    // order (right and down forward, left and up back, round the end);
+    // Enter, or Space released, opens the item's dialog as a click does,
+    // at the item's middle. True when the key was used.
+    bool MapKey(int item, int key);
+    QWidget* MapItem(int item) const;
+
     // Where the next input dialog opens, in twips.
     std::int32_t DialogX() const { return m_DialogX; }
     std::int32_t DialogY() const { return m_DialogY; }
@@ -186,6 +194,7 @@ private:
     void EditNeighbourhood(int n);
     void EditStore(int s);
     void ShowSeasonPercentage();
+
     void FitLegendText(std::size_t i);
 
     // Adds a confirmed change to the experiments, with the stores' figures

@@ -18,6 +18,8 @@ void frmAnalyze::BuildCharts(QWidget* w)
     MSChart1[0]->setGeometry(464, 25, 321, 174);
     MSChart1[1] = new Chart(w);
     MSChart1[1]->setGeometry(465, 203, 321, 174);
+    MSChart1[0]->setAccessibleName(QStringLiteral("Γράφημα: Αρχική Κατάσταση"));
+    MSChart1[1]->setAccessibleName(QStringLiteral("Γράφημα: Τελική Κατάσταση"));
     // Initial and final state are compared bar by bar: one value axis.
     Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
     // The title boxes lie over the charts' top edge: the plots start below

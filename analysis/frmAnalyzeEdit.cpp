@@ -239,6 +239,53 @@ void frmAnalyze::imgHotSuper_Click(int index) { EditStore(index + 1); }
 void frmAnalyze::lblSP_Click(int index) { EditStore(index + 1); }
 void frmAnalyze::lblPrice_Click(int index) { EditStore(index + 1); }
 
+// --- the keyboard on the map ---------------------------------------------------
+
+QWidget* frmAnalyze::MapItem(int item) const
+{
+    if (item >= 0 && item < 7)
+        return But[static_cast<std::size_t>(item)];
+    if (item >= 7 && item < 12)
+        return imgHotSuper[static_cast<std::size_t>(item - 7)];
+    return nullptr;
+}
+
+bool frmAnalyze::MapKey(int item, int key)
+{
+    constexpr int Items = 12;
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Up: {
+        const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : Items - 1;
+        for (int k = 1; k < Items; ++k) {
+            QWidget* next = MapItem((item + step * k) % Items);
+            if (next && next->isVisible() && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (item < 7) {
+            const Button* b = But[static_cast<std::size_t>(item)];
+            m_DialogX = PixelsToTwips(b->x() + b->width() / 2);
+            m_DialogY = PixelsToTwips(b->y() + b->height() / 2);
+            But_Click(item);
+        } else {
+            imgHotSuper_MouseDown(item - 7);
+            imgHotSuper_Click(item - 7);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 // --- the edits ----------------------------------------------------------------
 
 namespace {

@@ -4,6 +4,7 @@
 // legends.
 #include "frmAnalyze.h"
 #include "ImageFile.h"
+#include "Accessible.h"
 #include "Button.h"
 #include "HandCursor.h"
 #include "Recordset.h"
@@ -21,6 +22,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <array>
@@ -87,8 +89,36 @@ private:
     bool m_down = false;
 };
 
+// Hands the arrow keys, Enter and Space typed on a map item to the screen
+// before the item sees them; the screen says whether it used the key.
+class MapKeyFilter : public QObject {
+public:
+    MapKeyFilter(QObject* parent, std::function<bool(int)> key) : QObject(parent), m_key(std::move(key)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (ke->key() == Qt::Key_Space)
+                return false;   // acts on release, like the buttons
+            return m_key(ke->key());
+        }
+        if (e->type() == QEvent::KeyRelease) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            // The item ends its pressed look first; the dialog opens after.
+            if (ke->key() == Qt::Key_Space && !ke->isAutoRepeat())
+                QMetaObject::invokeMethod(parent(), [k = m_key] { k(Qt::Key_Space); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(int)> m_key;
+};
+
 // A map label whose text has an outline, so it reads on any class colour
-// beneath (white on a light area, red on a dark circle).
+// beneath: the outline where the colour is light, the text where it is dark.
 class OutlinedLabel : public QLabel {
 public:
     OutlinedLabel(QWidget* parent, QColor text, QColor outline)
@@ -114,7 +144,7 @@ protected:
             const QFontMetrics fm(font());
             QPainterPath path;
             path.addText(2, fm.ascent() + 1, font(), text());
-            c.strokePath(path, QPen(m_outline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            c.strokePath(path, QPen(m_outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             c.fillPath(path, m_text);
             m_cacheKey = key;
         }
@@ -128,6 +158,14 @@ private:
     QPixmap m_cache;
     QString m_cacheKey;
 };
+
+// A whole number grouped by thousands in the user's format (2.600).
+QString GroupedNumber(std::int64_t value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<qlonglong>(value));
+}
 
 QLabel* NewLabel(QWidget* parent, QRect geometry, const QString& style)
 {
@@ -163,6 +201,7 @@ void frmAnalyze::BuildMap(QWidget* w)
                          [this, j](int, int, float x, float y) { But_MouseDown(j, QPointF(x, y)); });
         QObject::connect(b, &Button::MouseUp, w, [this, j](int, int, float, float) { But_MouseUp(j); });
         QObject::connect(b, &Button::Click, w, [this, j] { But_Click(j); });
+        b->installEventFilter(new MapKeyFilter(b, [this, j](int key) { return MapKey(j, key); }));
     }
 
     QFont big = w->font();
@@ -182,10 +221,21 @@ void frmAnalyze::BuildMap(QWidget* w)
         imgHotSuper[k]->resize(24, 23);
         imgHotSuper[k]->setCursor(HandCursor());
         imgHotSuper[k]->setToolTip(LoadResString(130) + QString::number(i + 1));
+        imgHotSuper[k]->setFocusPolicy(Qt::TabFocus);
+        imgHotSuper[k]->setProperty("focusRingShape", QStringLiteral("ellipse"));
+        // A button to screen readers, whose press opens the store's dialog.
+        Accessible::SetPressAction(imgHotSuper[k], [this, i] { MapKey(7 + i, Qt::Key_Return); });
+        imgHotSuper[k]->setAccessibleName(LoadResString(130) + QString::number(i + 1));
+        imgHotSuper[k]->setAccessibleDescription(QStringLiteral("Πατήστε Enter για να αλλάξετε την τιμή"));
+        imgHotSuper[k]->installEventFilter(new MapKeyFilter(imgHotSuper[k], [this, i](int key) {
+            return MapKey(7 + i, key);
+        }));
         imgHotSuper[k]->installEventFilter(new ClickFilter(
             imgHotSuper[k], [this, i](QPointF) { imgHotSuper_MouseDown(i); }, [this, i] { imgHotSuper_Click(i); }));
 
-        lblSP[k] = new OutlinedLabel(panel, QColor(255, 0, 0), QColor(255, 255, 255, 220));
+        // White on a dark red outline: the store's red, and readable on
+        // every circle colour and area beneath.
+        lblSP[k] = new OutlinedLabel(panel, Qt::white, QColor(0x6a, 0x00, 0x08));
         lblSP[k]->setGeometry(0, 0, 31, 24);
         lblSP[k]->setFont(big);
         lblSP[k]->setText(LoadResString(130) + QString::number(i + 1));
@@ -204,7 +254,7 @@ void frmAnalyze::BuildMap(QWidget* w)
     for (int j = 0; j < 7; ++j) {
         const auto k = static_cast<std::size_t>(j);
         const auto& l = Areas[k].second;
-        lblN[k] = new OutlinedLabel(panel, Qt::white, QColor(40, 40, 40, 200));
+        lblN[k] = new OutlinedLabel(panel, Qt::white, QColor(0x1a, 0x1a, 0x1a));
         lblN[k]->setGeometry(l[0], l[1], 36, 25);
         lblN[k]->setFont(big);
         lblN[k]->setText(LoadResString(129) + QString::number(j + 1));
@@ -310,6 +360,13 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
         But[j]->setBackColor(color);
         SetChartColor(n, r, g, b);
 
+        // What a screen reader says of the area: its name and the value
+        // its colour stands for.
+        const QString amount = GroupedNumber(final);
+        But[j]->setAccessibleName(
+            income ? QStringLiteral("Γειτονιά %1%2: εισόδημα %3").arg(LoadResString(129)).arg(n).arg(amount)
+                   : QStringLiteral("Γειτονιά %1%2: %3 κάτοικοι").arg(LoadResString(129)).arg(n).arg(amount));
+        But[j]->setAccessibleDescription(QStringLiteral("Πατήστε Enter για να αλλάξετε την τιμή"));
         But[j]->setToolTip(income ? LoadResString(113) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
                                         LoadResString(111) + QLatin1Char(' ') + QString::number(final) +
                                         QLatin1Char(' ') + LoadResString(114)
@@ -365,6 +422,18 @@ void frmAnalyze::ColorCircles()
         std::int32_t g = 0;
         std::int32_t b = 0;
         spRadius[i]->SetFillColor(g_GetColor->GetCircleColor(share, r, g, b));
+        const QString unit = g_SubType == 1 ? QStringLiteral("εισόδημα") : QStringLiteral("καταναλωτές");
+        QString name = QStringLiteral("Πολυκατάστημα %1%2: %3 %4 πριν, %5 μετά, %6%")
+                           .arg(LoadResString(130))
+                           .arg(i + 1)
+                           .arg(unit)
+                           .arg(GroupedNumber(before[i]))
+                           .arg(GroupedNumber(after[i]))
+                           .arg(share);
+        if (g_AnalyzeType == 3 && lblPrice[i])
+            name += QStringLiteral(", τιμή ") + lblPrice[i]->text();
+        imgHotSuper[i]->setAccessibleName(name);
+        spRadius[i]->setAccessibleName(name);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "Button.h"
+#include "FocusRing.h"
+#include "Accessible.h"
 #include "KeyCodes.h"
 #include "AppPath.h"
 #include "RunTimeError.h"
@@ -129,6 +131,8 @@ Button::Button(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    FocusRing::Install();
+    Accessible::Install();
     UpdateShape();
 }
 
@@ -410,6 +414,13 @@ void Button::paintEvent(QPaintEvent*)
     if (m_BorderStyle == 1) {
         p.setPen(palette().color(QPalette::Shadow));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (FocusRing::Shown(this)) {
+        // Small icons get a thinner ring so their picture stays readable.
+        const int band = std::min(width(), height()) < 24 ? 1 : 2;
+        const QRegion shape = m_BackStyle == 0 ? m_shape : QRegion(rect());
+        p.setClipRegion(shape);
+        FocusRing::DrawRing(p, shape, band);
     }
 }
 

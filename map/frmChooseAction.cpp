@@ -22,6 +22,8 @@ void frmChooseAction::Form_Load()
     Label1 = NewCaption(w, 230, {10, 4});
     Label1->setText(QStringLiteral("Επιλογές"));
     SetTitle(LoadResString(103) + QStringLiteral(": ") + Label1->text());
+    // Escape closes the chooser, as losing the focus does.
+    SetKeyPreview(true);
 
     constexpr Face faces[] = {Face::ChoicePopulation, Face::ChoiceIncome, Face::ChoiceCategory,
                               Face::ChoicePrice, Face::ChoiceSeason};
@@ -43,6 +45,12 @@ void frmChooseAction::Form_Activate()
 void frmChooseAction::Form_Deactivate()
 {
     Unload();
+}
+
+void frmChooseAction::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        Unload();
 }
 
 void frmChooseAction::btnEpiloges_Click(int index)

@@ -93,6 +93,8 @@ void frmMap::Form_Load()
         QObject::connect(e.b, &Button::MouseMove, w, [this, t = e.text] { Explain(Help, t); });
         QObject::connect(e.b, &Button::Click, w, [this, c = e.click] { (this->*c)(); });
     }
+    ClickOnKeys(btnClose);
+    ClickOnKeys(btnHelp[1]);
     // Enter pressed on, or Space released on, the three screen commands.
     for (const auto& e : {buttons[0], buttons[1], buttons[2]}) {
         QObject::connect(e.b, &Button::KeyPress, w, [this, c = e.click](int k) { if (k == 13) (this->*c)(); });

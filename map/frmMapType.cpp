@@ -23,8 +23,11 @@ void frmMapType::Form_Load()
         "QCheckBox { background: transparent; }"
         "QCheckBox::indicator { width: 24px; height: 24px; image: url(:/faces/check_off.png); }"
         "QCheckBox::indicator:checked { image: url(:/faces/check_on.png); }");
+    // The layer names are in the picture; screen readers get them here.
+    const QString names[3] = {QStringLiteral("Κτίρια"), QStringLiteral("Ζώνες"), QStringLiteral("Πολυκαταστήματα")};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QCheckBox(w);
+        box->setAccessibleName(names[i]);
         box->setGeometry(22, 32 + 34 * i, 24, 24);
         box->setStyleSheet(style);
         box->setCursor(HandCursor());

@@ -34,7 +34,9 @@ void frmGraph::Form_Load()
     f.setPointSize(8);
     cmdClose->setFont(f);
     QObject::connect(cmdClose, &QPushButton::clicked, w, GuardedSlot([this] { cmdClose_Click(); }));
+    cmdClose->setAutoDefault(true);   // Enter closes, as Space does
     cmdClose->setFocus();
+    SetKeyPreview(true);
 
     // Named after the button that opened it on the results screen.
     SetTitle(QStringLiteral("Γράφημα: ") + (mPic == 0 ? QStringLiteral("Τιμές Προϊόντος") : QStringLiteral("Εισόδημα")));
@@ -53,3 +55,9 @@ void frmGraph::Form_Paint(QPainter& p)
 }
 
 void frmGraph::cmdClose_Click() { Unload(); }
+
+void frmGraph::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        Unload();
+}

@@ -25,4 +25,6 @@ protected:
     // picture"; the loading then fails (RunTimeError) and no window stays.
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;
+    // Escape closes the window.
+    void Form_KeyPress(int keyAscii) override;
 };

@@ -57,6 +57,7 @@ void frmPrevPososta::Form_Load()
     lblCaption = NewCaption(w, 460, {7, 4});
     lblCaption->setText(LoadResString(142));
     SetTitle(lblCaption->text());
+    SetKeyPreview(true);
 
     btnClose = NewButton(w, Face::Close, {474, 2});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
@@ -112,3 +113,9 @@ void frmPrevPososta::Form_Load()
 }
 
 void frmPrevPososta::btnClose_Click() { Unload(); }
+
+void frmPrevPososta::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        btnClose_Click();
+}

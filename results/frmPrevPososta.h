@@ -30,4 +30,6 @@ public:
 
 protected:
     void Form_Load() override;
+    // Escape closes the table.
+    void Form_KeyPress(int keyAscii) override;
 };

@@ -54,6 +54,8 @@ QPushButton* NewCommand(QWidget* parent, const QString& caption, const QRect& r)
     b->setGeometry(r);
     b->setFont(SansFont(8, false));
     b->setCursor(Qt::PointingHandCursor);
+    // Enter on the focused command acts as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -200,6 +202,7 @@ void frmSolve::Form_Load()
     for (int i = 0; i < 2; ++i) {
         MSChart1[i] = new Chart(w);
         MSChart1[i]->setGeometry(QRect(chartAt[i], QSize(323, 200)));
+        MSChart1[i]->setAccessibleName(QStringLiteral("Γράφημα: ") + (i == 0 ? Label1 : Label2)->text());
     }
     // Initial and final state are compared bar by bar: one value axis.
     Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);

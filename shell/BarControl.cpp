@@ -1,4 +1,5 @@
 #include "BarControl.h"
+#include "Accessible.h"
 #include "ImageFile.h"
 #include "StartOptions.h"
 #include "Form.h"
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include "MsgBox.h"
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -21,6 +23,11 @@
 namespace {
 
 // imgBtn(0) to imgBtn(4): help, main screen, slot 2, slot 3, exit.
+// What each picture does, for screen readers.
+const QString kNames[5] = {QStringLiteral("Βοήθεια για το πρόγραμμα"), QStringLiteral("Αρχική οθόνη"),
+                           QStringLiteral("Πρόγραμμα 2"), QStringLiteral("Πρόγραμμα 3"),
+                           QStringLiteral("Έξοδος από το πρόγραμμα")};
+
 const QRect kAreas[5] = {
     QRect(19, 11, 101, 39),
     QRect(200, 10, 95, 44),
@@ -149,6 +156,37 @@ protected:
         // second action.
         m_armed = false;
     }
+    // From the keyboard (reached with Tab only): Enter pressed, or Space
+    // released, acts as a click, with the pressed picture while Space is held.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            e->accept();
+            RunGuarded([this] { m_bar.imgBtn_Click(m_index); });
+            return;
+        }
+        if (e->key() == Qt::Key_Space) {
+            e->accept();
+            if (!e->isAutoRepeat())
+                SetPicture(g_BarPictures[size_t(m_index)]);
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+            e->accept();
+            QPointer<BarControl> bar(&m_bar);
+            RunGuarded([&] {
+                m_bar.imgBtn_MouseUp(m_index);
+                if (bar)
+                    m_bar.imgBtn_Click(m_index);
+            });
+            return;
+        }
+        QWidget::keyReleaseEvent(e);
+    }
 
 private:
     BarControl& m_bar;
@@ -174,6 +212,9 @@ BarControl::BarControl(QWidget* parent) : QWidget(parent)
         m_imgBtn[i]->setObjectName(QStringLiteral("imgBtn%1").arg(i));
         m_imgBtn[i]->setGeometry(kAreas[i]);
         m_imgBtn[i]->setCursor(cursor);
+        m_imgBtn[i]->setFocusPolicy(Qt::TabFocus);
+        Accessible::SetPressAction(m_imgBtn[i], [this, i] { imgBtn_Click(i); });
+        m_imgBtn[i]->setAccessibleName(kNames[i]);
     }
     m_frame = new FrameLabel(this);
     m_frame->setGeometry(1, 1, width() - 2, height() - 2);

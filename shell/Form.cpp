@@ -258,6 +258,10 @@ void Form::Show(int modal)
 {
     FormWindow* w = Window();
     if (modal && !m_modalLoop) {
+        // The window the pupil worked in gets the keyboard back afterwards;
+        // without a window manager nothing else would give it back, and a
+        // pupil without a mouse would be left with keys that go nowhere.
+        const QPointer<QWidget> before = QApplication::activeWindow();
         w->setWindowModality(Qt::ApplicationModal);
         Present(w);
         QEventLoop loop;
@@ -265,6 +269,16 @@ void Form::Show(int modal)
         if (m_window)   // the screen may have unloaded itself while showing
             loop.exec(QEventLoop::DialogExec);
         m_modalLoop = nullptr;
+        const QWidget* now = QApplication::activeWindow();
+        if (!now || now == w || !now->isVisible()) {
+            QWidget* next = before && before != w && before->isVisible() ? before.data() : nullptr;
+            // Or the top screen still shown.
+            for (auto f = Forms().rbegin(); !next && f != Forms().rend(); ++f)
+                if ((*f)->m_window && (*f)->m_window != w && (*f)->m_window->isVisible())
+                    next = (*f)->m_window;
+            if (next)
+                next->activateWindow();
+        }
         return;
     }
     Present(w);

@@ -2,6 +2,8 @@
 #include "HandCursor.h"
 
 #include "RunTimeError.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 HotSpot::HotSpot(QWidget* parent, const QRect& geometry, bool handCursor) : QWidget(parent)
@@ -11,6 +13,31 @@ HotSpot::HotSpot(QWidget* parent, const QRect& geometry, bool handCursor) : QWid
     setAttribute(Qt::WA_TranslucentBackground);
     if (handCursor)
         setCursor(HandCursor());
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void HotSpot::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        RunGuarded([this] { emit Click(); });
+        return;
+    }
+    if (e->key() == Qt::Key_Space) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void HotSpot::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        e->accept();
+        RunGuarded([this] { emit Click(); });
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
 }
 
 void HotSpot::mousePressEvent(QMouseEvent* e)

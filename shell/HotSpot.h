@@ -16,6 +16,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    // Reached with Tab only, so a click leaves the focus where it was;
+    // Enter pressed, or Space released, acts as a click.
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     bool m_pressed = false;

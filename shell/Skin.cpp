@@ -37,6 +37,30 @@ FaceData DataOf(Face f)
     return {"", "", "", 0};
 }
 
+// The caption a face's picture carries, for screen readers.
+QString NameOf(Face f)
+{
+    switch (f) {
+    case Face::Close: return QStringLiteral("Κλείσιμο");
+    case Face::Help: return QStringLiteral("Βοήθεια");
+    case Face::Info: return QStringLiteral("Πληροφορίες");
+    case Face::Analyse: return QStringLiteral("Ανάλυση");
+    case Face::CreateMap: return QStringLiteral("Δημιουργία χάρτη");
+    case Face::Back: return QStringLiteral("Επιστροφή");
+    case Face::ChoicePopulation: return QStringLiteral("Πληθυσμός");
+    case Face::ChoiceIncome: return QStringLiteral("Εισόδημα");
+    case Face::ChoiceCategory: return QStringLiteral("Κατηγορία Πολυκαταστήματος");
+    case Face::ChoicePrice: return QStringLiteral("Τιμή Προϊόντος");
+    case Face::ChoiceSeason: return QStringLiteral("Εποχικότητα");
+    case Face::AnswerPopulation: return QStringLiteral("Καταναλωτές");
+    case Face::AnswerIncome: return QStringLiteral("Εισόδημα");
+    case Face::DialogFirstPrice: return QStringLiteral("Αρχική Τιμή");
+    case Face::DialogOK: return QStringLiteral("Καταχώρηση");
+    case Face::DialogCancel: return QStringLiteral("Ακύρωση");
+    }
+    return {};
+}
+
 PictureProp Resource(const char* path)
 {
     QImage img = ReadImageAs(QString::fromLatin1(path), "png");
@@ -59,7 +83,20 @@ Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor)
     if (handCursor)
         b->setCursor(HandCursor());
     b->setFocusPolicy(Qt::StrongFocus);
+    b->setAccessibleName(NameOf(face));
     return b;
+}
+
+void ClickOnKeys(Button* b)
+{
+    QObject::connect(b, &Button::KeyPress, b, [b](int k) {
+        if (k == 13)
+            emit b->Click();
+    });
+    QObject::connect(b, &Button::KeyUp, b, [b](int k, int) {
+        if (k == 32)
+            emit b->Click();
+    });
 }
 
 QLabel* NewCaption(QWidget* parent, int width, QPoint pos)

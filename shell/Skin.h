@@ -33,5 +33,10 @@ enum class Face {
 // hand cursor unless handCursor is false.
 Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor = true);
 
+// For buttons whose screen gives them no keys of their own (the small
+// close, help and information icons): Enter pressed on, or Space released
+// on, the focused button acts as a click on it.
+void ClickOnKeys(Button* b);
+
 // The white bold caption along the top of a screen, transparent.
 QLabel* NewCaption(QWidget* parent, int width, QPoint pos = {8, 3});

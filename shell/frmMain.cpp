@@ -37,16 +37,27 @@ void frmMain::Form_Load()
     QObject::connect(btnInfo, &Button::Click, w, [this] { btnInfo_Click(); });
     QObject::connect(btnHelp[1], &Button::Click, w, [this] { btnHelp_Click(); });
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    for (Button* b : {btnInfo.data(), btnHelp[1].data(), btnClose.data()})
+        ClickOnKeys(b);
 
     Image1 = new HotSpot(w, {26, 97, 205, 245});
     Image1->setToolTip(QStringLiteral("Ο χάρτης της πόλης"));
+    Image1->setAccessibleName(Image1->toolTip());
+    Image1->setAccessibleDescription(QStringLiteral("Ανοίγει την οθόνη του χάρτη"));
     Image2 = new HotSpot(w, {484, 297, 63, 63});
     Image2->setToolTip(QStringLiteral("Βίντεο: η πόλη και τα πολυκαταστήματά της"));
+    Image2->setAccessibleName(Image2->toolTip());
     QObject::connect(Image1, &HotSpot::Click, w, [this] { Image1_Click(); });
     QObject::connect(Image2, &HotSpot::Click, w, [this] { Image2_Click(); });
 
     BarControl1 = new BarControl(w);
     BarControl1->setGeometry(0, 549, 800, 51);
+
+    // Tab goes from the town to the video, the three icons, then the toolbar.
+    QWidget::setTabOrder(Image1, Image2);
+    QWidget::setTabOrder(Image2, btnInfo);
+    QWidget::setTabOrder(btnInfo, btnHelp[1]);
+    QWidget::setTabOrder(btnHelp[1], btnClose);
 }
 
 IVideoPlayer* frmMain::MediaPlayer1()

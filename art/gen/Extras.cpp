@@ -297,13 +297,13 @@ QImage Graph2()
     p.drawLine(QPointF(pl.left(), priceY), q2);
     p.drawLine(q1, QPointF(q1.x(), pl.bottom()));
     p.drawLine(q2, QPointF(q2.x(), pl.bottom()));
-    Arrow(p, q1 + QPointF(10, 0), q2 - QPointF(12, 0), QColor(0x2a, 0x9d, 0x5c));
-    Dot(p, q1, QColor(0x6c, 0x80, 0x9a), QStringLiteral("Α"));
-    Dot(p, q2, QColor(0x2a, 0x9d, 0x5c), QStringLiteral("Β"));
+    Arrow(p, q1 + QPointF(10, 0), q2 - QPointF(12, 0), QColor(0x1e, 0x7a, 0x46));
+    Dot(p, q1, QColor(0x4f, 0x61, 0x78), QStringLiteral("Α"));
+    Dot(p, q2, QColor(0x1e, 0x7a, 0x46), QStringLiteral("Β"));
     p.setFont(Font(12, true));
-    p.setPen(QColor(0x6c, 0x80, 0x9a));
+    p.setPen(QColor(0x4f, 0x61, 0x78));
     p.drawText(QRectF(pl.left() + 40, pl.top() + 2, 200, 18), Qt::AlignLeft, QStringLiteral("μικρότερο εισόδημα"));
-    p.setPen(QColor(0x2a, 0x9d, 0x5c));
+    p.setPen(QColor(0x1e, 0x7a, 0x46));
     p.drawText(QRectF(pl.left() + 190, pl.top() + 2, 200, 18), Qt::AlignLeft, QStringLiteral("μεγαλύτερο εισόδημα"));
     p.setPen(pal::ink);
     p.drawText(QRectF(pl.left() + 6, priceY - 20, 120, 18), Qt::AlignLeft, QStringLiteral("ίδια τιμή"));
@@ -388,7 +388,8 @@ QImage MainScreen(const Town& town)
     p.drawImage(QRectF(26, 97, 205, 241), map);
     // A band across the foot of the map inviting the click.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xdc, 0x6b, 0x12, 235));
+    // The accent, opaque: the white caption on it keeps its contrast.
+    p.setBrush(pal::accentBottom);
     p.drawRect(QRectF(26, 308, 205, 34));
     p.fillRect(QRectF(26, 308, 205, 1), QColor(255, 255, 255, 160));
     DrawIcon(p, Icon::Map, QRectF(36, 315, 20, 20), Qt::white);
@@ -450,7 +451,7 @@ QImage MainScreen(const Town& town)
     p.drawText(QRectF(558, video.top() + 42, 204, 50), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Η πόλη μας και τα πολυκαταστήματά της"));
     p.setFont(Font(13, true));
-    p.setPen(QColor(0xdc, 0x6b, 0x12));
+    p.setPen(pal::accentBottom);
     p.drawText(QRectF(20, 352, 217, 22), Qt::AlignCenter, QStringLiteral("Πατήστε για να ξεκινήσετε"));
     PaintWindowFrame(p, img.rect());
     p.end();

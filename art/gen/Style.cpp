@@ -90,7 +90,8 @@ void PaintAccentButton(QPainter& p, const QRectF& r, bool pressed, double radius
     if (!pressed) {
         // A soft highlight along the top edge gives the face some depth.
         QLinearGradient h(b.topLeft(), QPointF(b.left(), b.top() + b.height() / 2));
-        h.setColorAt(0, QColor(255, 255, 255, 90));
+        // Faint, so the caption's contrast holds at its top too.
+        h.setColorAt(0, QColor(255, 255, 255, 40));
         h.setColorAt(1, QColor(255, 255, 255, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(h);

@@ -22,12 +22,13 @@ inline const QColor cardEdge{0xc3, 0xcf, 0xdc};
 inline const QColor shadow{0x1d, 0x3f, 0x6e, 40};
 inline const QColor ink{0x22, 0x2b, 0x36};          // text on light surfaces
 inline const QColor inkSoft{0x5a, 0x67, 0x78};
-// Buttons: one accent colour
-inline const QColor accentTop{0xf7, 0x9c, 0x3b};
-inline const QColor accentBottom{0xdc, 0x6b, 0x12};
-inline const QColor accentEdge{0xb0, 0x51, 0x08};
-inline const QColor pressedTop{0xc9, 0x68, 0x12};
-inline const QColor pressedBottom{0xa6, 0x4d, 0x06};
+// Buttons: one accent colour, a burnt orange dark enough that the white
+// captions on it have a contrast of at least 4.5:1 everywhere on the face.
+inline const QColor accentTop{0xa8, 0x46, 0x04};
+inline const QColor accentBottom{0x94, 0x3b, 0x00};
+inline const QColor accentEdge{0x6e, 0x2f, 0x00};
+inline const QColor pressedTop{0x8f, 0x3c, 0x00};
+inline const QColor pressedBottom{0x76, 0x2f, 0x00};
 // Town
 inline const QColor land{0xf3, 0xef, 0xe2};         // countryside
 inline const QColor field{0xe4, 0xec, 0xc9};

@@ -1,0 +1,169 @@
+#include "ChartAccessible.h"
+#include "Chart.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLocale>
+#include <QPointer>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QString ValueText(double v)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 2);
+}
+
+class ChartCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    ChartCell(Chart* chart, int row, int column) : m_chart(chart), m_row(row), m_column(column) {}
+
+    bool isValid() const override { return m_chart && m_row < m_chart->columnCount() && m_column < m_chart->rowCount(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_chart.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return ValueText(m_chart->data(m_column + 1, m_row + 1));
+        if (t == QAccessible::Description)
+            return m_chart->columnLabel(m_row + 1);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return m_chart ? QRect(m_chart->mapToGlobal(QPoint(0, 0)), m_chart->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        // Shown and hidden with its chart.
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !m_chart || !m_chart->isVisible();
+        s.offscreen = s.invisible;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<Chart> m_chart;
+    int m_row;
+    int m_column;
+};
+
+class ChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit ChartAccessible(Chart* chart) : QAccessibleWidget(chart, QAccessible::Table) {}
+    ~ChartAccessible() override { Forget(); }
+
+    Chart* chart() const { return static_cast<Chart*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The cells are the table's children.
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / columnCount(), index % columnCount());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < int(m_cells.size()); ++i)
+            if (QAccessible::accessibleInterface(m_cells[size_t(i)]) == child)
+                return i;
+        return -1;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    int rowCount() const override { return chart()->columnCount(); }
+    int columnCount() const override { return chart()->rowCount(); }
+    QString rowDescription(int row) const override
+    {
+        return row >= 0 && row < rowCount() ? chart()->columnLabel(row + 1) : QString();
+    }
+    QString columnDescription(int) const override { return chart()->axisTitle(1); }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+            return nullptr;
+        const size_t count = size_t(rowCount() * columnCount());
+        if (m_cells.size() != count) {
+            // The chart was given another grid: new cells for it.
+            const_cast<ChartAccessible*>(this)->Forget();
+            for (int r = 0; r < rowCount(); ++r)
+                for (int c = 0; c < columnCount(); ++c)
+                    m_cells.push_back(QAccessible::registerAccessibleInterface(new ChartCell(chart(), r, c)));
+        }
+        return QAccessible::accessibleInterface(m_cells[size_t(row * columnCount() + column)]);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    void Forget()
+    {
+        for (QAccessible::Id id : m_cells)
+            QAccessible::deleteAccessibleInterface(id);
+        m_cells.clear();
+    }
+    mutable std::vector<QAccessible::Id> m_cells;
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Chart"))
+        if (auto* chart = qobject_cast<Chart*>(object))
+            return new ChartAccessible(chart);
+    return nullptr;
+}
+}
+
+void InstallChartAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(Factory);
+}

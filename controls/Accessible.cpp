@@ -1,0 +1,96 @@
+#include "Accessible.h"
+
+#include "RunTimeError.h"
+#include <QAccessible>
+#include <QHash>
+#include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+// The press actions set on widgets, by widget; an entry goes with its widget.
+QHash<const QWidget*, std::function<void()>>& PressActions()
+{
+    static QHash<const QWidget*, std::function<void()>> actions;
+    return actions;
+}
+
+class PressableAccessible : public QAccessibleWidget {
+public:
+    explicit PressableAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction() || !widget()->isEnabled())
+            return;
+        // Later, from the event loop: the screen reader's request returns
+        // first, even where the press opens a modal window.
+        const auto press = PressActions().constFind(widget());
+        if (press != PressActions().constEnd())
+            QMetaObject::invokeMethod(widget(), [f = *press] { RunGuarded(f); }, Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(widget(), "Click", Qt::QueuedConnection);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = widget()->focusPolicy() != Qt::NoFocus;
+        return s;
+    }
+};
+
+// A screen's borderless window: a window to screen readers, named by its
+// title (the caption the pupil sees).
+class ScreenAccessible : public QAccessibleWidget {
+public:
+    explicit ScreenAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (className == QLatin1String("FormWindow") && w->isWindow())
+        return new ScreenAccessible(w);
+    if (className == QLatin1String("Button") || className == QLatin1String("HotSpot") ||
+        PressActions().contains(w))
+        return new PressableAccessible(w);
+    return nullptr;
+}
+
+bool g_installed = false;
+}
+
+namespace Accessible {
+
+void Install()
+{
+    if (g_installed)
+        return;
+    g_installed = true;
+    QAccessible::installFactory(Factory);
+}
+
+void SetPressAction(QWidget* w, std::function<void()> press)
+{
+    Install();
+    if (!PressActions().contains(w))
+        QObject::connect(w, &QObject::destroyed, [w] { PressActions().remove(w); });
+    PressActions().insert(w, std::move(press));
+    // With a screen reader running, Qt may have made the widget's plain
+    // interface already (it keeps one per object); it goes, so the next
+    // question gets the pressable one.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        if (i && !dynamic_cast<PressableAccessible*>(i))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+    }
+}
+
+}

@@ -1,0 +1,234 @@
+#!/usr/bin/python3
+"""The real telvor2 without a mouse, and as a screen reader sees it.
+
+Usage: access.py PROGRAM_FOLDER [--dump FILE]
+
+On a private X server with its own session bus (and through it the
+accessibility bus), one table of keys walks the pupil's whole road with the
+keyboard only: main screen, map, layer chooser, action chooser, analysis
+screen, a store and its dialog, results, percentages table, both graph
+windows, export, back, and the close button that ends the program, as the
+mouse road does. At the main, map, analysis and results screens the
+program's tree of accessible objects (AT-SPI) is read: every control that
+takes the focus has a name, and the names listed in the table are there,
+with the current values where they carry one. --dump writes the trees read.
+
+Exit code 77: no Xvfb, xdotool, dbus-run-session or pyatspi.
+"""
+
+import argparse
+import fnmatch
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import matrix  # noqa: E402  (the world, the program session and the steps)
+from matrix import Failure, Row, db, exits, key, shows, type_text, until, workbook  # noqa: E402
+
+SKIP = 77
+BUS_MARK = "TELVOR2_ACCESS_BUS"
+
+# AT-SPI roles of controls a pupil can reach with Tab; each must be named.
+NAMED_ROLES = {"push button", "check box", "radio button", "text", "combo box", "toggle button"}
+
+DUMPS = []
+SHOTS = []   # folder for pictures of the screens on the way (--shots)
+
+
+def shot(name):
+    """With --shots, a picture of the whole X screen (for looking at)."""
+    def step(s):
+        if SHOTS and shutil.which("import"):
+            time.sleep(0.3)
+            matrix.run(s.w, "import", "-window", "root", os.path.join(SHOTS[0], f"{name}.png"))
+    return step
+
+
+def tree_of(name):
+    """The program's accessible objects, as (depth, role, name, description)
+    of every showing object."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = [a for a in desktop if a is not None and a.name == name]
+    if not apps:
+        return None
+    out = []
+
+    def walk(node, depth):
+        try:
+            states = node.getState()
+            showing = states.contains(pyatspi.STATE_SHOWING)
+            role = node.getRoleName()
+            out.append((depth, role, node.name or "", node.description or "", showing))
+            for child in node:
+                if child is not None:
+                    walk(child, depth + 1)
+        except Exception:   # an object that went away while read
+            pass
+
+    walk(apps[-1], 0)
+    return out
+
+
+def matches(name, pattern):
+    """'…' in a pattern stands for any text (a value that may change)."""
+    return fnmatch.fnmatchcase(name, pattern.replace("[", "[[]").replace("…", "*"))
+
+
+def names(title, *expected):
+    """A screen reader sees the window titled `title` showing; every
+    focusable control in it has a name; each expected name is there."""
+    def step(s):
+        found = []
+
+        def test():
+            s.check_alive()
+            tree = tree_of("telvor2")
+            if not tree:
+                return False
+            found[:] = tree
+            shown = [t for t in tree if t[4]]
+            # The screen's window: a child of the application, named by its title.
+            if not any(depth == 1 and matches(n, title) for depth, _, n, _, _ in shown):
+                return False
+            have = [n for _, _, n, _, _ in shown]
+            return all(any(matches(h, e) for h in have) for e in expected)
+        try:
+            until(test, "", timeout=15)
+        except Failure:
+            shown = [t for t in found if t[4]]
+            have = sorted({n for _, _, n, _, _ in shown})
+            missing = [e for e in expected if not any(matches(h, e) for h in have)]
+            DUMPS.append((title + " (not as expected)", found))
+            raise Failure(f"screen reader: no showing window {title!r} or missing {missing}; names seen: {have}")
+        shown = [t for t in found if t[4]]
+        unnamed = [(role, d) for _, role, n, d, _ in shown if role in NAMED_ROLES and not n.strip()]
+        if unnamed:
+            raise Failure(f"screen reader: unnamed controls on {title!r}: {unnamed}")
+        DUMPS.append((title, shown))
+    step.__doc__ = f"names on {title}"
+    return step
+
+
+MAIN = ("frmMain",)
+MAP = ("frmMap",)
+ANALYSIS = ("frmMap", "frmAnalyze")
+RESULTS = ANALYSIS + ("frmSolve",)
+MAIN_TITLE = "Telvor 2ο (Προσφορά - Ζήτηση) Version 1.00"
+
+# The road, keys only: (what the pupil does, keys, then what must show).
+# The focus starts on the first control of each window; Tab moves on.
+WALK = [
+    ("main screen", [], [shows(*MAIN), shot("keys-main"), names(MAIN_TITLE, "Ο χάρτης της πόλης",
+                                             "Βίντεο: η πόλη και τα πολυκαταστήματά της", "Πληροφορίες",
+                                             "Βοήθεια", "Κλείσιμο", "Αρχική οθόνη", "Έξοδος από το πρόγραμμα")]),
+    ("Enter on the town opens the map", ["Return"], [shows(*MAP)]),
+    ("map screen read out", [], [names("Δημιουργία χάρτη", "Ανάλυση", "Δημιουργία χάρτη", "Επιστροφή")]),
+    ("Tab to the map button, Enter opens the layer chooser", ["Tab", "Return"], [shows("frmMap", "frmMapType")]),
+    ("layer chooser read out", [], [names("Πληροφορίες του χάρτη", "Κτίρια", "Ζώνες", "Πολυκαταστήματα")]),
+    ("Tab to zones, Space ticks it", ["Tab", "space"], [shows("frmMap", "frmMapType"), matrix.map_shows(3)]),
+    ("Escape closes the chooser", ["Escape"], [shows(*MAP)]),
+    ("Shift+Tab back to the analyse button, Enter opens the action chooser", ["shift+Tab", "Return"],
+     [shows("frmMap", "frmChooseAction")]),
+    ("Escape closes the action chooser", ["Escape"], [shows(*MAP)]),
+    ("again; Tab to the price choice, Enter opens the analysis",
+     ["Return", "Tab", "Tab", "Tab", "Return"], [shows(*ANALYSIS)]),
+    ("analysis screen read out", [],
+     [names("Επεξεργασία χάρτη - Τιμή Προϊόντος", "Γειτονιά Γ1: …", "Γειτονιά Γ7: …",
+            "Πολυκατάστημα Π1: καταναλωτές …", "Πολυκατάστημα Π5: …", "Αποτελέσματα", "Επιστροφή")]),
+    ("arrow keys from Γ1 round to Π1, Enter opens its price dialog", ["Left"] * 5,
+     [shot("keys-analysis-store-p1"), key("Return"), shows(*ANALYSIS, "frmPriceInput"), shot("keys-price-dialog")]),
+    # The focus starts on Ακύρωση; Tab goes to Καταχώρηση, then the box.
+    ("the price dialog: Tab twice to the box, a new price, Shift+Tab to OK, Enter",
+     ["Tab", "Tab", "ctrl+a"], [type_text("9900"), key("shift+Tab", "Return"), shows(*ANALYSIS),
+                                db("select price2 from tbl_Super where code = 1", 9900)]),
+    ("the store's name carries its new price", [],
+     [names("Επεξεργασία χάρτη - Τιμή Προϊόντος", "Πολυκατάστημα Π1: …τιμή 9900 Δρχ")]),
+    ("Tab on to the results button, Enter opens the results", ["Tab"] * 5 + ["Return"], [shows(*RESULTS)]),
+    ("results screen read out", [],
+     [names("Αποτελέσματα…", "Ποσοστά", "Μεταφορά σε Excel", "Τιμές Προϊόντος", "Εισόδημα", "Κλείσιμο",
+            "Γράφημα: Αρχική Κατάσταση", "Γράφημα: Τελική Κατάσταση")]),
+    ("Tab to the percentages, Enter opens the table", ["Tab", "Return"], [shows(*RESULTS, "frmPrevPososta")]),
+    ("Escape closes the table", ["Escape"], [shows(*RESULTS)]),
+    ("Tab to the export, Enter writes and opens the workbook", ["Tab", "Return"], [workbook(), shows(*RESULTS)]),
+    ("Tab to the first graph, Enter opens it, Enter closes it", ["Tab", "Return"],
+     [shows(*RESULTS, "frmGraph"), key("Return"), shows(*RESULTS)]),
+    ("Tab to the second graph, Enter opens it, Escape closes it", ["Tab", "Return"],
+     [shows(*RESULTS, "frmGraph"), key("Escape"), shows(*RESULTS)]),
+    ("Shift+Tab back past the commands to the close icon, Enter closes the results",
+     ["shift+Tab"] * 4 + ["Return"], [shows(*ANALYSIS)]),
+    ("back on the results button, Tab to the back button, Enter returns to the map", ["Tab", "Return"],
+     [shows(*MAP)]),
+    ("back on the analyse button, Tab to the close icon, Enter returns to the main screen",
+     ["Tab"] * 4 + ["Return"], [shows(*MAIN)]),
+    ("on the town, Tab to the close icon, Enter ends the program", ["Tab"] * 4 + ["Return"], [exits(0)]),
+]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("program_dir")
+    ap.add_argument("--dump", help="write the accessible trees read to this file")
+    ap.add_argument("--shots", help="keep pictures of the screens on the way in this folder")
+    a = ap.parse_args()
+    for tool in ("Xvfb", "xdotool", "xprop", "dbus-run-session"):
+        if not shutil.which(tool):
+            print(f"skipped: no {tool}")
+            return SKIP
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        print("skipped: no pyatspi (python3-pyatspi)")
+        return SKIP
+    if os.environ.get(BUS_MARK) != "1":
+        # A private session bus for this run; the accessibility bus is
+        # started through it when the program first asks for it.
+        env = dict(os.environ, **{BUS_MARK: "1"})
+        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
+                               env=env)
+
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    os.environ["QT_ACCESSIBILITY"] = "1"
+    os.environ.pop("NO_AT_BRIDGE", None)
+    if a.shots:
+        SHOTS.append(os.path.abspath(a.shots))
+    world = session = None
+    what = "start"
+    try:
+        world = matrix.World(a.program_dir, None)
+        session = matrix.Session(world)
+        session.start()
+        for what, keys, after in WALK:
+            if not keys and not after:
+                continue
+            if keys:
+                key(*keys)(session)
+            for step in after:
+                step(session)
+            print(f"ok: {what}", flush=True)
+        print("keyboard walk passed")
+    except Failure as e:
+        print(f"FAIL: {what} ({e}) [program stderr: {session.stderr_tail() if session else ''}]", flush=True)
+        return 1
+    finally:
+        if a.dump:
+            with open(a.dump, "w") as f:
+                for title, tree in DUMPS:
+                    f.write(f"== {title}\n")
+                    for depth, role, name, desc, _ in tree:
+                        f.write("  " * depth + f"[{role}] {name}" + (f" — {desc}" if desc else "") + "\n")
+        if session:
+            session.stop()
+        if world:
+            world.close()
+    return 0
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    sys.exit(main())

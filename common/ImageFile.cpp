@@ -17,8 +17,25 @@ QImage ReadImageAs(const QString& path, const char* format)
     }
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = WithFullColourTable(reader.read());
     if (resource && !image.isNull())
         compiledIn.insert(path, image);
+    return image;
+}
+
+QImage WithFullColourTable(QImage image)
+{
+    int needed = 0;
+    switch (image.format()) {
+    case QImage::Format_Indexed8: needed = 256; break;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB: needed = 2; break;
+    default: return image;
+    }
+    if (image.colorCount() < needed) {
+        QList<QRgb> table = image.colorTable();
+        table.resize(needed, qRgb(0, 0, 0));
+        image.setColorTable(table);
+    }
     return image;
 }

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "KeyCodes.h"
 #include "AppPath.h"
+#include "ImageFile.h"
 #include "RunTimeError.h"
 
 #include <QCursor>
@@ -66,7 +67,7 @@ PictureProp ToPicture(const QVariant& v)
     const QString path = name.startsWith(QLatin1Char(':')) ? name : AppFile(name);
     if (!QFileInfo::exists(path))
         throw RunTimeError::FileNotFound(path);
-    QImage image(path);
+    const QImage image = WithFullColourTable(QImage(path));
     if (image.isNull())
         throw RunTimeError::InvalidPicture(path);
     return image;

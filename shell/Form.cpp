@@ -116,7 +116,7 @@ QImage LoadPicture(const QString& relative)
     // format under this name is still read, by its content.
     QImage image = ReadImageAs(path, QFileInfo(path).suffix().toLower().toLatin1().constData());
     if (image.isNull())
-        image = QImage(path);
+        image = WithFullColourTable(QImage(path));
     if (image.isNull())
         throw RunTimeError::InvalidPicture(path);
     return image;

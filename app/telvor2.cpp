@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "DisplayScale.h"
 #include "Form.h"
 #include "RunTimeError.h"
 #include "StartOptions.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+    // A larger drawing (--scale, Scale=) is Qt's scale factor, which has to
+    // be set before the application connects to the display.
+    ApplyDisplayScale(argc, argv);
     TelvorApplication app(argc, argv);
     const StartOptions options = ParseStartOptions(QCoreApplication::arguments());
     if (options.helpRequested || !options.errors.isEmpty()) {

@@ -1,7 +1,21 @@
 #include "ImageFile.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
 #include <QImageReader>
+#include <algorithm>
+
+namespace {
+// The twice-as-large drawings of compiled-in pictures, by the picture's
+// cache key (every copy of a shared picture has the same key).
+QHash<qint64, QImage>& SharpOfCompiledIn()
+{
+    static QHash<qint64, QImage> sharp;
+    return sharp;
+}
+}
 
 QImage ReadImageAs(const QString& path, const char* format)
 {
@@ -18,8 +32,12 @@ QImage ReadImageAs(const QString& path, const char* format)
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     const QImage image = WithFullColourTable(reader.read());
-    if (resource && !image.isNull())
+    if (resource && !image.isNull()) {
         compiledIn.insert(path, image);
+        const QImage sharp = ReadSharpVariant(path, image.size());
+        if (!sharp.isNull())
+            SharpOfCompiledIn().insert(image.cacheKey(), sharp);
+    }
     return image;
 }
 
@@ -38,4 +56,50 @@ QImage WithFullColourTable(QImage image)
         image.setColorTable(table);
     }
     return image;
+}
+
+QImage ReadSharpVariant(const QString& path, QSize oneSize)
+{
+    if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1.0 || oneSize.isEmpty())
+        return {};
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString stem = dot > slash ? path.left(dot) : path;
+    const QString sharpPath = stem + QLatin1String("@2x.png");
+    if (!QFileInfo::exists(sharpPath))
+        return {};
+    QImageReader reader(sharpPath, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage sharp = WithFullColourTable(reader.read());
+    if (sharp.isNull() || sharp.size() != oneSize * 2)
+        return {};
+    sharp.setDevicePixelRatio(2.0);
+    return sharp;
+}
+
+void RememberSharpVariant(const QImage& picture, const QImage& sharp)
+{
+    if (!picture.isNull() && !sharp.isNull())
+        SharpOfCompiledIn().insert(picture.cacheKey(), sharp);
+}
+
+QImage SharpVariantOf(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    return SharpOfCompiledIn().value(picture.cacheKey());
+}
+
+void DrawPicture(QPainter& p, const QPointF& at, const QImage& picture, const QImage& sharp)
+{
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (sharp.isNull() || ratio <= 1.0) {
+        p.drawImage(at, picture);
+        return;
+    }
+    // Between 1 and 2 the larger drawing is made smaller, smoothly.
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 2.0);
+    p.drawImage(QRectF(at, QSizeF(picture.size())), sharp);
+    p.restore();
 }

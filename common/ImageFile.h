@@ -14,3 +14,26 @@ QImage ReadImageAs(const QString& path, const char* format);
 // past the end of its colour table, and Qt reads those entries unchecked
 // when it draws or converts the image; the missing entries become black.
 QImage WithFullColourTable(QImage image);
+
+class QPainter;
+class QPointF;
+
+// The twice-as-large drawing of a picture, for a program drawn larger: the
+// file beside path named like it with "@2x.png" in place of its extension
+// ("Image/frmMap.bmp" -> "Image/frmMap@2x.png"), marked as drawn for a pixel
+// ratio of 2. Read only while some screen is drawn at a ratio above 1; a null
+// image otherwise, and when the file is missing, unreadable or not exactly
+// twice the size of the picture (oneSize), so the picture itself is used.
+QImage ReadSharpVariant(const QString& path, QSize oneSize);
+
+// The twice-as-large drawing of a picture compiled into the program, found
+// beside it when ReadImageAs read it while drawing larger; else null.
+QImage SharpVariantOf(const QImage& picture);
+
+// Keeps sharp as the twice-as-large drawing of picture for SharpVariantOf
+// (pictures read once and kept for the whole run; a null sharp is ignored).
+void RememberSharpVariant(const QImage& picture, const QImage& sharp);
+
+// Draws picture at the given place, or its sharp variant in the same place
+// where the painter draws at a pixel ratio above 1 and there is one.
+void DrawPicture(QPainter& p, const QPointF& at, const QImage& picture, const QImage& sharp);

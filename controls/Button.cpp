@@ -1,3 +1,4 @@
+#include "ImageFile.h"
 #include "Button.h"
 #include "FocusRing.h"
 #include "Accessible.h"
@@ -411,7 +412,7 @@ void Button::paintEvent(QPaintEvent*)
         p.setClipRegion(m_shape);
     p.fillRect(rect(), OleColorToQColor(m_BackColor, palette()));
     if (m_Picture && !m_Picture->isNull())
-        p.drawImage(0, 0, *m_Picture);
+        DrawPicture(p, QPointF(0, 0), *m_Picture, SharpVariantOf(*m_Picture));
     if (m_BorderStyle == 1) {
         p.setPen(palette().color(QPalette::Shadow));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,3 +1,5 @@
+#include "AppPath.h"
+#include "ImageFile.h"
 #include "frmMap.h"
 #include "BarControl.h"
 #include "Button.h"
@@ -137,8 +139,12 @@ void frmMap::LoadMap()
 {
     if (!PictureRegion1)
         return;
-    const QImage map = LoadPicture(QStringLiteral("\\Image\\Maps\\") + g_MapFiles.at(g_MapLayers));
-    PictureRegion1->setPixmap(QPixmap::fromImage(map));
+    const QString relative = QStringLiteral("\\Image\\Maps\\") + g_MapFiles.at(g_MapLayers);
+    const QImage map = LoadPicture(relative);
+    // Drawn larger, the label shows the map's twice-as-large drawing in the
+    // same place and size.
+    const QImage sharp = ReadSharpVariant(AppFile(relative), map.size());
+    PictureRegion1->setPixmap(QPixmap::fromImage(sharp.isNull() ? map : sharp));
 }
 
 void frmMap::PlacePopup(Form& popup)

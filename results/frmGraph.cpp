@@ -1,3 +1,4 @@
+#include "ImageFile.h"
 #include "frmGraph.h"
 
 #include "ProgramScreen.h"
@@ -48,7 +49,7 @@ void frmGraph::Form_Paint(QPainter& p)
 {
     // The window paints the picture at its corner; draw it again inside the
     // frame, then the frame itself.
-    p.drawImage(Border, Border, Picture());
+    DrawPicture(p, QPointF(Border, Border), Picture(), SharpPicture());
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, Window()->width() - 1, Window()->height() - 1);

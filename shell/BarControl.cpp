@@ -132,7 +132,7 @@ protected:
         if (picture.isNull())
             return;
         QPainter p(this);
-        p.drawImage(0, 0, picture);
+        DrawPicture(p, QPointF(0, 0), picture, SharpVariantOf(picture));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -243,7 +243,7 @@ void BarControl::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         p.fillRect(rect(), QColor(0x1f, 0x46, 0x78));
     else
-        p.drawImage(0, 0, m_picture);
+        DrawPicture(p, QPointF(0, 0), m_picture, SharpVariantOf(m_picture));
 }
 
 QString BarControl::StoredProgram(int slot)

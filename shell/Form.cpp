@@ -168,7 +168,7 @@ void FormWindow::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     if (!m_owner.m_picture.isNull())
-        p.drawImage(0, 0, m_owner.m_picture);
+        DrawPicture(p, QPointF(0, 0), m_owner.m_picture, m_owner.m_sharpPicture);
     RunGuarded([&] { m_owner.Form_Paint(p); });
 }
 
@@ -300,11 +300,13 @@ void Form::Hide()
 void Form::SetPicture(const QString& relative)
 {
     SetPicture(LoadPicture(relative));
+    m_sharpPicture = ReadSharpVariant(AppFile(relative), m_picture.size());
 }
 
 void Form::SetPicture(const QImage& picture)
 {
     m_picture = picture;
+    m_sharpPicture = QImage();
     if (m_window)
         m_window->update();
 }

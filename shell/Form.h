@@ -76,6 +76,9 @@ public:
 
     // The background picture, painted at the window's top-left corner.
     const QImage& Picture() const { return m_picture; }
+    // Its twice-as-large drawing while the program is drawn larger (see
+    // ReadSharpVariant), else a null image; only for painting.
+    const QImage& SharpPicture() const { return m_sharpPicture; }
     // Loads g_AppPath + relative as the background; a missing or unreadable
     // file raises RunTimeError 53 naming it.
     void SetPicture(const QString& relative);
@@ -111,6 +114,7 @@ private:
     QString m_title;
     QPointer<FormWindow> m_window;
     QImage m_picture;
+    QImage m_sharpPicture;
     QEventLoop* m_modalLoop = nullptr;
     bool m_unloading = false;
     int m_openBoxes = 0;

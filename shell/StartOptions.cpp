@@ -18,22 +18,35 @@ bool SettingIsFalse(const QVariant& v)
 }
 }
 
+bool ScaleOptionIsValid(const QString& value)
+{
+    if (value == QLatin1String("fit"))
+        return true;
+    bool ok = false;
+    const double factor = value.toDouble(&ok);
+    return ok && factor >= 1.0 && factor <= 4.0;
+}
+
 QString StartOptionsUsage()
 {
     return QStringLiteral(
-        "Χρήση: telvor2 [--scenario ΑΡΧΕΙΟ] [--keep-display]\n"
-        "Usage: telvor2 [--scenario FILE] [--keep-display]\n"
+        "Χρήση: telvor2 [--scenario ΑΡΧΕΙΟ] [--keep-display] [--scale fit|1|1.5|2]\n"
+        "Usage: telvor2 [--scenario FILE] [--keep-display] [--scale fit|1|1.5|2]\n"
         "\n"
         "  --scenario FILE   use this scenario database for this run (it is read and written)\n"
         "  --keep-display    do not switch the display to 800x600; the screens are shown\n"
         "                    on an 800x600 area in the middle of the monitor\n"
+        "  --scale fit|N     draw the whole program larger for this run: fit fills the\n"
+        "                    monitor keeping 4:3, N is a factor from 1 to 4 (at most\n"
+        "                    what fits); the display is then never switched\n"
         "  --help            show this text\n"
         "Other arguments are handed on to the toolbar's third program.\n"
         "\n"
         "Settings (INI): /etc/xdg/telvor2/telvor2.conf for every user of the machine,\n"
         "~/.config/telvor2/telvor2.conf for one user:\n"
         "  Scenario=/path/to/town.mdb   the scenario every pupil's working copy is made from\n"
-        "  SwitchDisplay=false          never switch the display\n");
+        "  SwitchDisplay=false          never switch the display\n"
+        "  Scale=fit                    draw the program larger (fit, 1, 1.5, 2 ...)\n");
 }
 
 namespace {
@@ -47,6 +60,7 @@ void ReadSettings(StartOptions& options)
                                                         QStringLiteral("telvor2/telvor2.conf"));
     bool scenarioSet = false;
     bool switchSet = false;
+    bool scaleSet = false;
     for (const QString& file : files) {
         const QSettings settings(file, QSettings::IniFormat);
         if (!scenarioSet && settings.contains(QStringLiteral("Scenario"))) {
@@ -56,6 +70,14 @@ void ReadSettings(StartOptions& options)
         if (!switchSet && settings.contains(QStringLiteral("SwitchDisplay"))) {
             options.keepDisplay = SettingIsFalse(settings.value(QStringLiteral("SwitchDisplay")));
             switchSet = true;
+        }
+        if (!scaleSet && settings.contains(QStringLiteral("Scale"))) {
+            const QString value = settings.value(QStringLiteral("Scale")).toString().trimmed().toLower();
+            // A setting the program does not understand is left out: the
+            // program still starts, drawn as it always is.
+            if (ScaleOptionIsValid(value))
+                options.scale = value;
+            scaleSet = true;
         }
     }
 }
@@ -82,6 +104,18 @@ void ReadArguments(StartOptions& options, const QStringList& arguments)
             options.scenarioFile = a.mid(11);
             if (options.scenarioFile.isEmpty())
                 options.errors << QStringLiteral("Μετά το --scenario πρέπει να δοθεί ένα αρχείο.");
+        } else if (a == QLatin1String("--scale") || a.startsWith(QLatin1String("--scale="))) {
+            QString value;
+            if (a.size() > 7)
+                value = a.mid(8);
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            value = value.trimmed().toLower();
+            if (!ScaleOptionIsValid(value)) {
+                options.errors << QStringLiteral("Μετά το --scale πρέπει να δοθεί fit ή ένας συντελεστής από 1 έως 4 (π.χ. 1.5).");
+                continue;
+            }
+            options.scale = value;
         } else if (a == QLatin1String("--keep-display")) {
             options.keepDisplay = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {

@@ -7,6 +7,7 @@
 //
 //   Scenario=/path/to/town.mdb   the scenario the working copies are made from
 //   SwitchDisplay=false          never switch the display to 800x600
+//   Scale=fit                    draw the program larger: fit, 1, 1.5, 2 ...
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,9 @@ struct StartOptions {
     QString scenarioSource;
     // --keep-display, or SwitchDisplay=false in the settings.
     bool keepDisplay = false;
+    // --scale, or Scale= in the settings: "fit", or a factor from 1 to 4
+    // ("1", "1.5", "2"); empty when neither gives one (drawn as today).
+    QString scale;
     // --help was given: usage is printed and the program ends.
     bool helpRequested = false;
     // Every argument that is not one of the options above, in order: the
@@ -26,6 +30,9 @@ struct StartOptions {
     // A missing option value; each one line, in Greek.
     QStringList errors;
 };
+
+// Whether value ("fit", "1.5" ...) is a scale the program can draw at.
+bool ScaleOptionIsValid(const QString& value);
 
 // The usage text printed for --help (and after an error).
 QString StartOptionsUsage();

@@ -1,3 +1,4 @@
+#include "ImageFile.h"
 #include "mdlMAIN.h"
 #include "AppPath.h"
 #include "Connection.h"
@@ -88,10 +89,13 @@ void Main()
     // from 800 by 600, and not at all when the user keeps the display as it
     // is. Where it stays in another mode (not switched, or it could not be),
     // the program's screens sit in an 800x600 area centred on the monitor.
+    // A program drawn larger fills the monitor in its own mode instead.
+    const QString& scale = CurrentStartOptions().scale;
+    const bool scaled = !scale.isEmpty() && scale != QLatin1String("1");
     const QSize screen = ScreenSizePixels();
     bool is800x600 = screen == QSize(ProgramScreenWidth, ProgramScreenHeight);
     if (screen.width() != ProgramScreenWidth && screen.height() != ProgramScreenHeight
-        && !CurrentStartOptions().keepDisplay) {
+        && !CurrentStartOptions().keepDisplay && !scaled) {
         int width = ProgramScreenWidth;
         int height = ProgramScreenHeight;
         DisplayModeComponent().SetDisplayMode(width, height);
@@ -115,8 +119,12 @@ void Main()
         SetDatabaseFile(scenario);
 
     // 4. Pressed looks of the toolbar buttons; a missing one stops start-up.
-    for (int i = 0; i <= 4; ++i)
-        g_BarPictures[i] = LoadPicture(QStringLiteral("\\Image\\") + QString::number(i) + QStringLiteral(".bmp"));
+    // Drawn larger, their twice-as-large drawings where they are whole.
+    for (int i = 0; i <= 4; ++i) {
+        const QString relative = QStringLiteral("\\Image\\") + QString::number(i) + QStringLiteral(".bmp");
+        g_BarPictures[i] = LoadPicture(relative);
+        RememberSharpVariant(g_BarPictures[i], ReadSharpVariant(AppFile(relative), g_BarPictures[i].size()));
+    }
 
     // 5. The colour lookups open the scenario database.
     if (!g_GetColor)

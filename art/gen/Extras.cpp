@@ -221,7 +221,7 @@ void Arrow(QPainter& p, QPointF a, QPointF b, const QColor& c)
 
 QImage Graph1()
 {
-    QImage img(600, 420, QImage::Format_RGB32);
+    QImage img = Canvas(600, 420);
     QPainter p(&img);
     Smooth(p);
     const GraphFrame g = PaintGraphFrame(
@@ -259,7 +259,7 @@ QImage Graph1()
 
 QImage Graph2()
 {
-    QImage img(600, 420, QImage::Format_RGB32);
+    QImage img = Canvas(600, 420);
     QPainter p(&img);
     Smooth(p);
     const GraphFrame g = PaintGraphFrame(
@@ -313,10 +313,10 @@ QImage Graph2()
 
 QImage Logo(const Town& town)
 {
-    QImage img(400, 320, QImage::Format_RGB32);
+    QImage img = Canvas(400, 320);
     QPainter p(&img);
     Smooth(p);
-    PaintSurface(p, img.rect());
+    PaintSurface(p, QRect(QPoint(), PointSize(img)));
     PaintTitleBand(p, 400, 44);
     DrawTextShadowed(p, QRectF(14, 0, 372, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Telvor 2ο"),
                      Font(24, true), Qt::white);
@@ -354,7 +354,7 @@ QImage Logo(const Town& town)
     p.setFont(Font(11));
     p.setPen(pal::inkSoft);
     p.drawText(QRectF(174, 278, 212, 30), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Version 1.00"));
-    PaintWindowFrame(p, img.rect());
+    PaintWindowFrame(p, QRect(QPoint(), PointSize(img)));
     p.end();
     return img;
 }
@@ -363,14 +363,14 @@ QImage Logo(const Town& town)
 
 QImage MainScreen(const Town& town)
 {
-    QImage img(800, 600, QImage::Format_RGB32);
+    QImage img = Canvas(800, 600);
     QPainter p(&img);
     Smooth(p);
     // Sky over the town, then the usual title band.
     QLinearGradient sky(0, 22, 0, 420);
     sky.setColorAt(0, QColor(0xbf, 0xe0, 0xf7));
     sky.setColorAt(1, QColor(0xf2, 0xf7, 0xfb));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRect(QPoint(), PointSize(img)), sky);
     // Clouds.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 210));
@@ -453,7 +453,7 @@ QImage MainScreen(const Town& town)
     p.setFont(Font(13, true));
     p.setPen(pal::accentBottom);
     p.drawText(QRectF(20, 352, 217, 22), Qt::AlignCenter, QStringLiteral("Πατήστε για να ξεκινήσετε"));
-    PaintWindowFrame(p, img.rect());
+    PaintWindowFrame(p, QRect(QPoint(), PointSize(img)));
     p.end();
     return img;
 }
@@ -466,7 +466,7 @@ QImage GraphPicture(int which)
 QImage NightPicture(const Town& town)
 {
     Q_UNUSED(town);
-    QImage img(800, 600, QImage::Format_RGB32);
+    QImage img = Canvas(800, 600);
     QPainter p(&img);
     Smooth(p);
     PaintNightSky(p, QRectF(0, 0, 800, 600), 99, QPointF(0.9, 0.1));

@@ -69,7 +69,7 @@ void PaintBandBackdrop(QPainter& p, const QSize& size, int offset)
 QImage SmallIcon(const QString& kind, bool pressed)
 {
     const QSize size(16, 16);
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = Canvas(size);
     QPainter p(&img);
     Smooth(p);
     const QRectF r = pressed ? QRectF(1, 1, 15, 15) : QRectF(0, 0, 15, 15);
@@ -139,10 +139,10 @@ QImage SmallMask(const QString& kind)
 QImage CheckBox(bool ticked)
 {
     // The layer chooser's graphical check boxes: light yellow, ticked with a green mark.
-    QImage img(24, 24, QImage::Format_RGB32);
+    QImage img = Canvas(24, 24);
     QPainter p(&img);
     Smooth(p);
-    p.fillRect(img.rect(), pal::surface);
+    p.fillRect(QRect(0, 0, 24, 24), pal::surface);
     const QRectF r = ticked ? QRectF(1.5, 1.5, 21, 21) : QRectF(1, 1, 21, 21);
     p.setPen(QPen(ticked ? QColor(0x8a, 0x74, 0x20) : QColor(0xb5, 0xa2, 0x55), 1.5));
     p.setBrush(ticked ? QColor(0xff, 0xee, 0x9a) : QColor(0xff, 0xfa, 0xd2));
@@ -241,7 +241,7 @@ const QVector<FaceSpec>& CaptionFaces()
 QImage CaptionFace(const FaceSpec& button, bool pressed)
 {
     const FamilyLook look = Look(button.family);
-    QImage img(look.size, QImage::Format_RGB32);
+    QImage img = Canvas(look.size);
     img.fill(look.backdrop);
     QPainter p(&img);
     Smooth(p);
@@ -301,6 +301,23 @@ void WriteFaces(Output& out, const Town& town)
     for (const Region& r : town.regions)
         out.Resource(QStringLiteral("regions/But%1.png").arg(r.n - 1), RegionMask(town, index, r.n));
     out.Resource(QStringLiteral("cursors/hand.png"), HandCursor());
+}
+
+void WriteSharpFaces(Output& out)
+{
+    // The faces again at the current draw scale, beside them as name@2x.png;
+    // masks stay as they are: hit areas are the same at every scale.
+    for (const QString& kind : {QStringLiteral("close"), QStringLiteral("help"), QStringLiteral("info"),
+                               QStringLiteral("panelclose")}) {
+        out.SharpResource(QStringLiteral("faces/%1@2x.png").arg(kind), SmallIcon(kind, false));
+        out.SharpResource(QStringLiteral("faces/%1_down@2x.png").arg(kind), SmallIcon(kind, true));
+    }
+    for (const FaceSpec& f : CaptionFaces()) {
+        out.SharpResource(QStringLiteral("faces/%1@2x.png").arg(f.name), CaptionFace(f, false));
+        out.SharpResource(QStringLiteral("faces/%1_down@2x.png").arg(f.name), CaptionFace(f, true));
+    }
+    out.SharpResource(QStringLiteral("faces/check_off@2x.png"), CheckBox(false));
+    out.SharpResource(QStringLiteral("faces/check_on@2x.png"), CheckBox(true));
 }
 
 } // namespace art

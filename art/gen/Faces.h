@@ -34,5 +34,7 @@ QImage CaptionFace(const FaceSpec& button, bool pressed);
 QImage SmallIconFace(const QString& kind, bool pressed);
 
 void WriteFaces(Output& out, const Town& town);
+// The faces (not their masks) drawn at the current draw scale, as name@2x.png.
+void WriteSharpFaces(Output& out);
 
 } // namespace art

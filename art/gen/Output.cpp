@@ -7,6 +7,24 @@
 
 namespace art {
 
+namespace {
+int g_drawScale = 1;
+}
+
+int DrawScale() { return g_drawScale; }
+void SetDrawScale(int scale) { g_drawScale = scale; }
+
+QImage Canvas(int w, int h)
+{
+    QImage img(w * g_drawScale, h * g_drawScale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(g_drawScale);
+    return img;
+}
+
+QImage Canvas(QSize size) { return Canvas(size.width(), size.height()); }
+
+QSize PointSize(const QImage& img) { return img.deviceIndependentSize().toSize(); }
+
 bool Output::Prepare(const QString& path)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
@@ -32,6 +50,16 @@ void Output::Write(const QString& path, const std::function<bool(QIODevice&)>& f
 
 void Output::ProgramPicture(const QString& rel, const QImage& img)
 {
+    if (m_sharp) {
+        const int dot = rel.lastIndexOf(QLatin1Char('.'));
+        const QString sharp = (dot > rel.lastIndexOf(QLatin1Char('/')) ? rel.left(dot) : rel) + QStringLiteral("@2x.png");
+        Write(m_program + QLatin1Char('/') + sharp, [&img](QIODevice& d) {
+            QImage plain = img.convertToFormat(QImage::Format_RGB888);
+            plain.setDevicePixelRatio(1);
+            return plain.save(&d, "PNG", 9);
+        });
+        return;
+    }
     // 24-bit BMP: every picture reader knows it.
     Write(m_program + QLatin1Char('/') + rel,
           [&img](QIODevice& d) { return img.convertToFormat(QImage::Format_RGB888).save(&d, "BMP"); });
@@ -39,21 +67,40 @@ void Output::ProgramPicture(const QString& rel, const QImage& img)
 
 void Output::ProgramPng(const QString& rel, const QImage& img)
 {
+    if (m_sharp)
+        return;
     Write(m_program + QLatin1Char('/') + rel, [&img](QIODevice& d) { return img.save(&d, "PNG"); });
 }
 
 void Output::ProgramFile(const QString& rel, const QByteArray& data)
 {
+    if (m_sharp)
+        return;
     Write(m_program + QLatin1Char('/') + rel, [&data](QIODevice& d) { return d.write(data) == data.size(); });
 }
 
 void Output::Resource(const QString& rel, const QImage& img)
 {
+    if (m_sharp)
+        return;
     Write(m_res + QLatin1Char('/') + rel, [&img](QIODevice& d) { return img.save(&d, "PNG"); });
+}
+
+void Output::SharpResource(const QString& rel, const QImage& img)
+{
+    if (!m_sharp)
+        return;
+    Write(m_res + QLatin1Char('/') + rel, [&img](QIODevice& d) {
+        QImage plain = img;
+        plain.setDevicePixelRatio(1);
+        return plain.save(&d, "PNG");
+    });
 }
 
 void Output::ResourceFile(const QString& rel, const QByteArray& data)
 {
+    if (m_sharp)
+        return;
     Write(m_res + QLatin1Char('/') + rel, [&data](QIODevice& d) { return d.write(data) == data.size(); });
 }
 

@@ -9,6 +9,16 @@ class QIODevice;
 
 namespace art {
 
+// The scale pictures are drawn at: 1 for the program folder's pictures, 2
+// for their twice-as-large drawings. Canvas makes a picture of w x h points
+// at that scale (its pixel ratio set, so a painter on it draws in points).
+int DrawScale();
+void SetDrawScale(int scale);
+QImage Canvas(int w, int h);
+QImage Canvas(QSize size);
+// A picture's size in points, whatever scale it was drawn at.
+QSize PointSize(const QImage& img);
+
 class Output {
 public:
     Output(QString programDir, QString resDir) : m_program(std::move(programDir)), m_res(std::move(resDir)) {}
@@ -16,11 +26,17 @@ public:
     // A picture of the program folder, e.g. "Image/frmMap.bmp" (written as BMP
     // whatever the name ends with, so "sys20.qmx" is a BMP too).
     void ProgramPicture(const QString& rel, const QImage& img);
+    // From now on only pictures are written, each as its twice-as-large
+    // drawing beside it: "Image/frmMap.bmp" -> "Image/frmMap@2x.png".
+    void SetSharp(bool on) { m_sharp = on; }
     // A PNG in the program folder (help pictures).
     void ProgramPng(const QString& rel, const QImage& img);
     void ProgramFile(const QString& rel, const QByteArray& data);
     // A PNG compiled into the program as a resource, e.g. "faces/close.png".
     void Resource(const QString& rel, const QImage& img);
+    // A twice-as-large face compiled in beside its face ("faces/close@2x.png"),
+    // written while the pictures are drawn at 2.
+    void SharpResource(const QString& rel, const QImage& img);
     // Any other file in the resource folder (the scalable icon).
     void ResourceFile(const QString& rel, const QByteArray& data);
 
@@ -37,6 +53,7 @@ private:
     QString m_res;
     QStringList m_written;   // full paths
     QStringList m_failures;
+    bool m_sharp = false;
 };
 
 } // namespace art

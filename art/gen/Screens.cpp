@@ -15,7 +15,7 @@ namespace {
 
 QImage Screen(int w, int h, int band = 22)
 {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img = Canvas(w, h);
     QPainter p(&img);
     PaintSurface(p, QRectF(0, 0, w, h));
     PaintTitleBand(p, w, band);

@@ -52,13 +52,13 @@ void PaintBarButton(QPainter& p, const BarButton& b, bool pressed)
 
 QImage Bar(int pressedIndex)
 {
-    QImage img(800, 60, QImage::Format_RGB32);
+    QImage img = Canvas(800, 60);
     QPainter p(&img);
     Smooth(p);
     QLinearGradient g(0, 0, 0, 60);
     g.setColorAt(0, QColor(0x2c, 0x5a, 0x94));
     g.setColorAt(1, QColor(0x16, 0x33, 0x5a));
-    p.fillRect(img.rect(), g);
+    p.fillRect(QRect(0, 0, 800, 60), g);
     p.fillRect(QRect(0, 0, 800, 1), QColor(0x6f, 0x9a, 0xd0));
     // Quiet dividers between the button groups.
     p.setPen(QPen(QColor(255, 255, 255, 40), 1));
@@ -80,8 +80,10 @@ QImage ToolbarStrip()
 void WriteToolbar(Output& out)
 {
     out.Resource(QStringLiteral("toolbar/bar.png"), Bar(-1));
+    out.SharpResource(QStringLiteral("toolbar/bar@2x.png"), Bar(-1));
     for (int i = 0; i < 5; ++i)
-        out.ProgramPicture(QStringLiteral("Image/%1.bmp").arg(i), Bar(i).copy(kButtons[i].rect));
+        out.ProgramPicture(QStringLiteral("Image/%1.bmp").arg(i), Bar(i).copy(QRect(kButtons[i].rect.topLeft() * DrawScale(),
+                                                                                   kButtons[i].rect.size() * DrawScale())));
 }
 
 } // namespace art

@@ -1,4 +1,5 @@
 #include "TownArt.h"
+#include "Output.h"
 #include "Icons.h"
 #include "Style.h"
 
@@ -410,7 +411,7 @@ void PaintStoreMarker(QPainter& p, QPointF centre, int s, bool label)
 
 QImage RenderTown(const Town& town, int layers, const TownLook& look)
 {
-    QImage img(town.panel, QImage::Format_RGB32);
+    QImage img = Canvas(town.panel);
     QPainter p(&img);
     Smooth(p);
     PaintLand(p, town, look.night);
@@ -426,7 +427,7 @@ QImage RenderTown(const Town& town, int layers, const TownLook& look)
     // A thin frame and a north arrow make it read as a map.
     p.setPen(QPen(QColor(0x1d, 0x3f, 0x6e, 120), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, img.width() - 1, img.height() - 1));
+    p.drawRect(QRectF(0.5, 0.5, PointSize(img).width() - 1, PointSize(img).height() - 1));
     const QPointF n(420, 34);
     QPainterPath arrow;
     arrow.moveTo(n + QPointF(0, -14));

@@ -74,6 +74,17 @@ int main(int argc, char** argv)
     art::WriteHelp(out, *town, cli.value(helpOpt));
     art::WriteVideo(out, *town);
     art::WriteAppIcon(out);
+    // The same pictures again at twice the size, for a program drawn larger
+    // on a big screen.
+    art::SetDrawScale(2);
+    out.SetSharp(true);
+    art::WriteToolbar(out);
+    art::WriteScreens(out, *town);
+    art::WriteMaps(out, *town);
+    art::WriteExtras(out, *town);
+    art::WriteSharpFaces(out);
+    art::SetDrawScale(1);
+    out.SetSharp(false);
     for (const QString& f : out.Failures())
         std::fprintf(stderr, "telvor2_artgen: %s\n", qPrintable(f));
     if (!out.Failures().isEmpty())

@@ -1,6 +1,7 @@
 // Every file the program loads is in the program folder after a build, at its
 // size, in the format its name promises; the compiled-in faces are complete.
 #include <QFile>
+#include <cmath>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -74,6 +75,48 @@ TEST(ProgramFolder, PicturesAreNotFlatFills)
     }
 }
 
+// How far a twice-as-large drawing, halved, lies from its picture: the mean
+// difference per colour channel. The same drawing lies close (edges and
+// text differ a little); a shifted, other or blank drawing lies far.
+double HalvedDistance(const QImage& one, const QImage& twice)
+{
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = twice.convertToFormat(QImage::Format_RGB32)
+                         .scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+QString SharpName(const QString& path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
+}
+
+// Every picture is also delivered drawn at twice the size, as a PNG beside
+// it, and it is the same picture.
+TEST(ProgramFolder, EveryPictureHasItsTwiceAsLargeDrawing)
+{
+    for (const Picture& pic : kPictures) {
+        SCOPED_TRACE(pic.file);
+        const QString path = kProgram + QLatin1Char('/') + QLatin1String(pic.file);
+        QImageReader reader(SharpName(path), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage twice = reader.read();
+        ASSERT_FALSE(twice.isNull()) << "missing or not a PNG";
+        EXPECT_EQ(twice.size(), pic.size * 2);
+        EXPECT_LT(HalvedDistance(ReadPicture(path), twice), 6.0);
+    }
+    // A picture drawn only once is not: an unrelated picture lies far.
+    const QImage map = ReadPicture(kProgram + QStringLiteral("/Image/frmMap.bmp"));
+    const QImage other = ReadPicture(kProgram + QStringLiteral("/Image/frmAnalyze@2x.png"));
+    EXPECT_GT(HalvedDistance(map, other), 6.0);
+}
+
 TEST(ProgramFolder, HelpPagesAreGreekHtmlWithTheirPictures)
 {
     for (const char* page : {"main.htm", "map.htm", "analyze.htm", "2oTelvor.htm"}) {
@@ -119,6 +162,15 @@ TEST(Faces, EveryFamilyHasItsSizeAndMask)
         EXPECT_EQ(normal.size(), f.size);
         EXPECT_EQ(down.size(), f.size);
         EXPECT_NE(normal, down) << "the pressed face must look different";
+        // Drawn at twice the size too, the same face.
+        const QImage normal2(QStringLiteral(":/faces/%1@2x.png").arg(QLatin1String(f.path)));
+        const QImage down2(QStringLiteral(":/faces/%1_down@2x.png").arg(QLatin1String(f.path)));
+        EXPECT_EQ(normal2.size(), f.size * 2);
+        EXPECT_EQ(down2.size(), f.size * 2);
+        if (!normal2.isNull() && !down2.isNull()) {
+            EXPECT_LT(HalvedDistance(normal, normal2), 10.0);
+            EXPECT_LT(HalvedDistance(down, down2), 10.0);
+        }
     }
     const Face masks[] = {{"close_mask", small}, {"help_mask", small}, {"info_mask", small},
                           {"panelclose_mask", small}, {"command_mask", command}, {"bighelp_mask", big},

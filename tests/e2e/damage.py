@@ -53,6 +53,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import matrix as M   # noqa: E402  the world, the program run and the steps of the matrix
 
 SKIP = M.SKIP
+# The twice-as-large drawings of the pictures (name@2x.png beside each),
+# damaged together, one run per kind of damage.
+SHARP = "@2x pictures"
 EXECUTABLES = {"telvor2", "telvor2-display-guard", "telvor2-scenario", "launchdesk"}
 # How long a program that stops after its message may take to end.
 WIND_DOWN = 2.0
@@ -201,6 +204,7 @@ USED_BY = {
     "Video/magazia.avi": "video",
     "telvor2-video.so": "video",
     "sys20.qmx": "hidden picture",
+    SHARP: "full",
 }
 
 # How a row must end where the program's rules say so; other rows may end
@@ -215,6 +219,8 @@ def pinned(name, kind):
         return STOPS                     # the toolbar's pictures stop start-up
     if name == "data2000.mdb":
         return STOPS                     # so does a database that cannot be opened
+    if name == SHARP:
+        return WALK                      # drawn at scale 1 the program never reads them
     if name in ("sys20.qmx", "Help/pictures") or name.startswith("Help/"):
         return WALK                      # an empty hidden window; the viewer shows its own page
     if name in ("Image/graph1.bmp", "Image/graph2.bmp", "Video/magazia.avi", "telvor2-video.so"):
@@ -247,12 +253,17 @@ def delivered(program_dir):
                 continue
             if rel.startswith("Help/pictures/"):
                 rel = "Help/pictures"
+            if rel.endswith("@2x.png"):
+                rel = SHARP
             if rel not in names:
                 names.append(rel)
     return sorted(names)
 
 
 def files_of(world, name):
+    if name == SHARP:
+        return sorted(os.path.join(root, f) for root, _, files in os.walk(world.prog)
+                      for f in files if f.endswith("@2x.png"))
     path = os.path.join(world.prog, name)
     if os.path.isdir(path):
         return [os.path.join(path, f) for f in sorted(os.listdir(path))]

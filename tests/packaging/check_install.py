@@ -116,7 +116,9 @@ def check(prefix, app_id):
 
     # The rest of the installed layout the package relies on.
     for rel in ('libexec/telvor2/telvor2-display-guard', 'share/telvor2/data2000.mdb',
-                'share/telvor2/Video/magazia.avi', 'share/telvor2/screenshots/main.png'):
+                'share/telvor2/Video/magazia.avi', 'share/telvor2/screenshots/main.png',
+                'share/telvor2/Image/frmAnalyze.bmp', 'share/telvor2/Image/frmAnalyze@2x.png',
+                'share/telvor2/Image/Maps/ktiria@2x.png', 'share/telvor2/sys20@2x.png'):
         if not os.path.isfile(os.path.join(prefix, rel)):
             problems.append(f'missing: {rel}')
     return problems

@@ -434,7 +434,16 @@ def run_row(s, row, source):
     texts, ending = [], WALK
     try:
         for step in WALKS[row.walk]:
-            step(s)
+            try:
+                step(s)
+            except M.Failure:
+                # A step can look before a slow program (a sanitizer build,
+                # a loaded machine) has shown the message that explains why
+                # the step fails: a box that comes in the meantime counts.
+                if s.proc.poll() is None:
+                    time.sleep(WIND_DOWN)
+                    s.windows()
+                raise
     except BoxSeen:
         texts, ending = answer_boxes(s)
     if ending == STOPS:

@@ -223,6 +223,7 @@ void frmAnalyze::BuildMap(QWidget* w)
         imgHotSuper[k]->setToolTip(LoadResString(130) + QString::number(i + 1));
         imgHotSuper[k]->setFocusPolicy(Qt::TabFocus);
         imgHotSuper[k]->setProperty("focusRingShape", QStringLiteral("ellipse"));
+        imgHotSuper[k]->setProperty("focusRingMargin", 12);
         // A button to screen readers, whose press opens the store's dialog.
         Accessible::SetPressAction(imgHotSuper[k], [this, i] { MapKey(7 + i, Qt::Key_Return); });
         imgHotSuper[k]->setAccessibleName(LoadResString(130) + QString::number(i + 1));

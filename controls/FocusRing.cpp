@@ -130,7 +130,10 @@ private:
             delete m_overlay.data();
             m_overlay = new Overlay(parent);
         }
-        constexpr int margin = 3;
+        // A small target (a store's marker on the map) asks for a wider
+        // ring, so that it stands clear of what is drawn around it.
+        const QVariant wanted = w->property("focusRingMargin");
+        const int margin = wanted.isValid() ? wanted.toInt() : 3;
         const QRect around = w->geometry().adjusted(-margin, -margin, margin, margin) & parent->rect();
         m_overlay->ellipse = w->property("focusRingShape").toString() == QLatin1String("ellipse");
         m_overlay->setGeometry(around);

@@ -140,7 +140,10 @@ protected:
 // The part of a window render around a control, with room for its ring.
 QImage Around(QWidget* window, QWidget* control)
 {
-    const QRect r(control->mapTo(window, QPoint(-4, -4)), control->size() + QSize(8, 8));
+    // The ring and one pixel more; a store's marker asks for a wider ring.
+    const QVariant wider = control->property("focusRingMargin");
+    const int m = (wider.isValid() ? wider.toInt() : 3) + 1;
+    const QRect r(control->mapTo(window, QPoint(-m, -m)), control->size() + QSize(2 * m, 2 * m));
     return window->grab().toImage().copy(r);
 }
 

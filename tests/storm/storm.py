@@ -318,6 +318,32 @@ def stacks(pid):
     return "\n" + "\n".join(line for line in out.splitlines() if line.startswith(("#", "Thread")))
 
 
+def window_tree():
+    """Every top-level window on the X server with its map state, title and
+    role, for a program that shows no window the storm recognises."""
+    try:
+        out = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True, timeout=10).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        return ""
+    lines = []
+    for line in out.splitlines():
+        line = line.strip()
+        if not line.startswith("0x"):
+            continue
+        wid = line.split()[0]
+        try:
+            info = subprocess.run(["xwininfo", "-id", wid, "-stats"], capture_output=True, text=True,
+                                  timeout=10).stdout
+            props = subprocess.run(["xprop", "-id", wid, "WM_WINDOW_ROLE"], capture_output=True, text=True,
+                                   timeout=10).stdout.strip()
+        except (OSError, subprocess.TimeoutExpired):
+            continue
+        state = next((l.strip() for l in info.splitlines() if "Map State" in l), "")
+        corner = next((l.strip() for l in info.splitlines() if "Corners" in l), "")
+        lines.append("  %s %s %s %s" % (line, state, corner, props))
+    return "\nX windows:\n" + "\n".join(lines)
+
+
 STOP = []   # set by SIGTERM: end the storm as at its count, with the summary
 
 
@@ -405,7 +431,8 @@ def storm(args, seed, rng, world):
                 # Starting or going down: nothing to send to yet. A program
                 # that stays without a window is stuck.
                 if time.monotonic() - bare_since > BARE_LIMIT:
-                    fault = "alive without a window for %d s%s" % (BARE_LIMIT, stacks(program.proc.pid))
+                    fault = "alive without a window for %d s%s%s" % (BARE_LIMIT, window_tree(),
+                                                                     stacks(program.proc.pid))
                     break
                 time.sleep(0.02)
                 continue

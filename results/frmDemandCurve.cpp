@@ -48,8 +48,7 @@ void frmDemandCurve::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
+    ClickOnKeys(btnClose);
 
     lblStore = explain::Text(w, {12, 30, 130, 24}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
     lblStore->setText(QStringLiteral("Πολυκατάστημα:"));

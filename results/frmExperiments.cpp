@@ -28,8 +28,7 @@ void frmExperiments::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
+    ClickOnKeys(btnClose);
 
     const QStringList headings = Headings();
     auto* t = new QTableWidget(static_cast<int>(m_List.size()), static_cast<int>(headings.size()), w);

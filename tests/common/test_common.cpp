@@ -1,10 +1,12 @@
 #include "AppPath.h"
+#include "ImageFile.h"
 #include "Rounding.h"
 #include "RunTimeError.h"
 #include "mdlGeneral.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -66,4 +68,29 @@ TEST(AppPath, ResolvesBackslashesDoubledSeparatorsAndLetterCase)
     g_AppPath = base;
     EXPECT_EQ(AppFile("\\Image\\FRMINCOMEINPUT.bmp"), dir.path() + "/Image/frmIncomeinput.bmp");
     ResetGeneralState();
+}
+
+// A damaged RLE8 BMP whose pixels point past its two-entry colour table
+// (found by fuzzing): read as the program reads its pictures, the table
+// covers every value, so drawing reads no entry that is not there.
+TEST(ImageFile, DamagedIndexedBmpGetsAColourTableForEveryPixelValue)
+{
+    QFile input(QStringLiteral(TELVOR2_SOURCE_DIR "/tests/fuzz/corpus/fuzz_pictures/bmp-rle8-index-past-colour-table"));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QByteArray bmp = input.readAll().mid(1);   // the first byte picks the fuzzed picture
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.bmp"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bmp);
+    out.close();
+
+    const QImage image = ReadImageAs(path, "bmp");
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(image.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(image.colorCount(), 256);
+    EXPECT_EQ(image.color(255), qRgb(0, 0, 0));
+    QImage canvas(64, 48, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, image);
 }

@@ -98,6 +98,113 @@ void Present(QWidget* w)
 }
 }
 
+namespace {
+// Events that would run a screen's handlers: what the pupil does with the
+// mouse and keys, timers and calls queued to a control.
+bool ReachesHandlers(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+// Sees every event on its way to any object of the program, before the
+// object and its own filters do.
+//
+// The window of an unloaded screen waits, hidden, to be deleted when the
+// program is idle; its controls still exist. Clicks and keys the window
+// system had already addressed to it before it was hidden (a pupil clicking
+// on while a slow step runs, the second click of a double click that closed
+// the screen), its timers and the calls queued to its controls would run the
+// screen's handlers on a screen that is no longer loaded: they would find
+// its data gone, or load the screen again without showing it, leaving a
+// program that runs with no window to close. Those events are dropped here.
+//
+// With key preview on, a screen also sees every key meant for its window or
+// any of its controls before they do.
+class ScreenEventFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (!ReachesHandlers(e->type()))
+            return false;
+        QObject* o = watched;
+        while (o && !o->isWidgetType())
+            o = o->parent();
+        if (!o)
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        auto* fw = qobject_cast<FormWindow*>(w->window());
+        if (!fw)
+            return false;
+        if (fw->Owner().m_window != fw)
+            return true;
+        if (e->type() == QEvent::KeyPress && w == watched && fw->Owner().m_keyPreview)
+            PreviewKey(*fw, w, static_cast<QKeyEvent*>(e));
+        return false;
+    }
+
+    static void Install()
+    {
+        static QPointer<ScreenEventFilter> filter;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (filter || !app)
+            return;
+        // Owned by the application: a test that makes a new one gets a new filter.
+        filter = new ScreenEventFilter(app);
+        app->installEventFilter(filter);
+    }
+
+private:
+    static void PreviewKey(FormWindow& fw, QWidget* w, QKeyEvent* ke)
+    {
+        // A key event travels from the focus widget up to the window and
+        // passes this filter at each step; take it at its first receiver.
+        QWidget* first = QApplication::focusWidget();
+        if (!first || first->window() != &fw)
+            first = &fw;
+        if (w != first)
+            return;
+        Form& f = fw.Owner();
+        const int code = VbKeyCode(ke);
+        RunGuarded([&] {
+            if (code)
+                f.Form_KeyDown(code, VbShift(ke->modifiers()));
+            const int ascii = KeyAsciiOf(ke);
+            if (ascii && f.IsLoaded())
+                f.Form_KeyPress(ascii);
+        });
+    }
+};
+
 const std::vector<Form*>& Forms() { return Registry(); }
 
 void SetAllFormsUnloadedHandler(std::function<void()> handler)
@@ -203,6 +310,7 @@ void Form::Load()
 {
     if (m_window)
         return;
+    ScreenEventFilter::Install();
     m_window = new FormWindow(*this);
     Registry().push_back(this);
     try {
@@ -311,48 +419,9 @@ void Form::SetPicture(const QImage& picture)
         m_window->update();
 }
 
-// Sees key events on their way to any widget of a window whose screen has
-// key preview on, before the widget does.
-class KeyPreviewFilter : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w)
-            return false;
-        auto* fw = qobject_cast<FormWindow*>(w->window());
-        if (!fw || !fw->Owner().m_keyPreview)
-            return false;
-        // A key event travels from the focus widget up to the window and
-        // passes this filter at each step; take it at its first receiver.
-        QWidget* first = QApplication::focusWidget();
-        if (!first || first->window() != fw)
-            first = fw;
-        if (w != first)
-            return false;
-        auto* ke = static_cast<QKeyEvent*>(e);
-        Form& f = fw->Owner();
-        const int code = VbKeyCode(ke);
-        RunGuarded([&] {
-            if (code)
-                f.Form_KeyDown(code, VbShift(ke->modifiers()));
-            const int ascii = KeyAsciiOf(ke);
-            if (ascii && f.IsLoaded())
-                f.Form_KeyPress(ascii);
-        });
-        return false;
-    }
-};
-
 void Form::SetKeyPreview(bool on)
 {
-    static KeyPreviewFilter* filter = nullptr;
-    if (on && !filter) {
-        filter = new KeyPreviewFilter;
-        QCoreApplication::instance()->installEventFilter(filter);
-    }
+    ScreenEventFilter::Install();
     m_keyPreview = on;
 }
 

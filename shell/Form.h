@@ -107,7 +107,7 @@ protected:
 
 private:
     friend class FormWindow;
-    friend class KeyPreviewFilter;
+    friend class ScreenEventFilter;
     friend void DestroyAllWindows();
     bool m_keyPreview = false;
     QString m_name;

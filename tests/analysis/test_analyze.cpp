@@ -1010,3 +1010,43 @@ TEST_F(Analyze, SeasonalityEntriesAreListedAsChanges)
     for (std::size_t s = 0; s < 5; ++s)
         EXPECT_EQ(a.Experiments()[1].served[s], b[s]);
 }
+
+// A click or key the window system had addressed to the map before
+// «Επιστροφή» closed the screen reaches a window that only waits to be
+// deleted: it must not open a dialog over data that is gone, nor load the
+// screen again unseen.
+TEST_F(Analyze, EventsForTheClosedScreensMapAreDropped)
+{
+    struct Case {
+        const char* what;
+        std::int16_t type;
+        std::function<void(frmAnalyze&)> act;
+    };
+    const Case cases[] = {
+        {"click on Γ2", 0, [](frmAnalyze& a) { QTest::mouseClick(a.But[1], Qt::LeftButton, {}, a.But[1]->Shape().begin()->center()); }},
+        {"Enter on Γ4", 1, [](frmAnalyze& a) { QTest::keyClick(a.But[3], Qt::Key_Return); }},
+        {"click on Π4", 3, [](frmAnalyze& a) { QTest::mouseClick(a.imgHotSuper[3], Qt::LeftButton, {}, QPoint(3, 3)); }},
+        {"click on label Γ5", 0, [](frmAnalyze& a) { QTest::mouseClick(a.lblN[4], Qt::LeftButton, {}, QPoint(10, 10)); }},
+    };
+    for (const Case& c : cases) {
+        frmAnalyze& a = Open(c.type);
+        const QPointer<QWidget> stale = a.Window();
+        QTest::mouseClick(a.btnBack, Qt::LeftButton);
+        ASSERT_FALSE(a.IsLoaded()) << c.what;
+        ASSERT_TRUE(stale) << c.what << ": the closed window is deleted only when the program is idle";
+        bool opened = false;
+        for (InputDialog* d : std::initializer_list<InputDialog*>{&Form::Get<frmGetPlithismo>(), &Form::Get<frmIncomeInput>(),
+                                                                  &Form::Get<frmPriceInput>()})
+            QTimer::singleShot(0, [d, &opened] {
+                if (d->IsLoaded()) {
+                    opened = true;
+                    d->Unload();
+                }
+            });
+        c.act(a);
+        QTest::qWait(10);
+        EXPECT_FALSE(opened) << c.what;
+        EXPECT_FALSE(a.IsLoaded()) << c.what;
+        EXPECT_EQ(messages.Count(), 0) << c.what;
+    }
+}

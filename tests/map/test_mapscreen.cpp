@@ -7,11 +7,14 @@
 #include "frmMain.h"
 #include "frmMap.h"
 #include "frmMapType.h"
+#include "frmChooseAction.h"
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -172,4 +175,54 @@ TEST_F(MapScreen, MouseOverControlsExplainsThem)
     emit map().btnAnalyse->Click();
     EXPECT_EQ(map().lblExplain->text(), "Ανάλυση");
     EXPECT_EQ(map().lblExplain2->text(), "Επιλέξτε την παράμετρο με την οποία θα ασχοληθείτε");
+}
+
+// Clicks and keys the window system had addressed to the map screen's
+// controls before the screen closed (a pupil clicking on while «Επιστροφή»
+// is carried out) reach a window that is only waiting to be deleted. They
+// must neither open a chooser nor load the map screen again unseen: a
+// loaded but hidden screen would keep the program running with no window.
+TEST_F(MapScreen, EventsForAClosedScreensControlsAreDropped)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmMap&)> close;
+        std::function<void(frmMap&)> act;
+    };
+    const auto back = [](frmMap& m) { QTest::mouseClick(m.btnBack, Qt::LeftButton); };
+    const Case cases[] = {
+        {"click on Ανάλυση", back, [](frmMap& m) { QTest::mouseClick(m.btnAnalyse, Qt::LeftButton); }},
+        {"click on Δημιουργία χάρτη", back, [](frmMap& m) { QTest::mouseClick(m.btnCreateMap, Qt::LeftButton); }},
+        {"Enter on Ανάλυση", back, [](frmMap& m) { QTest::keyClick(m.btnAnalyse, Qt::Key_Return); }},
+        {"double click on Επιστροφή", back, [](frmMap& m) { QTest::mouseDClick(m.btnBack, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        frmMap& m = map();
+        ASSERT_TRUE(m.IsLoaded()) << c.what;
+        const QPointer<QWidget> stale = m.Window();
+        c.close(m);
+        ASSERT_FALSE(m.IsLoaded()) << c.what;
+        ASSERT_TRUE(stale) << c.what << ": the closed window is deleted only when the program is idle";
+        c.act(m);
+        EXPECT_FALSE(m.IsLoaded()) << c.what;
+        EXPECT_FALSE(chooser().IsLoaded()) << c.what;
+        EXPECT_FALSE(Form::Get<frmChooseAction>().IsLoaded()) << c.what;
+        ASSERT_EQ(Forms().size(), 1u) << c.what;
+        EXPECT_EQ(Forms()[0], &Form::Get<frmMain>()) << c.what;
+        emit Form::Get<frmMain>().Image1->Click();
+        QTest::qWait(20);
+    }
+
+    // A box of the layer chooser ticked after Escape closed it.
+    BoxWatcher messages;
+    openChooser();
+    const QPointer<QCheckBox> box = chooser().CheckMap[0];
+    QTest::keyClick(chooser().Window(), Qt::Key_Escape);
+    ASSERT_FALSE(chooser().IsLoaded());
+    ASSERT_TRUE(box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(chooser().IsLoaded());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(g_MapLayers, 1);
+    EXPECT_EQ(messages.Count(), 0) << messages.Texts().join(" | ").toStdString();
 }

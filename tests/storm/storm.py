@@ -307,15 +307,20 @@ def settle(x, program):
 
 
 def stacks(pid):
-    """The stacks of a hung program's threads, where gdb is at hand."""
+    """The stacks of a hung program's threads and the screens it has
+    loaded, where gdb is at hand."""
     if not shutil.which("gdb"):
         return ""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "loaded_screens.py")
     try:
-        out = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt 40"],
+        out = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "source " + script,
+                              "-ex", "thread apply all bt 40"],
                              capture_output=True, text=True, timeout=120).stdout
     except subprocess.TimeoutExpired:
         return ""
-    return "\n" + "\n".join(line for line in out.splitlines() if line.startswith(("#", "Thread")))
+    return "\n" + "\n".join(line for line in out.splitlines()
+                             if line.startswith(("#", "Thread", "  frm", "loaded screens", "end check",
+                                                 "screens unreadable")))
 
 
 def window_tree():

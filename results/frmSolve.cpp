@@ -355,7 +355,7 @@ void frmSolve::OpenExplaining(Form& window, const QString& failure)
     } catch (const RunTimeError& e) {
         if (window.IsLoaded())
             window.Unload();
-        MsgBox(Window(), QMessageBox::Warning, QStringLiteral("%1\n\n%2").arg(failure, e.Message()));
+        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, QStringLiteral("%1\n\n%2").arg(failure, e.Message()));
     }
 }
 
@@ -408,7 +408,7 @@ void frmSolve::cmdShowPos_Click()
     try {
         Form::Get<frmPrevPososta>().Show(1);
     } catch (const RunTimeError& e) {
-        MsgBox(Window(), QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατή η ανάγνωση των ποσοστών εξυπηρέτησης.\n\n%1").arg(e.Message()));
+        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατή η ανάγνωση των ποσοστών εξυπηρέτησης.\n\n%1").arg(e.Message()));
     }
 }
 

@@ -110,8 +110,12 @@ void frmDemandCurve::ShowStore(int s)
 
     QChart* chart = chtCurve->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // removeAxis only hands the axis back to the caller; it is deleted here
+    // so that switching stores does not keep every earlier pair of axes.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
 
     auto* line = new QLineSeries;
     line->setName(QStringLiteral("Καταναλωτές του Π%1").arg(s));

@@ -16,7 +16,11 @@
 #include "frmDemandCurve.h"
 #include "frmExperiments.h"
 
+#include <QAbstractAxis>
+#include <algorithm>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -706,13 +710,29 @@ TEST_F(Results, DemandCurveOfTheChosenStore)
     auto& curve = Form::Get<frmDemandCurve>();
     std::vector<CurvePoint> points;
     CurvePoint initial, current;
+    int switched = 0;
+    int axes = 0;
+    bool oldAxesDeleted = false;
     QTimer::singleShot(0, [&] {
         points = curve.Curve();
         initial = curve.InitialPoint();
         current = curve.CurrentPoint();
+        // Another store and back: each drawing replaces the axes of the
+        // last, which go with it rather than piling up for the window's life.
+        QList<QPointer<QAbstractAxis>> before;
+        for (QAbstractAxis* a : curve.chtCurve->chart()->axes())
+            before << a;
+        QTest::mouseClick(curve.cmdStore[2], Qt::LeftButton);
+        switched = curve.Store();
+        QTest::mouseClick(curve.cmdStore[1], Qt::LeftButton);
+        axes = static_cast<int>(curve.chtCurve->chart()->axes().size());
+        oldAxesDeleted = std::all_of(before.begin(), before.end(), [](const QPointer<QAbstractAxis>& a) { return a.isNull(); });
         curve.btnClose_Click();
     });
     emit f.cmdCurve->clicked();
+    EXPECT_EQ(switched, 3);
+    EXPECT_EQ(axes, 2);
+    EXPECT_TRUE(oldAxesDeleted);
     ASSERT_GE(points.size(), 10u);
     EXPECT_EQ(points.front().price, 50);
     EXPECT_EQ(points.front().served, 1500);

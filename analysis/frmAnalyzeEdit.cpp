@@ -37,6 +37,20 @@ QString DataMessage(const RunTimeError& e)
                           "Δεν άλλαξε τίποτα.\n\n%1")
         .arg(e.Message());
 }
+
+// An input dialog that could not be loaded (its picture missing or
+// damaged): told apart from a scenario failure so the message does not
+// send the teacher looking at the data.
+struct DialogNotLoaded {
+    RunTimeError error;
+};
+
+QString DialogMessage(const RunTimeError& e)
+{
+    return QStringLiteral("Το παράθυρο για την αλλαγή δεν μπόρεσε να ανοίξει. "
+                          "Δεν άλλαξε τίποτα.\n\n%1")
+        .arg(e.Message());
+}
 }
 
 // --- the seasonality panel ----------------------------------------------------
@@ -293,7 +307,11 @@ namespace {
 // corner (where the pupil pressed) and waits until it has closed.
 void OpenDialog(InputDialog& dialog, QPoint origin, std::int32_t x, std::int32_t y)
 {
-    dialog.Load();
+    try {
+        dialog.Load();
+    } catch (const RunTimeError& e) {
+        throw DialogNotLoaded{e};
+    }
     dialog.Window()->move(origin + QPoint(TwipsToPixels(x), TwipsToPixels(y)));
     dialog.Show(1);
 }
@@ -370,6 +388,9 @@ void frmAnalyze::EditNeighbourhood(int n)
         default:
             return;
         }
+    } catch (const DialogNotLoaded& e) {
+        ReportMessage(DialogMessage(e.error));
+        return;
     } catch (const RunTimeError& e) {
         ReportMessage(DataMessage(e));
         return;
@@ -431,6 +452,9 @@ void frmAnalyze::EditStore(int s)
         default:
             return;
         }
+    } catch (const DialogNotLoaded& e) {
+        ReportMessage(DialogMessage(e.error));
+        return;
     } catch (const RunTimeError& e) {
         ReportMessage(DataMessage(e));
         return;

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QValueAxis>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -1048,5 +1049,67 @@ TEST_F(Analyze, EventsForTheClosedScreensMapAreDropped)
         EXPECT_FALSE(opened) << c.what;
         EXPECT_FALSE(a.IsLoaded()) << c.what;
         EXPECT_EQ(messages.Count(), 0) << c.what;
+    }
+}
+
+// An input dialog whose picture is missing or damaged: the pupil is told
+// the window could not open (not that the scenario failed), nothing is
+// written and the map goes on working once the picture is back.
+TEST_F(Analyze, InputDialogThatCannotLoadItsPictureIsReportedAsSuch)
+{
+    struct Case {
+        const char* picture;
+        std::int16_t type;
+        bool garbage;
+    };
+    const Case cases[] = {{"frmGetPlithismo.bmp", 0, false}, {"frmPriceInput.bmp", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString images = QStringLiteral(TELVOR2_PROGRAM_DIR) + QStringLiteral("/Image");
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("Image")));
+        for (const QString& name : QDir(images).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(images + '/' + name, folder.filePath("Image/" + name)));
+        const QString picture = folder.filePath(QStringLiteral("Image/") + c.picture);
+        ASSERT_TRUE(QFile::remove(picture));
+        if (c.garbage) {
+            QFile f(picture);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("BM not a picture at all");
+        }
+        g_AppPath = folder.path() + QLatin1Char('/');
+
+        const int before = messages.Count();
+        frmAnalyze& a = Open(c.type);
+        // Should the dialog open after all, it is cancelled rather than
+        // left waiting for a pupil.
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (c.type == 0 && Form::Get<frmGetPlithismo>().IsLoaded()) {
+                opened = true;
+                Form::Get<frmGetPlithismo>().btnCancel_Click();
+            } else if (c.type == 3 && Form::Get<frmPriceInput>().IsLoaded()) {
+                opened = true;
+                Form::Get<frmPriceInput>().btnCancel_Click();
+            }
+        });
+        if (c.type == 0)
+            a.But_Click(5);
+        else
+            a.lblPrice_Click(1);
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(messages.Count(), before + 1);
+        const QString text = messages.Texts().back();
+        EXPECT_TRUE(text.startsWith("Το παράθυρο για την αλλαγή δεν μπόρεσε να ανοίξει")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.picture)) << text.toStdString();
+        EXPECT_FALSE(text.contains("σεναρίου")) << text.toStdString();
+        EXPECT_TRUE(a.IsLoaded());
+        EXPECT_TRUE(a.Experiments().empty());
+        EXPECT_EQ(Population(5, 2), Population(5, 1));
+        EXPECT_EQ(Value("SELECT price2 FROM tbl_Super WHERE code = 2"),
+                  Value("SELECT price1 FROM tbl_Super WHERE code = 2"));
+        a.Unload();
+        g_AppPath = QStringLiteral(TELVOR2_PROGRAM_DIR "/");
     }
 }

@@ -257,7 +257,9 @@ void frmAnalyze::btnSolve_Click()
         // The analysis stays open and usable; the results can be asked for again.
         if (results.IsLoaded())
             results.Unload();
-        ReportMessage(QStringLiteral("Τα αποτελέσματα δεν μπόρεσαν να υπολογιστούν.\n(%1)").arg(e.Message()));
+        // The reason follows: a calculation that failed or the screen's own
+        // picture, so the wording blames neither.
+        ReportMessage(QStringLiteral("Τα αποτελέσματα δεν μπόρεσαν να εμφανιστούν.\n(%1)").arg(e.Message()));
     }
 }
 

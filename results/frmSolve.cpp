@@ -403,12 +403,13 @@ void frmSolve::btnClose_Click() { Unload(); }
 
 void frmSolve::cmdShowPos_Click()
 {
-    // A database failure while filling the table is told to the pupil; the
-    // table does not open and the results screen stays as it was.
+    // A database failure while filling the table, or its picture missing,
+    // is told to the pupil; the table does not open and the results screen
+    // stays as it was.
     try {
         Form::Get<frmPrevPososta>().Show(1);
     } catch (const RunTimeError& e) {
-        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατή η ανάγνωση των ποσοστών εξυπηρέτησης.\n\n%1").arg(e.Message()));
+        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, QStringLiteral("Ο πίνακας των ποσοστών εξυπηρέτησης δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message()));
     }
 }
 

@@ -1052,17 +1052,23 @@ TEST_F(Analyze, EventsForTheClosedScreensMapAreDropped)
     }
 }
 
-// An input dialog whose picture is missing or damaged: the pupil is told
-// the window could not open (not that the scenario failed), nothing is
-// written and the map goes on working once the picture is back.
-TEST_F(Analyze, InputDialogThatCannotLoadItsPictureIsReportedAsSuch)
+// A window whose picture is missing or damaged (an input dialog, the
+// results screen): the pupil is told the window could not open, not that
+// the scenario or the calculation failed; nothing is written and the map
+// goes on working.
+TEST_F(Analyze, WindowThatCannotLoadItsPictureIsReportedAsSuch)
 {
     struct Case {
         const char* picture;
         std::int16_t type;
         bool garbage;
+        const char* message;
     };
-    const Case cases[] = {{"frmGetPlithismo.bmp", 0, false}, {"frmPriceInput.bmp", 3, true}};
+    const Case cases[] = {
+        {"frmGetPlithismo.bmp", 0, false, "Το παράθυρο για την αλλαγή δεν μπόρεσε να ανοίξει"},
+        {"frmPriceInput.bmp", 3, true, "Το παράθυρο για την αλλαγή δεν μπόρεσε να ανοίξει"},
+        {"frmSolve.bmp", 1, false, "Τα αποτελέσματα δεν μπόρεσαν να εμφανιστούν"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         QTemporaryDir folder;
@@ -1082,8 +1088,9 @@ TEST_F(Analyze, InputDialogThatCannotLoadItsPictureIsReportedAsSuch)
 
         const int before = messages.Count();
         frmAnalyze& a = Open(c.type);
-        // Should the dialog open after all, it is cancelled rather than
-        // left waiting for a pupil.
+        const bool solve = QString::fromLatin1(c.picture) == "frmSolve.bmp";
+        // Should the window open after all, it is closed rather than left
+        // waiting for a pupil.
         bool opened = false;
         QTimer::singleShot(0, [&] {
             if (c.type == 0 && Form::Get<frmGetPlithismo>().IsLoaded()) {
@@ -1092,18 +1099,23 @@ TEST_F(Analyze, InputDialogThatCannotLoadItsPictureIsReportedAsSuch)
             } else if (c.type == 3 && Form::Get<frmPriceInput>().IsLoaded()) {
                 opened = true;
                 Form::Get<frmPriceInput>().btnCancel_Click();
+            } else if (solve && Form::Get<frmSolve>().IsLoaded()) {
+                opened = true;
+                Form::Get<frmSolve>().Unload();
             }
         });
-        if (c.type == 0)
+        if (solve)
+            a.btnSolve_Click();
+        else if (c.type == 0)
             a.But_Click(5);
         else
             a.lblPrice_Click(1);
         EXPECT_FALSE(opened);
         ASSERT_EQ(messages.Count(), before + 1);
         const QString text = messages.Texts().back();
-        EXPECT_TRUE(text.startsWith("Το παράθυρο για την αλλαγή δεν μπόρεσε να ανοίξει")) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.message))) << text.toStdString();
         EXPECT_TRUE(text.contains(c.picture)) << text.toStdString();
-        EXPECT_FALSE(text.contains("σεναρίου")) << text.toStdString();
+        EXPECT_FALSE(text.contains("σεναρίου") || text.contains("υπολογ")) << text.toStdString();
         EXPECT_TRUE(a.IsLoaded());
         EXPECT_TRUE(a.Experiments().empty());
         EXPECT_EQ(Population(5, 2), Population(5, 1));

@@ -267,7 +267,7 @@ void frmAnalyze::btnSolve_Click()
 
 void frmAnalyze::ReportMessage(const QString& text)
 {
-    MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, text);
+    MsgBox(LoadedWindow(), QMessageBox::Warning, text);
 }
 
 QString frmAnalyze::CalculationMessage(const RunTimeError& e)

@@ -79,7 +79,7 @@ void frmChooseAction::btnEpiloges_Click(int index)
         // The reason follows: a picture of the screen as often as the
         // scenario's data.
         const QString text = QStringLiteral("Η ανάλυση δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message());
-        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, text);
+        MsgBox(LoadedWindow(), QMessageBox::Warning, text);
     }
 
     // The map screen beneath becomes the active window again (and so reloads

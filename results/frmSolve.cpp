@@ -355,7 +355,7 @@ void frmSolve::OpenExplaining(Form& window, const QString& failure)
     } catch (const RunTimeError& e) {
         if (window.IsLoaded())
             window.Unload();
-        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, QStringLiteral("%1\n\n%2").arg(failure, e.Message()));
+        MsgBox(LoadedWindow(), QMessageBox::Warning, QStringLiteral("%1\n\n%2").arg(failure, e.Message()));
     }
 }
 
@@ -409,7 +409,7 @@ void frmSolve::cmdShowPos_Click()
     try {
         Form::Get<frmPrevPososta>().Show(1);
     } catch (const RunTimeError& e) {
-        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, QStringLiteral("Ο πίνακας των ποσοστών εξυπηρέτησης δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message()));
+        MsgBox(LoadedWindow(), QMessageBox::Warning, QStringLiteral("Ο πίνακας των ποσοστών εξυπηρέτησης δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message()));
     }
 }
 
@@ -432,7 +432,7 @@ void frmSolve::ExportToExcel()
     // After a failed calculation the figures are zeros or half-filled: they
     // are not passed off as results.
     if (!m_computed) {
-        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning,
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
                QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχουν "
                               "στοιχεία για μεταφορά στο Excel."));
         return;
@@ -440,7 +440,7 @@ void frmSolve::ExportToExcel()
     const std::optional<SavedWorkbook> saved =
         SaveResultsWorkbook(m_Initial, m_Final, Form::Get<frmAnalyze>().Experiments());
     if (!saved) {
-        MsgBox(IsLoaded() ? Window() : nullptr, QMessageBox::Warning, LoadResString(134));
+        MsgBox(LoadedWindow(), QMessageBox::Warning, LoadResString(134));
         return;
     }
     m_lastWorkbook = saved->path;
@@ -449,7 +449,7 @@ void frmSolve::ExportToExcel()
     // The results screen may have been closed by that time.
     OpenWithDesktop(saved->path, [this, saved = *saved](OpenOutcome outcome) {
         const QString where = QStringLiteral("\n\nΤα στοιχεία αποθηκεύτηκαν στο αρχείο:\n%1").arg(saved.path);
-        QWidget* parent = IsLoaded() ? Window() : nullptr;
+        QWidget* parent = LoadedWindow();
         switch (outcome) {
         case OpenOutcome::NoOpener:
             MsgBox(parent, QMessageBox::Warning,

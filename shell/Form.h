@@ -60,6 +60,9 @@ public:
     bool IsLoaded() const { return m_window != nullptr; }
     // The window; loads the screen first when it is not loaded.
     FormWindow* Window();
+    // The window while the screen is loaded, else none: the parent for a
+    // message that must not load the screen again.
+    FormWindow* LoadedWindow() const { return m_window; }
 
     void Load();
     void Unload();

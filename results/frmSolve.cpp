@@ -208,6 +208,7 @@ void frmSolve::Form_Load()
     Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
 
     BuildExplainControls(w);
+    BuildWorkControls(w);
     CentreOnOwner(w);
 
     if (g_AnalyzeType == 3) {
@@ -221,6 +222,7 @@ void frmSolve::Form_Load()
     try {
         Calculate();
         m_computed = true;
+        KeepWork();
     } catch (const RunTimeError& e) {
         MsgBox(w, QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
     }

@@ -4,6 +4,7 @@
 #include "ExplainCommands.h"
 #include "ModelOptions.h"
 #include "ToolOutput.h"
+#include "WorkCommands.h"
 #include "RunTimeError.h"
 #include "ScenarioCheck.h"
 #include "TownExport.h"
@@ -33,6 +34,8 @@ const char* const kHelp =
     "  telvor2-scenario curve FILE STORE FROM TO STEP\n"
     "  telvor2-scenario export FILE TOWN.xlsx\n"
     "  telvor2-scenario import TOWN.xlsx FILE\n"
+    "  telvor2-scenario worksheet RECORD|FOLDER --pdf OUT.pdf\n"
+    "  telvor2-scenario class FOLDER... --out CLASS.xlsx|CLASS.pdf\n"
     "  telvor2-scenario --help\n"
     "\n"
     "check  Validates a scenario database (data2000.mdb) against everything the\n"
@@ -134,7 +137,7 @@ int Solve(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeToolApplication(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     int code = 0;
     if (args.isEmpty())
@@ -144,6 +147,7 @@ int main(int argc, char** argv)
         std::fputs(kModelHelp, stdout);
         std::fputs(kSolveExitHelp, stdout);
         std::fputs(kExplainHelp, stdout);
+        std::fputs(kWorkHelp, stdout);
         std::fputs(kTownHelp, stdout);
     } else if (args[0] == QLatin1String("check"))
         code = Check(args.mid(1));
@@ -157,9 +161,13 @@ int main(int argc, char** argv)
         code = RunExport(args.mid(1));
     else if (args[0] == QLatin1String("import"))
         code = RunImport(args.mid(1));
+    else if (args[0] == QLatin1String("worksheet"))
+        code = WorksheetCommand(args.mid(1));
+    else if (args[0] == QLatin1String("class"))
+        code = ClassCommand(args.mid(1));
     else
         code = UsageError(
-            QStringLiteral("unknown command '%1' (check, solve, breakdown, curve, export or import)").arg(args[0]));
+            QStringLiteral("unknown command '%1' (check, solve, breakdown, curve, export, import, worksheet or class)").arg(args[0]));
     ResetSharedDataEnv();
     return code;
 }

@@ -284,8 +284,13 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
                       7.5, false, Qt::AlignLeft | Qt::AlignVCenter, kInkSoft);
     }
 
-    // The results table and the breakdown of one store, side by side.
-    y = 146 + 13 * (kWorksheetChanges + 1) + 20;
+    // The results table and the breakdown of one store, side by side, under
+    // the changes however many there are.
+    if (count == 0)
+        y += 18;
+    else
+        y += 13 * (count - first + 1) + (first > 0 ? 14 : 0);
+    y += 18;
     const QString unit = r.CountsIncome() ? QStringLiteral("Εισόδημα") : QStringLiteral("Καταναλωτές");
     page.Heading(QRectF(kMargin, y, 262, 16), QStringLiteral("Αποτελέσματα (%1)").arg(unit.toLower()));
     const int s = std::clamp(r.store, 1, 5);
@@ -301,7 +306,7 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
         }
         rows << QStringList{QStringLiteral("Σύνολο"), QString::number(r.TotalInitial()), QString::number(r.TotalFinal()),
                             QString::number(r.TotalFinal() - r.TotalInitial())};
-        page.Table(kMargin, y, {46, 66, 66, 58}, {false, true, true, true},
+        page.Table(kMargin, y, {40, 64, 64, 68}, {false, true, true, true},
                    {QStringLiteral("Π"), QStringLiteral("Αρχική"), QStringLiteral("Τελική"), QStringLiteral("Μεταβολή")},
                    rows, 16, 9, true);
         // The level marks of the results screen: a store that serves more
@@ -370,7 +375,7 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
     if (hi <= lo)
         hi = lo + step;
     const double chartWidth = (kContent - 16) / 2;
-    const double chartHeight = 740 - y;
+    const double chartHeight = std::min(300.0, 740 - y);
     page.Chart(QRectF(kMargin, y, chartWidth, chartHeight), QStringLiteral("Αρχική Κατάσταση"), r.initial, lo, hi, step,
                kBefore, unit);
     page.Chart(QRectF(kMargin + chartWidth + 16, y, chartWidth, chartHeight), QStringLiteral("Τελική Κατάσταση"), r.final,

@@ -392,7 +392,7 @@ std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
                 rows << cells;
             }
             Table(p, 1 / scale, 40, AnalysisKeyTitle(AnalysisKeys()[key]), Overview::Headings(), rows,
-                  {110, 60, 40, 45, 45, 45, 45, 45, 80});
+                  {100, 55, 55, 40, 40, 40, 40, 40, 105});
         }
         p.end();
     }

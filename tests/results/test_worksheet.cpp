@@ -492,16 +492,29 @@ TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
     // The same page as the one saved from the same record.
     const QString saved = m_dir.path() + "/direct.pdf";
     ASSERT_FALSE(WriteWorksheetPdf(saved, {Form::Get<frmWorksheet>().m_Work}));
+    EXPECT_TRUE(PdfText(saved).contains(QStringLiteral("Ελένη Παπαδοπούλου")));
+    // The queue's PDF is made again from PostScript (the cups-pdf backend
+    // runs Ghostscript), so its text cannot be read back; it is compared as
+    // a picture: the same page at 60 dpi, 10 x 10 pixel blocks of equal
+    // darkness, where anti-aliasing and font rendering may differ a little.
     EXPECT_EQ(PdfPages(printed), 1);
-    EXPECT_EQ(Squeezed(PdfText(printed)), Squeezed(PdfText(saved)));
-    const QImage a = PdfPage(printed, m_dir.path() + "/printed", 30).convertToFormat(QImage::Format_RGB32);
-    const QImage b = PdfPage(saved, m_dir.path() + "/saved", 30).convertToFormat(QImage::Format_RGB32);
+    const QImage a = PdfPage(printed, m_dir.path() + "/printed").convertToFormat(QImage::Format_Grayscale8);
+    const QImage b = PdfPage(saved, m_dir.path() + "/saved").convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(a.size(), b.size());
-    int differ = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p(a.pixel(x, y)), q(b.pixel(x, y));
-            differ += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 60;
+    int blocks = 0, differ = 0, inked = 0;
+    for (int by = 0; by + 10 <= a.height(); by += 10)
+        for (int bx = 0; bx + 10 <= a.width(); bx += 10) {
+            long sa = 0, sb = 0;
+            for (int y = by; y < by + 10; ++y)
+                for (int x = bx; x < bx + 10; ++x) {
+                    sa += a.constScanLine(y)[x];
+                    sb += b.constScanLine(y)[x];
+                }
+            ++blocks;
+            inked += sb < 100 * 250;
+            differ += std::abs(sa - sb) > 100 * 12;
         }
-    EXPECT_LT(differ, a.width() * a.height() / 100) << "pixels that differ between the printed and the saved page";
+    EXPECT_GT(inked, blocks / 4) << "the saved page is drawn";
+    EXPECT_LT(differ, blocks / 100) << differ << " of " << blocks << " blocks differ between the printed and the saved page";
+
 }

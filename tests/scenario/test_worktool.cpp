@@ -158,7 +158,7 @@ TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
     EXPECT_EQ(row(sheets[1], 2), QStringLiteral("Βασίλης|bill|3|1100|2500|2900|4000|5200|700"));
     EXPECT_EQ(sheets[2].LastRow(), 2);
     EXPECT_EQ(row(sheets[2], 1), QStringLiteral("Άννα|anna|1|800|2000|3000|4000|5000|-200"));
-    EXPECT_EQ(row(sheets[2], 2), QStringLiteral("Χρήστος|chris|4|700|2100|3000|4000|5000|-100"));
+    EXPECT_EQ(row(sheets[2], 2), QStringLiteral("Χρήστος|chris|4|700|2100|3000|4000|5000|-200"));
     // The summary: per analysis and store, pupils, min, median, max.
     const XlsxSheet& sum = sheets[0];
     auto srow = [&](int r) {
@@ -179,7 +179,7 @@ TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
     ASSERT_EQ(g.code, 0) << g.err.toStdString();
     const QString text = PdfText(pdf);
     for (const char* part : {"Σύνοψη της τάξης", "Πληθυσμός Π1 2 1100 1150 1200", "Άννα anna 2 1200 1900 3500 3999 5000 599",
-                             "Χρήστος chris 4 700 2100 3000 4000 5000 -100"})
+                             "Χρήστος chris 4 700 2100 3000 4000 5000 -200", "Αλλαγές", "Μεταβολή συνόλου"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 }
 

@@ -82,6 +82,9 @@ void frmMyWork::Form_Load()
                 item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
             t->setItem(r, c, item);
         }
+        // A file that cannot be read gets the whole line for its reason.
+        if (!e.record)
+            t->setSpan(r, 0, 1, static_cast<int>(headings.size()));
     }
     QObject::connect(t, &QTableWidget::cellDoubleClicked, w, [this](int, int) { RunGuarded([this] { btnPrint_Click(); }); });
 

@@ -232,8 +232,10 @@ std::variant<WorkRecord, QString> ReadRecord(const QString& path)
         return QStringLiteral("δεν είναι εργασία του προγράμματος (πολύ μεγάλο αρχείο)");
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parse);
-    if (doc.isNull() || !doc.isObject())
-        return QStringLiteral("είναι κατεστραμμένο (%1)").arg(parse.errorString());
+    if (doc.isNull())
+        return QStringLiteral("είναι κατεστραμμένο (λάθος στον χαρακτήρα %1 του αρχείου)").arg(parse.offset);
+    if (!doc.isObject())
+        return QStringLiteral("δεν είναι εργασία του προγράμματος");
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != kFormat)
         return QStringLiteral("δεν είναι εργασία του προγράμματος");

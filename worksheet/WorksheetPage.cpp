@@ -26,8 +26,10 @@ const QColor kEdge(0xc3, 0xcf, 0xdc);
 const QColor kStripe(0xf3, 0xf7, 0xfc);
 const QColor kHeadFill(0xe3, 0xec, 0xf7);
 const QColor kBackdrop(251, 255, 138);
-const QColor kBefore(0x8f, 0xb3, 0xde);
-const QColor kAfter(0xa8, 0x46, 0x04);
+// The five stores in the colours the results screen's charts give them
+// (colour-blind safe).
+const QColor kStores[5] = {QColor(0, 114, 178), QColor(230, 159, 0), QColor(0, 158, 115), QColor(204, 121, 167),
+                           QColor(86, 180, 233)};
 const QColor kMark(0xc0, 0x39, 0x2b);
 
 constexpr double kMargin = 40.0;
@@ -134,7 +136,7 @@ public:
     // A bar chart of five stores on the light yellow backdrop, with a value
     // axis from lo to hi, its ticks, the stores' labels and each bar's value.
     void Chart(const QRectF& r, const QString& title, const std::array<std::int32_t, 5>& values, double lo, double hi,
-               double step, const QColor& bar, const QString& valueTitle)
+               double step, const QString& valueTitle)
     {
         Text(QRectF(r.left(), r.top(), r.width(), 14), title, 9.5, true, Qt::AlignLeft | Qt::AlignVCenter, kBand);
         const QRectF box(r.left(), r.top() + 16, r.width(), r.height() - 16);
@@ -173,8 +175,8 @@ public:
             const double y0 = yOf(std::clamp(0.0, lo, hi));
             const double y1 = yOf(v);
             const QRectF rect(x, std::min(y0, y1), slot * 0.6, std::abs(y1 - y0));
-            m_p.setPen(QPen(bar.darker(140), 0.5));
-            m_p.setBrush(bar);
+            m_p.setPen(QPen(kStores[s].darker(140), 0.5));
+            m_p.setBrush(kStores[s]);
             m_p.drawRect(rect);
             Text(QRectF(x - slot * 0.2, (v >= 0 ? rect.top() - 11 : rect.bottom() + 1), slot, 10),
                  QString::number(values[std::size_t(s)]), 6.5, false, Qt::AlignCenter, kInk);
@@ -306,7 +308,7 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
         }
         rows << QStringList{QStringLiteral("Σύνολο"), QString::number(r.TotalInitial()), QString::number(r.TotalFinal()),
                             QString::number(r.TotalFinal() - r.TotalInitial())};
-        page.Table(kMargin, y, {40, 64, 64, 68}, {false, true, true, true},
+        page.Table(kMargin, y, {54, 60, 60, 62}, {false, true, true, true},
                    {QStringLiteral("Π"), QStringLiteral("Αρχική"), QStringLiteral("Τελική"), QStringLiteral("Μεταβολή")},
                    rows, 16, 9, true);
         // The level marks of the results screen: a store that serves more
@@ -377,9 +379,9 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
     const double chartWidth = (kContent - 16) / 2;
     const double chartHeight = std::min(300.0, 740 - y);
     page.Chart(QRectF(kMargin, y, chartWidth, chartHeight), QStringLiteral("Αρχική Κατάσταση"), r.initial, lo, hi, step,
-               kBefore, unit);
+               unit);
     page.Chart(QRectF(kMargin + chartWidth + 16, y, chartWidth, chartHeight), QStringLiteral("Τελική Κατάσταση"), r.final,
-               lo, hi, step, kAfter, unit);
+               lo, hi, step, unit);
 
     // Footer.
     p.setPen(QPen(kEdge, 0.75));

@@ -165,6 +165,13 @@ protected:
         ScenarioFixture::TearDown();
     }
     QString home() const { return m_dir.path() + "/home"; }
+    // With TELVOR2_WORKSHEET_SHOT=PREFIX, the windows are kept as pictures
+    // for review: PREFIX-NAME.png.
+    static void Shot(Form& f, const char* name)
+    {
+        if (qEnvironmentVariableIsSet("TELVOR2_WORKSHEET_SHOT") && f.IsLoaded())
+            f.Window()->grab().save(qEnvironmentVariable("TELVOR2_WORKSHEET_SHOT") + "-" + name + ".png");
+    }
     QString work() const { return home() + "/.local/share/telvor2/work"; }
     frmSolve& results() { return Form::Get<frmSolve>(); }
     // The population analysis after the pupil moved people into Γ3 and out
@@ -187,6 +194,7 @@ protected:
             auto& sheet = Form::Get<frmWorksheet>();
             ASSERT_TRUE(sheet.IsLoaded());
             sheet.txtName->setText(name);
+            Shot(sheet, "dialog");
             Click(sheet.*button);
             QTimer::singleShot(50, [] {
                 if (Form::Get<frmWorksheet>().IsLoaded())
@@ -236,6 +244,7 @@ TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigure
         EXPECT_EQ(QString::number(kept.final[std::size_t(s)]), Lines(f.lblStats[2])[s]);
     }
 
+    Shot(f, "results");
     BoxWatcher boxes;
     useWorksheet(QStringLiteral("Ελένη Παπαδοπούλου"), &frmWorksheet::btnSavePdf);
     const QString pdf = Form::Get<frmWorksheet>().LastPdf();
@@ -294,9 +303,12 @@ TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigure
         };
     };
     EXPECT_GT(count(QRect(40, 32, 400, 20), near(QColor(0x1d, 0x3f, 0x6e))), 4000) << "title band";
-    EXPECT_GT(count(QRect(0, 380, 248, 260), near(QColor(0x8f, 0xb3, 0xde))), 500) << "bars of the initial state";
-    EXPECT_GT(count(QRect(248, 380, 248, 260), near(QColor(0xa8, 0x46, 0x04))), 500) << "bars of the final state";
-    EXPECT_GT(count(QRect(0, 380, 496, 260), near(QColor(251, 255, 138))), 20000) << "chart backdrops";
+    // Π1 and Π3 in the colours of the screen's charts, in both charts.
+    for (const QRect& chart : {QRect(0, 300, 248, 360), QRect(248, 300, 248, 360)}) {
+        EXPECT_GT(count(chart, near(QColor(0, 114, 178))), 300) << "bar of Π1 at " << chart.x();
+        EXPECT_GT(count(chart, near(QColor(0, 158, 115))), 300) << "bar of Π3 at " << chart.x();
+    }
+    EXPECT_GT(count(QRect(0, 300, 496, 360), near(QColor(251, 255, 138))), 30000) << "chart backdrops";
     const auto white = [](QColor c) { return c.lightness() > 250; };
     for (const QRect& edge : {QRect(0, 0, 496, 20), QRect(0, 0, 24, 702), QRect(472, 0, 24, 702), QRect(0, 685, 496, 17)})
         EXPECT_EQ(count(edge, white), edge.width() * edge.height()) << "margin " << edge.x() << "," << edge.y();
@@ -364,11 +376,11 @@ TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
         good = f.readAll();
     }
     const Case cases[] = {
-        {"cut.json", good.left(good.size() / 2), "είναι κατεστραμμένο"},
+        {"cut.json", good.left(good.size() / 2), "είναι κατεστραμμένο (λάθος στον χαρακτήρα"},
         {"other.json", R"({"format": "something-else", "version": 1})", "δεν είναι εργασία του προγράμματος"},
         {"newer.json", QByteArray(good).replace("\"version\": 1", "\"version\": 7"), "άλλης έκδοσης"},
         {"short.json", QByteArray(good).replace("\"store\": 1", "\"store\": 9"), "μη αποδεκτή τιμή: πολυκατάστημα"},
-        {"list.json", "[1, 2, 3]", "είναι κατεστραμμένο"},
+        {"list.json", "[1, 2, 3]", "δεν είναι εργασία του προγράμματος"},
     };
     for (const Case& c : cases) {
         QFile f(work() + "/" + c.file);
@@ -384,6 +396,7 @@ TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
     auto& list = Form::Get<frmMyWork>();
     QTimer::singleShot(100, [&] {
         ASSERT_TRUE(list.IsLoaded());
+        Shot(list, "mywork");
         const auto& e = list.Entries();
         ASSERT_EQ(e.size(), 6u);
         EXPECT_TRUE(e[0].record.has_value());

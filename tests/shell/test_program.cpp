@@ -24,6 +24,7 @@
 #include "mdlMAIN.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>

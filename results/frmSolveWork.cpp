@@ -103,5 +103,10 @@ void frmSolve::btnWorksheet_Click()
 
 void frmSolve::btnMyWork_Click()
 {
+    // The list shows what was kept; the pupil hears first if this analysis
+    // could not be kept.
+    if (!m_workError.isEmpty())
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
+               QStringLiteral("Η εργασία αυτής της ανάλυσης δεν κρατήθηκε.\n\n%1").arg(m_workError));
     OpenExplaining(Form::Get<frmMyWork>(), QStringLiteral("Οι εργασίες σας δεν μπόρεσαν να εμφανιστούν."));
 }

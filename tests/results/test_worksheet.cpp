@@ -419,6 +419,31 @@ TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
     EXPECT_FALSE(list.IsLoaded());
 }
 
+TEST_F(Worksheet, RecordThatCannotBeKeptIsToldWhenThePupilLooksForIt)
+{
+    // The data folder lies under a file: nothing can be written there.
+    QFile(m_dir.path() + "/blocked").open(QIODevice::WriteOnly);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + "/blocked/share"));
+    openResults();
+    EXPECT_TRUE(results().WorkError().contains(QDir::toNativeSeparators(m_dir.path() + "/blocked/share/telvor2/work")))
+        << results().WorkError().toStdString();
+    BoxWatcher boxes;
+    QTimer::singleShot(300, [] {
+        if (Form::Get<frmMyWork>().IsLoaded()) {
+            EXPECT_TRUE(Form::Get<frmMyWork>().Entries().empty());
+            Click(Form::Get<frmMyWork>().btnClose);
+        }
+    });
+    Click(results().btnMyWork);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Η εργασία αυτής της ανάλυσης δεν κρατήθηκε.")));
+    EXPECT_TRUE(boxes.Texts()[0].contains(results().WorkError()));
+    // The worksheet of this analysis can still be saved from the screen.
+    boxes.Clear();
+    useWorksheet(QStringLiteral("Νίκος"), &frmWorksheet::btnSavePdf);
+    EXPECT_TRUE(QFileInfo::exists(Form::Get<frmWorksheet>().LastPdf()));
+}
+
 // A print to a real CUPS queue: a private cupsd (its own configuration,
 // socket and spool) with a queue of cups-pdf, which writes what it is sent
 // as a PDF file. cups-pdf reads its settings only from

@@ -43,29 +43,9 @@ void frmMyWork::Form_Load()
 
     const QStringList headings{QStringLiteral("Ανάλυση"), QStringLiteral("Ημερομηνία"), QStringLiteral("Αλλαγές"),
                                QStringLiteral("Όνομα")};
-    auto* t = new QTableWidget(static_cast<int>(m_entries.size()), static_cast<int>(headings.size()), w);
+    auto* t = explain::Table(w, {16, 36, 568, 250}, headings, static_cast<int>(m_entries.size()), {250, 110, 60, 146});
     tblWork = t;
-    t->setGeometry(16, 36, 568, 250);
-    t->setFont(explain::Sans(8.5, false));
-    t->setHorizontalHeaderLabels(headings);
-    t->horizontalHeader()->setFont(explain::Sans(8.5, true));
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(22);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setAlternatingRowColors(true);
     t->setAccessibleName(QStringLiteral("Οι εργασίες μου"));
-    t->setStyleSheet(QStringLiteral(
-        "QTableWidget { color: #1d3557; background: white; alternate-background-color: #f3f7fc;"
-        " gridline-color: #c8d6e6; border: none; }"
-        "QHeaderView::section { color: #1d3557; background: #e3ecf7; border: none;"
-        " border-bottom: 1px solid #1d3557; padding: 3px; }"
-        "QTableWidget::item:selected { background: #cfe0f5; color: #1d3557; }"));
-    const int widths[] = {250, 110, 60, 146};
-    for (int c = 0; c < headings.size(); ++c)
-        t->setColumnWidth(c, widths[c]);
     for (int r = 0; r < static_cast<int>(m_entries.size()); ++r) {
         const Entry& e = m_entries[static_cast<std::size_t>(r)];
         QStringList cells;

@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "ExplainParts.h"
 #include "MsgBox.h"
+#include "ResultsWorkbook.h"
 #include "RunTimeError.h"
 #include "Skin.h"
 #include "WorksheetPage.h"
@@ -16,29 +17,6 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-namespace {
-
-// Reserves a new, empty file for the PDF in folder; nothing when the folder
-// cannot take one.
-std::optional<QString> ReservePdfPath(const QString& folder, const QString& base)
-{
-    const QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
-        return std::nullopt;
-    for (int n = 1; n <= 999; ++n) {
-        const QString name = n == 1 ? base + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(base).arg(n);
-        QFile f(dir.filePath(name));
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            f.close();
-            return f.fileName();
-        }
-        if (!f.exists())
-            return std::nullopt;   // not taken, yet not creatable: the folder is not writable
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 void frmWorksheet::Form_Load()
 {
@@ -94,16 +72,11 @@ void frmWorksheet::TakeName()
 
 std::variant<frmWorksheet::Saved, QString> frmWorksheet::SavePdf(const WorkRecord& r)
 {
-    const auto clean = [](const QString& f) { return f.isEmpty() ? f : QDir::cleanPath(QFileInfo(f).absoluteFilePath()); };
-    const QString documents = clean(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QStringList folders;
-    for (const QString& f : {documents, clean(QDir::homePath()), clean(QDir::tempPath())})
-        if (!f.isEmpty() && !folders.contains(f))
-            folders << f;
+    const SaveFolders where = PupilSaveFolders();
     const QString base = QStringLiteral("Φύλλο εργασίας - %1").arg(AnalysisName(r.analysis));
     QString lastError;
-    for (const QString& folder : folders) {
-        const std::optional<QString> path = ReservePdfPath(folder, base);
+    for (const QString& folder : where.folders) {
+        const std::optional<QString> path = ReserveNewFile(folder, base, QStringLiteral(".pdf"));
         if (!path)
             continue;
         if (std::optional<QString> error = WriteWorksheetPdf(*path, {r})) {
@@ -111,11 +84,11 @@ std::variant<frmWorksheet::Saved, QString> frmWorksheet::SavePdf(const WorkRecor
             lastError = *error;
             continue;
         }
-        return Saved{*path, documents, folder != documents};
+        return Saved{*path, where.documents, folder != where.documents};
     }
     if (lastError.isEmpty())
         lastError = QStringLiteral("Κανένας από τους φακέλους %1 δεν δέχτηκε το αρχείο.")
-                        .arg(folders.join(QStringLiteral(", ")));
+                        .arg(where.folders.join(QStringLiteral(", ")));
     return lastError;
 }
 

@@ -12,6 +12,7 @@
 #include "WorksheetPage.h"
 #include "clsPopulation.h"
 #include "clsSolve.h"
+#include "frmBreakdown.h"
 #include "frmMyWork.h"
 #include "frmSolve.h"
 #include "frmWorksheet.h"
@@ -417,6 +418,35 @@ TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
     });
     Click(results().btnMyWork);
     EXPECT_FALSE(list.IsLoaded());
+}
+
+TEST_F(Worksheet, RecordNamesTheStoreThePupilLookedAtLast)
+{
+    openResults();
+    QTimer::singleShot(100, [] {
+        auto& breakdown = Form::Get<frmBreakdown>();
+        ASSERT_TRUE(breakdown.IsLoaded());
+        breakdown.ShowStore(4);
+        Click(breakdown.btnClose);
+    });
+    results().ShowBreakdown(3);
+    EXPECT_EQ(results().ChosenStore(), 4);
+    results().Unload();
+    const auto read = ReadRecord(work() + "/population.json");
+    ASSERT_TRUE(std::holds_alternative<WorkRecord>(read));
+    const WorkRecord& r = std::get<WorkRecord>(read);
+    EXPECT_EQ(r.store, 4);
+    // Its breakdown is the calculation's: Π4's terms add up to its figures.
+    double before = 0, after = 0;
+    for (const WorkTerm& t : r.terms[3]) {
+        before += t.before;
+        after += t.after;
+    }
+    EXPECT_NEAR(before, r.initial[3], 0.5 * 7);
+    EXPECT_NEAR(after, r.final[3], 0.5 * 7);
+    const QString pdf = m_dir.path() + "/again.pdf";
+    ASSERT_FALSE(WriteWorksheetPdf(pdf, {r}));
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Ανάλυση ανά γειτονιά: Π4")));
 }
 
 TEST_F(Worksheet, RecordThatCannotBeKeptIsToldWhenThePupilLooksForIt)

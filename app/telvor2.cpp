@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "RunTimeError.h"
 #include "StartOptions.h"
+#include "OneProgram.h"
 #include "mdlMAIN.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,23 @@ int main(int argc, char** argv)
         return options.errors.isEmpty() ? 0 : 2;
     }
     SetStartOptions(options);
+    // One run per scenario file: a second start brings the running
+    // program's screen to the front and ends, before it switches the
+    // display or touches the file.
+    const QString lock = RunLockPathForRun();
+    switch (ClaimRun(lock)) {
+    case RunClaim::AlreadyRunning:
+        if (!AskRunningProgramToShow(lock, 10000))
+            std::fputs(qPrintable(QStringLiteral("telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
+                                                 "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
+                       stderr);
+        return 0;
+    case RunClaim::Claimed:
+        ListenForLaterStarts(lock, ShowProgramWindows);
+        break;
+    case RunClaim::Unguarded:
+        break;
+    }
     InstallProgramHooks();
     try {
         Main();

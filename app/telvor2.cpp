@@ -35,17 +35,16 @@ int main(int argc, char** argv)
     // program's screen to the front and ends, before it switches the
     // display or touches the file.
     const QString lock = RunLockPathForRun();
-    switch (ClaimRun(lock)) {
-    case RunClaim::AlreadyRunning:
-        if (!AskRunningProgramToShow(lock, 10000))
-            std::fputs(qPrintable(QStringLiteral("telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
-                                                 "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
-                       stderr);
+    switch (ClaimOrShowRunning(lock, 10000)) {
+    case StartDecision::Shown:
         return 0;
-    case RunClaim::Claimed:
+    case StartDecision::NoAnswer:
+        std::fputs(qPrintable(QStringLiteral("telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
+                                             "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
+                   stderr);
+        return 0;
+    case StartDecision::Run:
         ListenForLaterStarts(lock, ShowProgramWindows);
-        break;
-    case RunClaim::Unguarded:
         break;
     }
     InstallProgramHooks();

@@ -14,6 +14,10 @@
 #include <QThread>
 #include <QWidget>
 
+#ifdef TELVOR2_HAVE_XRANDR
+#include <X11/Xlib.h>
+#endif
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -137,6 +141,57 @@ bool AskRunningProgramToShow(const QString& lockPath, int timeoutMs)
     return false;
 }
 
+StartDecision ClaimOrShowRunning(const QString& lockPath, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        const RunClaim claim = ClaimRun(lockPath);
+        if (claim != RunClaim::AlreadyRunning)
+            return StartDecision::Run;
+        if (AskRunningProgramToShow(lockPath, int(std::min<qint64>(1000, std::max<qint64>(1, deadline.remainingTime())))))
+            return StartDecision::Shown;
+        if (deadline.hasExpired())
+            return StartDecision::NoAnswer;
+    }
+}
+
+namespace {
+// Gives the keyboard to w. Qt asks with the time of the last event the
+// program saw, which the X server (and a window manager guarding against
+// windows that steal the focus) takes as stale once another window has
+// been clicked since. The request comes from the pupil starting the
+// program again, so on X11 it is made as the pupil's own action: with a
+// window manager, as a pager or task bar asks for a window; without one,
+// by setting the focus directly, at the current time.
+void GiveKeyboardTo(QWidget* w)
+{
+    w->activateWindow();
+#ifdef TELVOR2_HAVE_XRANDR
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    const Window window = static_cast<Window>(w->winId());
+    const Window root = DefaultRootWindow(display);
+    if (XGetSelectionOwner(display, XInternAtom(display, "WM_S0", False)) != None) {
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = window;
+        ev.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = 2;   // a request on the user's behalf
+        ev.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    } else {
+        XRaiseWindow(display, window);
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    }
+    XCloseDisplay(display);   // sends what is queued
+#endif
+}
+}
+
 void ShowProgramWindows()
 {
     QWidget* top = nullptr;
@@ -163,5 +218,5 @@ void ShowProgramWindows()
         top = modal;
     }
     if (top)
-        top->activateWindow();
+        GiveKeyboardTo(top);
 }

@@ -38,6 +38,17 @@ void ListenForLaterStarts(const QString& lockPath, std::function<void()> show);
 // waits up to timeoutMs for its answer. False when it did not answer.
 bool AskRunningProgramToShow(const QString& lockPath, int timeoutMs);
 
+// What a start does: take the lock, or have the running program show
+// itself. A program that is ending holds the lock without answering for a
+// moment; the start keeps trying, for up to timeoutMs, so it either takes
+// the lock once that program is gone or gets an answer.
+enum class StartDecision {
+    Run,          // this process holds the lock (or runs without one)
+    Shown,        // the running program came to the front; this start ends
+    NoAnswer,     // another process holds the lock and did not answer
+};
+StartDecision ClaimOrShowRunning(const QString& lockPath, int timeoutMs);
+
 // Brings the program's windows to the front, in their order, and gives the
 // keyboard to the topmost (a modal dialog or message box when one is open).
 void ShowProgramWindows();

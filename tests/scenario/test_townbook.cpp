@@ -523,8 +523,9 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
         EXPECT_EQ(r.code, 1) << r.out.toStdString() << r.err.toStdString();
         for (const char* e : c.expected)
             EXPECT_TRUE(r.out.contains(QString::fromUtf8(e))) << "missing: " << e << "\nin:\n" << r.out.toStdString();
-        if (c.lines > 0)
+        if (c.lines > 0) {
             EXPECT_EQ(r.out.count(QLatin1Char('\n')), c.lines) << r.out.toStdString();
+        }
         EXPECT_TRUE(r.err.contains(QStringLiteral("δεν άλλαξε"))) << r.err.toStdString();
         EXPECT_EQ(Digest(m_file), before);
         EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral(".data2000*")}, QDir::Files | QDir::Hidden),

@@ -52,7 +52,7 @@ QString RunLockPath(const QString& dataFolder, const QString& scenarioFile, bool
     // The same file reached through another path (a link, "..") is the same
     // file: the key is its canonical path where it exists.
     const QFileInfo info(scenarioFile);
-    const QString key = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString key = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
     return dataFolder + QStringLiteral("/telvor2-") + Hash16(key) + QStringLiteral(".lock");
 }
 

@@ -153,10 +153,18 @@ def main():
         con.execute("update tbl_Neighborhood set population1 = 4321, population2 = 4321 where Code = 3")
         con.commit()
         con.close()
-        second = subprocess.run([os.path.join(world.prog, "telvor2"), m.ARG], cwd=world.home, env=world.env,
-                                capture_output=True, text=True, timeout=30, preexec_fn=m.die_with_parent)
+        second = subprocess.Popen([os.path.join(world.prog, "telvor2"), m.ARG], cwd=world.home, env=world.env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                  preexec_fn=m.die_with_parent)
+        try:
+            _, err = second.communicate(timeout=30)
+        except subprocess.TimeoutExpired:
+            second.kill()
+            second.communicate()
+            raise m.Failure(f"the second start did not end: a second program runs beside the first "
+                            f"(windows {session.windows()})")
         if second.returncode != 0:
-            raise m.Failure(f"the second start ended with {second.returncode}: {second.stderr.strip()}")
+            raise m.Failure(f"the second start ended with {second.returncode}: {err.strip()}")
         running = programs(world)
         if running != [first.pid]:
             raise m.Failure(f"programs running after the second start: {running}, expected only {first.pid}")

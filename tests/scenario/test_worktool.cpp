@@ -205,3 +205,55 @@ TEST_F(WorkTool, ClassOverviewIsNotWrittenWhenAPupilsFolderIsMissing)
     EXPECT_EQ(empty.code, 1);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/x.xlsx"));
 }
+
+// What the teacher reads from worksheet and class is Greek, as everything
+// else the tool says: Latin words stand alone (commands, options, file
+// names), never two in a row as an English sentence would have them.
+TEST_F(WorkTool, EveryTextOfWorksheetAndClassIsGreek)
+{
+    Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    QFile::copy(Work("anna") + "/population.json", Work("anna") + "/broken.json");
+    Damage(Work("anna") + "/broken.json");
+    {
+        QFile foreign(Work("anna") + "/other.json");
+        ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+        foreign.write(R"({"name": "something else"})");
+    }
+    QStringList texts;
+    const QString help = Tool({QStringLiteral("--help")}).out;
+    const qsizetype from = help.indexOf(QStringLiteral("worksheet  "));
+    ASSERT_GE(from, 0);
+    texts << help.mid(from, help.indexOf(QStringLiteral("\n\n"), help.indexOf(QStringLiteral("class  "), from)) - from);
+    const QString out = dir.path() + "/x.pdf";
+    const QList<QStringList> calls = {
+        {QStringLiteral("worksheet")},
+        {QStringLiteral("worksheet"), Work("anna")},
+        {QStringLiteral("worksheet"), Home("nobody"), QStringLiteral("--pdf"), out},
+        {QStringLiteral("worksheet"), Work("anna") + "/broken.json", QStringLiteral("--pdf"), out},
+        {QStringLiteral("worksheet"), Work("anna"), QStringLiteral("--pdf"), dir.path() + "/no/such/folder/x.pdf"},
+        {QStringLiteral("class")},
+        {QStringLiteral("class"), Home("anna"), QStringLiteral("--out"), dir.path() + "/x.txt"},
+        {QStringLiteral("class"), Home("anna"), Home("nobody"), QStringLiteral("--out"), dir.path() + "/x.xlsx"},
+        {QStringLiteral("class"), dir.path() + "/empty-*", QStringLiteral("--out"), dir.path() + "/x.xlsx"},
+        {QStringLiteral("class"), Home("anna"), QStringLiteral("--out"), dir.path() + "/no/such/folder/x.xlsx"},
+    };
+    for (const QStringList& args : calls) {
+        const ToolRun r = Tool(args);
+        EXPECT_NE(r.code, 0) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << args.join(QLatin1Char(' ')).toStdString();
+        texts << r.err;
+    }
+    const ToolRun done = Tool({QStringLiteral("class"), Home("anna"), QStringLiteral("--out"), dir.path() + "/c.xlsx"});
+    EXPECT_EQ(done.code, 0);
+    EXPECT_EQ(done.err.count(QStringLiteral("παραλείπεται")), 2) << done.err.toStdString();
+    texts << done.out << done.err;
+
+    const QRegularExpression english(QStringLiteral(R"((?<![\w./=<-])[A-Za-z]{2,}[ \t]+[A-Za-z]{2,}(?![\w./>-]))"));
+    for (const QString& text : texts)
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch m = english.match(line);
+            EXPECT_FALSE(m.hasMatch()) << "English «" << m.captured(0).toStdString() << "» in: " << line.toStdString();
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("[α-ωΑ-Ωά-ώΆ-Ώ]"))))
+                << "no Greek in: " << line.toStdString();
+        }
+}

@@ -160,6 +160,13 @@ QString DesktopUserName()
     return LoginName();
 }
 
+QString CannotWrite(const QString& path)
+{
+    return QStringLiteral("Δεν ήταν δυνατή η εγγραφή του αρχείου %1: ο φάκελος λείπει ή δεν δέχεται αρχεία, "
+                          "ή ο δίσκος είναι γεμάτος.")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
 QString ProgramNameAndVersion()
 {
     return QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση) · Version 1.00");
@@ -211,15 +218,14 @@ std::optional<QString> SaveRecord(const WorkRecord& r, const QString& folder)
     o[QStringLiteral("terms")] = terms;
 
     const QString path = RecordPath(r, folder);
-    const QString shown = QDir::toNativeSeparators(path);
     if (!QDir().mkpath(folder))
         return QStringLiteral("Δεν ήταν δυνατό να φτιαχτεί ο φάκελος %1.").arg(QDir::toNativeSeparators(folder));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("Δεν ήταν δυνατή η εγγραφή στο αρχείο %1: %2").arg(shown, f.errorString());
+        return CannotWrite(path);
     const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Indented);
     if (f.write(bytes) != bytes.size() || !f.commit())
-        return QStringLiteral("Δεν ήταν δυνατή η εγγραφή στο αρχείο %1: %2").arg(shown, f.errorString());
+        return CannotWrite(path);
     return std::nullopt;
 }
 
@@ -227,7 +233,7 @@ std::variant<WorkRecord, QString> ReadRecord(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("δεν διαβάζεται (%1)").arg(f.errorString());
+        return QStringLiteral("δεν διαβάζεται (δεν υπάρχει ή δεν επιτρέπεται η ανάγνωσή του)");
     if (f.size() > kMaxRecordBytes)
         return QStringLiteral("δεν είναι εργασία του προγράμματος (πολύ μεγάλο αρχείο)");
     QJsonParseError parse{};

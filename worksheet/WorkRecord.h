@@ -81,5 +81,9 @@ std::variant<WorkRecord, QString> ReadRecord(const QString& path);
 // The records' files in a folder (*.json), by name.
 QStringList RecordFiles(const QString& folder);
 
+// "The file could not be written" in Greek, naming it and the usual causes
+// (the system's own reason is English).
+QString CannotWrite(const QString& path);
+
 // The program's name and version, as the worksheet's footer gives them.
 QString ProgramNameAndVersion();

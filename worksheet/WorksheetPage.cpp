@@ -418,7 +418,7 @@ std::optional<QString> WriteWorksheetPdf(const QString& path, const std::vector<
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Δεν ήταν δυνατή η εγγραφή του αρχείου %1: %2").arg(shown, file.errorString());
+        return CannotWrite(path);
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(ProgramNameAndVersion());
@@ -430,6 +430,6 @@ std::optional<QString> WriteWorksheetPdf(const QString& path, const std::vector<
         }
     }
     if (!file.commit())
-        return QStringLiteral("Δεν ήταν δυνατή η εγγραφή του αρχείου %1: %2").arg(shown, file.errorString());
+        return CannotWrite(path);
     return std::nullopt;
 }

@@ -143,6 +143,14 @@ std::unique_ptr<QCoreApplication> MakeToolApplication(int& argc, char** argv)
     if (!NeedsGui(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes about the session (no XDG_RUNTIME_DIR under cron or ssh,
+    // the offscreen platform's limits) are English and say nothing about
+    // the teacher's files; everything the commands have to say they print
+    // themselves. Only Qt's errors still reach standard error.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+    });
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
@@ -264,7 +272,7 @@ std::optional<QString> WriteOverviewXlsx(const QString& path, const Overview& o)
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb)
-        return QStringLiteral("δεν ήταν δυνατό να φτιαχτεί το %1").arg(Shown(path));
+        return CannotWrite(path);
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
     lxw_error err = LXW_NO_ERROR;
@@ -318,8 +326,7 @@ std::optional<QString> WriteOverviewXlsx(const QString& path, const Overview& o)
     }
     const lxw_error closed = workbook_close(wb);
     if (err != LXW_NO_ERROR || closed != LXW_NO_ERROR)
-        return QStringLiteral("δεν ήταν δυνατή η εγγραφή του %1: %2")
-            .arg(Shown(path), QString::fromUtf8(lxw_strerror(err != LXW_NO_ERROR ? err : closed)));
+        return CannotWrite(path);
     return std::nullopt;
 }
 
@@ -365,7 +372,7 @@ std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("δεν ήταν δυνατή η εγγραφή του %1: %2").arg(Shown(path), file.errorString());
+        return CannotWrite(path);
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(300);
@@ -400,7 +407,7 @@ std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
         p.end();
     }
     if (!file.commit())
-        return QStringLiteral("δεν ήταν δυνατή η εγγραφή του %1: %2").arg(Shown(path), file.errorString());
+        return CannotWrite(path);
     return std::nullopt;
 }
 
@@ -437,13 +444,13 @@ int ClassCommand(const QStringList& given)
         const QFileInfo info(out);
         QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.class-XXXXXX.xlsx"));
         if (!temp.open())
-            error = QStringLiteral("δεν ήταν δυνατή η εγγραφή στον φάκελο %1").arg(Shown(info.absolutePath()));
+            error = CannotWrite(out);
         else {
             temp.close();
             error = WriteOverviewXlsx(temp.fileName(), overview);
             if (!error && std::rename(QFile::encodeName(temp.fileName()).constData(),
                                       QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
-                error = QStringLiteral("δεν ήταν δυνατή η εγγραφή του %1").arg(Shown(out));
+                error = CannotWrite(out);
             if (!error)
                 temp.setAutoRemove(false);
         }

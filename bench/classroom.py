@@ -16,7 +16,7 @@ The script
    map to the population analysis, leaving each on that screen;
 3. in each pupil's analysis screen in turn, while the others sit on their
    screens, opens the population dialog of Γ3, types a new figure and
-   presses Enter: the edit's time runs from that key until the final-state
+   clicks OK: the edit's time runs from that click until the final-state
    chart shows the new bar (its pixels read back from the X server), and
    includes the dialog closing, the calculation, the map and both charts;
 4. reports each pupil's peak resident memory (VmHWM) and the machine's
@@ -147,8 +147,8 @@ def used_mib():
 
 
 def timed_edit(p):
-    """Seconds from Enter in Γ3's population dialog until the final-state
-    chart's pixels change."""
+    """Seconds from the OK click in Γ3's population dialog until the
+    final-state chart's pixels change."""
     for step in [M.click("frmAnalyze", *M.AREA_LABEL[3]), M.shows(*M.ANALYSIS, "frmGetPlithismo"),
                  M.key("ctrl+a"), M.type_text(NEW_POPULATION)]:
         step(p)
@@ -156,9 +156,11 @@ def timed_edit(p):
     cx, cy, cw, ch = FINAL_CHART
     area = (x + cx, y + cy, cw, ch)
     before = p.w.x.grab(*area)
-    ret = p.w.x.keycode("Return")[0]
-    p.w.x.key(ret, True)
-    p.w.x.key(ret, False)
+    dx, dy, _, _ = p.geometry(p.window_id("frmGetPlithismo"))
+    p.w.x.move(dx + M.DIALOG_OK[0], dy + M.DIALOG_OK[1])
+    p.w.x.button(1, True)
+    p.w.x.sync()
+    p.w.x.button(1, False)
     p.w.x.sync()
     t0 = time.perf_counter()
     while time.perf_counter() - t0 < EDIT_TIMEOUT:

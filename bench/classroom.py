@@ -20,8 +20,9 @@ The script
    chart shows the new bar (its pixels read back from the X server), and
    includes the dialog closing, the calculation, the map and both charts;
 4. reports each pupil's peak resident memory (VmHWM) and the machine's
-   total: the memory used (MemTotal - MemAvailable) with every pupil on
-   their analysis screen against before the burst.
+   total for the classroom: the proportional set sizes (each process's own
+   pages and its share of the shared ones) of all programs and X servers
+   with every pupil on the analysis screen.
 
 The load of the machine (load averages, CPUs) before the burst is printed
 too: on a shared machine the figures move with it. Run on demand; not part
@@ -137,13 +138,15 @@ def peak_rss_mib(pid):
     return 0.0
 
 
-def used_mib():
-    info = {}
-    with open("/proc/meminfo") as f:
+def pss_mib(pid):
+    """Proportional set size: the process's own pages plus its share of the
+    pages it shares with others (the libraries all pupils map), so the sum
+    over processes is what they take from the machine together."""
+    with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
-            k, v = line.split(":", 1)
-            info[k] = int(v.split()[0])
-    return (info["MemTotal"] - info["MemAvailable"]) / 1024.0
+            if line.startswith("Pss:"):
+                return int(line.split()[1]) / 1024.0
+    return 0.0
 
 
 def timed_edit(p):
@@ -193,7 +196,6 @@ def main():
         for i in range(a.pupils):
             desks.append(Desk(program_dir, a.screen, i + 1))
         pupils = [Pupil(d) for d in desks]
-        base = used_mib()
         t0 = time.perf_counter()
         for p in pupils:
             p.launch()
@@ -215,7 +217,8 @@ def main():
             p.state = "fresh"
             for step in M.path_to("analysis:population", "fresh"):
                 step(p)
-        sitting = used_mib()
+        programs = sum(pss_mib(p.proc.pid) for p in pupils)
+        servers = sum(pss_mib(d.xvfb.pid) for d in desks)
         edits = [timed_edit(p) for p in pupils]
         peaks = [peak_rss_mib(p.proc.pid) for p in pupils]
         for p in pupils:
@@ -231,8 +234,8 @@ def main():
     print(f"first window after the start of the burst: median {med(shown) * 1000:.0f} ms, "
           f"last {max(shown) * 1000:.0f} ms")
     print(f"peak resident memory per pupil: median {med(peaks):.1f} MiB, largest {max(peaks):.1f} MiB")
-    print(f"machine's memory in use: {base:.0f} MiB before, {sitting:.0f} MiB with every pupil on the analysis "
-          f"screen (+{sitting - base:.0f} MiB, Xvfb servers included)")
+    print(f"machine's memory for the classroom, every pupil on the analysis screen (proportional set sizes): "
+          f"programs {programs:.0f} MiB, X servers {servers:.0f} MiB, together {programs + servers:.0f} MiB")
     print(f"one edit until the chart is repainted, each pupil in turn while the others sit: "
           f"median {med(edits) * 1000:.0f} ms, slowest {max(edits) * 1000:.0f} ms")
     if a.pupils <= 10:

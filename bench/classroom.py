@@ -101,14 +101,21 @@ class Desk:
         x11.XSelectInput(self.x.dpy, self.x.root, SUBSTRUCTURE_NOTIFY_MASK)
         x11.XFlush(self.x.dpy)
 
-    def first_map(self, deadline):
-        """perf_counter() when the first window was mapped, or None."""
+    def first_map(self):
+        """perf_counter() when the program's first window was mapped, or
+        None: a screen (role frm...) or the backdrop."""
         x11 = self.x.x11
         ev = M.XEvent()
         while x11.XPending(self.x.dpy):
             x11.XNextEvent(self.x.dpy, ctypes.byref(ev))
             if ev.type == MAP_NOTIFY:
-                return time.perf_counter()
+                at = time.perf_counter()
+                # XMapEvent: the mapped window follows type, serial,
+                # send_event, display and event.
+                window = int.from_bytes(ctypes.string_at(ctypes.addressof(ev), 48)[40:48], "little")
+                role = self.x.role(window) or ""
+                if role.startswith("frm") or role == "backdrop":
+                    return at
         return None
 
     def close(self):
@@ -206,7 +213,7 @@ def main():
             select.select(list(fds), [], [], 0.05)
             for i, d in enumerate(desks):
                 if shown[i] is None:
-                    at = d.first_map(deadline)
+                    at = d.first_map()
                     if at is not None:
                         shown[i] = at - t0
         if None in shown:

@@ -16,7 +16,6 @@
 #include "frmDemandCurve.h"
 #include "frmExperiments.h"
 
-#include <QAbstractAxis>
 #include <algorithm>
 #include <QApplication>
 #include "CurveChart.h"
@@ -710,7 +709,8 @@ TEST_F(Results, DemandCurveOfTheChosenStore)
     std::vector<CurvePoint> points;
     CurvePoint initial, current;
     int switched = 0;
-    CurveChart::Axis x, y, otherX;
+    QString otherName;
+    CurveChart::Axis x, y;
     QVector<QPointF> drawn;
     QVector<CurveChart::Marker> marked;
     QTimer::singleShot(0, [&] {
@@ -720,7 +720,7 @@ TEST_F(Results, DemandCurveOfTheChosenStore)
         // Another store and back: each drawing replaces the last.
         QTest::mouseClick(curve.cmdStore[2], Qt::LeftButton);
         switched = curve.Store();
-        otherX = curve.chtCurve->xAxis();
+        otherName = curve.chtCurve->curveName();
         QTest::mouseClick(curve.cmdStore[1], Qt::LeftButton);
         x = curve.chtCurve->xAxis();
         y = curve.chtCurve->yAxis();
@@ -733,7 +733,7 @@ TEST_F(Results, DemandCurveOfTheChosenStore)
     // The chart shows the chosen store's curve and its two prices: the
     // price axis from half to twice the initial price, the consumers' axis
     // from 0 past the most served.
-    EXPECT_EQ(otherX.max, 200) << "Π3's initial price is 100 as well";
+    EXPECT_TRUE(otherName.endsWith("Π3")) << otherName.toStdString();
     EXPECT_EQ(x.min, 50);
     EXPECT_EQ(x.max, 200);
     EXPECT_EQ(y.min, 0);

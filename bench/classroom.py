@@ -6,7 +6,10 @@ Usage: bench/classroom.py N [--build BUILD_DIR] [--screen WxH]
 As on a school's terminal server, every pupil has an X server of their own
 (an Xvfb started with -displayfd) and an empty home folder of their own, and
 all of them run the one program folder (BUILD_DIR/telvor2, default build/).
-The script
+The machine's settings (a private XDG_CONFIG_DIRS, as /etc/xdg would be)
+name that folder's data2000.mdb as the town, so each pupil works on a copy
+of their own in their home, as an installed program does; the program
+folder's own database is never written. The script
 
 1. starts the N programs together and waits for every pupil's first window
    to be mapped (MapNotify seen on that pupil's root window), reporting the
@@ -72,11 +75,21 @@ def start_xvfb(screen):
     return xvfb, ":" + number.decode().strip()
 
 
+def machine_settings(program_dir):
+    """A folder standing for /etc/xdg: the classroom's telvor2.conf names the
+    program folder's scenario as the source of every pupil's own copy."""
+    folder = tempfile.mkdtemp(prefix="telvor2-classroom-xdg.")
+    os.makedirs(os.path.join(folder, "telvor2"))
+    with open(os.path.join(folder, "telvor2", "telvor2.conf"), "w") as f:
+        f.write(f"[General]\nScenario={os.path.join(program_dir, 'data2000.mdb')}\n")
+    return folder
+
+
 class Desk:
     """One pupil's X server, home folder and program; shaped like the
     matrix's world so its steps (click, key, shows, ...) drive it."""
 
-    def __init__(self, program_dir, screen, index):
+    def __init__(self, program_dir, screen, index, settings):
         self.screen = screen
         self.prog = program_dir
         self.tmp = tempfile.mkdtemp(prefix=f"telvor2-pupil{index}.")
@@ -90,7 +103,8 @@ class Desk:
         self.env = dict(os.environ, DISPLAY=display, HOME=self.home, XDG_RUNTIME_DIR=runtime,
                         XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
-                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"), QT_QPA_PLATFORM="xcb",
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"), XDG_CONFIG_DIRS=settings,
+                        QT_QPA_PLATFORM="xcb",
                         LANG=os.environ.get("LANG") or "C.UTF-8")
         for k in ("XAUTHORITY", "WAYLAND_DISPLAY", "SESSION_MANAGER", "QT_QPA_PLATFORMTHEME"):
             self.env.pop(k, None)
@@ -199,9 +213,10 @@ def main():
     load = os.getloadavg()
     print(f"machine: {os.cpu_count()} CPUs, load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f} before the burst")
     desks, pupils = [], []
+    settings = machine_settings(program_dir)
     try:
         for i in range(a.pupils):
-            desks.append(Desk(program_dir, a.screen, i + 1))
+            desks.append(Desk(program_dir, a.screen, i + 1, settings))
         pupils = [Pupil(d) for d in desks]
         t0 = time.perf_counter()
         for p in pupils:
@@ -228,6 +243,9 @@ def main():
         servers = sum(pss_mib(d.xvfb.pid) for d in desks)
         edits = [timed_edit(p) for p in pupils]
         peaks = [peak_rss_mib(p.proc.pid) for p in pupils]
+        for d in desks:
+            if not os.path.exists(os.path.join(d.home, ".local", "share", "telvor2", "data2000.mdb")):
+                raise M.Failure(f"no working copy of the town in {d.home}")
         for p in pupils:
             p.check_alive()
     finally:
@@ -235,6 +253,7 @@ def main():
             p.stop()
         for d in desks:
             d.close()
+        shutil.rmtree(settings, ignore_errors=True)
 
     med = statistics.median
     print(f"pupils: {a.pupils}, each on an Xvfb of {a.screen}")

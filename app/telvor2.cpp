@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "DisplayScale.h"
 #include "Form.h"
+#include "Platform.h"
 #include "RunTimeError.h"
 #include "StartOptions.h"
 #include "mdlMAIN.h"
@@ -20,8 +21,10 @@ int main(int argc, char** argv)
     }
     // A larger drawing (--scale, Scale=) is Qt's scale factor, which has to
     // be set before the application connects to the display.
+    PreferX11InWaylandSession();
     ApplyDisplayScale(argc, argv);
     TelvorApplication app(argc, argv);
+    ForgetPlatformChoice();
     const StartOptions options = ParseStartOptions(QCoreApplication::arguments());
     if (options.helpRequested || !options.errors.isEmpty()) {
         for (const QString& e : options.errors)

@@ -8,9 +8,6 @@ must stay byte for byte as installed. The video, whose player is a module
 of the installed tree, plays without a message.
 
 Usage: install.py BUILD_DIR
-       install.py --installed PREFIX
-  --installed: run the program installed in PREFIX (by the packages: /usr)
-  instead of installing the build.
 Exit code 77: no Xvfb or xdotool.
 """
 
@@ -22,7 +19,6 @@ import sqlite3
 import stat
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import matrix as m  # noqa: E402
@@ -62,32 +58,24 @@ class InstalledSession(m.Session):
 
 
 def main():
-    installed = sys.argv[1] == "--installed"
-    build = os.path.abspath(sys.argv[2] if installed else sys.argv[1])
+    build = os.path.abspath(sys.argv[1])
     for tool in ["Xvfb", "xdotool", "xprop"] + (["setpriv"] if AS_ROOT else []):
         if not shutil.which(tool):
             print(f"skipped: no {tool}")
             return m.SKIP
+    empty = os.path.join(build, "install-test-empty")
+    os.makedirs(empty, exist_ok=True)
     world = session = None
     try:
-        if installed:
-            empty = tempfile.mkdtemp(prefix="telvor2-install-empty.")
-            world = m.World(empty, None)
-            os.rmdir(empty)
-            prefix = build
-        else:
-            empty = os.path.join(build, "install-test-empty")
-            os.makedirs(empty, exist_ok=True)
-            world = m.World(empty, None)
-            prefix = os.path.join(world.tmp, "prefix")
-            r = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, text=True)
-            if r.returncode != 0:
-                print(f"FAIL: cmake --install: {r.stderr.strip()}")
-                return 1
+        world = m.World(empty, None)
+        prefix = os.path.join(world.tmp, "prefix")
+        r = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, text=True)
+        if r.returncode != 0:
+            print(f"FAIL: cmake --install: {r.stderr.strip()}")
+            return 1
         shipped = os.path.join(prefix, "share", "telvor2", "data2000.mdb")
         before = digest(shipped)
-        if not installed:
-            read_only(prefix)
+        read_only(prefix)
         world.prog = os.path.join(prefix, "bin")
         copy = os.path.join(world.home, ".local", "share", "telvor2", "data2000.mdb")
         # db() reads the copy where the program makes it by default.

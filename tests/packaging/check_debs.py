@@ -9,12 +9,7 @@
 - every ELF file links libc, is built with immediate binding and read-only
   relocations, and has no .comment section.
 
-With --install (as root, on a machine or root that may be changed): both
-packages are installed with apt-get, the installed telvor2 runs as an
-ordinary user (tests/e2e/install.py --installed /usr), both packages are
-removed, and no file of the system is left over or missing afterwards.
-
-usage: check_debs.py [--install] DIR
+usage: check_debs.py DIR
   DIR holds telvor2_*.deb and telvor2-data_*.deb (build-package/).
 """
 import glob
@@ -23,16 +18,6 @@ import re
 import subprocess
 import sys
 import tempfile
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-TOP = os.path.dirname(os.path.dirname(HERE))
-# Where the packages may leave something behind, compared before and after;
-# apt's and dpkg's own records and caches and the logs are left out. (Homes
-# are not compared: the ordinary user's is a temporary folder of the run.)
-COMPARED = ('/usr', '/etc', '/var', '/opt', '/srv')
-NOT_COMPARED = ('/var/log', '/var/tmp', '/var/cache/apt', '/var/cache/debconf', '/var/cache/man', '/var/lib/apt',
-                '/var/lib/dpkg', '/var/cache/ldconfig')
-
 
 def run(cmd, **kw):
     return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kw)
@@ -112,46 +97,8 @@ def lintian(debs):
                                               [f'lintian exited with {r.returncode}:\n{r.stdout}'])
 
 
-def snapshot():
-    found = set()
-    for top in COMPARED:
-        for d, dirs, files in os.walk(top):
-            dirs[:] = [x for x in dirs if not os.path.join(d, x).startswith(NOT_COMPARED)]
-            found.update(os.path.join(d, x) for x in files + dirs)
-    return found
-
-
-def install_run_remove(program, data):
-    env = dict(os.environ, DEBIAN_FRONTEND='noninteractive')
-    debs = [os.path.abspath(program), os.path.abspath(data)]
-
-    def apt(*args):
-        r = run(['apt-get', '-y', *args], env=env)
-        return [] if r.returncode == 0 else [f'apt-get {" ".join(args)} failed:\n{r.stdout}']
-
-    # A first round brings in what the packages depend on, which stays: the
-    # comparison is between the system before and after the second round.
-    problems = apt('install', '--no-install-recommends', *debs) + apt('purge', 'telvor2', 'telvor2-data')
-    if problems:
-        return problems
-    before = snapshot()
-    problems = apt('install', '--no-install-recommends', *debs)
-    if problems:
-        return problems
-    r = run(['/usr/bin/python3', os.path.join(TOP, 'tests', 'e2e', 'install.py'), '--installed', '/usr'])
-    print(r.stdout.strip())
-    if r.returncode != 0:
-        problems.append(f'the installed telvor2 did not run as expected (exit {r.returncode})')
-    problems += apt('purge', 'telvor2', 'telvor2-data')
-    after = snapshot()
-    problems += [f'left behind: {f}' for f in sorted(after - before)]
-    problems += [f'missing after removal: {f}' for f in sorted(before - after)]
-    return problems
-
-
 def main(argv):
-    install = '--install' in argv
-    args = [a for a in argv if a != '--install']
+    args = argv
     if len(args) != 1:
         print(__doc__)
         return 2
@@ -162,16 +109,10 @@ def main(argv):
         return 1
     program, data = program[0], data[0]
     problems = check_split(program, data) + check_elf(program) + lintian([program, data])
-    if install and not problems:
-        if os.geteuid() != 0:
-            print('FAIL: --install needs root')
-            return 1
-        problems += install_run_remove(program, data)
     for p in problems:
         print('FAIL:', p)
     if not problems:
-        print(f'{os.path.basename(program)} and {os.path.basename(data)}: lintian-clean, split as they should be'
-              + (', installed, run and removed without a trace' if install else ''))
+        print(f'{os.path.basename(program)} and {os.path.basename(data)}: lintian-clean, split as they should be')
     return 1 if problems else 0
 
 

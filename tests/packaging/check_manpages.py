@@ -32,8 +32,9 @@ def help_text(program):
 def rendered(page):
     """The page as man shows it, wide enough that no option is broken, and
     what groff warned about."""
-    env = dict(os.environ, MANWIDTH='250', MAN_KEEP_FORMATTING='', LC_ALL='C.UTF-8', MANROFFSEQ='')
-    r = subprocess.run(['man', '--warnings', '-l', '-Tutf8', page], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    env = dict(os.environ, MANWIDTH='250', LC_ALL='C.UTF-8', MANROFFSEQ='')
+    env.pop('MAN_KEEP_FORMATTING', None)
+    r = subprocess.run(['man', '--warnings', '-l', page], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                        text=True, env=env, timeout=60)
     # Without a terminal man leaves overstrikes for bold and underline.
     text = re.sub(r'.\x08', '', r.stdout)
@@ -46,7 +47,7 @@ def check(man_dir, program, page):
     code, text, warnings = rendered(os.path.join(man_dir, page))
     if code != 0 or warnings:
         problems.append(f'{page}: man -l exited with {code}: {warnings}')
-    if not re.search(rf'^NAME\s*\n\s+{re.escape(name)} \S', text, re.MULTILINE):
+    if not re.search(rf'^NAME\s*\n\s+{re.escape(name)}\s+-\s', text, re.MULTILINE):
         problems.append(f'{page}: no NAME section naming {name}')
     from_help = options(help_text(program))
     on_page = options(text)

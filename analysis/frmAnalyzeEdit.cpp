@@ -327,7 +327,7 @@ void frmAnalyze::EditNeighbourhood(int n)
     double from = 0.0;
     double to = 0.0;
     try {
-        switch (g_AnalyzeType) {
+        switch (m_Choice.type) {
         case 0: {
             std::int32_t initial = 0;
             std::int32_t current = 0;
@@ -409,7 +409,7 @@ void frmAnalyze::EditStore(int s)
     double from = 0.0;
     double to = 0.0;
     try {
-        switch (g_AnalyzeType) {
+        switch (m_Choice.type) {
         case 2: {
             std::int32_t current = 0;
             std::int32_t initial = 0;
@@ -417,6 +417,7 @@ void frmAnalyze::EditStore(int s)
             auto& d = Form::Get<frmSuperCat>();
             d.SuperCat = current - 1;
             d.m_Area = s;
+            d.m_Data = clsPop.get();
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;

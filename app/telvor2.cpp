@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "DisplayScale.h"
 #include "Form.h"
+#include "ProgramFlow.h"
 #include "RunTimeError.h"
 #include "StartOptions.h"
 #include "mdlMAIN.h"

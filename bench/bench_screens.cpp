@@ -18,6 +18,7 @@
 #include "frmPrevPososta.h"
 #include "frmSolve.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 #include "Connection.h"
 
@@ -96,8 +97,7 @@ frmAnalyze& OpenAnalysis(std::int16_t type)
     auto& a = Form::Get<frmAnalyze>();
     g_AnalyzeType = type;
     g_SubType = type;
-    a.m_SubType = 0;
-    a.m_AnalyzeType = type;
+    a.m_Choice = {type, 0};
     a.Load();
     a.Show(0);
     return a;

@@ -81,7 +81,7 @@ void frmDemandCurve::ShowStore(int s)
 {
     if (s < 1 || s > 5 || !IsLoaded())
         return;
-    IAnalysisData* data = AnalysisData();
+    IAnalysisData* data = m_Data;
     if (!data)
         throw RunTimeError(ScenarioErr::ObjectNotSet,
                            QStringLiteral("Η καμπύλη ζήτησης χρειάζεται τα στοιχεία της ανάλυσης."));

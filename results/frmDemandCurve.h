@@ -12,6 +12,7 @@
 #include <vector>
 
 class Button;
+class IAnalysisData;
 class QChart;
 class QChartView;
 class QLabel;
@@ -21,8 +22,10 @@ class frmDemandCurve : public Form {
 public:
     frmDemandCurve() : Form(QStringLiteral("frmDemandCurve")) {}
 
-    // Set before loading: the store shown first.
+    // Set before loading: the store shown first, and the scenario the
+    // analysis works on.
     int m_Store = 1;
+    IAnalysisData* m_Data = nullptr;
 
     QPointer<QLabel> lblCaption;
     QPointer<Button> btnClose;

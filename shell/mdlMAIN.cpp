@@ -11,7 +11,6 @@
 #include "StartOptions.h"
 #include "clsGetColor.h"
 #include "clsSolve.h"
-#include "frmMain.h"
 #include "mdlGeneral.h"
 
 #include <QCoreApplication>
@@ -83,7 +82,7 @@ void RestoreDisplayIfChanged()
     }
 }
 
-void Main()
+void StartUp()
 {
     // 1-2. The display is switched only when both width and height differ
     // from 800 by 600, and not at all when the user keeps the display as it
@@ -137,8 +136,6 @@ void Main()
     // sets them, otherwise 1000, 3000 and 5000 consumers.
     g_Levels = ReadLevelMarks(DatabaseFile()).value_or(kDefaultLevelMarks);
     g_MapLayers = 1;
-
-    Form::Get<frmMain>().Show(0);
 }
 
 void UnloadAllForms()

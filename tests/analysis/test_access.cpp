@@ -25,6 +25,7 @@
 #include "frmPriceInput.h"
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QAccessible>
@@ -91,8 +92,7 @@ protected:
         auto& a = Form::Get<frmAnalyze>();
         g_AnalyzeType = type;
         g_SubType = type;
-        a.m_SubType = 0;
-        a.m_AnalyzeType = type;
+        a.m_Choice = {type, 0};
         a.Load();
         a.Show(0);
         a.Window()->activateWindow();

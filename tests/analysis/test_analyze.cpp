@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -90,8 +91,7 @@ protected:
     {
         g_AnalyzeType = type;
         g_SubType = type;
-        screen().m_SubType = sub;
-        screen().m_AnalyzeType = type;
+        screen().m_Choice = {type, sub};
         screen().Load();
         screen().Show(0);
         return screen();
@@ -488,23 +488,26 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
 TEST_F(Analyze, ResultsSeeTheAnswerAsParameterForStoreCategory)
 {
     frmAnalyze& a = Open(2, 1);
-    std::int16_t seen = -1;
-    std::int16_t seenSub = -1;
+    AnalysisChoice seen{-1, -1};
+    std::int16_t recorded = -1;
     bool shown = false;
     // The real results screen opens modally; it is looked at and closed
-    // from inside its own loop.
+    // from inside its own loop. It is handed the analysis' choice, and the
+    // program's record of it is not touched on the way.
     QTimer::singleShot(0, [&] {
         auto& results = Form::Get<frmSolve>();
         shown = results.IsLoaded() && results.Window()->isVisible();
-        seen = g_AnalyzeType;
-        seenSub = g_SubType;
+        seen = results.m_Choice;
+        recorded = g_AnalyzeType;
         results.Unload();
     });
     emit a.btnSolve->Click();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(seen, 1);
-    EXPECT_EQ(seenSub, 2);
+    EXPECT_EQ(seen, (AnalysisChoice{2, 1}));
+    EXPECT_EQ(seen.ShownAs(), 1);
+    EXPECT_EQ(recorded, 2);
     EXPECT_EQ(g_AnalyzeType, 2);
+    EXPECT_EQ(Form::Get<frmSolve>().m_Experiments, &a.Experiments());
 }
 
 TEST_F(Analyze, KeysActOnTheScreenCommands)
@@ -627,7 +630,7 @@ TEST_F(Analyze, SolveButtonShowsTheResultsScreenModally)
     QTimer::singleShot(0, [&] {
         auto& results = Form::Get<frmSolve>();
         wasOpen = results.IsLoaded() && results.IsModalRunning();
-        typeSeen = g_AnalyzeType;
+        typeSeen = results.m_Choice.ShownAs();
         results.Unload();
     });
     emit a.btnSolve->Click();

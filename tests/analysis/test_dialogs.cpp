@@ -18,6 +18,7 @@
 #include "frmAnalyze.h"
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -475,8 +476,7 @@ TEST_F(Dialogs, CategoryInitialValueComesThroughTheAnalysisScreen)
     auto& analyze = Form::Get<frmAnalyze>();
     g_AnalyzeType = 2;
     g_SubType = 2;
-    analyze.m_AnalyzeType = 2;
-    analyze.m_SubType = 0;
+    analyze.m_Choice = {2, 0};
     analyze.Load();
     ASSERT_TRUE(analyze.clsPop);
     std::int32_t current = 0, initial = 0;
@@ -489,6 +489,8 @@ TEST_F(Dialogs, CategoryInitialValueComesThroughTheAnalysisScreen)
     auto& cat = Form::Get<frmSuperCat>();
     cat.m_Area = 2;
     cat.SuperCat = other - 1;
+    // As the analysis screen opens it: handed the scenario it works on.
+    cat.m_Data = analyze.clsPop.get();
     Run(cat, [&] {
         EXPECT_EQ(cat.cboSuperCat->currentIndex(), other - 1);
         emit cat.btnFirstPrice->Click();

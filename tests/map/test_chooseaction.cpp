@@ -16,6 +16,7 @@
 #include "frmMap.h"
 #include "frmQuestion1.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -101,8 +102,8 @@ protected:
                 seen.modal = analyze().Window()->isModal();
                 seen.chooserLoaded = chooser().IsLoaded();
                 seen.questionLoaded = question().IsLoaded();
-                seen.analyzeType = analyze().m_AnalyzeType;
-                seen.subType = analyze().m_SubType;
+                seen.analyzeType = analyze().m_Choice.type;
+                seen.subType = analyze().m_Choice.subType;
                 seen.gAnalyzeType = g_AnalyzeType;
                 seen.gSubType = g_SubType;
                 emit analyze().btnBack->Click();

@@ -9,6 +9,7 @@
 #include "frmMapType.h"
 #include "frmChooseAction.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QCheckBox>

@@ -12,6 +12,7 @@
 #include "frmQMX.h"
 #include "mdlForms.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>

@@ -18,6 +18,7 @@
 #include "frmMap.h"
 #include "frmMapType.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QCheckBox>

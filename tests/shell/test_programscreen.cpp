@@ -30,6 +30,7 @@
 #include "frmSuperCat.h"
 #include "mdlForms.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QFile>
@@ -286,8 +287,7 @@ TEST_F(ProgramScreen, EveryScreenIsTitledWithWhatThePupilSeesAsItsCaption)
     EXPECT_EQ(title(Form::Get<frmMain>()), "Telvor 2ο (Προσφορά - Ζήτηση) Version 1.00");
 
     auto& analyze = Form::Get<frmAnalyze>();
-    analyze.m_AnalyzeType = 2;
-    analyze.m_SubType = 1;
+    analyze.m_Choice = {2, 1};
     g_AnalyzeType = g_SubType = 2;
     analyze.Load();
     EXPECT_EQ(title(analyze), "Επεξεργασία χάρτη - Κατηγορία Πολυκαταστήματος ( Εισόδημα)");

@@ -14,6 +14,7 @@
 #include "dataEnv.h"
 #include "frmAnalyze.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -169,8 +170,7 @@ protected:
         auto& a = Form::Get<frmAnalyze>();
         g_AnalyzeType = 1;
         g_SubType = 1;
-        a.m_SubType = 0;
-        a.m_AnalyzeType = 1;
+        a.m_Choice = {1, 0};
         a.Load();
         a.Show(0);
         QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "RunTimeError.h"
 #include "frmMain.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QDir>

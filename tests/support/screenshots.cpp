@@ -8,6 +8,7 @@
 #include "frmMapType.h"
 #include "frmQMX.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 #include "TForm1.h"
 #include "Button.h"
@@ -136,8 +137,7 @@ int main(int argc, char** argv)
         for (const auto& v : views) {
             g_AnalyzeType = v.type;
             g_SubType = v.type;
-            analyze.m_AnalyzeType = v.type;
-            analyze.m_SubType = v.sub;
+            analyze.m_Choice = {v.type, v.sub};
             analyze.Load();
             analyze.Show(0);
             QCoreApplication::processEvents();
@@ -231,8 +231,8 @@ int main(int argc, char** argv)
             pop.WritePopulation(5, 1500);
             pop.WritePrice(3, 11000);
             auto& solve = Form::Get<frmSolve>();
-            g_AnalyzeType = 0;
-            g_SubType = 0;
+            solve.m_Choice = {0, 0};
+            solve.m_Data = &pop;
             solve.Show(0);
             QCoreApplication::processEvents();
             Save("frmSolve_population", Grab(solve.Window()));
@@ -281,8 +281,7 @@ int main(int argc, char** argv)
             });
             changes.Show(1);
             solve.Unload();
-            g_AnalyzeType = 3;
-            g_SubType = 3;
+            solve.m_Choice = {3, 0};
             solve.Show(0);
             QCoreApplication::processEvents();
             Save("frmSolve_price", Grab(solve.Window()));

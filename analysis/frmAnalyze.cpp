@@ -88,11 +88,7 @@ void MapCircle::paintEvent(QPaintEvent*)
 
 frmAnalyze::frmAnalyze() : Form(QStringLiteral("frmAnalyze")) {}
 
-frmAnalyze::~frmAnalyze()
-{
-    if (AnalysisData() == clsPop.get())
-        SetAnalysisData(nullptr);
-}
+frmAnalyze::~frmAnalyze() = default;
 
 void frmAnalyze::Form_Load()
 {
@@ -105,7 +101,6 @@ void frmAnalyze::Form_Load()
 
     // The scenario starts from its initial values on every opening.
     clsPop = std::make_unique<clsPopulation>();
-    SetAnalysisData(clsPop.get());
     clsPop->DefaultValues();
     ResetSeason();
     // Each opening starts a new list of experiments, as it starts from the
@@ -223,8 +218,6 @@ void frmAnalyze::BuildControls(FormWindow* w)
 
 void frmAnalyze::Form_Unload()
 {
-    if (AnalysisData() == clsPop.get())
-        SetAnalysisData(nullptr);
     clsPop.reset();
 }
 
@@ -310,16 +303,14 @@ void frmAnalyze::RecordExperiment(const QString& change, double from, double to)
 {
     if (from == to)
         return;
-    const std::optional<DemandModel> model = m_Choice.Model(g_SeasonOption);
+    const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
     if (!model)
         return;
     Experiment e{change, from, to, {}, 0};
     std::array<std::int32_t, 6> before{};
     std::array<std::int32_t, 6> after{};
     try {
-        // A calculation of its own: the shared one's total belongs to the
-        // screens that ran it.
-        clsSolve solve;
+        clsSolve solve(*clsPop);
         e.total = solve.Solve(*model, before, after);
     } catch (const RunTimeError&) {
         // The change was drawn with this same calculation a moment ago; if it

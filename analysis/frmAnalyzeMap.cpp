@@ -330,9 +330,9 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
 
         if (seasonal) {
             double value = final;
-            switch (g_SeasonOption) {
+            switch (clsPop->season.option) {
             case 0:
-                value = final + final * g_SeasonPerc / 100.0;
+                value = final + final * clsPop->season.percent / 100.0;
                 break;
             case 1:
                 // With no income at all there is nothing to be proportional
@@ -340,7 +340,7 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
                 value = incomeTotal == 0 ? initial : initial + initial * incomes[j] / incomeTotal;
                 break;
             case 2:
-                value = final + final * g_AreaSeasonPerc[j] / 100.0;
+                value = final + final * clsPop->season.areaPercent[j] / 100.0;
                 break;
             default:
                 break;
@@ -405,10 +405,10 @@ void frmAnalyze::ColorCircles()
 {
     std::array<std::int32_t, 6> before{};
     std::array<std::int32_t, 6> after{};
-    const std::optional<DemandModel> model = m_Choice.Model(g_SeasonOption);
+    const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
     if (!model)
         return;
-    const std::int32_t total = g_Solve->Solve(*model, before, after);
+    const std::int32_t total = clsSolve(*clsPop).Solve(*model, before, after);
     // A store serving fewer than nobody shows share 0 and the others their
     // share of what is really served; nothing served gives 0 everywhere.
     const std::array<std::int32_t, 5> shares = ServedShares(after, total);

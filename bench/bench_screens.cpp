@@ -7,6 +7,7 @@
 // edit flushed. Each benchmark also reports how many paint events landed
 // per iteration, so a region that paints nothing shows.
 #include "Button.h"
+#include "NoDisplay.h"
 #include "DisplayMode.h"
 #include "Form.h"
 #include "clsPopulation.h"
@@ -36,11 +37,6 @@
 #include <memory>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 // Counts paint events anywhere in the program.
 // With TELVOR2_PAINT_LOG set, also names every painted widget on stderr,
 // to find what an edit repaints.

@@ -103,7 +103,7 @@ void frmDemandCurve::ShowStore(int s)
     to = std::max(to, from);
     const auto step = static_cast<std::int32_t>(std::max<std::int64_t>(1, (to - from) / kSteps));
 
-    clsSolve solve;
+    clsSolve solve(*data);
     m_curve = solve.PriceCurve(s, static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), step);
     m_initial = solve.PriceCurve(s, std::max(1, initial), std::max(1, initial), 1).front();
     m_current = solve.PriceCurve(s, std::max(1, current), std::max(1, current), 1).front();

@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "Chart.h"
 #include "ResultsWorkbook.h"
+#include "AnalysisData.h"
 #include "RunTimeError.h"
 #include "ProgramScreen.h"
 #include "Skin.h"
@@ -271,11 +272,11 @@ void frmSolve::Calculate()
 
     m_Initial.fill(0);
     m_Final.fill(0);
-    if (!g_Solve)
+    if (!m_Data)
         throw RunTimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει ξεκινήσει."));
-    if (const std::optional<DemandModel> model = m_Choice.Model(g_SeasonOption))
-        g_Solve->Solve(*model, m_Initial, m_Final);
+                           QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
+    if (const std::optional<DemandModel> model = m_Choice.Model(m_Data ? m_Data->season.option : 0))
+        clsSolve(*m_Data).Solve(*model, m_Initial, m_Final);
 
     QString lines[4];
     for (int s = 1; s <= 5; ++s) {
@@ -362,7 +363,7 @@ void frmSolve::ShowBreakdown(int store)
     if (store < 1 || store > 5)
         return;
     m_chosen = store;
-    const std::optional<DemandModel> model = m_Choice.Model(g_SeasonOption);
+    const std::optional<DemandModel> model = m_Choice.Model(m_Data ? m_Data->season.option : 0);
     if (!m_computed || !model) {
         MsgBox(Window(), QMessageBox::Warning,
                QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχει ανάλυση "
@@ -372,6 +373,7 @@ void frmSolve::ShowBreakdown(int store)
     auto& breakdown = Form::Get<frmBreakdown>();
     breakdown.m_Store = store;
     breakdown.m_Model = *model;
+    breakdown.m_Data = m_Data;
     breakdown.m_Initial = m_Initial;
     breakdown.m_Final = m_Final;
     OpenExplaining(breakdown, QStringLiteral("Δεν ήταν δυνατή η ανάλυση ανά γειτονιά."));

@@ -10,7 +10,6 @@
 #include "ProgramScreen.h"
 #include "StartOptions.h"
 #include "clsGetColor.h"
-#include "clsSolve.h"
 #include "mdlGeneral.h"
 #include "OneProgram.h"
 
@@ -146,8 +145,6 @@ void StartUp()
     // 5. The colour lookups open the scenario database.
     if (!g_GetColor)
         g_GetColor = new clsGetColor();
-    if (!g_Solve)
-        g_Solve = new clsSolve();
 
     InitMapFiles();
     // The level marks of the three categories: the scenario's own when it

@@ -2,7 +2,8 @@
 // the map colours, charts and legends, edits through the input dialogs, the
 // seasonality panel, the results button, and calculations that fail after a
 // pupil's entry.
-#include "ScenarioCopy.h"
+#include "ProgramFixture.h"
+#include "NoDisplay.h"
 #include "BoxWatcher.h"
 #include "Button.h"
 #include "Chart.h"
@@ -11,6 +12,7 @@
 #include "Form.h"
 #include "Strings.h"
 #include "clsGetColor.h"
+#include "clsPopulation.h"
 #include "clsSolve.h"
 #include "dataEnv.h"
 #include "frmAnalyze.h"
@@ -50,39 +52,11 @@
 #include <cmath>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
-class Analyze : public ::testing::Test {
+class Analyze : public ProgramFixture {
 protected:
-    QTemporaryDir dir;
-    QString db;
     BoxWatcher messages;   // answers the real message boxes
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ResetGeneralState();
-        ResetSharedDataEnv();
-        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-        db = UseScenarioCopy(dir);
-        SetDisplayModeComponent(std::make_unique<NoDisplay>());
-        SetScreenSizeSource([] { return QSize(800, 600); });
-        SetProgramFolder(TELVOR2_PROGRAM_DIR);
-        Main();
-    }
-    void TearDown() override
-    {
-        UnloadAllForms();
-        SetScreenSizeSource(nullptr);
-        SetDisplayModeComponent(nullptr);
-        SetProgramFolder({});
-        SetDatabaseFile({});
-        ResetSharedDataEnv();
-        QLocale::setDefault(QLocale::c());
-    }
+    bool GreekNumbers() const override { return true; }
 
     frmAnalyze& screen() { return Form::Get<frmAnalyze>(); }
 
@@ -271,7 +245,7 @@ TEST_F(Analyze, EachParameterShowsItsCaptionAndPanels)
         }
         if (c.season) {
             EXPECT_TRUE(a.optOptions[0]->isChecked());
-            EXPECT_EQ(g_SeasonOption, 0);
+            EXPECT_EQ(a.clsPop->season.option, 0);
             for (int n = 1; n <= 7; ++n)
                 EXPECT_EQ(a.MSChart1[0]->data(1, n), a.MSChart1[1]->data(1, n));
         }
@@ -385,7 +359,7 @@ TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)
     a.txtPerc->setText("10");
     a.cmdInsert_Click();
     EXPECT_FALSE(a.picEpoxikotita->isVisible());
-    EXPECT_EQ(g_SeasonPerc, 10.0);
+    EXPECT_EQ(a.clsPop->season.percent, 10.0);
     for (int n = 1; n <= 7; ++n) {
         const double initial = a.MSChart1[0]->data(1, n);
         EXPECT_EQ(initial, Population(n, 1));
@@ -403,7 +377,7 @@ TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)
     a.txtPerc->setText("δέκα");
     a.cmdInsert_Click();
     EXPECT_EQ(messages.Count(), 1);
-    EXPECT_EQ(g_SeasonPerc, 12.5);
+    EXPECT_EQ(a.clsPop->season.percent, 12.5);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());
 }
 
@@ -415,7 +389,7 @@ TEST_F(Analyze, PerNeighbourhoodPercentagesOnlyUnderTheThirdOption)
 
     a.btnEpoxway_Click();
     a.optOptions[2]->click();
-    EXPECT_EQ(g_SeasonOption, 2);
+    EXPECT_EQ(a.clsPop->season.option, 2);
     EXPECT_FALSE(a.picEpoxikotita->isVisible());
     EXPECT_FALSE(a.txtPerc->isEnabled());
     const auto circles = CircleColors(a);
@@ -427,7 +401,7 @@ TEST_F(Analyze, PerNeighbourhoodPercentagesOnlyUnderTheThirdOption)
     });
     a.But_Click(3);
     EXPECT_EQ(shown, 0.0);
-    EXPECT_EQ(g_AreaSeasonPerc[3], -50.0);
+    EXPECT_EQ(a.clsPop->season.areaPercent[3], -50.0);
     EXPECT_EQ(a.MSChart1[1]->data(1, 4), std::nearbyint(Population(4, 1) * 0.5));
     EXPECT_EQ(a.MSChart1[1]->data(1, 3), Population(3, 1));
     EXPECT_NE(CircleColors(a), circles);   // this entry runs the calculation
@@ -438,7 +412,7 @@ TEST_F(Analyze, IncomeProportionalOptionRecomputesAtOnce)
     frmAnalyze& a = Open(4);
     a.btnEpoxway_Click();
     a.optOptions[1]->click();
-    EXPECT_EQ(g_SeasonOption, 1);
+    EXPECT_EQ(a.clsPop->season.option, 1);
     EXPECT_FALSE(a.picEpoxikotita->isVisible());
     double incomes = 0;
     for (int n = 1; n <= 7; ++n)
@@ -459,7 +433,7 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
     a.cmdInsert_Click();
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_TRUE(messages.Texts()[0].contains("πολύ μεγάλη"));
-    EXPECT_EQ(g_SeasonPerc, 0.0);
+    EXPECT_EQ(a.clsPop->season.percent, 0.0);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
     EXPECT_TRUE(a.IsLoaded());
@@ -472,7 +446,7 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
     });
     a.But_Click(0);
     EXPECT_EQ(messages.Count(), 2);
-    EXPECT_EQ(g_AreaSeasonPerc[0], 0.0);
+    EXPECT_EQ(a.clsPop->season.areaPercent[0], 0.0);
     EXPECT_EQ(CircleColors(a), circles);
 
     // And a sensible value still goes through afterwards.
@@ -810,7 +784,7 @@ TEST_F(Analyze, PriceFarAboveTwiceTheInitialServesNobodyAndOthersKeepTheirShares
     frmAnalyze& a = Open(3);
     // What the stores serve at the initial prices.
     std::array<std::int32_t, 6> served{}, unused{};
-    g_Solve->Population(served, unused);
+    clsSolve(*a.clsPop).Population(served, unused);
 
     WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput& d) {
         d.txtPrice->setText("61000");
@@ -849,7 +823,7 @@ TEST_F(Analyze, SeasonalDropBelowAHundredPercentIsRefusedOnTheScreen)
     a.cmdInsert_Click();
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Texts()[0], "Η ζήτηση μειώνεται το πολύ κατά 100%.");
-    EXPECT_EQ(g_SeasonPerc, 0.0);
+    EXPECT_EQ(a.clsPop->season.percent, 0.0);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
@@ -858,7 +832,7 @@ TEST_F(Analyze, SeasonalDropBelowAHundredPercentIsRefusedOnTheScreen)
     a.txtPerc->setText("-100");
     a.cmdInsert_Click();
     EXPECT_EQ(messages.Count(), 1);
-    EXPECT_EQ(g_SeasonPerc, -100.0);
+    EXPECT_EQ(a.clsPop->season.percent, -100.0);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(a.MSChart1[1]->data(1, n), 0.0) << n;
 }
@@ -921,9 +895,9 @@ TEST_F(Analyze, ChangesAreListedPerOpeningWithTheFiguresAfterEach)
         });
         a.But_Click(area - 1);
     };
-    const auto figuresNow = [] {
+    const auto figuresNow = [&a] {
         std::array<std::int32_t, 6> b{}, f{};
-        clsSolve solve;
+        clsSolve solve(*a.clsPop);
         const std::int32_t total = solve.Population(b, f);
         return std::pair{f, total};
     };
@@ -1009,7 +983,7 @@ TEST_F(Analyze, SeasonalityEntriesAreListedAsChanges)
     // Under the third way with no neighbourhood percentage yet, the stores
     // serve what they served at first.
     std::array<std::int32_t, 6> b{}, f{};
-    clsSolve solve;
+    clsSolve solve(*a.clsPop);
     solve.Population(b, f);
     for (std::size_t s = 0; s < 5; ++s)
         EXPECT_EQ(a.Experiments()[1].served[s], b[s]);

@@ -2,6 +2,7 @@
 // the initial-value button hand back, keys and focus, refused entries and
 // placement near the screen's edges.
 #include "ScenarioCopy.h"
+#include "NoDisplay.h"
 #include "Button.h"
 #include "Connection.h"
 #include "DisplayMode.h"
@@ -34,11 +35,6 @@
 #include <functional>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 class Dialogs : public ::testing::Test {
 protected:
     QTemporaryDir dir;

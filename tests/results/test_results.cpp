@@ -105,8 +105,6 @@ protected:
         g_AppPath = QStringLiteral(TELVOR2_PROGRAM_DIR "/");
         g_Levels = {0, 1000, 3000, 5000};
         data.priceOld = data.priceNew = {0, 100, 100, 100, 100, 100};
-        SetAnalysisData(&data);
-        g_Solve = &solve;
         // The export saves into the user's documents folder and opens the
         // workbook with the desktop's opener: both come from the environment,
         // so the test gives the program a home, a temporary folder and a PATH
@@ -199,7 +197,6 @@ protected:
         QTest::qWait(300);
     }
     FakeData data;
-    clsSolve solve;
     struct SavedEnv {
         const char* name;
         bool wasSet;
@@ -621,7 +618,7 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
     data.incNew = {0, 9100, 8800, 7000, 6000, 5000};
     data.priceNew = {0, 100, 125, 100, 100, 100};
     data.idleStore = 5;
-    g_SeasonPerc = 10;
+    data.season.percent = 10;
     const struct {
         int analyzeType, subType, answer;
         const char* axis;

@@ -1,5 +1,6 @@
 // The main screen, its video and hidden key sequences, and the intro screens.
 #include "BoxWatcher.h"
+#include "NoDisplay.h"
 #include "Button.h"
 #include "DisplayMode.h"
 #include "Form.h"
@@ -31,11 +32,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 // A player that only records and lets the test report states.
 struct FakePlayer : IVideoPlayer {
     QWidget* widget;

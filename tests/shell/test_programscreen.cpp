@@ -302,6 +302,10 @@ TEST_F(ProgramScreen, EveryScreenIsTitledWithWhatThePupilSeesAsItsCaption)
     price.m_Area = 1;
     auto& percent = Form::Get<frmGetPlithismoPerc>();
     percent.m_Area = 4;
+    // The results as the flow opens them: with the analysis' choice and data.
+    auto& results = Form::Get<frmSolve>();
+    results.m_Choice = analyze.m_Choice;
+    results.m_Data = analyze.clsPop.get();
     auto& graph = Form::Get<frmGraph>();
     auto& help = Form::Get<frmHelp>();
     help.FileName = QStringLiteral("main.htm");
@@ -318,7 +322,7 @@ TEST_F(ProgramScreen, EveryScreenIsTitledWithWhatThePupilSeesAsItsCaption)
         {&category, "Επιλέξτε κατηγορία πολυκαταστήματος Π2"},
         {&percent, "Μεταβολή ζήτησης γειτονιάς 4"},
         {&price, "Nέα τιμή του πολυκαταστήματος 1"},
-        {&Form::Get<frmSolve>(), "Αποτελέσματα"},
+        {&results, "Αποτελέσματα"},
         {&Form::Get<frmPrevPososta>(), "Ποσοστά εξυπηρέτησης πολυκαταστημάτων ανά περιοχή"},
         {&help, "Βοήθεια"},
     };

@@ -1,5 +1,6 @@
 // Renders the screens to PNG files for review: screenshots DIR [PROGRAM_DIR]
 #include "DisplayMode.h"
+#include "NoDisplay.h"
 #include "Form.h"
 #include "frmAction.h"
 #include "frmHelp.h"
@@ -42,11 +43,6 @@
 #include "clsSolve.h"
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 QString g_out;
 
 void Save(const QString& name, const QImage& image)
@@ -226,7 +222,6 @@ int main(int argc, char** argv)
         Main();
         {
             clsPopulation pop;
-            SetAnalysisData(&pop);
             pop.WritePopulation(2, 9000);
             pop.WritePopulation(5, 1500);
             pop.WritePrice(3, 11000);
@@ -256,7 +251,7 @@ int main(int argc, char** argv)
             auto& changes = Form::Get<frmExperiments>();
             changes.m_List.clear();
             {
-                clsSolve calc;
+                clsSolve calc(pop);
                 std::array<std::int32_t, 6> b{}, a{};
                 pop.WritePopulation(2, 3000);
                 pop.WritePopulation(5, 1000);
@@ -308,7 +303,6 @@ int main(int argc, char** argv)
                 solve.cmdGraph_Click(i);
             }
             solve.Unload();
-            SetAnalysisData(nullptr);
         }
         UnloadAllForms();
         SetDatabaseFile({});

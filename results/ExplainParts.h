@@ -3,7 +3,9 @@
 // store's figures come from, the pupil's experiments, the demand curve): the
 // results screen's text style, placing a window over the one that opened it,
 // and the row of store choices Π1 ... Π5.
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -13,6 +15,7 @@ class QFont;
 class QLabel;
 class QPushButton;
 class QRect;
+class QTableWidget;
 class QWidget;
 
 namespace explain {
@@ -21,6 +24,11 @@ QFont Sans(double points, bool bold);
 
 // A label in the results screen's ink colour, transparent.
 QLabel* Text(QWidget* parent, const QRect& r, double points, bool bold, int alignment);
+
+// A read-only table in the results screen's look at r: the headings, `rows`
+// empty rows, fixed columns of the given widths, whole rows chosen one at a
+// time.
+QTableWidget* Table(QWidget* parent, const QRect& r, const QStringList& headings, int rows, const QList<int>& widths);
 
 // Puts w in the middle of the active window (the one that opened it), or of
 // the program's screen.

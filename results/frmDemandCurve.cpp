@@ -8,14 +8,10 @@
 #include "Skin.h"
 #include "Strings.h"
 
-#include <QChart>
-#include <QChartView>
+#include "CurveChart.h"
+
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <limits>
@@ -24,19 +20,7 @@ namespace {
 // About this many steps between half and twice the initial price.
 constexpr std::int64_t kSteps = 60;
 
-QFont ChartFont(double points, bool bold = false) { return explain::Sans(points, bold); }
-
-QScatterSeries* Marker(const QString& name, const QColor& colour, const CurvePoint& p)
-{
-    auto* s = new QScatterSeries;
-    s->setName(name);
-    s->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    s->setMarkerSize(11);
-    s->setColor(colour);
-    s->setBorderColor(colour.darker(150));
-    s->append(p.price, p.served);
-    return s;
-}
+QPointF At(const CurvePoint& p) { return {static_cast<double>(p.price), static_cast<double>(p.served)}; }
 }
 
 void frmDemandCurve::Form_Load()
@@ -56,16 +40,11 @@ void frmDemandCurve::Form_Load()
     for (std::size_t i = 0; i < 5; ++i)
         cmdStore[i] = choice.buttons[i];
 
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setBackgroundBrush(QColor(251, 255, 138));
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(ChartFont(8));
-    chtCurve = new QChartView(chart, w);
+    chtCurve = new CurveChart(w);
     chtCurve->setGeometry(16, 66, 528, 272);
-    chtCurve->setRenderHint(QPainter::Antialiasing);
+    chtCurve->setBackdropColor(QColor(251, 255, 138));
+    chtCurve->setGridColor(QColor(0xc8, 0xd6, 0xe6));
+    chtCurve->setMargins(QMargins(4, 4, 4, 4));
     chtCurve->setFocusPolicy(Qt::NoFocus);
 
     lblNow = explain::Text(w, {20, 340, 520, 38}, 9, false, Qt::AlignLeft | Qt::AlignVCenter);
@@ -108,48 +87,19 @@ void frmDemandCurve::ShowStore(int s)
     m_initial = solve.PriceCurve(s, std::max(1, initial), std::max(1, initial), 1).front();
     m_current = solve.PriceCurve(s, std::max(1, current), std::max(1, current), 1).front();
 
-    QChart* chart = chtCurve->chart();
-    chart->removeAllSeries();
-    // removeAxis only hands the axis back to the caller; it is deleted here
-    // so that switching stores does not keep every earlier pair of axes.
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-
-    auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Καταναλωτές του Π%1").arg(s));
-    line->setPen(QPen(QColor(0x1d, 0x35, 0x57), 2.5));
-    for (const CurvePoint& p : m_curve)
-        line->append(p.price, p.served);
-    chart->addSeries(line);
-    chart->addSeries(Marker(QStringLiteral("Αρχική τιμή %1").arg(m_initial.price), QColor(0x2a, 0x9d, 0x8f), m_initial));
-    chart->addSeries(Marker(QStringLiteral("Τρέχουσα τιμή %1").arg(m_current.price), QColor(0xc0, 0x39, 0x2b), m_current));
-
-    auto* x = new QValueAxis;
-    x->setTitleText(LoadResString(125));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(static_cast<double>(from), static_cast<double>(to));
-    x->setTickCount(6);
-    auto* y = new QValueAxis;
-    y->setTitleText(LoadResString(145));
-    y->setLabelFormat(QStringLiteral("%d"));
+    QVector<QPointF> line;
+    line.reserve(static_cast<qsizetype>(m_curve.size()));
     double most = 1.0;
-    for (const CurvePoint& p : m_curve)
+    for (const CurvePoint& p : m_curve) {
+        line.append(At(p));
         most = std::max(most, static_cast<double>(p.served));
-    y->setRange(0.0, most * 1.05);
-    y->applyNiceNumbers();
-    for (QValueAxis* a : {x, y}) {
-        a->setLabelsFont(ChartFont(8));
-        a->setTitleFont(ChartFont(8, true));
-        a->setGridLineColor(QColor(0xc8, 0xd6, 0xe6));
     }
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    chtCurve->setCurve(QStringLiteral("Καταναλωτές του Π%1").arg(s), QColor(0x1d, 0x35, 0x57), 2.5, line);
+    chtCurve->setMarkers({{QStringLiteral("Αρχική τιμή %1").arg(m_initial.price), QColor(0x2a, 0x9d, 0x8f), At(m_initial)},
+                          {QStringLiteral("Τρέχουσα τιμή %1").arg(m_current.price), QColor(0xc0, 0x39, 0x2b),
+                           At(m_current)}});
+    chtCurve->setAxes({LoadResString(125), static_cast<double>(from), static_cast<double>(to), 6},
+                      CurveChart::NiceAxis(LoadResString(145), 0.0, most * 1.05));
 
     lblNow->setText(QStringLiteral("Στην τρέχουσα τιμή %1 το Π%2 εξυπηρετεί %3 καταναλωτές (στην αρχική τιμή %4: %5).")
                         .arg(m_current.price)

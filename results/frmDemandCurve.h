@@ -12,9 +12,8 @@
 #include <vector>
 
 class Button;
+class CurveChart;
 class IAnalysisData;
-class QChart;
-class QChartView;
 class QLabel;
 class QPushButton;
 
@@ -31,7 +30,7 @@ public:
     QPointer<Button> btnClose;
     QPointer<QLabel> lblStore;
     std::array<QPointer<QPushButton>, 5> cmdStore;
-    QPointer<QChartView> chtCurve;
+    QPointer<CurveChart> chtCurve;
     QPointer<QLabel> lblNow;
 
     // Shows the curve of store s (1 to 5).

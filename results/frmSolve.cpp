@@ -207,6 +207,7 @@ void frmSolve::Form_Load()
     Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
 
     BuildExplainControls(w);
+    BuildWorkControls(w);
     CentreOnOwner(w);
 
     if (m_Choice.ShownAs() == 3) {
@@ -220,6 +221,7 @@ void frmSolve::Form_Load()
     try {
         Calculate();
         m_computed = true;
+        KeepWork();
     } catch (const RunTimeError& e) {
         MsgBox(w, QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
     }
@@ -284,10 +286,10 @@ void frmSolve::Calculate()
         const std::int32_t F = m_Final[s - 1];
         const QString label = LoadResString(130) + QString::number(s);
         MSChart1[0]->setColumn(s);
-        MSChart1[0]->setData(QString::number(I));
+        MSChart1[0]->setData(static_cast<double>(I));
         MSChart1[0]->setColumnLabel(label);
         MSChart1[1]->setColumn(s);
-        MSChart1[1]->setData(QString::number(F));
+        MSChart1[1]->setData(static_cast<double>(F));
         MSChart1[1]->setColumnLabel(label);
 
         // The change in 64 bits: it can leave the 32-bit range.

@@ -12,8 +12,7 @@
 #include "Strings.h"
 #include "clsPopulation.h"
 #include "clsSolve.h"
-#include "frmHelp.h"
-#include "frmSolve.h"
+#include "ScreenFlow.h"
 #include "mdlGeneral.h"
 
 #include <QFrame>
@@ -89,11 +88,7 @@ void MapCircle::paintEvent(QPaintEvent*)
 
 frmAnalyze::frmAnalyze() : Form(QStringLiteral("frmAnalyze")) {}
 
-frmAnalyze::~frmAnalyze()
-{
-    if (AnalysisData() == clsPop.get())
-        SetAnalysisData(nullptr);
-}
+frmAnalyze::~frmAnalyze() = default;
 
 void frmAnalyze::Form_Load()
 {
@@ -106,20 +101,19 @@ void frmAnalyze::Form_Load()
 
     // The scenario starts from its initial values on every opening.
     clsPop = std::make_unique<clsPopulation>();
-    SetAnalysisData(clsPop.get());
     clsPop->DefaultValues();
     ResetSeason();
     // Each opening starts a new list of experiments, as it starts from the
     // initial values.
     m_Experiments.clear();
 
-    QString caption = LoadResString(118) + QStringLiteral(" - ") + LoadResString(122 + m_AnalyzeType);
-    if (m_AnalyzeType == 2)
-        caption += QStringLiteral(" ( ") + LoadResString(122 + m_SubType) + QStringLiteral(")");
+    QString caption = LoadResString(118) + QStringLiteral(" - ") + LoadResString(122 + m_Choice.type);
+    if (m_Choice.type == 2)
+        caption += QStringLiteral(" ( ") + LoadResString(122 + m_Choice.subType) + QStringLiteral(")");
     lblCaption->setText(caption);
     SetTitle(caption);
 
-    switch (m_AnalyzeType) {
+    switch (m_Choice.type) {
     case 0:
         ShowCharts(true);
         ShowPopulation();
@@ -131,9 +125,9 @@ void frmAnalyze::Form_Load()
     case 2:
     case 3:
         ShowCharts(false);
-        if (m_AnalyzeType == 3)
+        if (m_Choice.type == 3)
             ShowPrices(true);
-        if (m_SubType != 0)
+        if (m_Choice.subType != 0)
             ShowIncome();
         else
             ShowPopulation();
@@ -224,39 +218,21 @@ void frmAnalyze::BuildControls(FormWindow* w)
 
 void frmAnalyze::Form_Unload()
 {
-    if (AnalysisData() == clsPop.get())
-        SetAnalysisData(nullptr);
     clsPop.reset();
 }
 
 void frmAnalyze::btnBack_Click() { Unload(); }
 
-void frmAnalyze::btnHelp_Click()
-{
-    auto& help = Form::Get<frmHelp>();
-    help.FileName = QStringLiteral("analyze.htm");
-    help.Show(1);
-}
+void frmAnalyze::btnHelp_Click() { Flow().HelpRequested(QStringLiteral("analyze.htm")); }
 
 void frmAnalyze::btnSolve_Click()
 {
-    // The results screen shows a store-category analysis as a population or
-    // income one; g_SubType keeps 2 and still selects the calculation.
-    const std::int16_t saved = g_AnalyzeType;
-    if (saved == 2)
-        g_AnalyzeType = m_SubType;
-    struct Restore {
-        std::int16_t value;
-        ~Restore() { g_AnalyzeType = value; }
-    } restore{saved};
-    auto& results = Form::Get<frmSolve>();
+    if (!clsPop)
+        return;
     try {
-        results.Load();
-        results.Show(1);
+        Flow().ResultsRequested(m_Choice, *clsPop, m_Experiments);
     } catch (const RunTimeError& e) {
         // The analysis stays open and usable; the results can be asked for again.
-        if (results.IsLoaded())
-            results.Unload();
         // The reason follows: a calculation that failed or the screen's own
         // picture, so the wording blames neither.
         ReportMessage(QStringLiteral("Τα αποτελέσματα δεν μπόρεσαν να εμφανιστούν.\n(%1)").arg(e.Message()));
@@ -318,7 +294,7 @@ void frmAnalyze::Redraw()
 
 bool frmAnalyze::IncomeView() const
 {
-    return g_AnalyzeType == 1 || (g_AnalyzeType == 2 && m_SubType != 0);
+    return m_Choice.MapShowsIncome();
 }
 
 // --- the pupil's experiments -------------------------------------------------
@@ -327,16 +303,14 @@ void frmAnalyze::RecordExperiment(const QString& change, double from, double to)
 {
     if (from == to)
         return;
-    const std::optional<DemandModel> model = ModelFor(g_SubType, m_SubType, g_SeasonOption);
+    const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
     if (!model)
         return;
     Experiment e{change, from, to, {}, 0};
     std::array<std::int32_t, 6> before{};
     std::array<std::int32_t, 6> after{};
     try {
-        // A calculation of its own: the shared one's total belongs to the
-        // screens that ran it.
-        clsSolve solve;
+        clsSolve solve(*clsPop);
         e.total = solve.Solve(*model, before, after);
     } catch (const RunTimeError&) {
         // The change was drawn with this same calculation a moment ago; if it

@@ -8,6 +8,7 @@
 // frmAnalyzeMap.cpp (map rendering and legends), frmAnalyzeEdit.cpp (clicks
 // on the map, the input dialogs, the seasonality panel),
 // frmAnalyzeCharts.cpp (the two charts).
+#include "AnalysisChoice.h"
 #include "Experiments.h"
 #include "Form.h"
 #include "MapShape.h"
@@ -69,11 +70,9 @@ public:
 
     // While true, clicks on areas, store hot spots and labels do nothing.
     bool m_FormAction = true;
-    // Parameter under analysis: 0 population, 1 income, 2 store category,
-    // 3 product price, 4 seasonality. Set by the action chooser.
-    std::int16_t m_AnalyzeType = 0;
-    // Store-category analysis: 0 the map shows population, 1 income.
-    std::int16_t m_SubType = 0;
+    // What is analysed: the parameter and, for a store category, the
+    // question's answer. Handed in by the flow before the screen loads.
+    AnalysisChoice m_Choice;
     // The analysis' data-access object; exists while the screen is loaded.
     std::unique_ptr<clsPopulation> clsPop;
 

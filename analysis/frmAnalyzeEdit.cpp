@@ -120,8 +120,8 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
 
 void frmAnalyze::ResetSeason()
 {
-    g_SeasonPerc = 0;
-    g_AreaSeasonPerc.fill(0);
+    clsPop->season.percent = 0;
+    clsPop->season.areaPercent.fill(0);
 }
 
 void frmAnalyze::ShowSeasonPercentage()
@@ -131,7 +131,7 @@ void frmAnalyze::ShowSeasonPercentage()
     // typing in the box is never overwritten while the pupil types.
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    txtPerc->setText(locale.toString(g_SeasonPerc, 'g', 15));
+    txtPerc->setText(locale.toString(clsPop->season.percent, 'g', 15));
 }
 
 void frmAnalyze::btnEpoxway_Click()
@@ -153,8 +153,8 @@ void frmAnalyze::optOptions_Click(int index)
     txtPerc->setEnabled(false);
     lblA1->setEnabled(false);
     cmdInsert->setEnabled(false);
-    const std::int16_t previous = g_SeasonOption;
-    g_SeasonOption = static_cast<std::int16_t>(index);
+    const std::int16_t previous = clsPop->season.option;
+    clsPop->season.option = static_cast<std::int16_t>(index);
     // The set-up's choice of the first way is no experiment of the pupil.
     const auto record = [this, previous, index] {
         if (!m_FormAction)
@@ -172,7 +172,7 @@ void frmAnalyze::optOptions_Click(int index)
     case 1:
         if (Guarded([this] { ShowPopulation(); RefreshMarkers(); },
                     [this, previous] {
-                        g_SeasonOption = previous;
+                        clsPop->season.option = previous;
                         if (previous >= 0 && previous < 3)
                             optOptions[static_cast<std::size_t>(previous)]->setChecked(true);
                         ShowPopulation();
@@ -205,15 +205,15 @@ void frmAnalyze::cmdInsert_Click()
         txtPerc->selectAll();
         return;
     }
-    const double previous = g_SeasonPerc;
-    g_SeasonPerc = *value;
+    const double previous = clsPop->season.percent;
+    clsPop->season.percent = *value;
     picEpoxikotita->hide();
     if (Guarded([this] { ShowPopulation(); RefreshMarkers(); },
                 [this, previous] {
-                    g_SeasonPerc = previous;
+                    clsPop->season.percent = previous;
                     ShowPopulation();
                 }))
-        RecordExperiment(QStringLiteral("Εποχικότητα (%)"), previous, g_SeasonPerc);
+        RecordExperiment(QStringLiteral("Εποχικότητα (%)"), previous, clsPop->season.percent);
 }
 
 // --- presses on the map -------------------------------------------------------
@@ -327,7 +327,7 @@ void frmAnalyze::EditNeighbourhood(int n)
     double from = 0.0;
     double to = 0.0;
     try {
-        switch (g_AnalyzeType) {
+        switch (m_Choice.type) {
         case 0: {
             std::int32_t initial = 0;
             std::int32_t current = 0;
@@ -365,21 +365,21 @@ void frmAnalyze::EditNeighbourhood(int n)
             break;
         }
         case 4: {
-            if (g_SeasonOption != 2)
+            if (clsPop->season.option != 2)
                 return;
             const auto j = static_cast<std::size_t>(n - 1);
-            if (j >= g_AreaSeasonPerc.size())
+            if (j >= clsPop->season.areaPercent.size())
                 return;
             auto& d = Form::Get<frmGetPlithismoPerc>();
             d.m_Area = n;
-            d.Population = g_AreaSeasonPerc[j];
+            d.Population = clsPop->season.areaPercent[j];
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
-            const double previous = g_AreaSeasonPerc[j];
+            const double previous = clsPop->season.areaPercent[j];
             const double value = d.Population;
-            apply = [this, j, value] { g_AreaSeasonPerc[j] = value; ShowPopulation(); };
-            undo = [j, previous] { g_AreaSeasonPerc[j] = previous; };
+            apply = [this, j, value] { clsPop->season.areaPercent[j] = value; ShowPopulation(); };
+            undo = [this, j, previous] { clsPop->season.areaPercent[j] = previous; };
             change = QStringLiteral("Εποχικότητα Γ%1 (%)").arg(n);
             from = previous;
             to = value;
@@ -409,7 +409,7 @@ void frmAnalyze::EditStore(int s)
     double from = 0.0;
     double to = 0.0;
     try {
-        switch (g_AnalyzeType) {
+        switch (m_Choice.type) {
         case 2: {
             std::int32_t current = 0;
             std::int32_t initial = 0;
@@ -417,6 +417,7 @@ void frmAnalyze::EditStore(int s)
             auto& d = Form::Get<frmSuperCat>();
             d.SuperCat = current - 1;
             d.m_Area = s;
+            d.m_Data = clsPop.get();
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;

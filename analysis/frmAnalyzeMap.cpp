@@ -306,7 +306,7 @@ void frmAnalyze::ShowIncome() { ShowNeighbourhoods(true); }
 void frmAnalyze::ShowNeighbourhoods(bool income)
 {
     SetupCharts(income);
-    const bool seasonal = !income && g_AnalyzeType == 4;
+    const bool seasonal = !income && m_Choice.type == 4;
 
     // The income total, for the change in proportion to income.
     double incomeTotal = 0;
@@ -330,9 +330,9 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
 
         if (seasonal) {
             double value = final;
-            switch (g_SeasonOption) {
+            switch (clsPop->season.option) {
             case 0:
-                value = final + final * g_SeasonPerc / 100.0;
+                value = final + final * clsPop->season.percent / 100.0;
                 break;
             case 1:
                 // With no income at all there is nothing to be proportional
@@ -340,7 +340,7 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
                 value = incomeTotal == 0 ? initial : initial + initial * incomes[j] / incomeTotal;
                 break;
             case 2:
-                value = final + final * g_AreaSeasonPerc[j] / 100.0;
+                value = final + final * clsPop->season.areaPercent[j] / 100.0;
                 break;
             default:
                 break;
@@ -386,7 +386,7 @@ void frmAnalyze::PlaceStores()
         imgHotSuper[i]->move(corner);
         lblSP[i]->move(corner.x() - lblSP[i]->width(), corner.y() - lblSP[i]->height());
         lblPrice[i]->move(corner);
-        if (g_AnalyzeType == 3) {
+        if (m_Choice.type == 3) {
             std::int32_t price1 = 0;
             std::int32_t price2 = 0;
             clsPop->ReadPrice(s, price1, price2);
@@ -405,15 +405,10 @@ void frmAnalyze::ColorCircles()
 {
     std::array<std::int32_t, 6> before{};
     std::array<std::int32_t, 6> after{};
-    std::int32_t total = 0;
-    switch (g_SubType) {
-    case 0: total = g_Solve->Population(before, after); break;
-    case 1: total = g_Solve->Income(before, after); break;
-    case 2: total = g_Solve->SuperCat(before, after, m_SubType); break;
-    case 3: total = g_Solve->ItemPrice(before, after); break;
-    case 4: total = g_Solve->Epoxikotita(before, after, g_SeasonOption); break;
-    default: return;
-    }
+    const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
+    if (!model)
+        return;
+    const std::int32_t total = clsSolve(*clsPop).Solve(*model, before, after);
     // A store serving fewer than nobody shows share 0 and the others their
     // share of what is really served; nothing served gives 0 everywhere.
     const std::array<std::int32_t, 5> shares = ServedShares(after, total);
@@ -423,7 +418,7 @@ void frmAnalyze::ColorCircles()
         std::int32_t g = 0;
         std::int32_t b = 0;
         spRadius[i]->SetFillColor(g_GetColor->GetCircleColor(share, r, g, b));
-        const QString unit = g_SubType == 1 ? QStringLiteral("εισόδημα") : QStringLiteral("καταναλωτές");
+        const QString unit = m_Choice.type == 1 ? QStringLiteral("εισόδημα") : QStringLiteral("καταναλωτές");
         QString name = QStringLiteral("Πολυκατάστημα %1%2: %3 %4 πριν, %5 μετά, %6%")
                            .arg(LoadResString(130))
                            .arg(i + 1)
@@ -431,7 +426,7 @@ void frmAnalyze::ColorCircles()
                            .arg(GroupedNumber(before[i]))
                            .arg(GroupedNumber(after[i]))
                            .arg(share);
-        if (g_AnalyzeType == 3 && lblPrice[i])
+        if (m_Choice.type == 3 && lblPrice[i])
             name += QStringLiteral(", τιμή ") + lblPrice[i]->text();
         imgHotSuper[i]->setAccessibleName(name);
         spRadius[i]->setAccessibleName(name);

@@ -3,7 +3,6 @@
 #include "Strings.h"
 #include "RunTimeError.h"
 #include "clsPopulation.h"
-#include "frmAnalyze.h"
 
 #include <QComboBox>
 
@@ -50,11 +49,11 @@ bool frmSuperCat::TakeValue()
 
 void frmSuperCat::ShowInitialValue()
 {
-    // Read through the analysis screen's data-access object; a failed read
+    // Read through the opener's scenario; a failed read
     // leaves no selection, a category outside 1 to 3 leaves the list as it is.
     std::int32_t initial = 0;
     try {
-        clsPopulation* data = Form::Get<frmAnalyze>().clsPop.get();
+        clsPopulation* data = m_Data;
         if (!data) {
             cboSuperCat->setCurrentIndex(-1);
             return;

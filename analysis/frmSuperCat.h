@@ -4,16 +4,19 @@
 #include <QLabel>
 
 class QComboBox;
+class clsPopulation;
 
 // A store's new category. SuperCat comes in as the list position of the
 // current category (category minus 1) and goes back on OK as the category
 // number 1 to 3. Αρχική Τιμή selects the store's initial category, read
-// through the analysis screen's data-access object.
+// through m_Data, the scenario its opener works on.
 class frmSuperCat : public InputDialog {
 public:
     frmSuperCat();
 
     std::int32_t SuperCat = 0;
+    // The scenario the opener works on; handed in before the dialog shows.
+    clsPopulation* m_Data = nullptr;
     QPointer<QComboBox> cboSuperCat;
     // The header of this dialog is named lblCaption.
     QLabel* lblCaption() const { return lblHeader; }

@@ -2,6 +2,7 @@
 #include "DisplayScale.h"
 #include "Form.h"
 #include "Platform.h"
+#include "ProgramFlow.h"
 #include "RunTimeError.h"
 #include "StartOptions.h"
 #include "OneProgram.h"

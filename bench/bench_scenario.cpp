@@ -17,13 +17,14 @@
 #include <memory>
 
 namespace {
-// The program's state as the analysis screen sees it: g_GetColor, g_Solve
-// and the screen's clsPopulation, on a private copy of the database.
+// The program's state as the analysis screen sees it: g_GetColor and the
+// screen's clsPopulation with its calculation, on a private copy of the
+// database.
 struct Scenario {
     QTemporaryDir dir;
     std::unique_ptr<clsGetColor> colours;
-    clsSolve solve;
     std::unique_ptr<clsPopulation> pop;
+    std::unique_ptr<clsSolve> calc;
 
     Scenario()
     {
@@ -34,16 +35,14 @@ struct Scenario {
         g_AppPath = dir.path() + QLatin1Char('/');
         colours = std::make_unique<clsGetColor>();
         g_GetColor = colours.get();
-        g_Solve = &solve;
         pop = std::make_unique<clsPopulation>();
-        SetAnalysisData(pop.get());
+        calc = std::make_unique<clsSolve>(*pop);
         pop->DefaultValues();
     }
     ~Scenario()
     {
-        SetAnalysisData(nullptr);
+        calc.reset();
         pop.reset();
-        g_Solve = nullptr;
         g_GetColor = nullptr;
         colours.reset();
         ResetSharedDataEnv();
@@ -62,7 +61,7 @@ void BM_Population(benchmark::State& state)
 {
     Results b{}, a{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(Town().solve.Population(b, a));
+        benchmark::DoNotOptimize(Town().calc->Population(b, a));
 }
 BENCHMARK(BM_Population)->Unit(benchmark::kMicrosecond);
 
@@ -70,7 +69,7 @@ void BM_Income(benchmark::State& state)
 {
     Results b{}, a{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(Town().solve.Income(b, a));
+        benchmark::DoNotOptimize(Town().calc->Income(b, a));
 }
 BENCHMARK(BM_Income)->Unit(benchmark::kMicrosecond);
 
@@ -78,7 +77,7 @@ void BM_SuperCat(benchmark::State& state)
 {
     Results b{}, a{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(Town().solve.SuperCat(b, a, 0));
+        benchmark::DoNotOptimize(Town().calc->SuperCat(b, a, 0));
 }
 BENCHMARK(BM_SuperCat)->Unit(benchmark::kMicrosecond);
 
@@ -86,18 +85,18 @@ void BM_ItemPrice(benchmark::State& state)
 {
     Results b{}, a{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(Town().solve.ItemPrice(b, a));
+        benchmark::DoNotOptimize(Town().calc->ItemPrice(b, a));
 }
 BENCHMARK(BM_ItemPrice)->Unit(benchmark::kMicrosecond);
 
 void BM_Epoxikotita(benchmark::State& state)
 {
     Results b{}, a{};
-    g_SeasonPerc = 10;
-    g_AreaSeasonPerc = {5, 10, 15, 20, 25, 30, 35};
+    Town().pop->season.percent = 10;
+    Town().pop->season.areaPercent = {5, 10, 15, 20, 25, 30, 35};
     const auto style = static_cast<std::int16_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(Town().solve.Epoxikotita(b, a, style));
+        benchmark::DoNotOptimize(Town().calc->Epoxikotita(b, a, style));
 }
 BENCHMARK(BM_Epoxikotita)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -123,7 +122,7 @@ void BM_RecalculateCircles(benchmark::State& state)
     for (auto _ : state) {
         for (std::int32_t s = 1; s <= 5; ++s)
             Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s);
-        const std::int32_t total = Town().solve.Population(b, a);
+        const std::int32_t total = Town().calc->Population(b, a);
         for (std::size_t i = 0; i < 5; ++i) {
             std::int32_t R = 0, G = 0, B = 0;
             const std::int32_t share = total == 0 ? 0 : static_cast<std::int32_t>(a[i] * 100.0 / total + 0.5);

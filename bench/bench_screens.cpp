@@ -7,6 +7,7 @@
 // edit flushed. Each benchmark also reports how many paint events landed
 // per iteration, so a region that paints nothing shows.
 #include "Button.h"
+#include "NoDisplay.h"
 #include "DisplayMode.h"
 #include "Form.h"
 #include "clsPopulation.h"
@@ -18,6 +19,7 @@
 #include "frmPrevPososta.h"
 #include "frmSolve.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 #include "Connection.h"
 
@@ -35,11 +37,6 @@
 #include <memory>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 // Counts paint events anywhere in the program.
 // With TELVOR2_PAINT_LOG set, also names every painted widget on stderr,
 // to find what an edit repaints.
@@ -96,8 +93,7 @@ frmAnalyze& OpenAnalysis(std::int16_t type)
     auto& a = Form::Get<frmAnalyze>();
     g_AnalyzeType = type;
     g_SubType = type;
-    a.m_SubType = 0;
-    a.m_AnalyzeType = type;
+    a.m_Choice = {type, 0};
     a.Load();
     a.Show(0);
     return a;

@@ -4,15 +4,11 @@ QString g_AppPath;
 bool g_ResChanged = false;
 std::array<QImage, 5> g_BarPictures;
 clsGetColor* g_GetColor = nullptr;
-clsSolve* g_Solve = nullptr;
 std::array<QString, 8> g_MapFiles;
 std::array<std::int32_t, 4> g_Levels{};
 std::int16_t g_MapLayers = 0;
 std::int16_t g_AnalyzeType = 0;
 std::int16_t g_SubType = 0;
-std::int16_t g_SeasonOption = 0;
-double g_SeasonPerc = 0;
-std::array<double, 7> g_AreaSeasonPerc{};
 
 void ResetGeneralState()
 {
@@ -24,7 +20,4 @@ void ResetGeneralState()
     g_MapLayers = 0;
     g_AnalyzeType = 0;
     g_SubType = 0;
-    g_SeasonOption = 0;
-    g_SeasonPerc = 0;
-    g_AreaSeasonPerc = {};
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 class clsGetColor;
-class clsSolve;
 
 // Program folder, ending in exactly one separator.
 extern QString g_AppPath;
@@ -16,9 +15,8 @@ extern QString g_AppPath;
 extern bool g_ResChanged;
 // Pressed-state pictures of the five toolbar buttons, Image\0.bmp .. 4.bmp.
 extern std::array<QImage, 5> g_BarPictures;
-// The two calculation objects, created once by Main and kept to the end.
+// The colour lookups, created once by Main and kept to the end.
 extern clsGetColor* g_GetColor;
-extern clsSolve* g_Solve;
 // Town-map file names by layer bits, indices 1 to 7 (index 0 unused).
 extern std::array<QString, 8> g_MapFiles;
 // Consumers up to which a store of category 1, 2, 3 can serve; index 0 unused.
@@ -29,10 +27,6 @@ extern std::int16_t g_MapLayers;
 // 3 product price, 4 seasonality.
 extern std::int16_t g_AnalyzeType;
 extern std::int16_t g_SubType;
-// Seasonality: 0 uniform, 1 in proportion to income, 2 per neighbourhood.
-extern std::int16_t g_SeasonOption;
-extern double g_SeasonPerc;
-extern std::array<double, 7> g_AreaSeasonPerc;
 
 // Puts every shared variable back to its value before start-up (tests).
 void ResetGeneralState();

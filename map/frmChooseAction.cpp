@@ -2,7 +2,8 @@
 #include "Button.h"
 #include "Skin.h"
 #include "Strings.h"
-#include "frmAnalyze.h"
+#include "AnalysisChoice.h"
+#include "ScreenFlow.h"
 #include "frmMap.h"
 #include "frmQuestion1.h"
 #include "mdlForms.h"
@@ -56,26 +57,21 @@ void frmChooseAction::Form_KeyPress(int keyAscii)
 void frmChooseAction::btnEpiloges_Click(int index)
 {
     const auto i = static_cast<std::int16_t>(index);
+    // The program's record of the choice; the analysis is handed its own.
     g_AnalyzeType = i;
     g_SubType = i;
     // The handler runs on after the chooser has gone.
     Unload();
 
-    auto& analyze = Form::Get<frmAnalyze>();
+    AnalysisChoice choice{i, 0};
     if (i == 2) {
         auto& question = Form::Get<frmQuestion1>();
         question.Show(1);
-        analyze.m_SubType = question.m_Answer;
-    } else {
-        analyze.m_SubType = 0;
+        choice.subType = question.m_Answer;
     }
-    analyze.m_AnalyzeType = i;
     try {
-        analyze.Load();
-        analyze.Show(1);
+        Flow().AnalysisChosen(choice);
     } catch (const RunTimeError& e) {
-        if (analyze.IsLoaded())
-            analyze.Unload();
         // The reason follows: a picture of the screen as often as the
         // scenario's data.
         const QString text = QStringLiteral("Η ανάλυση δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message());

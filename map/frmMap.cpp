@@ -6,8 +6,7 @@
 #include "ProgramScreen.h"
 #include "Skin.h"
 #include "Strings.h"
-#include "frmHelp.h"
-#include "frmMain.h"
+#include "ScreenFlow.h"
 #include "frmChooseAction.h"
 #include "frmMapType.h"
 #include "mdlGeneral.h"
@@ -172,13 +171,11 @@ void frmMap::btnAnalyse_Click()
 
 void frmMap::btnBack_Click()
 {
-    Form::Get<frmMain>().Show(0);
+    Flow().HomeRequested();
     Unload();
 }
 
 void frmMap::btnHelp_Click()
 {
-    auto& help = Form::Get<frmHelp>();
-    help.FileName = QStringLiteral("map.htm");
-    help.Show(1);
+    Flow().HelpRequested(QStringLiteral("map.htm"));
 }

@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "Chart.h"
 #include "ExplainParts.h"
+#include "ScenarioErrors.h"
 #include "Skin.h"
 #include "Strings.h"
 
@@ -62,9 +63,12 @@ void frmBreakdown::Form_Load()
 
     explain::CentreOnOwner(w);
 
-    // The terms come from the calculation that fills the results table.
-    clsSolve solve;
-    m_terms = solve.Breakdown(m_Model);
+    // The terms come from the calculation that fills the results table, on
+    // the scenario the analysis works on.
+    if (!m_Data)
+        throw RunTimeError(ScenarioErr::ObjectNotSet,
+                           QStringLiteral("Η ανάλυση ανά γειτονιά χρειάζεται τα στοιχεία της ανάλυσης."));
+    m_terms = clsSolve(*m_Data).Breakdown(m_Model);
 
     const int first = m_Store >= 1 && m_Store <= 5 ? m_Store : 1;
     ShowStore(first);

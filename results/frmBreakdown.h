@@ -28,6 +28,8 @@ public:
     // line repeats.
     int m_Store = 1;
     DemandModel m_Model = DemandModel::Population;
+    // The scenario the analysis works on; handed in before loading.
+    IAnalysisData* m_Data = nullptr;
     std::array<std::int32_t, 6> m_Initial{};
     std::array<std::int32_t, 6> m_Final{};
 

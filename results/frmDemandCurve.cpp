@@ -60,7 +60,7 @@ void frmDemandCurve::ShowStore(int s)
 {
     if (s < 1 || s > 5 || !IsLoaded())
         return;
-    IAnalysisData* data = AnalysisData();
+    IAnalysisData* data = m_Data;
     if (!data)
         throw RunTimeError(ScenarioErr::ObjectNotSet,
                            QStringLiteral("Η καμπύλη ζήτησης χρειάζεται τα στοιχεία της ανάλυσης."));
@@ -82,7 +82,7 @@ void frmDemandCurve::ShowStore(int s)
     to = std::max(to, from);
     const auto step = static_cast<std::int32_t>(std::max<std::int64_t>(1, (to - from) / kSteps));
 
-    clsSolve solve;
+    clsSolve solve(*data);
     m_curve = solve.PriceCurve(s, static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), step);
     m_initial = solve.PriceCurve(s, std::max(1, initial), std::max(1, initial), 1).front();
     m_current = solve.PriceCurve(s, std::max(1, current), std::max(1, current), 1).front();

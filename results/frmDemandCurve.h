@@ -13,6 +13,7 @@
 
 class Button;
 class CurveChart;
+class IAnalysisData;
 class QLabel;
 class QPushButton;
 
@@ -20,8 +21,10 @@ class frmDemandCurve : public Form {
 public:
     frmDemandCurve() : Form(QStringLiteral("frmDemandCurve")) {}
 
-    // Set before loading: the store shown first.
+    // Set before loading: the store shown first, and the scenario the
+    // analysis works on.
     int m_Store = 1;
+    IAnalysisData* m_Data = nullptr;
 
     QPointer<QLabel> lblCaption;
     QPointer<Button> btnClose;

@@ -3,19 +3,18 @@
 #include "Button.h"
 #include "Chart.h"
 #include "ResultsWorkbook.h"
+#include "AnalysisData.h"
 #include "RunTimeError.h"
 #include "ProgramScreen.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "clsSolve.h"
 #include "dataEnv.h"
-#include "frmAnalyze.h"
 #include "frmBreakdown.h"
 #include "frmDemandCurve.h"
 #include "frmExperiments.h"
 #include "frmGraph.h"
 #include "frmPrevPososta.h"
-#include "frmQuestion1.h"
 #include "mdlGeneral.h"
 
 #include <QApplication>
@@ -211,7 +210,7 @@ void frmSolve::Form_Load()
     BuildWorkControls(w);
     CentreOnOwner(w);
 
-    if (g_AnalyzeType == 3) {
+    if (m_Choice.ShownAs() == 3) {
         cmdGraph[0]->show();
         cmdGraph[1]->show();
     }
@@ -230,7 +229,7 @@ void frmSolve::Form_Load()
 
 void frmSolve::Calculate()
 {
-    const bool income = g_AnalyzeType == 1;
+    const bool income = m_Choice.ShownAs() == 1;
     for (Chart* chart : MSChart1) {
         chart->setBackdropFillStyle(ChartStyle::FillBrush);
         chart->setBackdropBrushStyle(ChartStyle::BrushSolid);
@@ -275,17 +274,11 @@ void frmSolve::Calculate()
 
     m_Initial.fill(0);
     m_Final.fill(0);
-    if (!g_Solve)
+    if (!m_Data)
         throw RunTimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει ξεκινήσει."));
-    switch (g_SubType) {
-    case 0: g_Solve->Population(m_Initial, m_Final); break;
-    case 1: g_Solve->Income(m_Initial, m_Final); break;
-    case 2: g_Solve->SuperCat(m_Initial, m_Final, Form::Get<frmQuestion1>().m_Answer); break;
-    case 3: g_Solve->ItemPrice(m_Initial, m_Final); break;
-    case 4: g_Solve->Epoxikotita(m_Initial, m_Final, g_SeasonOption); break;
-    default: break;
-    }
+                           QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
+    if (const std::optional<DemandModel> model = m_Choice.Model(m_Data ? m_Data->season.option : 0))
+        clsSolve(*m_Data).Solve(*model, m_Initial, m_Final);
 
     QString lines[4];
     for (int s = 1; s <= 5; ++s) {
@@ -305,7 +298,7 @@ void frmSolve::Calculate()
         for (int c = 0; c < 4; ++c)
             lines[c] += cells[c] + QLatin1Char('\n');
 
-        if (g_AnalyzeType == 0) {
+        if (m_Choice.ShownAs() == 0) {
             const std::int32_t c = m_Categ[s - 1];
             if (c >= 1 && c <= 3 && F > g_Levels[c]) {
                 lblCol[s - 1]->setText(QString::number(g_Levels[c]));
@@ -339,7 +332,7 @@ void frmSolve::BuildExplainControls(FormWindow* w)
     cmdBreakdown->setToolTip(QStringLiteral("Από ποιες γειτονιές προέρχονται οι αριθμοί του πολυκαταστήματος "
                                             "(ή επιλέξτε μια γραμμή του πίνακα)"));
     QObject::connect(cmdBreakdown, &QPushButton::clicked, w, GuardedSlot([this] { ShowBreakdown(m_chosen); }));
-    const std::size_t tried = Form::Get<frmAnalyze>().Experiments().size();
+    const std::size_t tried = Experiments().size();
     cmdExperiments = NewCommand(w, QStringLiteral("Οι αλλαγές μου (%1)").arg(tried), {262, 262, 140, 23});
     cmdExperiments->setToolTip(QStringLiteral("Οι αλλαγές που κάνατε σε αυτή την ανάλυση, με τα αποτελέσματα "
                                               "μετά από καθεμία"));
@@ -347,7 +340,13 @@ void frmSolve::BuildExplainControls(FormWindow* w)
     cmdCurve = NewCommand(w, QStringLiteral("Καμπύλη ζήτησης"), {414, 262, 130, 23});
     cmdCurve->setToolTip(QStringLiteral("Πόσους καταναλωτές εξυπηρετεί το πολυκατάστημα καθώς αλλάζει η τιμή του"));
     QObject::connect(cmdCurve, &QPushButton::clicked, w, GuardedSlot([this] { cmdCurve_Click(); }));
-    cmdCurve->setVisible(g_AnalyzeType == 3);
+    cmdCurve->setVisible(m_Choice.ShownAs() == 3);
+}
+
+const ExperimentList& frmSolve::Experiments() const
+{
+    static const ExperimentList none;
+    return m_Experiments ? *m_Experiments : none;
 }
 
 void frmSolve::OpenExplaining(Form& window, const QString& failure)
@@ -366,8 +365,7 @@ void frmSolve::ShowBreakdown(int store)
     if (store < 1 || store > 5)
         return;
     m_chosen = store;
-    const std::optional<DemandModel> model =
-        ModelFor(g_SubType, Form::Get<frmQuestion1>().m_Answer, g_SeasonOption);
+    const std::optional<DemandModel> model = m_Choice.Model(m_Data ? m_Data->season.option : 0);
     if (!m_computed || !model) {
         MsgBox(Window(), QMessageBox::Warning,
                QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχει ανάλυση "
@@ -377,6 +375,7 @@ void frmSolve::ShowBreakdown(int store)
     auto& breakdown = Form::Get<frmBreakdown>();
     breakdown.m_Store = store;
     breakdown.m_Model = *model;
+    breakdown.m_Data = m_Data;
     breakdown.m_Initial = m_Initial;
     breakdown.m_Final = m_Final;
     OpenExplaining(breakdown, QStringLiteral("Δεν ήταν δυνατή η ανάλυση ανά γειτονιά."));
@@ -387,8 +386,8 @@ void frmSolve::ShowBreakdown(int store)
 void frmSolve::cmdExperiments_Click()
 {
     auto& list = Form::Get<frmExperiments>();
-    list.m_List = Form::Get<frmAnalyze>().Experiments();
-    list.m_Income = g_AnalyzeType == 1;
+    list.m_List = Experiments();
+    list.m_Income = m_Choice.ShownAs() == 1;
     OpenExplaining(list, QStringLiteral("Δεν ήταν δυνατή η εμφάνιση των αλλαγών σας."));
 }
 
@@ -396,6 +395,7 @@ void frmSolve::cmdCurve_Click()
 {
     auto& curve = Form::Get<frmDemandCurve>();
     curve.m_Store = m_chosen;
+    curve.m_Data = m_Data;
     OpenExplaining(curve, QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός της καμπύλης ζήτησης."));
     if (IsLoaded())
         m_chosen = curve.Store();
@@ -440,7 +440,7 @@ void frmSolve::ExportToExcel()
         return;
     }
     const std::optional<SavedWorkbook> saved =
-        SaveResultsWorkbook(m_Initial, m_Final, Form::Get<frmAnalyze>().Experiments());
+        SaveResultsWorkbook(m_Initial, m_Final, Experiments());
     if (!saved) {
         MsgBox(LoadedWindow(), QMessageBox::Warning, LoadResString(134));
         return;

@@ -4,6 +4,8 @@
 // charts and, when consumers are counted, a red level mark beside every
 // store that serves more than the level of its category. Everything is
 // computed while the screen loads, so each opening shows fresh figures.
+#include "AnalysisChoice.h"
+#include "Experiments.h"
 #include "Form.h"
 #include "WorkRecord.h"
 
@@ -15,6 +17,7 @@
 #include <optional>
 
 class Button;
+class IAnalysisData;
 class Chart;
 class QLabel;
 class QPushButton;
@@ -22,6 +25,12 @@ class QPushButton;
 class frmSolve : public Form {
 public:
     frmSolve() : Form(QStringLiteral("frmSolve")) {}
+
+    // Handed in by the flow before the screen loads: what is analysed, the
+    // scenario the analysis works on, and the changes tried on it so far.
+    AnalysisChoice m_Choice;
+    IAnalysisData* m_Data = nullptr;
+    const ExperimentList* m_Experiments = nullptr;
 
     QPointer<QLabel> lblCaption;
     QPointer<Button> btnClose;
@@ -93,6 +102,7 @@ private:
     // Runs a window opened from the results screen; a failure to fill it is
     // told to the pupil and the results screen stays as it was.
     void OpenExplaining(Form& window, const QString& failure);
+    const ExperimentList& Experiments() const;
 
     std::array<std::int32_t, 6> m_Initial{};
     std::array<std::int32_t, 6> m_Final{};

@@ -8,9 +8,8 @@
 #include "RunTimeError.h"
 #include "Skin.h"
 #include "clsSolve.h"
-#include "frmAnalyze.h"
+#include "AnalysisData.h"
 #include "frmMyWork.h"
-#include "frmQuestion1.h"
 #include "frmWorksheet.h"
 #include "mdlGeneral.h"
 
@@ -34,12 +33,13 @@ void frmSolve::BuildWorkControls(FormWindow* w)
 void frmSolve::KeepWork()
 {
     WorkRecord r;
-    r.analysis = std::clamp<int>(g_SubType, 0, 4);
-    r.answer = r.analysis == 2 ? std::clamp<int>(Form::Get<frmQuestion1>().m_Answer, 0, 1) : 0;
-    r.seasonOption = std::clamp<int>(g_SeasonOption, 0, 2);
+    const int seasonOption = m_Data ? m_Data->season.option : 0;
+    r.analysis = std::clamp<int>(m_Choice.type, 0, 4);
+    r.answer = r.analysis == 2 ? std::clamp<int>(m_Choice.subType, 0, 1) : 0;
+    r.seasonOption = std::clamp<int>(seasonOption, 0, 2);
     r.login = LoginName();
     r.saved = QDateTime::currentDateTime();
-    r.changes = Form::Get<frmAnalyze>().Experiments();
+    r.changes = Experiments();
     for (std::size_t i = 0; i < 5; ++i) {
         r.initial[i] = m_Initial[i];
         r.final[i] = m_Final[i];
@@ -53,11 +53,14 @@ void frmSolve::KeepWork()
     r.pupil = before && !before->pupil.isEmpty() ? before->pupil : DesktopUserName();
 
     m_workError.clear();
-    const std::optional<DemandModel> model = ModelFor(g_SubType, Form::Get<frmQuestion1>().m_Answer, g_SeasonOption);
+    const std::optional<DemandModel> model = m_Choice.Model(seasonOption);
     try {
         if (!model)
             throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Άγνωστη ανάλυση."));
-        clsSolve solve;
+        if (!m_Data)
+            throw RunTimeError(ErrNo::InvalidProcedureCall,
+                               QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
+        clsSolve solve(*m_Data);
         const DemandBreakdown terms = solve.Breakdown(*model);
         for (std::size_t s = 0; s < 5; ++s)
             for (std::size_t n = 0; n < 7; ++n)

@@ -1,10 +1,19 @@
 #pragma once
 // The scenario data as the demand calculation reads it: the data-access
-// object of the analysis screen (its member clsPop). The analysis screen
-// registers its object with SetAnalysisData when it creates it and clears it
-// when it releases it; the calculation reads through AnalysisData(), so it can
-// run, and be tested, without any window.
+// object the analysis screen works on (its member clsPop), handed to each
+// calculation (clsSolve) it runs, so the calculation can run, and be
+// tested, without any window and without a shared variable.
+#include <array>
 #include <cstdint>
+
+// The seasonal change the pupil set in a seasonality analysis: the way
+// (0 uniform, 1 in proportion to income, 2 per neighbourhood), the uniform
+// percentage, and each neighbourhood's own percentage (Γ1 at index 0).
+struct Seasonality {
+    std::int16_t option = 0;
+    double percent = 0.0;
+    std::array<double, 7> areaPercent{};
+};
 
 class IAnalysisData {
 public:
@@ -20,8 +29,7 @@ public:
     // (they report a missing row as done, with zeros). The calculation
     // refuses to count a neighbourhood or store that is not in the file.
     virtual bool LastReadFound() const = 0;
-};
 
-// The analysis screen's data-access object, or nullptr while none exists.
-IAnalysisData* AnalysisData();
-void SetAnalysisData(IAnalysisData* data);
+    // The seasonal change under analysis; none unless the analysis sets it.
+    Seasonality season;
+};

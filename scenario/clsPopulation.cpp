@@ -91,8 +91,6 @@ clsPopulation::clsPopulation()
 
 clsPopulation::~clsPopulation()
 {
-    if (AnalysisData() == this)
-        SetAnalysisData(nullptr);
     if (SharedSpCoord().IsOpen())
         SharedSpCoord().Close();
     if (m_rsNeighborhood && m_rsNeighborhood->IsOpen())
@@ -244,7 +242,7 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
     // Its colour: the store's share of all consumers served, in percent.
     std::array<std::int32_t, 6> before{};
     std::array<std::int32_t, 6> after{};
-    const std::int32_t total = Required(g_Solve, "Ο υπολογισμός της ζήτησης").Population(before, after);
+    const std::int32_t total = clsSolve(*this).Population(before, after);
     const auto index = static_cast<std::size_t>(m_sp - 1);
     if (m_sp < 1 || index >= after.size())
         throw RunTimeError(ErrNo::SubscriptOutOfRange, QStringLiteral("Δεν υπάρχει πολυκατάστημα Π%1.").arg(m_sp));

@@ -4,8 +4,7 @@
 // category and price of a store, a store's service percentages, the place
 // and size of its service circle, and the reset of every current value to
 // its initial value. The analysis screen creates one object when it opens
-// (its member clsPop) and registers it with SetAnalysisData for the demand
-// calculation.
+// (its member clsPop) and hands it to the demand calculation (clsSolve).
 //
 // Status codes: -2 the table or query has no rows, -1 done, 0 the row was
 // not found. Empty fields and database failures raise RunTimeError with a

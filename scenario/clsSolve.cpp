@@ -12,16 +12,6 @@
 #include <limits>
 
 namespace {
-IAnalysisData& Data()
-{
-    IAnalysisData* data = AnalysisData();
-    if (!data)
-        throw RunTimeError(ScenarioErr::ObjectNotSet,
-                           QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης: "
-                                          "η οθόνη της ανάλυσης δεν είναι ανοιχτή."));
-    return *data;
-}
-
 // The pupil reads these in the screens' messages, so they name a
 // neighbourhood or a store the way the map does (Γ3, Π5).
 RunTimeError MissingNeighbourhood(std::int32_t n)
@@ -145,7 +135,7 @@ void clsSolve::ReadValues(IAnalysisData& data, bool income, std::int32_t area)
         throw MissingNeighbourhood(area);
 }
 
-DemandBreakdown clsSolve::Breakdown(DemandModel model) { return Breakdown(model, Data()); }
+DemandBreakdown clsSolve::Breakdown(DemandModel model) { return Breakdown(model, m_data); }
 
 DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
 {
@@ -237,7 +227,7 @@ DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
                 break;
             case Model::Season0:
                 if (p0 != 0.0)
-                    term.after = ((g_SeasonPerc / 100.0) * v1 + v1) * p;
+                    term.after = ((data.season.percent / 100.0) * v1 + v1) * p;
                 break;
             case Model::Season1:
                 if (p0 != 0.0)
@@ -245,7 +235,7 @@ DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
                 break;
             case Model::Season2:
                 if (p0 != 0.0)
-                    term.after = ((g_AreaSeasonPerc[i] / 100.0) * v1 + v1) * p;
+                    term.after = ((data.season.areaPercent[i] / 100.0) * v1 + v1) * p;
                 break;
             }
             if (term.served) {
@@ -279,7 +269,7 @@ namespace {
 // asked for: the price model then gives what that store serves at it.
 class PriceOverride : public IAnalysisData {
 public:
-    PriceOverride(IAnalysisData& data, std::int32_t store) : m_data(data), m_store(store) {}
+    PriceOverride(IAnalysisData& data, std::int32_t store) : m_data(data), m_store(store) { season = data.season; }
     std::int32_t price = 0;
 
     std::int16_t ReadPopulation(std::int32_t n, std::int32_t& a, std::int32_t& b) override
@@ -317,7 +307,7 @@ std::vector<CurvePoint> clsSolve::PriceCurve(std::int32_t store, std::int32_t fr
                            QStringLiteral("Η καμπύλη ζήτησης χρειάζεται θετικό βήμα και αρχή όχι μετά το τέλος."));
     if (store < 1 || store > 5)
         throw MissingStore(store);
-    PriceOverride data(Data(), store);
+    PriceOverride data(m_data, store);
     std::vector<CurvePoint> points;
     for (std::int64_t p = from; p <= to; p += step) {
         data.price = static_cast<std::int32_t>(p);

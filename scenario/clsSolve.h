@@ -1,8 +1,8 @@
 #pragma once
 // The demand calculation: for each of the five stores, what it serves before
 // and after the pupil's change (consumers, or income), weighted by the share
-// of each neighbourhood the store serves. It reads the scenario through the
-// analysis screen's data-access object (AnalysisData()).
+// of each neighbourhood the store serves. It is handed the scenario it reads
+// (the analysis screen's data-access object, or a test's own data).
 //
 // Every calculation fills mZ1 (before) and mZ2 (after) at index s - 1 for
 // store s, returns the total after the change and keeps it in TotalZitisi.
@@ -72,7 +72,8 @@ std::array<std::int32_t, 5> ServedShares(const std::array<std::int32_t, 6>& serv
 
 class clsSolve {
 public:
-    clsSolve() = default;
+    // The calculation over data, which must outlive it.
+    explicit clsSolve(IAnalysisData& data) : m_data(data) {}
 
     std::int32_t TotalZitisi = 0;
 
@@ -81,27 +82,28 @@ public:
     // t: 0 consumers, any other value income.
     std::int32_t SuperCat(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2, std::int16_t t);
     std::int32_t ItemPrice(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2);
-    // mStyle: 0 uniform change g_SeasonPerc, 1 in proportion to income,
-    // 2 per neighbourhood g_AreaSeasonPerc.
+    // mStyle: 0 uniform change by the data's season.percent, 1 in
+    // proportion to income, 2 per neighbourhood by season.areaPercent.
     std::int32_t Epoxikotita(std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2, std::int16_t mStyle);
 
     // Any model into the two arrays, as the five calculations above do.
     std::int32_t Solve(DemandModel model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2);
 
     // Every store's terms per neighbourhood for a model: the sums the
-    // calculations above round into their arrays. Reads AnalysisData(), or
-    // the given data.
+    // calculations above round into their arrays. Reads the object's data,
+    // or the given data.
     DemandBreakdown Breakdown(DemandModel model);
     DemandBreakdown Breakdown(DemandModel model, IAnalysisData& data);
 
     // The consumers store s serves under the price model when its current
     // price is each of from, from + step, ... up to to (and to itself), the
-    // other values as AnalysisData() holds them. Nothing is written.
+    // other values as the data holds them. Nothing is written.
     // step must be positive and from not above to (RunTimeError 5 else).
     std::vector<CurvePoint> PriceCurve(std::int32_t store, std::int32_t from, std::int32_t to, std::int32_t step);
 
 private:
     using Model = DemandModel;
+    IAnalysisData& m_data;
     void ReadPercentages(IAnalysisData& data, std::int32_t store, std::int16_t cat, std::array<double, 7>& perc);
     void ReadValues(IAnalysisData& data, bool income, std::int32_t area);
 

@@ -4,8 +4,7 @@
 #include "StartOptions.h"
 #include "Form.h"
 #include "RunTimeError.h"
-#include "frmHelp.h"
-#include "frmMain.h"
+#include "ScreenFlow.h"
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
 
@@ -292,15 +291,12 @@ void BarControl::imgBtn_Click(int i)
     QPointer<QWidget> parent(window());
     try {
         switch (i) {
-        case 0: {
-            auto& help = Form::Get<frmHelp>();
-            help.FileName = QStringLiteral("2oTelvor.htm");
-            help.Show(1);
+        case 0:
+            Flow().HelpRequested(QStringLiteral("2oTelvor.htm"));
             break;
-        }
         case 1:
             UnloadAllButMain();
-            Form::Get<frmMain>().Show(0);
+            Flow().HomeRequested();
             break;
         case 2:
         case 3:

@@ -10,8 +10,6 @@
 #include "ProgramScreen.h"
 #include "StartOptions.h"
 #include "clsGetColor.h"
-#include "clsSolve.h"
-#include "frmMain.h"
 #include "mdlGeneral.h"
 #include "OneProgram.h"
 
@@ -101,7 +99,7 @@ void RestoreDisplayIfChanged()
     }
 }
 
-void Main()
+void StartUp()
 {
     // 1-2. The display is switched only when both width and height differ
     // from 800 by 600, and not at all when the user keeps the display as it
@@ -147,16 +145,12 @@ void Main()
     // 5. The colour lookups open the scenario database.
     if (!g_GetColor)
         g_GetColor = new clsGetColor();
-    if (!g_Solve)
-        g_Solve = new clsSolve();
 
     InitMapFiles();
     // The level marks of the three categories: the scenario's own when it
     // sets them, otherwise 1000, 3000 and 5000 consumers.
     g_Levels = ReadLevelMarks(DatabaseFile()).value_or(kDefaultLevelMarks);
     g_MapLayers = 1;
-
-    Form::Get<frmMain>().Show(0);
 }
 
 void UnloadAllForms()

@@ -3,8 +3,9 @@
 #include <QString>
 
 // Start-up: display mode, program folder, toolbar pictures, the two
-// calculation objects, the map files, the shared values, then frmMain.
-void Main();
+// calculation objects, the map files, the shared values. The application's
+// Main (app/ProgramFlow.h) runs it and then shows the first screen.
+void StartUp();
 void InitMapFiles();
 // Unloads every screen (last loaded first) and puts the display mode back;
 // with no screen left the program ends.

@@ -39,18 +39,15 @@ namespace {
 constexpr std::int64_t kMostCurvePoints = 100000;
 
 // Opens FILE as the scenario the calculation reads and runs work on it.
-int OnScenario(const QString& file, const std::function<void()>& work)
+int OnScenario(const QString& file, const std::function<void(clsPopulation&)>& work)
 {
     if (!QFileInfo::exists(file))
         return UsageError(QStringLiteral("δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(file));
     SetDatabaseFile(QFileInfo(file).absoluteFilePath());
     try {
         clsPopulation pop;
-        SetAnalysisData(&pop);
-        work();
-        SetAnalysisData(nullptr);
+        work(pop);
     } catch (const RunTimeError& e) {
-        SetAnalysisData(nullptr);
         return Failure(e);
     }
     return 0;
@@ -74,9 +71,9 @@ int BreakdownCommand(const QStringList& args)
     if (const QString* error = std::get_if<QString>(&parsed))
         return UsageError(*error);
     const ModelOptions& options = std::get<ModelOptions>(parsed);
-    options.Apply();
-    return OnScenario(args[0], [&] {
-        clsSolve solve;
+    return OnScenario(args[0], [&](clsPopulation& pop) {
+        options.Apply(pop);
+        clsSolve solve(pop);
         const DemandBreakdown stores = solve.Breakdown(options.model);
         QStringList lines;
         for (int s = 1; s <= 5; ++s) {
@@ -119,8 +116,8 @@ int CurveCommand(const QStringList& args)
         return UsageError(QStringLiteral("το ΒΗΜΑ πρέπει να είναι 1 ή περισσότερο, όχι %1").arg(step));
     if ((static_cast<std::int64_t>(to) - from) / step + 1 > kMostCurvePoints)
         return UsageError(QStringLiteral("το πολύ %1 τιμές: δώστε μεγαλύτερο ΒΗΜΑ").arg(kMostCurvePoints));
-    return OnScenario(args[0], [&] {
-        clsSolve solve;
+    return OnScenario(args[0], [&](clsPopulation& pop) {
+        clsSolve solve(pop);
         const std::vector<CurvePoint> points = solve.PriceCurve(store, from, to, step);
         for (const CurvePoint& p : points)
             Out(QStringLiteral("%1\t%2").arg(p.price).arg(p.served));

@@ -1,6 +1,6 @@
 #include "ModelOptions.h"
 
-#include "mdlGeneral.h"
+#include "AnalysisData.h"
 
 #include <cmath>
 #include <optional>
@@ -34,11 +34,9 @@ std::optional<double> ParseNumber(const QString& text)
 }
 }
 
-void ModelOptions::Apply() const
+void ModelOptions::Apply(IAnalysisData& data) const
 {
-    g_SeasonOption = static_cast<std::int16_t>(option);
-    g_SeasonPerc = perc;
-    g_AreaSeasonPerc = areaPerc;
+    data.season = {static_cast<std::int16_t>(option), perc, areaPerc};
 }
 
 std::variant<ModelOptions, QString> ParseModelOptions(const QStringList& args)

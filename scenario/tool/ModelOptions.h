@@ -9,6 +9,8 @@
 #include <array>
 #include <variant>
 
+class IAnalysisData;
+
 struct ModelOptions {
     DemandModel model = DemandModel::Population;
     int answer = 0;
@@ -16,8 +18,8 @@ struct ModelOptions {
     double perc = 0.0;
     std::array<double, 7> areaPerc{};
 
-    // Puts the seasonality settings where the calculation reads them.
-    void Apply() const;
+    // Puts the seasonality settings into the data the calculation is handed.
+    void Apply(IAnalysisData& data) const;
 };
 
 // args: MODEL followed by its options. The options, or a message saying what

@@ -1,4 +1,5 @@
 #include "TownExport.h"
+#include "ToolOutput.h"
 
 #include "RunTimeError.h"
 #include "ScenarioCheck.h"
@@ -15,9 +16,6 @@
 #include <xlsxwriter.h>
 
 namespace {
-constexpr int kUsageError = 2;
-constexpr int kFailed = 1;
-
 struct Row {
     const char* sheet;
     const char* holds;
@@ -287,14 +285,6 @@ private:
     lxw_format* m_neighbourhoodKey = nullptr;
     lxw_format* m_storeKey = nullptr;
 };
-
-int UsageError(const QString& text)
-{
-    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text +
-                          QStringLiteral("\nΔείτε: telvor2-scenario --help\n")),
-               stderr);
-    return kUsageError;
-}
 }
 
 std::optional<QString> WriteTownWorkbook(const Town::Figures& figures, const QString& path)

@@ -5,18 +5,12 @@
 // scenario anew: a copy of the existing scenario (or, when SCENARIO does not
 // exist yet, of the shipped one) gets the workbook's figures, current values
 // equal to the initial ones, and is renamed over SCENARIO in one step.
-#include "XlsxReader.h"
+//
+// The front end only: the workbook checker is TownCheck, the atomic writer
+// ScenarioWriter.
+#include "TownCheck.h"
 
 #include <QStringList>
-
-#include <vector>
-
-// Every problem of the workbook at path, each with its sheet and cell and a
-// Greek message; empty when the workbook can be imported.
-std::vector<XlsxProblem> CheckTownWorkbook(const QString& path);
-
-// "Φύλλο «Γειτονιές», κελί B3: ..." as the command prints it.
-QString ProblemLine(const XlsxProblem& p);
 
 // The subcommand: arguments after "import"; returns the exit code.
 int RunImport(const QStringList& args);

@@ -123,20 +123,17 @@ int Solve(const QStringList& args)
         return UsageError(QStringLiteral("δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(file));
 
     SetDatabaseFile(QFileInfo(file).absoluteFilePath());
-    options.Apply();
     try {
-        clsSolve solve;
         clsPopulation pop;
-        SetAnalysisData(&pop);
+        options.Apply(pop);
+        clsSolve solve(pop);
         std::array<std::int32_t, 6> before{};
         std::array<std::int32_t, 6> after{};
         const std::int32_t total = solve.Solve(options.model, before, after);
-        SetAnalysisData(nullptr);
         for (int s = 1; s <= 5; ++s)
             Out(QStringLiteral("%1\t%2\t%3").arg(s).arg(before[static_cast<std::size_t>(s - 1)]).arg(after[static_cast<std::size_t>(s - 1)]));
         Out(QStringLiteral("total\t%1").arg(total));
     } catch (const RunTimeError& e) {
-        SetAnalysisData(nullptr);
         return Failure(e);
     }
     return 0;

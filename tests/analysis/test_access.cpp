@@ -3,7 +3,8 @@
 // arrow keys between the neighbourhoods and stores of the analysis map,
 // Enter and Space opening their dialogs, and the names a screen reader
 // reads, with their current values.
-#include "ScenarioCopy.h"
+#include "ProgramFixture.h"
+#include "NoDisplay.h"
 #include "BarControl.h"
 #include "BoxWatcher.h"
 #include "Button.h"
@@ -25,6 +26,7 @@
 #include "frmPriceInput.h"
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QAccessible>
@@ -47,43 +49,23 @@
 #include <vector>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
-class Access : public ::testing::Test {
+class Access : public ProgramFixture {
 protected:
-    QTemporaryDir dir;
-    QString db;
     BoxWatcher messages;
 
+    bool GreekNumbers() const override { return true; }
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        ResetGeneralState();
-        ResetSharedDataEnv();
-        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-        db = UseScenarioCopy(dir);
-        SetDisplayModeComponent(std::make_unique<NoDisplay>());
-        SetScreenSizeSource([] { return QSize(800, 600); });
-        SetProgramFolder(TELVOR2_PROGRAM_DIR);
         // A steady text cursor, so two renders of a focused box differ only
         // by what the test looks for.
         QApplication::setCursorFlashTime(0);
         FocusRing::SetKeyboardMode(false);
-        Main();
+        ProgramFixture::SetUp();
     }
     void TearDown() override
     {
-        UnloadAllForms();
+        ProgramFixture::TearDown();
         FocusRing::SetKeyboardMode(false);
-        SetScreenSizeSource(nullptr);
-        SetDisplayModeComponent(nullptr);
-        SetProgramFolder({});
-        SetDatabaseFile({});
-        ResetSharedDataEnv();
-        QLocale::setDefault(QLocale::c());
     }
 
     static frmAnalyze& Open(std::int16_t type)
@@ -91,8 +73,7 @@ protected:
         auto& a = Form::Get<frmAnalyze>();
         g_AnalyzeType = type;
         g_SubType = type;
-        a.m_SubType = 0;
-        a.m_AnalyzeType = type;
+        a.m_Choice = {type, 0};
         a.Load();
         a.Show(0);
         a.Window()->activateWindow();

@@ -2,7 +2,8 @@
 // the map colours, charts and legends, edits through the input dialogs, the
 // seasonality panel, the results button, and calculations that fail after a
 // pupil's entry.
-#include "ScenarioCopy.h"
+#include "ProgramFixture.h"
+#include "NoDisplay.h"
 #include "BoxWatcher.h"
 #include "Button.h"
 #include "Chart.h"
@@ -11,6 +12,7 @@
 #include "Form.h"
 #include "Strings.h"
 #include "clsGetColor.h"
+#include "clsPopulation.h"
 #include "clsSolve.h"
 #include "dataEnv.h"
 #include "frmAnalyze.h"
@@ -23,6 +25,7 @@
 #include <QTableWidget>
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -45,39 +48,11 @@
 #include <cmath>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
-class Analyze : public ::testing::Test {
+class Analyze : public ProgramFixture {
 protected:
-    QTemporaryDir dir;
-    QString db;
     BoxWatcher messages;   // answers the real message boxes
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ResetGeneralState();
-        ResetSharedDataEnv();
-        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-        db = UseScenarioCopy(dir);
-        SetDisplayModeComponent(std::make_unique<NoDisplay>());
-        SetScreenSizeSource([] { return QSize(800, 600); });
-        SetProgramFolder(TELVOR2_PROGRAM_DIR);
-        Main();
-    }
-    void TearDown() override
-    {
-        UnloadAllForms();
-        SetScreenSizeSource(nullptr);
-        SetDisplayModeComponent(nullptr);
-        SetProgramFolder({});
-        SetDatabaseFile({});
-        ResetSharedDataEnv();
-        QLocale::setDefault(QLocale::c());
-    }
+    bool GreekNumbers() const override { return true; }
 
     frmAnalyze& screen() { return Form::Get<frmAnalyze>(); }
 
@@ -86,8 +61,7 @@ protected:
     {
         g_AnalyzeType = type;
         g_SubType = type;
-        screen().m_SubType = sub;
-        screen().m_AnalyzeType = type;
+        screen().m_Choice = {type, sub};
         screen().Load();
         screen().Show(0);
         return screen();
@@ -267,7 +241,7 @@ TEST_F(Analyze, EachParameterShowsItsCaptionAndPanels)
         }
         if (c.season) {
             EXPECT_TRUE(a.optOptions[0]->isChecked());
-            EXPECT_EQ(g_SeasonOption, 0);
+            EXPECT_EQ(a.clsPop->season.option, 0);
             for (int n = 1; n <= 7; ++n)
                 EXPECT_EQ(a.MSChart1[0]->data(1, n), a.MSChart1[1]->data(1, n));
         }
@@ -381,7 +355,7 @@ TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)
     a.txtPerc->setText("10");
     a.cmdInsert_Click();
     EXPECT_FALSE(a.picEpoxikotita->isVisible());
-    EXPECT_EQ(g_SeasonPerc, 10.0);
+    EXPECT_EQ(a.clsPop->season.percent, 10.0);
     for (int n = 1; n <= 7; ++n) {
         const double initial = a.MSChart1[0]->data(1, n);
         EXPECT_EQ(initial, Population(n, 1));
@@ -399,7 +373,7 @@ TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)
     a.txtPerc->setText("δέκα");
     a.cmdInsert_Click();
     EXPECT_EQ(messages.Count(), 1);
-    EXPECT_EQ(g_SeasonPerc, 12.5);
+    EXPECT_EQ(a.clsPop->season.percent, 12.5);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());
 }
 
@@ -411,7 +385,7 @@ TEST_F(Analyze, PerNeighbourhoodPercentagesOnlyUnderTheThirdOption)
 
     a.btnEpoxway_Click();
     a.optOptions[2]->click();
-    EXPECT_EQ(g_SeasonOption, 2);
+    EXPECT_EQ(a.clsPop->season.option, 2);
     EXPECT_FALSE(a.picEpoxikotita->isVisible());
     EXPECT_FALSE(a.txtPerc->isEnabled());
     const auto circles = CircleColors(a);
@@ -423,7 +397,7 @@ TEST_F(Analyze, PerNeighbourhoodPercentagesOnlyUnderTheThirdOption)
     });
     a.But_Click(3);
     EXPECT_EQ(shown, 0.0);
-    EXPECT_EQ(g_AreaSeasonPerc[3], -50.0);
+    EXPECT_EQ(a.clsPop->season.areaPercent[3], -50.0);
     EXPECT_EQ(a.MSChart1[1]->data(1, 4), std::nearbyint(Population(4, 1) * 0.5));
     EXPECT_EQ(a.MSChart1[1]->data(1, 3), Population(3, 1));
     EXPECT_NE(CircleColors(a), circles);   // this entry runs the calculation
@@ -434,7 +408,7 @@ TEST_F(Analyze, IncomeProportionalOptionRecomputesAtOnce)
     frmAnalyze& a = Open(4);
     a.btnEpoxway_Click();
     a.optOptions[1]->click();
-    EXPECT_EQ(g_SeasonOption, 1);
+    EXPECT_EQ(a.clsPop->season.option, 1);
     EXPECT_FALSE(a.picEpoxikotita->isVisible());
     double incomes = 0;
     for (int n = 1; n <= 7; ++n)
@@ -455,7 +429,7 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
     a.cmdInsert_Click();
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_TRUE(messages.Texts()[0].contains("πολύ μεγάλη"));
-    EXPECT_EQ(g_SeasonPerc, 0.0);
+    EXPECT_EQ(a.clsPop->season.percent, 0.0);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
     EXPECT_TRUE(a.IsLoaded());
@@ -468,7 +442,7 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
     });
     a.But_Click(0);
     EXPECT_EQ(messages.Count(), 2);
-    EXPECT_EQ(g_AreaSeasonPerc[0], 0.0);
+    EXPECT_EQ(a.clsPop->season.areaPercent[0], 0.0);
     EXPECT_EQ(CircleColors(a), circles);
 
     // And a sensible value still goes through afterwards.
@@ -484,23 +458,26 @@ TEST_F(Analyze, CalculationThatOverflowsIsRefusedAndTheScreenStaysUsable)
 TEST_F(Analyze, ResultsSeeTheAnswerAsParameterForStoreCategory)
 {
     frmAnalyze& a = Open(2, 1);
-    std::int16_t seen = -1;
-    std::int16_t seenSub = -1;
+    AnalysisChoice seen{-1, -1};
+    std::int16_t recorded = -1;
     bool shown = false;
     // The real results screen opens modally; it is looked at and closed
-    // from inside its own loop.
+    // from inside its own loop. It is handed the analysis' choice, and the
+    // program's record of it is not touched on the way.
     QTimer::singleShot(0, [&] {
         auto& results = Form::Get<frmSolve>();
         shown = results.IsLoaded() && results.Window()->isVisible();
-        seen = g_AnalyzeType;
-        seenSub = g_SubType;
+        seen = results.m_Choice;
+        recorded = g_AnalyzeType;
         results.Unload();
     });
     emit a.btnSolve->Click();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(seen, 1);
-    EXPECT_EQ(seenSub, 2);
+    EXPECT_EQ(seen, (AnalysisChoice{2, 1}));
+    EXPECT_EQ(seen.ShownAs(), 1);
+    EXPECT_EQ(recorded, 2);
     EXPECT_EQ(g_AnalyzeType, 2);
+    EXPECT_EQ(Form::Get<frmSolve>().m_Experiments, &a.Experiments());
 }
 
 TEST_F(Analyze, KeysActOnTheScreenCommands)
@@ -623,7 +600,7 @@ TEST_F(Analyze, SolveButtonShowsTheResultsScreenModally)
     QTimer::singleShot(0, [&] {
         auto& results = Form::Get<frmSolve>();
         wasOpen = results.IsLoaded() && results.IsModalRunning();
-        typeSeen = g_AnalyzeType;
+        typeSeen = results.m_Choice.ShownAs();
         results.Unload();
     });
     emit a.btnSolve->Click();
@@ -788,7 +765,7 @@ TEST_F(Analyze, PriceFarAboveTwiceTheInitialServesNobodyAndOthersKeepTheirShares
     frmAnalyze& a = Open(3);
     // What the stores serve at the initial prices.
     std::array<std::int32_t, 6> served{}, unused{};
-    g_Solve->Population(served, unused);
+    clsSolve(*a.clsPop).Population(served, unused);
 
     WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput& d) {
         d.txtPrice->setText("61000");
@@ -827,7 +804,7 @@ TEST_F(Analyze, SeasonalDropBelowAHundredPercentIsRefusedOnTheScreen)
     a.cmdInsert_Click();
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Texts()[0], "Η ζήτηση μειώνεται το πολύ κατά 100%.");
-    EXPECT_EQ(g_SeasonPerc, 0.0);
+    EXPECT_EQ(a.clsPop->season.percent, 0.0);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(a.MSChart1[1]->data(1, n), a.MSChart1[0]->data(1, n)) << n;
@@ -836,7 +813,7 @@ TEST_F(Analyze, SeasonalDropBelowAHundredPercentIsRefusedOnTheScreen)
     a.txtPerc->setText("-100");
     a.cmdInsert_Click();
     EXPECT_EQ(messages.Count(), 1);
-    EXPECT_EQ(g_SeasonPerc, -100.0);
+    EXPECT_EQ(a.clsPop->season.percent, -100.0);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(a.MSChart1[1]->data(1, n), 0.0) << n;
 }
@@ -897,9 +874,9 @@ TEST_F(Analyze, ChangesAreListedPerOpeningWithTheFiguresAfterEach)
         });
         a.But_Click(area - 1);
     };
-    const auto figuresNow = [] {
+    const auto figuresNow = [&a] {
         std::array<std::int32_t, 6> b{}, f{};
-        clsSolve solve;
+        clsSolve solve(*a.clsPop);
         const std::int32_t total = solve.Population(b, f);
         return std::pair{f, total};
     };
@@ -985,7 +962,7 @@ TEST_F(Analyze, SeasonalityEntriesAreListedAsChanges)
     // Under the third way with no neighbourhood percentage yet, the stores
     // serve what they served at first.
     std::array<std::int32_t, 6> b{}, f{};
-    clsSolve solve;
+    clsSolve solve(*a.clsPop);
     solve.Population(b, f);
     for (std::size_t s = 0; s < 5; ++s)
         EXPECT_EQ(a.Experiments()[1].served[s], b[s]);

@@ -2,6 +2,7 @@
 // the initial-value button hand back, keys and focus, refused entries and
 // placement near the screen's edges.
 #include "ScenarioCopy.h"
+#include "NoDisplay.h"
 #include "Button.h"
 #include "Connection.h"
 #include "DisplayMode.h"
@@ -18,6 +19,7 @@
 #include "frmAnalyze.h"
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -33,11 +35,6 @@
 #include <functional>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 class Dialogs : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -475,8 +472,7 @@ TEST_F(Dialogs, CategoryInitialValueComesThroughTheAnalysisScreen)
     auto& analyze = Form::Get<frmAnalyze>();
     g_AnalyzeType = 2;
     g_SubType = 2;
-    analyze.m_AnalyzeType = 2;
-    analyze.m_SubType = 0;
+    analyze.m_Choice = {2, 0};
     analyze.Load();
     ASSERT_TRUE(analyze.clsPop);
     std::int32_t current = 0, initial = 0;
@@ -489,6 +485,8 @@ TEST_F(Dialogs, CategoryInitialValueComesThroughTheAnalysisScreen)
     auto& cat = Form::Get<frmSuperCat>();
     cat.m_Area = 2;
     cat.SuperCat = other - 1;
+    // As the analysis screen opens it: handed the scenario it works on.
+    cat.m_Data = analyze.clsPop.get();
     Run(cat, [&] {
         EXPECT_EQ(cat.cboSuperCat->currentIndex(), other - 1);
         emit cat.btnFirstPrice->Click();

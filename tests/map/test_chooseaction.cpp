@@ -1,7 +1,8 @@
 // The action chooser of the map screen and the question before a
 // store-category analysis: the shared state a choice leaves, the analysis
 // screen opened modally, keys, closing on focus loss and placement.
-#include "ScenarioCopy.h"
+#include "ProgramFixture.h"
+#include "NoDisplay.h"
 #include "BoxWatcher.h"
 #include "Button.h"
 #include "Connection.h"
@@ -16,6 +17,7 @@
 #include "frmMap.h"
 #include "frmQuestion1.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -31,11 +33,6 @@
 #include <functional>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 // What the analysis screen saw while it was open.
 struct Seen {
     bool opened = false;
@@ -45,31 +42,13 @@ struct Seen {
     int analyzeType = -1, subType = -1, gAnalyzeType = -1, gSubType = -1;
 };
 
-class ChooseAction : public ::testing::Test {
+class ChooseAction : public ProgramFixture {
 protected:
-    QTemporaryDir dir;
-
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        ResetGeneralState();
-        ResetSharedDataEnv();
-        UseScenarioCopy(dir);
-        SetDisplayModeComponent(std::make_unique<NoDisplay>());
-        SetScreenSizeSource([] { return QSize(800, 600); });
-        SetProgramFolder(TELVOR2_PROGRAM_DIR);
-        Main();
+        ProgramFixture::SetUp();
         emit Form::Get<frmMain>().Image1->Click();
         ASSERT_TRUE(QTest::qWaitForWindowActive(map().Window()));
-    }
-    void TearDown() override
-    {
-        UnloadAllForms();
-        SetScreenSizeSource(nullptr);
-        SetDisplayModeComponent(nullptr);
-        SetProgramFolder({});
-        SetDatabaseFile({});
-        ResetSharedDataEnv();
     }
     static frmMap& map() { return Form::Get<frmMap>(); }
     static frmChooseAction& chooser() { return Form::Get<frmChooseAction>(); }
@@ -101,8 +80,8 @@ protected:
                 seen.modal = analyze().Window()->isModal();
                 seen.chooserLoaded = chooser().IsLoaded();
                 seen.questionLoaded = question().IsLoaded();
-                seen.analyzeType = analyze().m_AnalyzeType;
-                seen.subType = analyze().m_SubType;
+                seen.analyzeType = analyze().m_Choice.type;
+                seen.subType = analyze().m_Choice.subType;
                 seen.gAnalyzeType = g_AnalyzeType;
                 seen.gSubType = g_SubType;
                 emit analyze().btnBack->Click();

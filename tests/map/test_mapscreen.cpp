@@ -1,5 +1,6 @@
 // The map screen and its layer chooser.
 #include "BoxWatcher.h"
+#include "NoDisplay.h"
 #include "Button.h"
 #include "DisplayMode.h"
 #include "HotSpot.h"
@@ -9,6 +10,7 @@
 #include "frmMapType.h"
 #include "frmChooseAction.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QCheckBox>
@@ -19,11 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 class MapScreen : public ::testing::Test {
 protected:
     void SetUp() override

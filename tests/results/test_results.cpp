@@ -9,7 +9,7 @@
 #include "clsSolve.h"
 #include "frmGraph.h"
 #include "frmPrevPososta.h"
-#include "frmQuestion1.h"
+#include "AnalysisChoice.h"
 #include "frmSolve.h"
 #include "ResultsWorkbook.h"
 #include "frmBreakdown.h"
@@ -103,8 +103,6 @@ protected:
         g_AppPath = QStringLiteral(TELVOR2_PROGRAM_DIR "/");
         g_Levels = {0, 1000, 3000, 5000};
         data.priceOld = data.priceNew = {0, 100, 100, 100, 100, 100};
-        SetAnalysisData(&data);
-        g_Solve = &solve;
         // The export saves into the user's documents folder and opens the
         // workbook with the desktop's opener: both come from the environment,
         // so the test gives the program a home, a temporary folder and a PATH
@@ -132,10 +130,16 @@ protected:
         ScenarioFixture::TearDown();
     }
     frmSolve& solveScreen() { return Form::Get<frmSolve>(); }
-    void open(int analyzeType, int subType)
+    // Opens the results of the parameter `type` (store category: by the
+    // answer), as the flow hands them over; `shownAs` is the parameter whose
+    // figures they show.
+    void open(int shownAs, int type, int answer = 0)
     {
-        g_AnalyzeType = std::int16_t(analyzeType);
-        g_SubType = std::int16_t(subType);
+        const AnalysisChoice choice{std::int16_t(type), std::int16_t(answer)};
+        ASSERT_EQ(choice.ShownAs(), shownAs);
+        solveScreen().m_Choice = choice;
+        solveScreen().m_Data = &data;
+        solveScreen().m_Experiments = nullptr;
         solveScreen().Unload();
         solveScreen().Load();
     }
@@ -191,7 +195,6 @@ protected:
         QTest::qWait(300);
     }
     FakeData data;
-    clsSolve solve;
     struct SavedEnv {
         const char* name;
         bool wasSet;
@@ -257,8 +260,7 @@ TEST_F(Results, EachAnalysisChoosesItsCalculationTitlesMarksAndGraphButtons)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subType * 10 + c.analyzeType);
-        Form::Get<frmQuestion1>().m_Answer = std::int16_t(c.answer);
-        open(c.analyzeType, c.subType);
+        open(c.analyzeType, c.subType, c.answer);
         ASSERT_TRUE(solveScreen().Computed());
         EXPECT_EQ(solveScreen().MSChart1[0]->axisTitle(1), c.axis);
         EXPECT_EQ(solveScreen().Final()[0], c.finalStore1);
@@ -304,7 +306,7 @@ TEST_F(Results, FailedCalculationIsReportedAndTheScreenStaysUsable)
         data = FakeData{};
         c.arrange();
         MessageCatcher catcher;
-        open(c.subType == 3 ? 3 : 0, c.subType);
+        open(c.subType, c.subType);
         ASSERT_EQ(catcher.texts.size(), 1);
         EXPECT_TRUE(catcher.texts[0].startsWith("Δεν ήταν δυνατός ο υπολογισμός")) << catcher.texts[0].toStdString();
         EXPECT_TRUE(solveScreen().IsLoaded());
@@ -614,7 +616,7 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
     data.incNew = {0, 9100, 8800, 7000, 6000, 5000};
     data.priceNew = {0, 100, 125, 100, 100, 100};
     data.idleStore = 5;
-    g_SeasonPerc = 10;
+    data.season.percent = 10;
     const struct {
         int analyzeType, subType, answer;
         const char* axis;
@@ -625,12 +627,11 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
         {0, 2, 0, "Καταναλωτές", {"Γ2", "800", "800", "0"}},
         {1, 2, 1, "Εισόδημα", {"Γ2", "8000", "8000", "0"}},
         {3, 3, 0, "Καταναλωτές", {"Γ2", "800", "600", "-200"}},
-        {0, 4, 0, "Καταναλωτές", {"Γ2", "800", "880", "80"}},
+        {4, 4, 0, "Καταναλωτές", {"Γ2", "800", "880", "80"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subType * 10 + c.analyzeType);
-        Form::Get<frmQuestion1>().m_Answer = std::int16_t(c.answer);
-        open(c.analyzeType, c.subType);
+        open(c.analyzeType, c.subType, c.answer);
         frmSolve& f = solveScreen();
         f.Show(0);
         ASSERT_TRUE(f.Computed());

@@ -150,15 +150,12 @@ protected:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home() + "/.config"));
         qputenv("TMPDIR", QFile::encodeName(m_dir.path() + "/tmp"));
         pop = std::make_unique<clsPopulation>();
-        SetAnalysisData(pop.get());
-        g_Solve = &solve;
     }
     void TearDown() override
     {
         for (Form* f : {static_cast<Form*>(&Form::Get<frmWorksheet>()), static_cast<Form*>(&Form::Get<frmMyWork>()),
                         static_cast<Form*>(&Form::Get<frmSolve>())})
             f->Unload();
-        SetAnalysisData(nullptr);
         pop.reset();
         for (const auto& e : m_savedEnv)
             e.wasSet ? qputenv(e.name, e.value) : qunsetenv(e.name);
@@ -181,8 +178,10 @@ protected:
     {
         pop->WritePopulation(3, 4200);
         pop->WritePopulation(6, 900);
-        g_AnalyzeType = 0;
-        g_SubType = 0;
+        // As the flow hands them over: the choice and the analysis' data.
+        results().m_Choice = {0, 0};
+        results().m_Data = pop.get();
+        results().m_Experiments = nullptr;
         results().Unload();
         results().Load();
         ASSERT_TRUE(results().Computed());
@@ -207,7 +206,6 @@ protected:
     }
 
     std::unique_ptr<clsPopulation> pop;
-    clsSolve solve;
     struct SavedEnv {
         const char* name;
         bool wasSet;

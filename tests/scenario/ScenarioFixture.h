@@ -27,7 +27,6 @@ protected:
         ResetSharedDataEnv();
         ResetGeneralState();
         SetDatabaseFile({});
-        SetAnalysisData(nullptr);
         m_file = m_dir.path() + QStringLiteral("/data2000.mdb");
         ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), m_file));
         QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
@@ -36,9 +35,7 @@ protected:
 
     void TearDown() override
     {
-        SetAnalysisData(nullptr);
         g_GetColor = nullptr;
-        g_Solve = nullptr;
         ResetSharedDataEnv();
         if (m_other.isValid()) {
             m_other.close();

@@ -295,8 +295,7 @@ TEST_F(DataLayer, CategoryChangeMovesTheCurrentCategoryQueriesOnly)
 TEST_F(DataLayer, ReadSnapshotsLeaveNoLockAndGiveWayToWrites)
 {
     clsPopulation pop;
-    SetAnalysisData(&pop);
-    clsSolve solve;
+    clsSolve solve(pop);
     std::array<std::int32_t, 6> before{}, after{};
     EXPECT_EQ(solve.Population(before, after), 9907);
     // Nothing holds the file after the calculation: another program writes

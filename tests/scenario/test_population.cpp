@@ -186,10 +186,8 @@ protected:
         DataAccess::SetUp();
         m_colours = std::make_unique<clsGetColor>();
         g_GetColor = m_colours.get();
-        g_Solve = &m_solve;
     }
     std::unique_ptr<clsGetColor> m_colours;
-    clsSolve m_solve;
 };
 
 TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
@@ -197,7 +195,6 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
     Exec(QStringLiteral("UPDATE tbl_Super SET x = 300, y = 200 WHERE code = 3"));
     Exec(QStringLiteral("UPDATE tbl_SuperCategories SET radial = 40 WHERE Supercode = 3 AND categcode = 3"));
     clsPopulation pop;
-    SetAnalysisData(&pop);
     MapShape circle(1, 2, 3, 4);
     MapShape marker(0, 0, 10, 12);
     pop.CirclePOS(circle, marker, 3);
@@ -222,7 +219,6 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
 TEST_F(CirclePlacement, SharesFollowTheCurrentPopulations)
 {
     clsPopulation pop;
-    SetAnalysisData(&pop);
     MapShape circle, marker;
     pop.CirclePOS(circle, marker, 2);
     EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178);   // 852 of 9907: 9 %
@@ -241,7 +237,6 @@ TEST_F(CirclePlacement, SharesFollowTheCurrentPopulations)
 TEST_F(CirclePlacement, UnknownStoreLeavesShapesAlone)
 {
     clsPopulation pop;
-    SetAnalysisData(&pop);
     MapShape circle(1, 2, 3, 4), marker(5, 6, 7, 8);
     circle.fillColor = 77;
     pop.CirclePOS(circle, marker, 6);
@@ -289,7 +284,6 @@ TEST_F(CirclePlacement, StoreWithoutARowForItsCategoryIsAnError)
 {
     Exec(QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 5 AND categcode = 3"));
     clsPopulation pop;
-    SetAnalysisData(&pop);
     pop.WriteSuper(5, 3);
     MapShape circle, marker;
     const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5); });
@@ -298,14 +292,11 @@ TEST_F(CirclePlacement, StoreWithoutARowForItsCategoryIsAnError)
         << Text(e);
 }
 
-TEST_F(DataAccess, LifecycleOpensPrivateConnectionAndUnregistersOnEnd)
+TEST_F(DataAccess, LifecycleOpensPrivateConnectionAndClosesItOnEnd)
 {
     {
         clsPopulation pop;
-        SetAnalysisData(&pop);
-        EXPECT_EQ(AnalysisData(), &pop);
     }
-    EXPECT_EQ(AnalysisData(), nullptr);
     EXPECT_FALSE(SharedDataEnv().rsSpCoord().IsOpen());
 
     ResetSharedDataEnv();

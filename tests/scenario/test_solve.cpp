@@ -84,17 +84,14 @@ protected:
     void SetUp() override
     {
         ResetGeneralState();
-        SetAnalysisData(&data);
         before.fill(-777);
         after.fill(-777);
         // Every neighbourhood has some income unless a test says otherwise.
         for (int n = 1; n <= 7; ++n)
             data.Income(n, 100, 100);
     }
-    void TearDown() override { SetAnalysisData(nullptr); }
-
     FakeScenario data;
-    clsSolve solve;
+    clsSolve solve{data};
     Results before{}, after{};
 };
 
@@ -117,9 +114,9 @@ TEST_F(Calculation, HalvesRoundToEvenPerStoreAndInTheRunningTotal)
         d.Serve(2, 2, c.second == 1 ? 100 : 50);
         d.Population(1, c.first, c.first);
         d.Population(2, c.second, c.second);
-        SetAnalysisData(&d);
-        EXPECT_EQ(solve.Population(before, after), c.total);
-        EXPECT_EQ(solve.TotalZitisi, c.total);
+        clsSolve onD(d);
+        EXPECT_EQ(onD.Population(before, after), c.total);
+        EXPECT_EQ(onD.TotalZitisi, c.total);
     }
     // The total can differ from the sum of the stores' entries: A = 1.0 then
     // A = 2.5 gives entries 1 and 2 (2.5 to the even 2) but a total of 4
@@ -129,8 +126,7 @@ TEST_F(Calculation, HalvesRoundToEvenPerStoreAndInTheRunningTotal)
     d.Serve(2, 2, 50);
     d.Population(1, 1, 1);
     d.Population(2, 5, 5);
-    SetAnalysisData(&d);
-    EXPECT_EQ(solve.Population(before, after), 4);
+    EXPECT_EQ(clsSolve(d).Population(before, after), 4);
     EXPECT_EQ(after[0], 1);
     EXPECT_EQ(after[1], 2);
 }
@@ -140,8 +136,8 @@ TEST_F(Calculation, StoreServingNobodyGetsZeroInEveryModel)
     data.Serve(1, 1, 40);
     data.Population(1, 1000, 2000);
     data.Income(1, 300, 500);
-    g_SeasonPerc = 25;
-    g_AreaSeasonPerc.fill(10);
+    data.season.percent = 25;
+    data.season.areaPercent.fill(10);
     const std::function<void()> models[] = {
         [&] { solve.Population(before, after); },   [&] { solve.Income(before, after); },
         [&] { solve.SuperCat(before, after, 0); },  [&] { solve.SuperCat(before, after, 1); },
@@ -189,7 +185,7 @@ TEST_F(Calculation, SeasonalChangeThreeWays)
     data.Population(1, 600, 600);
     data.Population(2, 800, 800);   // before-value 600 + 400 = 1000
     // Uniform 10 %: 1100.
-    g_SeasonPerc = 10;
+    data.season.percent = 10;
     EXPECT_EQ(solve.Epoxikotita(before, after, 0), 1100);
     EXPECT_EQ(before[0], 1000);
     EXPECT_EQ(after[0], 1100);
@@ -208,7 +204,7 @@ TEST_F(Calculation, SeasonalChangeThreeWays)
     EXPECT_EQ(after[0], 780 + 440);
 
     // Each neighbourhood by its own percentage.
-    g_AreaSeasonPerc = {50, -25, 0, 0, 0, 0, 0};
+    data.season.areaPercent = {50, -25, 0, 0, 0, 0, 0};
     solve.Epoxikotita(before, after, 2);
     EXPECT_EQ(after[0], 900 + 300);
 
@@ -262,7 +258,7 @@ TEST_F(Calculation, ResultsOutside32BitsAreOverflowErrors)
          [&] {
              data.Serve(1, 1, 10);
              data.Population(1, 1000, 1000);
-             g_SeasonPerc = 1e300;
+             data.season.percent = 1e300;
          },
          [&] { solve.Epoxikotita(before, after, 0); }},
         {"seasonal percentages that cancel to NaN",
@@ -271,7 +267,7 @@ TEST_F(Calculation, ResultsOutside32BitsAreOverflowErrors)
              data.Serve(1, 2, 10);
              data.Population(1, 1000, 1000);
              data.Population(2, 1000, 1000);
-             g_AreaSeasonPerc = {1e308, -1e308, 0, 0, 0, 0, 0};
+             data.season.areaPercent = {1e308, -1e308, 0, 0, 0, 0, 0};
          },
          [&] { solve.Epoxikotita(before, after, 2); }},
         {"price difference past 32 bits",
@@ -335,8 +331,6 @@ TEST_F(Calculation, ArraysTooShortAndMissingDataAreErrors)
     missing = ErrorOf([&] { solve.Population(before, after); });
     EXPECT_NE(missing.Description().indexOf("πολυκατάστημα Π5"), -1) << Text(missing);
 
-    SetAnalysisData(nullptr);
-    EXPECT_EQ(ErrorOf([&] { solve.Population(before, after); }).Number(), ScenarioErr::ObjectNotSet);
 }
 
 // The per-neighbourhood terms are what the results table is made of: their
@@ -363,8 +357,8 @@ TEST_F(Calculation, BreakdownAddsUpToTheTableInEveryModel)
     data.Population(5, 1500, 1500);
     data.pr2 = {90, 135, 100, 199, 100};
     // Store 5 serves no neighbourhood.
-    g_SeasonPerc = 12.5;
-    g_AreaSeasonPerc = {10, -20, 5, 0, 33, 0, 7};
+    data.season.percent = 12.5;
+    data.season.areaPercent = {10, -20, 5, 0, 33, 0, 7};
 
     const DemandModel models[] = {DemandModel::Population, DemandModel::Income, DemandModel::SuperCatConsumers,
                                   DemandModel::SuperCatIncome, DemandModel::ItemPrice, DemandModel::Season0,
@@ -440,10 +434,7 @@ TEST_F(TownCalculation, NoChangeGivesEqualBeforeAndAfterInEveryModel)
 {
     clsPopulation pop;
     pop.DefaultValues();
-    SetAnalysisData(&pop);
-    clsSolve solve;
-    g_SeasonPerc = 0;
-    g_AreaSeasonPerc.fill(0);
+    clsSolve solve(pop);
     const struct {
         const char* model;
         std::function<std::int32_t(Results&, Results&)> run;
@@ -488,8 +479,6 @@ TEST_F(Calculation, FailuresAreDescribedInPlainGreek)
          ScenarioErr::MissingRow, "Γ7"},
         {"store missing", [&] { data.stores = 4; }, [&] { solve.Population(before, after); }, ScenarioErr::MissingRow,
          "Π5"},
-        {"no scenario data", [&] { SetAnalysisData(nullptr); }, [&] { solve.Population(before, after); },
-         ScenarioErr::ObjectNotSet, "ανάλυσης"},
         {"unknown seasonality way", [] {}, [&] { solve.Epoxikotita(before, after, 7); }, ErrNo::InvalidProcedureCall,
          "7"},
     };
@@ -499,7 +488,6 @@ TEST_F(Calculation, FailuresAreDescribedInPlainGreek)
         data.Population(1, 1000, 1000);
         for (int n = 1; n <= 7; ++n)
             data.Income(n, 100, 100);
-        SetAnalysisData(&data);
         c.arrange();
         const RunTimeError e = ErrorOf(c.run);
         EXPECT_EQ(e.Number(), c.number) << c.what;

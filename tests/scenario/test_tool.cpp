@@ -1,39 +1,9 @@
 // telvor2-scenario: the checker on the shipped file and on broken copies,
 // and the solve command with its options and errors.
 #include "ScenarioFixture.h"
+#include "ToolRun.h"
 
-#include <QCryptographicHash>
-#include <QProcess>
 #include <QRegularExpression>
-
-namespace {
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun Tool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(TELVOR2_PROGRAM_DIR "/telvor2-scenario"), args);
-    ToolRun r;
-    if (!p.waitForFinished(30000)) {
-        ADD_FAILURE() << "telvor2-scenario did not finish";
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-QByteArray Digest(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
-}
 
 using ScenarioTool = ScenarioFixture;
 

@@ -22,9 +22,7 @@ protected:
         ScenarioFixture::SetUp();
         colours = std::make_unique<clsGetColor>();
         g_GetColor = colours.get();
-        g_Solve = &solve;
         pop = std::make_unique<clsPopulation>();
-        SetAnalysisData(pop.get());
     }
     void TearDown() override
     {
@@ -36,7 +34,7 @@ protected:
     QList<int> Overloaded()
     {
         std::array<std::int32_t, 6> before{}, after{};
-        solve.Population(before, after);
+        Solver().Population(before, after);
         QList<int> over;
         for (int s = 1; s <= 5; ++s) {
             std::int32_t current = 0, initial = 0;
@@ -48,8 +46,9 @@ protected:
     }
 
     std::unique_ptr<clsGetColor> colours;
-    clsSolve solve;
     std::unique_ptr<clsPopulation> pop;
+    // The calculation over the fixture's scenario.
+    clsSolve Solver() { return clsSolve(*pop); }
 };
 
 TEST_F(Town, PassesTheScenarioCheck)
@@ -129,9 +128,9 @@ TEST_F(Town, GrowthPushesStoresOverTheirLevelMarks)
     }
     pop->DefaultValues();
     // A uniform seasonal rise of 10 % overloads the two stores nearest their marks.
-    g_SeasonPerc = 10;
+    pop->season.percent = 10;
     std::array<std::int32_t, 6> before{}, after{};
-    solve.Epoxikotita(before, after, 0);
+    Solver().Epoxikotita(before, after, 0);
     EXPECT_GT(after[3], 1000);
     EXPECT_GT(after[4], 3000);
     EXPECT_LT(after[0], 3000);
@@ -145,7 +144,7 @@ TEST_F(Town, ACategoryChangeMovesTheShares)
     pop->WriteSuper(2, 3);
     pop->CirclePOS(circle, marker, 2);   // placed by the current category, coloured by consumers
     std::array<std::int32_t, 6> before{}, after{};
-    const std::int32_t total = solve.SuperCat(before, after, 0);
+    const std::int32_t total = Solver().SuperCat(before, after, 0);
     EXPECT_EQ(before[1], 852);
     EXPECT_EQ(after[1], 4926);
     // From under a tenth of all consumers served to over a third.

@@ -3,6 +3,7 @@
 // table of broken and hostile workbooks, each with the message it must give
 // and the scenario left byte for byte as it was.
 #include "LevelMarks.h"
+#include "ToolRun.h"
 #include "ScenarioFixture.h"
 #include "XlsxReader.h"
 
@@ -21,34 +22,6 @@
 #include <zip.h>
 
 namespace {
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun Tool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(TELVOR2_PROGRAM_DIR "/telvor2-scenario"), args);
-    ToolRun r;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "telvor2-scenario did not finish";
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-QByteArray Digest(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
 
 using Parts = std::map<QString, QByteArray>;
 

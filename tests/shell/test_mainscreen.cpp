@@ -1,5 +1,6 @@
 // The main screen, its video and hidden key sequences, and the intro screens.
 #include "BoxWatcher.h"
+#include "NoDisplay.h"
 #include "Button.h"
 #include "DisplayMode.h"
 #include "Form.h"
@@ -12,6 +13,7 @@
 #include "frmQMX.h"
 #include "mdlForms.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -30,11 +32,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 // A player that only records and lets the test report states.
 struct FakePlayer : IVideoPlayer {
     QWidget* widget;

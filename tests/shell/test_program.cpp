@@ -21,6 +21,7 @@
 #include "frmSolve.h"
 #include "WorkRecord.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QCheckBox>

@@ -30,6 +30,7 @@
 #include "frmSuperCat.h"
 #include "mdlForms.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QFile>
@@ -286,8 +287,7 @@ TEST_F(ProgramScreen, EveryScreenIsTitledWithWhatThePupilSeesAsItsCaption)
     EXPECT_EQ(title(Form::Get<frmMain>()), "Telvor 2ο (Προσφορά - Ζήτηση) Version 1.00");
 
     auto& analyze = Form::Get<frmAnalyze>();
-    analyze.m_AnalyzeType = 2;
-    analyze.m_SubType = 1;
+    analyze.m_Choice = {2, 1};
     g_AnalyzeType = g_SubType = 2;
     analyze.Load();
     EXPECT_EQ(title(analyze), "Επεξεργασία χάρτη - Κατηγορία Πολυκαταστήματος ( Εισόδημα)");
@@ -302,6 +302,10 @@ TEST_F(ProgramScreen, EveryScreenIsTitledWithWhatThePupilSeesAsItsCaption)
     price.m_Area = 1;
     auto& percent = Form::Get<frmGetPlithismoPerc>();
     percent.m_Area = 4;
+    // The results as the flow opens them: with the analysis' choice and data.
+    auto& results = Form::Get<frmSolve>();
+    results.m_Choice = analyze.m_Choice;
+    results.m_Data = analyze.clsPop.get();
     auto& graph = Form::Get<frmGraph>();
     auto& help = Form::Get<frmHelp>();
     help.FileName = QStringLiteral("main.htm");
@@ -318,7 +322,7 @@ TEST_F(ProgramScreen, EveryScreenIsTitledWithWhatThePupilSeesAsItsCaption)
         {&category, "Επιλέξτε κατηγορία πολυκαταστήματος Π2"},
         {&percent, "Μεταβολή ζήτησης γειτονιάς 4"},
         {&price, "Nέα τιμή του πολυκαταστήματος 1"},
-        {&Form::Get<frmSolve>(), "Αποτελέσματα"},
+        {&results, "Αποτελέσματα"},
         {&Form::Get<frmPrevPososta>(), "Ποσοστά εξυπηρέτησης πολυκαταστημάτων ανά περιοχή"},
         {&help, "Βοήθεια"},
     };

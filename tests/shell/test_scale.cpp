@@ -4,6 +4,8 @@
 // neighbourhoods' hit areas where they are at scale 1. A missing or damaged
 // larger drawing falls back to the picture.
 #include "ScenarioCopy.h"
+#include "ProgramFixture.h"
+#include "NoDisplay.h"
 #include "Button.h"
 #include "Connection.h"
 #include "DisplayMode.h"
@@ -14,6 +16,7 @@
 #include "dataEnv.h"
 #include "frmAnalyze.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QApplication>
@@ -134,43 +137,16 @@ TEST(DisplayScale, MissingOrDamagedLargerDrawingFallsBack)
     }
 }
 
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
-class ScaledAnalysis : public ::testing::Test {
+class ScaledAnalysis : public ProgramFixture {
 protected:
-    QTemporaryDir dir;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ResetGeneralState();
-        ResetSharedDataEnv();
-        UseScenarioCopy(dir);
-        SetDisplayModeComponent(std::make_unique<NoDisplay>());
-        SetScreenSizeSource([] { return QSize(1600, 1200); });
-        SetProgramFolder(TELVOR2_PROGRAM_DIR);
-        Main();
-    }
-    void TearDown() override
-    {
-        UnloadAllForms();
-        SetScreenSizeSource(nullptr);
-        SetDisplayModeComponent(nullptr);
-        SetProgramFolder({});
-        SetDatabaseFile({});
-        ResetSharedDataEnv();
-    }
+    QSize ScreenSize() const override { return {1600, 1200}; }
 
     frmAnalyze& Open()
     {
         auto& a = Form::Get<frmAnalyze>();
         g_AnalyzeType = 1;
         g_SubType = 1;
-        a.m_SubType = 0;
-        a.m_AnalyzeType = 1;
+        a.m_Choice = {1, 0};
         a.Load();
         a.Show(0);
         QCoreApplication::processEvents();

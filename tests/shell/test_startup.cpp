@@ -6,6 +6,7 @@
 #include "RunTimeError.h"
 #include "frmMain.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
 #include <QDir>
@@ -71,7 +72,6 @@ TEST_F(Startup, SharedValuesAfterStartUp)
     for (const QImage& pic : g_BarPictures)
         EXPECT_FALSE(pic.isNull());
     EXPECT_NE(g_GetColor, nullptr);
-    EXPECT_NE(g_Solve, nullptr);
 
     ASSERT_EQ(Forms().size(), 1u);
     EXPECT_EQ(Forms()[0]->Name(), "frmMain");

@@ -5,6 +5,7 @@
 #include "BoxWatcher.h"
 #include "Form.h"
 #include "frmHelp.h"
+#include "ProgramFlow.h"
 #include "frmMain.h"
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
@@ -65,6 +66,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(programDir.isValid() && settingsDir.isValid() && programsDir.isValid());
+        // The toolbar reports its help and home buttons to the program's flow.
+        InstallProgramFlow();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 

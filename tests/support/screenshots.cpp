@@ -1,5 +1,6 @@
 // Renders the screens to PNG files for review: screenshots DIR [PROGRAM_DIR]
 #include "DisplayMode.h"
+#include "NoDisplay.h"
 #include "Form.h"
 #include "frmAction.h"
 #include "frmHelp.h"
@@ -8,6 +9,7 @@
 #include "frmMapType.h"
 #include "frmQMX.h"
 #include "mdlGeneral.h"
+#include "ProgramFlow.h"
 #include "mdlMAIN.h"
 #include "TForm1.h"
 #include "Button.h"
@@ -41,11 +43,6 @@
 #include "clsSolve.h"
 
 namespace {
-struct NoDisplay : IDisplayMode {
-    void SetDisplayMode(int&, int&) override {}
-    void RestoreDisplayMode() override {}
-};
-
 QString g_out;
 
 void Save(const QString& name, const QImage& image)
@@ -136,8 +133,7 @@ int main(int argc, char** argv)
         for (const auto& v : views) {
             g_AnalyzeType = v.type;
             g_SubType = v.type;
-            analyze.m_AnalyzeType = v.type;
-            analyze.m_SubType = v.sub;
+            analyze.m_Choice = {v.type, v.sub};
             analyze.Load();
             analyze.Show(0);
             QCoreApplication::processEvents();
@@ -226,13 +222,12 @@ int main(int argc, char** argv)
         Main();
         {
             clsPopulation pop;
-            SetAnalysisData(&pop);
             pop.WritePopulation(2, 9000);
             pop.WritePopulation(5, 1500);
             pop.WritePrice(3, 11000);
             auto& solve = Form::Get<frmSolve>();
-            g_AnalyzeType = 0;
-            g_SubType = 0;
+            solve.m_Choice = {0, 0};
+            solve.m_Data = &pop;
             solve.Show(0);
             QCoreApplication::processEvents();
             Save("frmSolve_population", Grab(solve.Window()));
@@ -256,7 +251,7 @@ int main(int argc, char** argv)
             auto& changes = Form::Get<frmExperiments>();
             changes.m_List.clear();
             {
-                clsSolve calc;
+                clsSolve calc(pop);
                 std::array<std::int32_t, 6> b{}, a{};
                 pop.WritePopulation(2, 3000);
                 pop.WritePopulation(5, 1000);
@@ -281,8 +276,7 @@ int main(int argc, char** argv)
             });
             changes.Show(1);
             solve.Unload();
-            g_AnalyzeType = 3;
-            g_SubType = 3;
+            solve.m_Choice = {3, 0};
             solve.Show(0);
             QCoreApplication::processEvents();
             Save("frmSolve_price", Grab(solve.Window()));
@@ -309,7 +303,6 @@ int main(int argc, char** argv)
                 solve.cmdGraph_Click(i);
             }
             solve.Unload();
-            SetAnalysisData(nullptr);
         }
         UnloadAllForms();
         SetDatabaseFile({});

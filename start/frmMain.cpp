@@ -8,8 +8,7 @@
 #include "Skin.h"
 #include "Strings.h"
 #include "frmAction.h"
-#include "frmHelp.h"
-#include "frmMap.h"
+#include "ScreenFlow.h"
 #include "frmQMX.h"
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
@@ -90,8 +89,7 @@ void frmMain::Form_QueryClose()
 
 void frmMain::Image1_Click()
 {
-    Form::Get<frmMap>().Load();
-    Form::Get<frmMap>().Show(0);
+    Flow().MapRequested();
     Unload();
 }
 
@@ -132,9 +130,7 @@ void frmMain::MediaPlayer1_PlayStateChange(int, int newState)
 
 void frmMain::btnHelp_Click()
 {
-    auto& help = Form::Get<frmHelp>();
-    help.FileName = QStringLiteral("main.htm");
-    help.Show(1);
+    Flow().HelpRequested(QStringLiteral("main.htm"));
 }
 
 void frmMain::btnInfo_Click()

@@ -1,0 +1,15 @@
+#include "ScreenFlow.h"
+#include "ScenarioErrors.h"
+
+namespace {
+ScreenFlow* g_flow = nullptr;
+}
+
+ScreenFlow& Flow()
+{
+    if (!g_flow)
+        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("Η σειρά των οθονών δεν έχει οριστεί."));
+    return *g_flow;
+}
+
+void SetFlow(ScreenFlow* flow) { g_flow = flow; }

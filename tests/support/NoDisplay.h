@@ -1,0 +1,9 @@
+#pragma once
+// The display-mode stand-in for screen tests: the program believes it set
+// and restored the mode, and the test's display is left as it is.
+#include "DisplayMode.h"
+
+struct NoDisplay : IDisplayMode {
+    void SetDisplayMode(int&, int&) override {}
+    void RestoreDisplayMode() override {}
+};

@@ -112,6 +112,7 @@ void frmAnalyze::Form_Load()
     // Each opening starts a new list of experiments, as it starts from the
     // initial values.
     m_Experiments.clear();
+    m_cardStore = 1;
 
     QString caption = LoadResString(118) + QStringLiteral(" - ") + LoadResString(122 + m_AnalyzeType);
     if (m_AnalyzeType == 2)
@@ -131,6 +132,7 @@ void frmAnalyze::Form_Load()
     case 2:
     case 3:
         ShowCharts(false);
+        BuildStoreCards(w);
         if (m_AnalyzeType == 3)
             ShowPrices(true);
         if (m_SubType != 0)
@@ -155,6 +157,7 @@ void frmAnalyze::Form_Load()
     RefreshMarkers();
     FillAreaLegend();
     FillCircleLegend();
+    ShowStoreCards();
 }
 
 void frmAnalyze::BuildControls(FormWindow* w)
@@ -314,6 +317,7 @@ void frmAnalyze::Redraw()
     PlaceStores();
     ColorCircles();
     RefreshMarkers();
+    ShowStoreCards();
 }
 
 bool frmAnalyze::IncomeView() const

@@ -69,6 +69,7 @@ public:
     // Names of the rows along the category axis; without them the rows are
     // numbered (and a single row is left unnamed).
     void setRowLabels(const QStringList& labels);
+    const QStringList& rowLabels() const { return m_rowLabels; }
 
     void setAxisTitle(int axis, const QString& text);
     QString axisTitle(int axis) const;

@@ -1,16 +1,28 @@
 #include "ExplainParts.h"
 
+#include "Accessible.h"
+#include "AnalysisData.h"
+#include "Chart.h"
 #include "ProgramScreen.h"
+#include "Strings.h"
 
 #include "RunTimeError.h"
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
 #include <QButtonGroup>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace explain {
 
@@ -109,6 +121,183 @@ StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<vo
         c.buttons[static_cast<std::size_t>(s - 1)] = b;
     }
     QObject::connect(c.group, &QButtonGroup::idClicked, parent, [chosen](int s) { RunGuarded([&] { chosen(s); }); });
+    return c;
+}
+
+void SetupTerms(Chart* chart, bool income, Terms which)
+{
+    chart->setColumnCount(which == Terms::Both ? 2 : 1);
+    chart->setRowCount(1);
+    chart->setBackdropFillStyle(ChartStyle::FillBrush);
+    chart->setBackdropBrushStyle(ChartStyle::BrushSolid);
+    chart->setBackdropFillColor(251, 255, 138);
+    int column = 1;
+    if (which != Terms::After) {
+        chart->setColumn(column++);
+        chart->setColumnLabel(QStringLiteral("Αρχική"));
+    }
+    if (which != Terms::Before) {
+        chart->setColumn(column);
+        chart->setColumnLabel(QStringLiteral("Τελική"));
+    }
+    chart->setAxisTitle(0, QStringLiteral("Γειτονιές"));
+    chart->setAxisTitle(1, LoadResString(income ? 146 : 145));
+}
+
+bool ShowTerms(Chart* chart, const StoreDemand& store, Terms which)
+{
+    QStringList rowLabels;
+    for (int n = 1; n <= 7; ++n)
+        if (store.terms[static_cast<std::size_t>(n - 1)].served)
+            rowLabels << QStringLiteral("Γ%1").arg(n);
+    if (rowLabels.isEmpty()) {
+        // Nothing to draw: no bars, rather than the last store's.
+        chart->setRowCount(1);
+        chart->setRow(1);
+        for (int c = 1; c <= chart->columnCount(); ++c) {
+            chart->setColumn(c);
+            chart->setData(0.0);
+        }
+        chart->setRowLabels({QString()});
+        return false;
+    }
+    chart->setRowCount(static_cast<int>(rowLabels.size()));
+    int row = 1;
+    for (const DemandTerm& t : store.terms) {
+        if (!t.served)
+            continue;
+        chart->setRow(row++);
+        int column = 1;
+        if (which != Terms::After) {
+            chart->setColumn(column++);
+            chart->setData(t.before);
+        }
+        if (which != Terms::Before) {
+            chart->setColumn(column);
+            chart->setData(t.after);
+        }
+    }
+    chart->setRowLabels(rowLabels);
+    return true;
+}
+
+namespace {
+// About this many steps between half and twice the initial price.
+constexpr std::int64_t kCurveSteps = 60;
+
+QScatterSeries* Marker(const QString& name, const QColor& colour, const CurvePoint& p)
+{
+    auto* s = new QScatterSeries;
+    s->setName(name);
+    s->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    s->setMarkerSize(11);
+    s->setColor(colour);
+    s->setBorderColor(colour.darker(150));
+    s->append(p.price, p.served);
+    return s;
+}
+}
+
+QChartView* NewCurveView(QWidget* parent, const QRect& r)
+{
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setBackgroundBrush(QColor(251, 255, 138));
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(Sans(8, false));
+    auto* view = new QChartView(chart, parent);
+    view->setGeometry(r);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFocusPolicy(Qt::NoFocus);
+    // To a screen reader the curve is the table of its points: the price
+    // and the consumers served at it, read from the line drawn.
+    Accessible::SetTable(view, [view] {
+        Accessible::TableContent t;
+        t.columns = QStringList{QStringLiteral("Τιμή (Δρχ)"), LoadResString(145)};
+        const QList<QAbstractSeries*> series = view->chart()->series();
+        for (QAbstractSeries* s : series)
+            if (auto* line = qobject_cast<QLineSeries*>(s)) {
+                for (const QPointF& p : line->points())
+                    t.rows << QStringList{Accessible::Number(p.x()), Accessible::Number(p.y())};
+                break;
+            }
+        return t;
+    });
+    return view;
+}
+
+Curve DrawCurve(QChartView* view, int store, IAnalysisData& data)
+{
+    Curve c;
+    std::int32_t initial = 0;
+    std::int32_t current = 0;
+    data.ReadPrice(store, initial, current);
+    // Half to twice the initial price, widened to take in a current price
+    // outside it; prices are whole numbers above 0.
+    const std::int64_t top = std::numeric_limits<std::int32_t>::max();
+    std::int64_t from = std::max<std::int64_t>(1, initial / 2);
+    std::int64_t to = std::min<std::int64_t>(top, std::int64_t(initial) * 2);
+    from = std::min<std::int64_t>(from, std::max<std::int32_t>(1, current));
+    to = std::max<std::int64_t>(to, current);
+    to = std::max(to, from);
+    const auto step = static_cast<std::int32_t>(std::max<std::int64_t>(1, (to - from) / kCurveSteps));
+
+    clsSolve solve;
+    c.points = solve.PriceCurve(store, static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), step);
+    c.initial = solve.PriceCurve(store, std::max(1, initial), std::max(1, initial), 1).front();
+    c.current = solve.PriceCurve(store, std::max(1, current), std::max(1, current), 1).front();
+
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    // removeAxis only hands the axis back to the caller; it is deleted here
+    // so that switching stores does not keep every earlier pair of axes.
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+
+    auto* line = new QLineSeries;
+    line->setName(QStringLiteral("Καταναλωτές του Π%1").arg(store));
+    line->setPen(QPen(QColor(0x1d, 0x35, 0x57), 2.5));
+    for (const CurvePoint& p : c.points)
+        line->append(p.price, p.served);
+    chart->addSeries(line);
+    chart->addSeries(Marker(QStringLiteral("Αρχική τιμή %1").arg(c.initial.price), QColor(0x2a, 0x9d, 0x8f), c.initial));
+    chart->addSeries(Marker(QStringLiteral("Τρέχουσα τιμή %1").arg(c.current.price), QColor(0xc0, 0x39, 0x2b), c.current));
+
+    auto* x = new QValueAxis;
+    x->setTitleText(LoadResString(125));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setRange(static_cast<double>(from), static_cast<double>(to));
+    x->setTickCount(6);
+    auto* y = new QValueAxis;
+    y->setTitleText(LoadResString(145));
+    y->setLabelFormat(QStringLiteral("%d"));
+    double most = 1.0;
+    for (const CurvePoint& p : c.points)
+        most = std::max(most, static_cast<double>(p.served));
+    y->setRange(0.0, most * 1.05);
+    y->applyNiceNumbers();
+    for (QValueAxis* a : {x, y}) {
+        a->setLabelsFont(Sans(8, false));
+        a->setTitleFont(Sans(8, true));
+        a->setGridLineColor(QColor(0xc8, 0xd6, 0xe6));
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+
+    view->setAccessibleName(QStringLiteral("Καμπύλη ζήτησης του Π%1").arg(store));
+    view->setAccessibleDescription(
+        QStringLiteral("Αρχική τιμή %1 Δρχ: %2 καταναλωτές. Τρέχουσα τιμή %3 Δρχ: %4 καταναλωτές.")
+            .arg(Accessible::Number(c.initial.price), Accessible::Number(c.initial.served),
+                 Accessible::Number(c.current.price), Accessible::Number(c.current.served)));
+    Accessible::TableChanged(view);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "frmExperiments.h"
 
+#include "Accessible.h"
 #include "Button.h"
 #include "ExplainParts.h"
 #include "Skin.h"
@@ -44,6 +45,10 @@ void frmExperiments::Form_Load()
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setAlternatingRowColors(true);
+    // Tab leaves the table for the next control, as in every other window;
+    // the arrow keys move between its cells.
+    t->setTabKeyNavigation(false);
+    t->setAccessibleName(lblCaption->text());
     t->setStyleSheet(QStringLiteral(
         "QTableWidget { color: #1d3557; background: white; alternate-background-color: #f3f7fc;"
         " gridline-color: #c8d6e6; border: none; }"
@@ -65,6 +70,12 @@ void frmExperiments::Form_Load()
         cells << QString::number(e.total);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
+            // A screen reader says the numbers as a Greek reader reads
+            // them, whatever the system's locale.
+            if (c != 1)
+                item->setData(Qt::AccessibleTextRole, Accessible::Number(c == 2   ? e.from
+                                                                         : c == 3 ? e.to
+                                                                                  : cells[c].toDouble(), 15));
             item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(r, c, item);
         }
@@ -76,6 +87,9 @@ void frmExperiments::Form_Load()
                                      "Κάθε αλλαγή που καταχωρείτε στον χάρτη γράφεται εδώ."));
     lblEmpty->setVisible(m_List.empty());
 
+    // Escape closes the window.
+    SetKeyPreview(true);
+
     explain::CentreOnOwner(w);
     if (!m_List.empty()) {
         t->setCurrentCell(static_cast<int>(m_List.size()) - 1, 0);
@@ -86,3 +100,9 @@ void frmExperiments::Form_Load()
 }
 
 void frmExperiments::btnClose_Click() { Unload(); }
+
+void frmExperiments::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        btnClose_Click();
+}

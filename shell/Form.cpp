@@ -87,6 +87,37 @@ void ScheduleEndCheck()
     }, Qt::QueuedConnection);
 }
 
+// A window that had the keyboard has closed: once the handler that closed
+// it has returned (it may show the next screen itself), the top screen
+// still shown gets the keyboard back if no window has it. Without a window
+// manager nothing else would give it back: the keys would go to the root
+// window, and a pupil without a mouse would be stuck.
+void ReturnKeyboard()
+{
+    if (!QCoreApplication::instance())
+        return;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+        const QWidget* now = QApplication::activeWindow();
+        if (now && now->isVisible())
+            return;
+        if (QApplication::activePopupWidget())
+            return;
+        // A modal window (a screen shown modally, a message) keeps the
+        // keyboard while it is open.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            modal->activateWindow();
+            return;
+        }
+        for (auto f = Registry().rbegin(); f != Registry().rend(); ++f) {
+            QWidget* w = (*f)->LoadedWindow();
+            if (w && w->isVisible()) {
+                w->activateWindow();
+                return;
+            }
+        }
+    }, Qt::QueuedConnection);
+}
+
 // Shows a window in front and gives it the focus (the offscreen test
 // platform has no stacking order to change).
 void Present(QWidget* w)
@@ -340,8 +371,11 @@ void Form::Unload()
     reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
     FormWindow* w = m_window;
     m_window = nullptr;
+    const bool hadKeyboard = w->isActiveWindow();
     w->hide();
     DeleteWhenIdle(w);
+    if (hadKeyboard)
+        ReturnKeyboard();
     m_unloading = false;
     if (m_modalLoop)
         m_modalLoop->quit();

@@ -11,6 +11,7 @@
 #include "clsSolve.h"
 #include "mdlGeneral.h"
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -29,6 +30,9 @@ void frmAnalyze::BuildStoreCards(QWidget* w)
         chtCurve = explain::NewCurveView(w, kUpper);
         // Under the title box that lies over the card's top edge.
         chtCurve->chart()->setMargins(QMargins(4, 16, 4, 2));
+        // The card is small: its title box says what the line and the dot
+        // are, instead of a legend.
+        chtCurve->chart()->legend()->hide();
     } else {
         chtStore[0] = new Chart(w);
         chtStore[0]->setGeometry(kUpper);
@@ -74,8 +78,12 @@ void frmAnalyze::ShowStoreCards()
         box->setFixedHeight(14);
     };
     if (chtCurve) {
-        explain::DrawCurve(chtCurve, s, *clsPop);
-        title(Text1, QStringLiteral("Καμπύλη ζήτησης του %1").arg(store));
+        const explain::Curve curve = explain::DrawCurve(chtCurve, s, *clsPop);
+        for (QAbstractAxis* axis : chtCurve->chart()->axes(Qt::Vertical))
+            axis->setTitleVisible(false);
+        title(Text1, QStringLiteral("Καμπύλη ζήτησης του %1 · κόκκινο: τιμή %2 Δρχ")
+                         .arg(store)
+                         .arg(curve.current.price));
         title(Text2, QStringLiteral("%1 του %2 ανά γειτονιά").arg(what, store));
         explain::ShowTerms(chtStore[1], terms);
         chtStore[1]->setAccessibleName(QStringLiteral("Γράφημα: %1 του %2 ανά γειτονιά, πριν και μετά").arg(what, store));

@@ -139,6 +139,8 @@ void SetupTerms(Chart* chart, bool income, Terms which)
     if (which != Terms::Before) {
         chart->setColumn(column);
         chart->setColumnLabel(QStringLiteral("Τελική"));
+        // The after bars keep their colour when drawn alone.
+        chart->setSeriesColor(column, 230, 159, 0);
     }
     chart->setAxisTitle(0, QStringLiteral("Γειτονιές"));
     chart->setAxisTitle(1, LoadResString(income ? 146 : 145));

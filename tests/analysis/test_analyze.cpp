@@ -264,7 +264,9 @@ TEST_F(Analyze, EachParameterShowsItsCaptionAndPanels)
         EXPECT_EQ(a.lblCaption->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(a.MSChart1[0]->isVisibleTo(w), c.charts) << c.caption;
         EXPECT_EQ(a.MSChart1[1]->isVisibleTo(w), c.charts) << c.caption;
-        EXPECT_EQ(a.Text1->isVisibleTo(w), c.charts) << c.caption;
+        // Every card is titled: the neighbourhood charts' or, where they
+        // are hidden, the cards of one store.
+        EXPECT_TRUE(a.Text1->isVisibleTo(w)) << c.caption;
         EXPECT_EQ(a.lblPrice[0]->isVisibleTo(w), c.prices) << c.caption;
         EXPECT_EQ(a.btnEpoxway->isVisibleTo(w), c.season) << c.caption;
         EXPECT_FALSE(a.picEpoxikotita->isVisibleTo(w)) << c.caption;

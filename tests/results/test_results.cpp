@@ -857,8 +857,13 @@ TEST_F(Results, TablesAreTablesToAScreenReaderInGreekFiguresUnderAnyLocale)
 
     QStringList breakdownCells;
     QString termDescription;
-    QTimer::singleShot(0, [&] {
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto& b = Form::Get<frmBreakdown>();
+        if (!b.IsModalRunning())
+            return;
+        poll.stop();
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b.lblTable.data());
         if (i && i->tableInterface())
             for (int r = 0; r < i->tableInterface()->rowCount(); ++r)
@@ -870,6 +875,7 @@ TEST_F(Results, TablesAreTablesToAScreenReaderInGreekFiguresUnderAnyLocale)
         b.Unload();
     });
     // Through the row's press, as a screen reader presses it.
+    poll.start();
     row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !breakdownCells.isEmpty(); }));
     EXPECT_EQ(breakdownCells, QStringList({"Γ2", "2.500", "3.200", "700", "Σύνολο", "2.500", "3.200", "700"}));

@@ -1,8 +1,10 @@
 #include "Application.h"
 #include "DisplayScale.h"
 #include "Form.h"
+#include "Platform.h"
 #include "RunTimeError.h"
 #include "StartOptions.h"
+#include "OneProgram.h"
 #include "mdlMAIN.h"
 
 #include <QCoreApplication>
@@ -20,8 +22,10 @@ int main(int argc, char** argv)
     }
     // A larger drawing (--scale, Scale=) is Qt's scale factor, which has to
     // be set before the application connects to the display.
+    PreferX11InWaylandSession();
     ApplyDisplayScale(argc, argv);
     TelvorApplication app(argc, argv);
+    ForgetPlatformChoice();
     const StartOptions options = ParseStartOptions(QCoreApplication::arguments());
     if (options.helpRequested || !options.errors.isEmpty()) {
         for (const QString& e : options.errors)
@@ -30,6 +34,22 @@ int main(int argc, char** argv)
         return options.errors.isEmpty() ? 0 : 2;
     }
     SetStartOptions(options);
+    // One run per scenario file: a second start brings the running
+    // program's screen to the front and ends, before it switches the
+    // display or touches the file.
+    const QString lock = RunLockPathForRun();
+    switch (ClaimOrShowRunning(lock, 10000)) {
+    case StartDecision::Shown:
+        return 0;
+    case StartDecision::NoAnswer:
+        std::fputs(qPrintable(QStringLiteral("telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
+                                             "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
+                   stderr);
+        return 0;
+    case StartDecision::Run:
+        ListenForLaterStarts(lock, ShowProgramWindows);
+        break;
+    }
     InstallProgramHooks();
     try {
         Main();

@@ -38,9 +38,9 @@ public:
         CheckNeighborhoods();
         CheckStores();
         CheckCategories();
-        CheckScale(QStringLiteral("population"), QStringLiteral("tbl_Colors"), QStringLiteral("tbl_ColorLimits"), 9);
-        CheckScale(QStringLiteral("income"), QStringLiteral("tbl_ColorsIncome"), QStringLiteral("tbl_ColorlimIncome"), 9);
-        CheckScale(QStringLiteral("service share"), QStringLiteral("tbl_ColorCircle"),
+        CheckScale(QStringLiteral("του πληθυσμού"), QStringLiteral("tbl_Colors"), QStringLiteral("tbl_ColorLimits"), 9);
+        CheckScale(QStringLiteral("του εισοδήματος"), QStringLiteral("tbl_ColorsIncome"), QStringLiteral("tbl_ColorlimIncome"), 9);
+        CheckScale(QStringLiteral("του μεριδίου εξυπηρέτησης"), QStringLiteral("tbl_ColorCircle"),
                    QStringLiteral("tbl_ColorCircleLim"), 10);
         CheckLevels();
     }
@@ -54,20 +54,20 @@ private:
         for (const RequiredTable& table : RequiredSchema()) {
             QSqlQuery q(m_db);
             if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.name))) {
-                Problem(QStringLiteral("The file is not a readable SQLite database (%1).").arg(q.lastError().text()));
+                Problem(QStringLiteral("Το αρχείο δεν είναι βάση δεδομένων SQLite που διαβάζεται (%1).").arg(q.lastError().text()));
                 return false;
             }
             QStringList columns;
             while (q.next())
                 columns << q.value(1).toString().toLower();
             if (columns.isEmpty()) {
-                Problem(QStringLiteral("The table %1 is missing.").arg(table.name));
+                Problem(QStringLiteral("Λείπει ο πίνακας %1.").arg(table.name));
                 continue;
             }
             bool complete = true;
             for (const QString& column : table.columns) {
                 if (!columns.contains(column.toLower())) {
-                    Problem(QStringLiteral("The table %1 has no column %2.").arg(table.name, column));
+                    Problem(QStringLiteral("Ο πίνακας %1 δεν έχει στήλη %2.").arg(table.name, column));
                     complete = false;
                 }
             }
@@ -88,7 +88,7 @@ private:
             quoted << QLatin1Char('"') + c + QLatin1Char('"');
         // Table and column names are the fixed ones of the schema.
         if (!q.exec(QStringLiteral("SELECT %1 FROM \"%2\"").arg(quoted.join(QStringLiteral(", ")), table))) {
-            Problem(QStringLiteral("The table %1 cannot be read (%2).").arg(table, q.lastError().text()));
+            Problem(QStringLiteral("Ο πίνακας %1 δεν διαβάζεται (%2).").arg(table, q.lastError().text()));
             return rows;
         }
         while (q.next()) {
@@ -106,7 +106,7 @@ private:
     {
         const QVariant v = row.value(field);
         if (v.isNull()) {
-            Problem(QStringLiteral("%1: the field %2 is empty.").arg(where, field));
+            Problem(QStringLiteral("%1: το πεδίο %2 είναι κενό.").arg(where, field));
             return std::nullopt;
         }
         bool ok = false;
@@ -116,17 +116,17 @@ private:
         // The range is checked before the fraction: converting a value
         // beyond 64 bits (1e300, infinity) to an integer is undefined.
         if (!ok || std::isnan(d)) {
-            Problem(QStringLiteral("%1: the field %2 holds \"%3\", which is not a whole number.")
+            Problem(QStringLiteral("%1: το πεδίο %2 έχει «%3», που δεν είναι ακέραιος αριθμός.")
                         .arg(where, field, v.toString()));
             return std::nullopt;
         }
         if (d < std::numeric_limits<std::int32_t>::min() || d > std::numeric_limits<std::int32_t>::max()) {
-            Problem(QStringLiteral("%1: the field %2 holds %3, which is too large for the program.")
+            Problem(QStringLiteral("%1: το πεδίο %2 έχει %3, αριθμό πολύ μεγάλο για το πρόγραμμα.")
                         .arg(where, field, v.toString()));
             return std::nullopt;
         }
         if (d != std::trunc(d)) {
-            Problem(QStringLiteral("%1: the field %2 holds \"%3\", which is not a whole number.")
+            Problem(QStringLiteral("%1: το πεδίο %2 έχει «%3», που δεν είναι ακέραιος αριθμός.")
                         .arg(where, field, v.toString()));
             return std::nullopt;
         }
@@ -137,7 +137,7 @@ private:
     {
         const QVariant v = row.value(field);
         if (v.isNull()) {
-            Problem(QStringLiteral("%1: the field %2 is empty.").arg(where, field));
+            Problem(QStringLiteral("%1: το πεδίο %2 είναι κενό.").arg(where, field));
             return std::nullopt;
         }
         bool ok = false;
@@ -145,7 +145,7 @@ private:
         // Infinity and NaN would pass every range test below and poison the
         // program's sums.
         if (!ok || !std::isfinite(d)) {
-            Problem(QStringLiteral("%1: the field %2 holds \"%3\", which is not a number.").arg(where, field, v.toString()));
+            Problem(QStringLiteral("%1: το πεδίο %2 έχει «%3», που δεν είναι αριθμός.").arg(where, field, v.toString()));
             return std::nullopt;
         }
         return d;
@@ -157,23 +157,21 @@ private:
     {
         QMap<qint64, Row> byKey;
         for (const Row& row : rows) {
-            const std::optional<qint64> k = Whole(row, key, QStringLiteral("%1, a row").arg(table));
+            const std::optional<qint64> k = Whole(row, key, QStringLiteral("%1, μια γραμμή").arg(table));
             if (!k)
                 continue;
             if (byKey.contains(*k))
-                Problem(QStringLiteral("The table %1 has more than one row for %2 %3.").arg(table, thing).arg(*k));
+                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερες από μία γραμμές για %2 %3.").arg(table, thing).arg(*k));
             else if (*k < 1 || *k > count)
-                Problem(QStringLiteral("The table %1 has a row for %2 %3; only %4 1 to %5 exist.")
+                Problem(QStringLiteral("Ο πίνακας %1 έχει γραμμή για %2 %3· υπάρχουν μόνο οι αριθμοί 1 έως %4.")
                             .arg(table, thing)
                             .arg(*k)
-                            .arg(thing.endsWith(QLatin1Char('y')) ? thing.chopped(1) + QStringLiteral("ies")
-                                                                  : thing + QLatin1Char('s'))
                             .arg(count));
             byKey.insert(*k, row);
         }
         for (int k = 1; k <= count; ++k)
             if (!byKey.contains(k))
-                Problem(QStringLiteral("The table %1 has no row for %2 %3.").arg(table, thing).arg(k));
+                Problem(QStringLiteral("Ο πίνακας %1 δεν έχει γραμμή για %2 %3.").arg(table, thing).arg(k));
         return byKey;
     }
 
@@ -185,18 +183,18 @@ private:
         const auto rows = Keyed(table, Rows(table, {QStringLiteral("Code"), QStringLiteral("population1"),
                                                     QStringLiteral("population2"), QStringLiteral("income1"),
                                                     QStringLiteral("income2")}),
-                                QStringLiteral("Code"), kNeighborhoods, QStringLiteral("neighbourhood"));
+                                QStringLiteral("Code"), kNeighborhoods, QStringLiteral("τη γειτονιά"));
         for (auto it = rows.begin(); it != rows.end(); ++it) {
-            const QString where = QStringLiteral("%1, neighbourhood %2").arg(table).arg(it.key());
+            const QString where = QStringLiteral("%1, γειτονιά %2").arg(table).arg(it.key());
             for (const QString& f : {QStringLiteral("population1"), QStringLiteral("population2")}) {
                 const auto v = Whole(it.value(), f, where);
                 if (v && *v < 0)
-                    Problem(QStringLiteral("%1: the population %2 is negative (%3).").arg(where, f).arg(*v));
+                    Problem(QStringLiteral("%1: ο πληθυσμός %2 είναι αρνητικός (%3).").arg(where, f).arg(*v));
             }
             for (const QString& f : {QStringLiteral("income1"), QStringLiteral("income2")}) {
                 const auto v = Whole(it.value(), f, where);
                 if (v && *v <= 0)
-                    Problem(QStringLiteral("%1: the income %2 must be positive, it is %3.").arg(where, f).arg(*v));
+                    Problem(QStringLiteral("%1: το εισόδημα %2 πρέπει να είναι θετικό, είναι %3.").arg(where, f).arg(*v));
             }
         }
     }
@@ -209,26 +207,26 @@ private:
         const auto rows = Keyed(table, Rows(table, {QStringLiteral("code"), QStringLiteral("categ1"),
                                                     QStringLiteral("categ2"), QStringLiteral("x"), QStringLiteral("y"),
                                                     QStringLiteral("price1"), QStringLiteral("price2")}),
-                                QStringLiteral("code"), kStores, QStringLiteral("store"));
+                                QStringLiteral("code"), kStores, QStringLiteral("το κατάστημα"));
         for (auto it = rows.begin(); it != rows.end(); ++it) {
-            const QString where = QStringLiteral("%1, store %2").arg(table).arg(it.key());
+            const QString where = QStringLiteral("%1, κατάστημα %2").arg(table).arg(it.key());
             for (const QString& f : {QStringLiteral("categ1"), QStringLiteral("categ2")}) {
                 const auto v = Whole(it.value(), f, where);
                 if (v && (*v < 1 || *v > kCategories))
-                    Problem(QStringLiteral("%1: the category %2 is %3; it must be 1, 2 or 3.").arg(where, f).arg(*v));
+                    Problem(QStringLiteral("%1: η κατηγορία %2 είναι %3· πρέπει να είναι 1, 2 ή 3.").arg(where, f).arg(*v));
                 if (v && f == QLatin1String("categ1"))
                     m_initialCategory.insert(it.key(), *v);
             }
             const auto x = Whole(it.value(), QStringLiteral("x"), where);
             if (x && (*x < 0 || *x > kMapWidth))
-                Problem(QStringLiteral("%1: x = %2 lies outside the %3 x %4 map.").arg(where).arg(*x).arg(kMapWidth).arg(kMapHeight));
+                Problem(QStringLiteral("%1: το x = %2 είναι έξω από τον χάρτη %3 x %4.").arg(where).arg(*x).arg(kMapWidth).arg(kMapHeight));
             const auto y = Whole(it.value(), QStringLiteral("y"), where);
             if (y && (*y < 0 || *y > kMapHeight))
-                Problem(QStringLiteral("%1: y = %2 lies outside the %3 x %4 map.").arg(where).arg(*y).arg(kMapWidth).arg(kMapHeight));
+                Problem(QStringLiteral("%1: το y = %2 είναι έξω από τον χάρτη %3 x %4.").arg(where).arg(*y).arg(kMapWidth).arg(kMapHeight));
             for (const QString& f : {QStringLiteral("price1"), QStringLiteral("price2")}) {
                 const auto v = Whole(it.value(), f, where);
                 if (v && *v <= 0)
-                    Problem(QStringLiteral("%1: the price %2 must be positive, it is %3.").arg(where, f).arg(*v));
+                    Problem(QStringLiteral("%1: η τιμή %2 πρέπει να είναι θετική, είναι %3.").arg(where, f).arg(*v));
             }
         }
     }
@@ -245,14 +243,14 @@ private:
         QMap<QPair<qint64, qint64>, std::vector<double>> percentages;
         QSet<QPair<qint64, qint64>> seen;
         for (const Row& row : Rows(table, columns)) {
-            const auto store = Whole(row, QStringLiteral("Supercode"), QStringLiteral("%1, a row").arg(table));
-            const auto category = Whole(row, QStringLiteral("categcode"), QStringLiteral("%1, a row").arg(table));
+            const auto store = Whole(row, QStringLiteral("Supercode"), QStringLiteral("%1, μια γραμμή").arg(table));
+            const auto category = Whole(row, QStringLiteral("categcode"), QStringLiteral("%1, μια γραμμή").arg(table));
             if (!store || !category)
                 continue;
             const QPair<qint64, qint64> key(*store, *category);
-            const QString where = QStringLiteral("%1, store %2 in category %3").arg(table).arg(*store).arg(*category);
+            const QString where = QStringLiteral("%1, κατάστημα %2 στην κατηγορία %3").arg(table).arg(*store).arg(*category);
             if (seen.contains(key)) {
-                Problem(QStringLiteral("The table %1 has more than one row for store %2 in category %3.")
+                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερες από μία γραμμές για το κατάστημα %2 στην κατηγορία %3.")
                             .arg(table)
                             .arg(*store)
                             .arg(*category));
@@ -260,8 +258,8 @@ private:
             }
             seen.insert(key);
             if (*store < 1 || *store > kStores || *category < 1 || *category > kCategories)
-                Problem(QStringLiteral("The table %1 has a row for store %2 in category %3; only stores 1 to 5 and "
-                                       "categories 1 to 3 exist.")
+                Problem(QStringLiteral("Ο πίνακας %1 έχει γραμμή για το κατάστημα %2 στην κατηγορία %3· υπάρχουν "
+                                       "μόνο τα καταστήματα 1 έως 5 και οι κατηγορίες 1 έως 3.")
                             .arg(table)
                             .arg(*store)
                             .arg(*category));
@@ -270,7 +268,7 @@ private:
                 const QString field = QStringLiteral("prec%1").arg(n);
                 const auto v = Number(row, field, where);
                 if (v && (*v < 0.0 || *v > 100.0))
-                    Problem(QStringLiteral("%1: the percentage %2 is %3; it must lie between 0 and 100.")
+                    Problem(QStringLiteral("%1: το ποσοστό %2 είναι %3· πρέπει να είναι από 0 έως 100.")
                                 .arg(where, field)
                                 .arg(*v));
                 p.push_back(v.value_or(0.0));
@@ -278,12 +276,12 @@ private:
             percentages.insert(key, p);
             const auto radius = Whole(row, QStringLiteral("radial"), where);
             if (radius && *radius <= 0)
-                Problem(QStringLiteral("%1: the radius radial must be positive, it is %2.").arg(where).arg(*radius));
+                Problem(QStringLiteral("%1: η ακτίνα radial πρέπει να είναι θετική, είναι %2.").arg(where).arg(*radius));
         }
         for (int s = 1; s <= kStores; ++s)
             for (int c = 1; c <= kCategories; ++c)
                 if (!seen.contains({s, c}))
-                    Problem(QStringLiteral("The table %1 has no row for store %2 in category %3.").arg(table).arg(s).arg(c));
+                    Problem(QStringLiteral("Ο πίνακας %1 δεν έχει γραμμή για το κατάστημα %2 στην κατηγορία %3.").arg(table).arg(s).arg(c));
 
         // With every store in its initial category, no neighbourhood can be
         // served more than whole.
@@ -300,8 +298,8 @@ private:
                     sum += it.value()[static_cast<std::size_t>(n)];
                 }
                 if (known && sum > 100.0)
-                    Problem(QStringLiteral("Neighbourhood %1 is served %2 % in total by the five stores in their "
-                                           "initial categories; more than 100 % makes no sense.")
+                    Problem(QStringLiteral("Η γειτονιά %1 εξυπηρετείται συνολικά %2 % από τα πέντε καταστήματα στις "
+                                           "αρχικές κατηγορίες τους· πάνω από 100 % δεν έχει νόημα.")
                                 .arg(n + 1)
                                 .arg(sum));
             }
@@ -323,19 +321,19 @@ private:
         bool complete = true;
         for (const QString& column : {QStringLiteral("categ"), QStringLiteral("level")}) {
             if (!columns.contains(column)) {
-                Problem(QStringLiteral("The table %1 has no column %2.").arg(table, column));
+                Problem(QStringLiteral("Ο πίνακας %1 δεν έχει στήλη %2.").arg(table, column));
                 complete = false;
             }
         }
         if (!complete)
             return;
         const auto rows = Keyed(table, Rows(table, {QStringLiteral("categ"), QStringLiteral("level")}),
-                                QStringLiteral("categ"), kCategories, QStringLiteral("category"));
+                                QStringLiteral("categ"), kCategories, QStringLiteral("την κατηγορία"));
         for (auto it = rows.begin(); it != rows.end(); ++it) {
-            const QString where = QStringLiteral("%1, category %2").arg(table).arg(it.key());
+            const QString where = QStringLiteral("%1, κατηγορία %2").arg(table).arg(it.key());
             const auto v = Whole(it.value(), QStringLiteral("level"), where);
             if (v && *v <= 0)
-                Problem(QStringLiteral("%1: the level mark must be positive, it is %2.").arg(where).arg(*v));
+                Problem(QStringLiteral("%1: το όριο επιπέδου πρέπει να είναι θετικό, είναι %2.").arg(where).arg(*v));
         }
     }
 
@@ -352,17 +350,17 @@ private:
         QSet<qint64> colourIds;
         for (const Row& row : Rows(colours, {QStringLiteral("id"), QStringLiteral("red"), QStringLiteral("green"),
                                              QStringLiteral("blue")})) {
-            const auto id = Whole(row, QStringLiteral("id"), QStringLiteral("%1, a row").arg(colours));
+            const auto id = Whole(row, QStringLiteral("id"), QStringLiteral("%1, μια γραμμή").arg(colours));
             if (!id)
                 continue;
             if (colourIds.contains(*id))
-                Problem(QStringLiteral("The table %1 has more than one colour with id %2.").arg(colours).arg(*id));
+                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερα από ένα χρώματα με id %2.").arg(colours).arg(*id));
             colourIds.insert(*id);
-            const QString where = QStringLiteral("%1, colour %2").arg(colours).arg(*id);
+            const QString where = QStringLiteral("%1, χρώμα %2").arg(colours).arg(*id);
             for (const QString& f : {QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")}) {
                 const auto v = Whole(row, f, where);
                 if (v && (*v < 0 || *v > 255))
-                    Problem(QStringLiteral("%1: %2 is %3; a colour part lies between 0 and 255.").arg(where, f).arg(*v));
+                    Problem(QStringLiteral("%1: το %2 είναι %3· ένα μέρος του χρώματος είναι από 0 έως 255.").arg(where, f).arg(*v));
             }
         }
 
@@ -370,15 +368,15 @@ private:
         std::vector<ColourClass> open;
         QSet<qint64> limitIds;
         for (const Row& row : Rows(limits, {QStringLiteral("colid"), QStringLiteral("l1"), QStringLiteral("l2")})) {
-            const auto id = Whole(row, QStringLiteral("colid"), QStringLiteral("%1, a row").arg(limits));
+            const auto id = Whole(row, QStringLiteral("colid"), QStringLiteral("%1, μια γραμμή").arg(limits));
             if (!id)
                 continue;
-            const QString where = QStringLiteral("%1, class %2").arg(limits).arg(*id);
+            const QString where = QStringLiteral("%1, κλάση %2").arg(limits).arg(*id);
             if (limitIds.contains(*id))
-                Problem(QStringLiteral("The table %1 has more than one row for class %2.").arg(limits).arg(*id));
+                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερες από μία γραμμές για την κλάση %2.").arg(limits).arg(*id));
             limitIds.insert(*id);
             if (!colourIds.contains(*id))
-                Problem(QStringLiteral("%1 has no colour in %2.").arg(where, colours));
+                Problem(QStringLiteral("%1: δεν έχει χρώμα στον πίνακα %2.").arg(where, colours));
             const auto l1 = Whole(row, QStringLiteral("l1"), where);
             const auto l2 = Whole(row, QStringLiteral("l2"), where);
             if (!l1 || !l2)
@@ -386,7 +384,7 @@ private:
             if (*l1 == -1) {
                 open.push_back({*id, *l1, *l2});
             } else if (*l1 > *l2) {
-                Problem(QStringLiteral("%1: l1 = %2 lies above l2 = %3, so the class holds nothing.")
+                Problem(QStringLiteral("%1: το l1 = %2 είναι πάνω από το l2 = %3, οπότε η κλάση δεν κρατά καμία τιμή.")
                             .arg(where)
                             .arg(*l1)
                             .arg(*l2));
@@ -396,22 +394,22 @@ private:
         }
         for (qint64 id : colourIds)
             if (!limitIds.contains(id))
-                Problem(QStringLiteral("%1, colour %2 has no class limits in %3.").arg(colours).arg(id).arg(limits));
+                Problem(QStringLiteral("%1, χρώμα %2: δεν έχει όρια κλάσης στον πίνακα %3.").arg(colours).arg(id).arg(limits));
 
-        const QString name = QStringLiteral("The %1 scale").arg(scale);
+        const QString name = QStringLiteral("Η κλίμακα %1").arg(scale);
         if (open.empty())
-            Problem(QStringLiteral("%1 has no open top class (a row of %2 with l1 = -1).").arg(name, limits));
+            Problem(QStringLiteral("%1 δεν έχει ανοιχτή πάνω κλάση (γραμμή του %2 με l1 = -1).").arg(name, limits));
         else if (open.size() > 1)
-            Problem(QStringLiteral("%1 has %2 open top classes (l1 = -1); it needs exactly one.").arg(name).arg(open.size()));
+            Problem(QStringLiteral("%1 έχει %2 ανοιχτές πάνω κλάσεις (l1 = -1)· χρειάζεται ακριβώς μία.").arg(name).arg(open.size()));
 
         std::sort(closed.begin(), closed.end(), [](const ColourClass& a, const ColourClass& b) { return a.l1 < b.l1; });
         if (!closed.empty() && closed.front().l1 > 0)
-            Problem(QStringLiteral("%1: the values 0 to %2 fall in no class.").arg(name).arg(closed.front().l1 - 1));
+            Problem(QStringLiteral("%1: οι τιμές 0 έως %2 δεν ανήκουν σε καμία κλάση.").arg(name).arg(closed.front().l1 - 1));
         for (std::size_t i = 1; i < closed.size(); ++i) {
             const ColourClass& a = closed[i - 1];
             const ColourClass& b = closed[i];
             if (b.l1 <= a.l2)
-                Problem(QStringLiteral("%1: the classes %2 (%3 to %4) and %5 (%6 to %7) overlap.")
+                Problem(QStringLiteral("%1: οι κλάσεις %2 (%3 έως %4) και %5 (%6 έως %7) επικαλύπτονται.")
                             .arg(name)
                             .arg(a.colid)
                             .arg(a.l1)
@@ -420,7 +418,7 @@ private:
                             .arg(b.l1)
                             .arg(b.l2));
             else if (b.l1 > a.l2 + 1)
-                Problem(QStringLiteral("%1: the values %2 to %3 fall in no class.").arg(name).arg(a.l2 + 1).arg(b.l1 - 1));
+                Problem(QStringLiteral("%1: οι τιμές %2 έως %3 δεν ανήκουν σε καμία κλάση.").arg(name).arg(a.l2 + 1).arg(b.l1 - 1));
         }
         if (open.size() == 1 && !closed.empty()) {
             qint64 top = closed.front().l2;
@@ -428,17 +426,17 @@ private:
                 top = std::max(top, c.l2);
             const ColourClass& o = open.front();
             if (o.l2 < top)
-                Problem(QStringLiteral("%1: the open top class %2 (above %3) overlaps the classes up to %4.")
+                Problem(QStringLiteral("%1: η ανοιχτή πάνω κλάση %2 (πάνω από %3) επικαλύπτει τις κλάσεις που φτάνουν ως το %4.")
                             .arg(name)
                             .arg(o.colid)
                             .arg(o.l2)
                             .arg(top));
             else if (o.l2 > top)
-                Problem(QStringLiteral("%1: the values %2 to %3 fall in no class.").arg(name).arg(top + 1).arg(o.l2));
+                Problem(QStringLiteral("%1: οι τιμές %2 έως %3 δεν ανήκουν σε καμία κλάση.").arg(name).arg(top + 1).arg(o.l2));
         }
         const std::size_t classes = closed.size() + open.size();
         if (classes > static_cast<std::size_t>(legendRows))
-            Problem(QStringLiteral("%1 has %2 classes; its legend shows only the first %3.")
+            Problem(QStringLiteral("%1 έχει %2 κλάσεις· το υπόμνημά της δείχνει μόνο τις πρώτες %3.")
                         .arg(name)
                         .arg(classes)
                         .arg(legendRows));
@@ -455,10 +453,10 @@ QStringList CheckScenarioFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw RunTimeError(ErrNo::FileNotFound, QStringLiteral("The scenario database was not found: %1").arg(path));
+        throw RunTimeError(ErrNo::FileNotFound, QStringLiteral("Δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(path));
     QStringList problems;
     if (!info.isFile()) {
-        problems << QStringLiteral("%1 is not a file.").arg(path);
+        problems << QStringLiteral("Το %1 δεν είναι αρχείο.").arg(path);
         return problems;
     }
     static std::atomic<int> counter{0};
@@ -470,7 +468,7 @@ QStringList CheckScenarioFile(const QString& path)
         db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
-            problems << QStringLiteral("The file cannot be opened as an SQLite database (%1).").arg(db.lastError().text());
+            problems << QStringLiteral("Το αρχείο δεν ανοίγει ως βάση δεδομένων SQLite (%1).").arg(db.lastError().text());
         } else {
             Checker(db, problems).Run();
             db.close();

@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -222,6 +223,28 @@ private:
     int m_guard = -1;
 };
 
+// XWayland only pretends to switch the display: the mode change is
+// emulated for full-screen windows of the client that asked, while the
+// desktop stays as large as it was. It names itself through its extension
+// (newer servers) or its outputs, XWAYLAND0 and on.
+bool IsXWayland(Display* d)
+{
+    int opcode = 0, ev = 0, err = 0;
+    if (XQueryExtension(d, "XWAYLAND", &opcode, &ev, &err))
+        return true;
+    bool xwayland = false;
+    if (XRRScreenResources* res = XRRGetScreenResourcesCurrent(d, DefaultRootWindow(d))) {
+        for (int i = 0; i < res->noutput && !xwayland; ++i) {
+            if (XRROutputInfo* info = XRRGetOutputInfo(d, res, res->outputs[i])) {
+                xwayland = info->name && std::strncmp(info->name, "XWAYLAND", 8) == 0;
+                XRRFreeOutputInfo(info);
+            }
+        }
+        XRRFreeScreenResources(res);
+    }
+    return xwayland;
+}
+
 bool XRandrUsable()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -233,7 +256,7 @@ bool XRandrUsable()
     if (!d)
         return false;
     int ev = 0, err = 0;
-    const bool ok = XRRQueryExtension(d, &ev, &err);
+    const bool ok = XRRQueryExtension(d, &ev, &err) && !IsXWayland(d);
     XCloseDisplay(d);
     return ok;
 }

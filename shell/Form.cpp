@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "Platform.h"
 #include "ImageFile.h"
 #include "AppPath.h"
 #include "KeyCodes.h"
@@ -399,6 +400,7 @@ void DestroyAllWindows()
 void Form::Show(int modal)
 {
     FormWindow* w = Window();
+    AttachToScreenBeneath(w);
     if (modal && !m_modalLoop) {
         // The window the pupil worked in gets the keyboard back afterwards;
         // without a window manager nothing else would give it back, and a

@@ -1,5 +1,6 @@
 #include "MsgBox.h"
 #include "Form.h"
+#include "Platform.h"
 
 #include <QPointer>
 
@@ -9,6 +10,10 @@ QMessageBox::StandardButton MsgBox(QWidget* parent, QMessageBox::Icon icon, cons
                                    QMessageBox::StandardButtons buttons)
 {
     QWidget* top = parent ? parent->window() : nullptr;
+    // Natively on Wayland a box without a parent would be placed anywhere:
+    // it stands over the screen shown on top instead.
+    if (!top && OnNativeWayland())
+        top = ScreenBeneath(nullptr);
     QPointer<FormWindow> screen = qobject_cast<FormWindow*>(top);
     // Every message also goes to standard error, one line each: the box is
     // gone once the pupil answers it (or with the program, when the message

@@ -1,4 +1,5 @@
 #include "ProgramScreen.h"
+#include "Platform.h"
 #include "Strings.h"
 
 #include <QCoreApplication>
@@ -85,8 +86,10 @@ void SetMonitorGeometrySource(std::function<QRect()> source) { MonitorSource() =
 void ShowBackdropIfNeeded()
 {
     // A display running in 800x600 is all program screen.
+    // Natively on Wayland the compositor places every window: a backdrop
+    // would be one more window somewhere, not the ground under the screens.
     const QRect monitor = MonitorGeometry();
-    if (g_displayIs800x600 || ProgramScreenRect() == monitor) {
+    if (g_displayIs800x600 || ProgramScreenRect() == monitor || OnNativeWayland()) {
         RemoveBackdrop();
         return;
     }

@@ -13,6 +13,7 @@
 #include "clsSolve.h"
 #include "frmMain.h"
 #include "mdlGeneral.h"
+#include "OneProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,16 +53,33 @@ bool IsInstalledProgram()
 
 void SetProgramFolder(const QString& folder) { FolderOverride() = folder; }
 
-QString ScenarioFileForRun()
+ScenarioPlan PlanScenarioForRun()
 {
     const StartOptions& options = CurrentStartOptions();
     if (!options.scenarioFile.isEmpty())
-        return QFileInfo(options.scenarioFile).absoluteFilePath();
+        return {QFileInfo(options.scenarioFile).absoluteFilePath(), {}};
+    const QString copy = UserScenarioFolder() + QStringLiteral("/data2000.mdb");
     if (!options.scenarioSource.isEmpty())
-        return EnsureWorkingCopy(options.scenarioSource, UserScenarioFolder());
+        return {copy, options.scenarioSource};
     if (IsInstalledProgram())
-        return EnsureWorkingCopy(AppFile(QStringLiteral("data2000.mdb")), UserScenarioFolder());
+        return {copy, QDir(ProgramFolder()).filePath(QStringLiteral("data2000.mdb"))};
     return {};
+}
+
+QString RunLockPathForRun()
+{
+    const ScenarioPlan plan = PlanScenarioForRun();
+    const QString file = plan.file.isEmpty() ? QDir(ProgramFolder()).filePath(QStringLiteral("data2000.mdb"))
+                                             : plan.file;
+    return RunLockPath(UserScenarioFolder(), file, !plan.copySource.isEmpty());
+}
+
+QString ScenarioFileForRun()
+{
+    const ScenarioPlan plan = PlanScenarioForRun();
+    if (!plan.copySource.isEmpty())
+        return EnsureWorkingCopy(plan.copySource, QFileInfo(plan.file).absolutePath());
+    return plan.file;
 }
 
 void InitMapFiles()

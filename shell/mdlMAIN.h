@@ -26,5 +26,18 @@ QString DataFolderFor(const QString& executableFolder);
 // ../share/telvor2), not from a build's program folder.
 bool IsInstalledProgram();
 // The scenario file this run opens, or empty for the program folder's own.
+// A working copy is made or refreshed here, so this is called only by the
+// run that holds the lock of RunLockPathForRun().
 QString ScenarioFileForRun();
+// Which file this run works on, without touching anything: --scenario's
+// file; or the user's working copy and the scenario it is made from (the
+// Scenario setting, or the shipped one of an installed program); or, from
+// a build's program folder, nothing (the folder's own data2000.mdb).
+struct ScenarioPlan {
+    QString file;
+    QString copySource;
+};
+ScenarioPlan PlanScenarioForRun();
+// The lock that keeps a second run off this run's scenario file.
+QString RunLockPathForRun();
 void SetProgramFolder(const QString& folder);

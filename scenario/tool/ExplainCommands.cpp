@@ -15,22 +15,25 @@
 #include <variant>
 
 const char* const kExplainHelp =
-    "breakdown  Runs the same calculation as solve (the same MODEL and options)\n"
-    "       and prints where each store's figures come from: for every\n"
-    "       neighbourhood the store serves, before or after the change,\n"
-    "       store<TAB>neighbourhood<TAB>before<TAB>after with that\n"
-    "       neighbourhood's unrounded part (neighbourhoods 1 to 7), then\n"
-    "       store<TAB>total<TAB>B<TAB>A, the store's figures as solve prints them\n"
-    "       (the parts' sums, rounded to whole numbers, halves to even). A store\n"
-    "       that serves no neighbourhood has only its total line. The file is not\n"
-    "       changed. Exit codes as for solve.\n"
+    "breakdown  Κάνει τον ίδιο υπολογισμό με το solve (το ίδιο ΜΟΝΤΕΛΟ και τις\n"
+    "       ίδιες επιλογές) και γράφει από πού έρχονται τα νούμερα κάθε\n"
+    "       καταστήματος: για κάθε γειτονιά που εξυπηρετεί το κατάστημα, πριν ή\n"
+    "       μετά την αλλαγή, κατάστημα<TAB>γειτονιά<TAB>πριν<TAB>μετά με το\n"
+    "       αστρογγύλευτο μέρος εκείνης της γειτονιάς (γειτονιές 1 έως 7), και\n"
+    "       μετά κατάστημα<TAB>total<TAB>Π<TAB>Μ, τα νούμερα του καταστήματος όπως\n"
+    "       τα γράφει το solve (τα αθροίσματα των μερών, στρογγυλεμένα σε\n"
+    "       ακέραιους, τα μισά στον ζυγό). Ένα κατάστημα που δεν εξυπηρετεί καμία\n"
+    "       γειτονιά έχει μόνο τη γραμμή του συνόλου. Το αρχείο δεν αλλάζει.\n"
+    "       Κωδικοί εξόδου όπως στο solve.\n"
     "\n"
-    "curve  Prints price<TAB>served for the price model: the consumers STORE (1 to\n"
-    "       5) serves when its price is FROM, FROM+STEP, ... and TO, every other\n"
-    "       value as the file holds it. Whole numbers; 1 <= FROM <= TO, STEP >= 1,\n"
-    "       at most 100000 prices. Half to twice the initial price shows the\n"
-    "       curve a pupil sees. The file is not changed. Exit code 0: done; 1: the\n"
-    "       calculation failed on this file; 2: a missing file or a bad argument.\n";
+    "curve  Γράφει τιμή<TAB>καταναλωτές για το μοντέλο της τιμής: τους\n"
+    "       καταναλωτές που εξυπηρετεί το ΚΑΤΑΣΤΗΜΑ (1 έως 5) όταν η τιμή του\n"
+    "       είναι ΑΠΟ, ΑΠΟ+ΒΗΜΑ, ... και ΕΩΣ, με κάθε άλλη τιμή όπως την έχει το\n"
+    "       αρχείο. Ακέραιοι· 1 <= ΑΠΟ <= ΕΩΣ, ΒΗΜΑ >= 1, το πολύ 100000 τιμές.\n"
+    "       Από τη μισή ως τη διπλή αρχική τιμή δείχνει την καμπύλη που βλέπει ο\n"
+    "       μαθητής. Το αρχείο δεν αλλάζει. Κωδικός εξόδου 0: έγινε· 1: ο\n"
+    "       υπολογισμός απέτυχε σε αυτό το αρχείο· 2: αρχείο που λείπει ή λάθος\n"
+    "       όρισμα.\n";
 
 namespace {
 constexpr std::int64_t kMostCurvePoints = 100000;
@@ -39,7 +42,7 @@ constexpr std::int64_t kMostCurvePoints = 100000;
 int OnScenario(const QString& file, const std::function<void()>& work)
 {
     if (!QFileInfo::exists(file))
-        return UsageError(QStringLiteral("the scenario database was not found: %1").arg(file));
+        return UsageError(QStringLiteral("δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(file));
     SetDatabaseFile(QFileInfo(file).absoluteFilePath());
     try {
         clsPopulation pop;
@@ -66,7 +69,7 @@ std::optional<std::int32_t> WholeNumber(const QString& text)
 int BreakdownCommand(const QStringList& args)
 {
     if (args.size() < 2)
-        return UsageError(QStringLiteral("breakdown needs a FILE and a MODEL"));
+        return UsageError(QStringLiteral("το breakdown θέλει ένα ΑΡΧΕΙΟ και ένα ΜΟΝΤΕΛΟ"));
     const auto parsed = ParseModelOptions(args.mid(1));
     if (const QString* error = std::get_if<QString>(&parsed))
         return UsageError(*error);
@@ -95,27 +98,27 @@ int BreakdownCommand(const QStringList& args)
 int CurveCommand(const QStringList& args)
 {
     if (args.size() != 5)
-        return UsageError(QStringLiteral("curve needs FILE STORE FROM TO STEP"));
-    const QString names[] = {QStringLiteral("STORE"), QStringLiteral("FROM"), QStringLiteral("TO"),
-                             QStringLiteral("STEP")};
+        return UsageError(QStringLiteral("το curve θέλει ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ"));
+    const QString names[] = {QStringLiteral("ΚΑΤΑΣΤΗΜΑ"), QStringLiteral("ΑΠΟ"), QStringLiteral("ΕΩΣ"),
+                             QStringLiteral("ΒΗΜΑ")};
     std::int32_t v[4] = {};
     for (int i = 0; i < 4; ++i) {
         const auto n = WholeNumber(args[i + 1]);
         if (!n)
-            return UsageError(QStringLiteral("%1 must be a whole number, not '%2'").arg(names[i], args[i + 1]));
+            return UsageError(QStringLiteral("το %1 πρέπει να είναι ακέραιος αριθμός, όχι «%2»").arg(names[i], args[i + 1]));
         v[i] = *n;
     }
     const auto [store, from, to, step] = v;
     if (store < 1 || store > 5)
-        return UsageError(QStringLiteral("STORE must be 1 to 5, not %1").arg(store));
+        return UsageError(QStringLiteral("το ΚΑΤΑΣΤΗΜΑ είναι από 1 έως 5, όχι %1").arg(store));
     if (from < 1)
-        return UsageError(QStringLiteral("FROM must be a price above 0, not %1").arg(from));
+        return UsageError(QStringLiteral("το ΑΠΟ πρέπει να είναι τιμή πάνω από 0, όχι %1").arg(from));
     if (to < from)
-        return UsageError(QStringLiteral("TO (%1) must not be below FROM (%2)").arg(to).arg(from));
+        return UsageError(QStringLiteral("το ΕΩΣ (%1) δεν μπορεί να είναι κάτω από το ΑΠΟ (%2)").arg(to).arg(from));
     if (step < 1)
-        return UsageError(QStringLiteral("STEP must be 1 or more, not %1").arg(step));
+        return UsageError(QStringLiteral("το ΒΗΜΑ πρέπει να είναι 1 ή περισσότερο, όχι %1").arg(step));
     if ((static_cast<std::int64_t>(to) - from) / step + 1 > kMostCurvePoints)
-        return UsageError(QStringLiteral("at most %1 prices: use a larger STEP").arg(kMostCurvePoints));
+        return UsageError(QStringLiteral("το πολύ %1 τιμές: δώστε μεγαλύτερο ΒΗΜΑ").arg(kMostCurvePoints));
     return OnScenario(args[0], [&] {
         clsSolve solve;
         const std::vector<CurvePoint> points = solve.PriceCurve(store, from, to, step);

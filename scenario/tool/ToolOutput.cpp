@@ -9,14 +9,14 @@ void Out(const QString& text) { std::fputs(qPrintable(text + QLatin1Char('\n')),
 int UsageError(const QString& text)
 {
     std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text +
-                          QStringLiteral("\nTry 'telvor2-scenario --help'.\n")),
+                          QStringLiteral("\nΔείτε: telvor2-scenario --help\n")),
                stderr);
     return kUsageError;
 }
 
 int Failure(const RunTimeError& e)
 {
-    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: error %1: %2\n").arg(e.Number()).arg(e.Description())),
+    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: σφάλμα %1: %2\n").arg(e.Number()).arg(e.Description())),
                stderr);
     return kFailed;
 }

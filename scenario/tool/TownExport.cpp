@@ -291,7 +291,7 @@ private:
 int UsageError(const QString& text)
 {
     std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text +
-                          QStringLiteral("\nTry 'telvor2-scenario --help'.\n")),
+                          QStringLiteral("\nΔείτε: telvor2-scenario --help\n")),
                stderr);
     return kUsageError;
 }
@@ -305,14 +305,14 @@ std::optional<QString> WriteTownWorkbook(const Town::Figures& figures, const QSt
 int RunExport(const QStringList& args)
 {
     if (args.size() != 2)
-        return UsageError(QStringLiteral("export takes a SCENARIO and a TOWN.xlsx"));
+        return UsageError(QStringLiteral("το export θέλει ένα ΣΕΝΑΡΙΟ και ένα ΠΟΛΗ.xlsx"));
     const QString scenario = args[0];
     const QString target = args[1];
     if (!QFileInfo(scenario).isFile())
-        return UsageError(QStringLiteral("the scenario database was not found: %1").arg(scenario));
+        return UsageError(QStringLiteral("δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(scenario));
     if (QFileInfo::exists(target))
-        return UsageError(QStringLiteral("%1 exists already; export never overwrites a workbook (it may hold "
-                                         "changes): choose another name or remove it")
+        return UsageError(QStringLiteral("το %1 υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας "
+                                         "(μπορεί να έχει αλλαγές σας): διαλέξτε άλλο όνομα ή σβήστε το")
                               .arg(target));
 
     // A scenario the program would trip over would not come back in either.
@@ -320,7 +320,7 @@ int RunExport(const QStringList& args)
     if (!problems.isEmpty()) {
         for (const QString& p : problems)
             std::fputs(qPrintable(p + QLatin1Char('\n')), stdout);
-        std::fputs(qPrintable(QStringLiteral("%1: the scenario has problems; no workbook was written.\n").arg(scenario)),
+        std::fputs(qPrintable(QStringLiteral("%1: το σενάριο έχει προβλήματα· δεν γράφτηκε βιβλίο εργασίας.\n").arg(scenario)),
                    stderr);
         return kFailed;
     }
@@ -338,18 +338,18 @@ int RunExport(const QStringList& args)
     const QFileInfo info(target);
     QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(info.fileName())));
     if (!temp.open()) {
-        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: cannot write in %1: %2\n")
+        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται αρχείο στον φάκελο %1: %2\n")
                                   .arg(info.absolutePath(), temp.errorString())),
                    stderr);
         return kFailed;
     }
     temp.close();
     if (const auto error = WriteTownWorkbook(figures, temp.fileName())) {
-        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: cannot write %1: %2\n").arg(target, *error)), stderr);
+        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται το %1: %2\n").arg(target, *error)), stderr);
         return kFailed;
     }
     if (!temp.rename(info.absoluteFilePath())) {
-        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: cannot write %1: %2\n").arg(target, temp.errorString())),
+        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται το %1: %2\n").arg(target, temp.errorString())),
                    stderr);
         return kFailed;
     }
@@ -359,6 +359,6 @@ int RunExport(const QStringList& args)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::chmod(QFile::encodeName(info.absoluteFilePath()).constData(), 0666 & ~mask);
-    std::fputs(qPrintable(QStringLiteral("%1: written from %2.\n").arg(target, scenario)), stdout);
+    std::fputs(qPrintable(QStringLiteral("Το %1 γράφτηκε από το %2.\n").arg(target, scenario)), stdout);
     return 0;
 }

@@ -41,6 +41,45 @@ QString Num(double v)
     return greek.toString(v, 'g', 15);
 }
 
+// Latin letters that look like Greek ones, and the Greek letter each is
+// taken for.
+QChar GreekLookAlike(QChar c)
+{
+    static const QHash<char16_t, char16_t> letters = {
+        {u'A', u'Α'}, {u'B', u'Β'}, {u'E', u'Ε'}, {u'Z', u'Ζ'}, {u'H', u'Η'}, {u'I', u'Ι'}, {u'K', u'Κ'},
+        {u'M', u'Μ'}, {u'N', u'Ν'}, {u'O', u'Ο'}, {u'P', u'Ρ'}, {u'T', u'Τ'}, {u'X', u'Χ'}, {u'Y', u'Υ'},
+        {u'a', u'α'}, {u'o', u'ο'}, {u'v', u'ν'}, {u'u', u'υ'}, {u'k', u'κ'}, {u'x', u'χ'}, {u'p', u'ρ'},
+        {u'i', u'ι'}, {u'y', u'γ'}, {u't', u'τ'}, {u'n', u'η'},
+    };
+    return QChar(letters.value(c.unicode(), 0));
+}
+
+// When found reads as expected once its Latin look-alike letters are taken
+// as the Greek ones, says which letters of which words are Latin
+// («το K του «Kατάστημα» είναι λατινικό»); otherwise empty.
+QString LatinLookAlikes(const QString& found, const QString& expected)
+{
+    QString greek = found;
+    for (QChar& c : greek)
+        if (const QChar g = GreekLookAlike(c); !g.isNull())
+            c = g;
+    if (greek == found || greek.compare(expected, Qt::CaseInsensitive) != 0)
+        return {};
+    QStringList said;
+    for (const QString& word : found.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QStringList latin;
+        for (const QChar c : word)
+            if (!GreekLookAlike(c).isNull() && !latin.contains(QString(c)))
+                latin << QString(c);
+        if (latin.isEmpty())
+            continue;
+        said << (latin.size() == 1
+                     ? QStringLiteral("το %1 του «%2» είναι λατινικό").arg(latin.front(), word)
+                     : QStringLiteral("τα %1 του «%2» είναι λατινικά").arg(latin.join(QStringLiteral(", ")), word));
+    }
+    return said.join(QStringLiteral(", "));
+}
+
 class Importer {
 public:
     std::vector<XlsxProblem> problems;
@@ -63,11 +102,25 @@ public:
         QStringList expected;
         for (const Town::Sheet* s : Town::DataSheets())
             expected << s->name;
-        for (const XlsxSheet& s : sheets)
-            if (!expected.contains(s.name) && s.name != Town::GuideSheetName())
-                Problem(s.name, {}, QStringLiteral("Αυτό το φύλλο δεν ανήκει στο σενάριο· αφαιρέστε το ή δώστε του "
-                                                   "ξανά το όνομα που είχε. Τα φύλλα του σεναρίου είναι: %1.")
-                                        .arg(expected.join(QStringLiteral(", "))));
+        for (const XlsxSheet& s : sheets) {
+            if (expected.contains(s.name) || s.name == Town::GuideSheetName())
+                continue;
+            QString latin;
+            for (const QString& name : expected)
+                if (latin.isEmpty())
+                    if (latin = LatinLookAlikes(s.name, name); !latin.isEmpty()) {
+                        unreadable.insert(name);   // said here; not "missing" as well
+                        latin = QStringLiteral("Το όνομα του φύλλου μοιάζει με «%1», αλλά %2· γράψτε το με ελληνικά "
+                                               "γράμματα.")
+                                    .arg(name, latin);
+                    }
+            Problem(s.name, {},
+                    !latin.isEmpty()
+                        ? latin
+                        : QStringLiteral("Αυτό το φύλλο δεν ανήκει στο σενάριο· αφαιρέστε το ή δώστε του "
+                                         "ξανά το όνομα που είχε. Τα φύλλα του σεναρίου είναι: %1.")
+                              .arg(expected.join(QStringLiteral(", "))));
+        }
 
         const auto sheet = [&](const Town::Sheet& layout) -> const XlsxSheet* {
             const XlsxSheet* s = byName.value(layout.name);
@@ -117,6 +170,13 @@ private:
             if (c >= width && cell.kind == Kind::Empty)
                 continue;   // the colour sample column may be left out
             if (found.compare(layout.headings[c], Qt::CaseInsensitive) != 0) {
+                if (const QString latin = LatinLookAlikes(found, layout.headings[c]); !latin.isEmpty()) {
+                    Problem(s.name, XlsxCellName(0, c),
+                            QStringLiteral("Η επικεφαλίδα μοιάζει με %1, αλλά %2· γράψτε τη με ελληνικά γράμματα.")
+                                .arg(Quoted(layout.headings[c]), latin));
+                    sound = false;
+                    continue;
+                }
                 Problem(s.name, XlsxCellName(0, c),
                         cell.kind == Kind::Empty
                             ? QStringLiteral("Η επικεφαλίδα λείπει· εδώ πρέπει να γράφει %1.").arg(Quoted(layout.headings[c]))
@@ -151,11 +211,38 @@ private:
         }
     }
 
-    // A number in the cell, or nothing with the problem said.
-    std::optional<double> NumberAt(const XlsxSheet& s, int row, int col)
+    // A number in the cell, as its format shows it, or nothing with the
+    // problem said. A percentage column reads a cell formatted as a
+    // percentage as the percentage it shows (0.45 shown as 45 % is 45).
+    std::optional<double> NumberAt(const XlsxSheet& s, int row, int col, bool percentage = false)
     {
         const XlsxCell& cell = s.At(row, col);
         const QString where = XlsxCellName(row, col);
+        if (cell.format == XlsxCell::Format::Date && (cell.kind == Kind::Number || cell.kind == Kind::Text)) {
+            Problem(s.name, where, QStringLiteral("Το κελί έχει μορφή ημερομηνίας ή ώρας (%1)· ο αριθμός του δεν "
+                                                  "είναι αυτός που δείχνει. Δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
+                                                  "και γράψτε τον αριθμό.")
+                                       .arg(Quoted(cell.formatCode)));
+            return std::nullopt;
+        }
+        if (cell.kind == Kind::Number && cell.format == XlsxCell::Format::Unknown) {
+            Problem(s.name, where, QStringLiteral("Το κελί έχει μορφή αριθμού που το πρόγραμμα δεν διαβάζει (%1)· "
+                                                  "δώστε στο κελί μορφή «Γενική» ή «Αριθμός».")
+                                       .arg(Quoted(cell.formatCode)));
+            return std::nullopt;
+        }
+        if (cell.kind == Kind::Number && cell.format == XlsxCell::Format::Percent) {
+            // The stored fraction times 100, rounded as the digits are shown
+            // (0.45 * 100 is 45.000000000000007 in binary).
+            const double shown = QString::number(cell.number * 100.0, 'g', 15).toDouble();
+            if (percentage)
+                return shown;
+            Problem(s.name, where, QStringLiteral("Το κελί έχει μορφή ποσοστού (δείχνει %1 %), αλλά εδώ χρειάζεται "
+                                                  "αριθμός, όχι ποσοστό· δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
+                                                  "και γράψτε τον αριθμό.")
+                                       .arg(Num(shown)));
+            return std::nullopt;
+        }
         switch (cell.kind) {
         case Kind::Number:
             return cell.number;
@@ -182,9 +269,9 @@ private:
 
     // A whole number within [low, high]; what it is named in the message.
     std::optional<std::int32_t> WholeAt(const XlsxSheet& s, int row, int col, double low, double high,
-                                        const QString& rule)
+                                        const QString& rule, bool percentage = false)
     {
-        const auto v = NumberAt(s, row, col);
+        const auto v = NumberAt(s, row, col, percentage);
         if (!v)
             return std::nullopt;
         const QString where = XlsxCellName(row, col);
@@ -298,7 +385,7 @@ private:
             std::array<double, Town::kNeighborhoods> p{};
             bool complete = true;
             for (int n = 0; n < Town::kNeighborhoods; ++n) {
-                const auto v = NumberAt(s, r, n + 2);
+                const auto v = NumberAt(s, r, n + 2, true);
                 if (v && (*v < 0.0 || *v > 100.0))
                     Problem(s.name, XlsxCellName(r, n + 2),
                             QStringLiteral("Το ποσοστό %1 δεν επιτρέπεται: είναι από 0 έως 100.").arg(Num(*v)));
@@ -365,8 +452,11 @@ private:
         const auto min = std::numeric_limits<std::int32_t>::min();
         for (int r : DataRows(s, Town::kColourSampleColumn)) {
             const auto id = WholeAt(s, r, 0, min, max, QStringLiteral("ο αριθμός της κλάσης"));
-            const auto l1 = WholeAt(s, r, 1, min, max, QStringLiteral("η αρχή της κλάσης, ή -1 για την ανοιχτή κλάση"));
-            const auto l2 = WholeAt(s, r, 2, min, max, QStringLiteral("το τέλος της κλάσης"));
+            // The service-share classes are percentages.
+            const bool percentage = k == 2;
+            const auto l1 = WholeAt(s, r, 1, min, max, QStringLiteral("η αρχή της κλάσης, ή -1 για την ανοιχτή κλάση"),
+                                    percentage);
+            const auto l2 = WholeAt(s, r, 2, min, max, QStringLiteral("το τέλος της κλάσης"), percentage);
             std::array<std::optional<std::int32_t>, 3> rgb;
             for (int c = 0; c < 3; ++c)
                 rgb[static_cast<std::size_t>(c)] =
@@ -633,7 +723,7 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
 int UsageError(const QString& text)
 {
     std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text +
-                          QStringLiteral("\nTry 'telvor2-scenario --help'.\n")),
+                          QStringLiteral("\nΔείτε: telvor2-scenario --help\n")),
                stderr);
     return kUsageError;
 }
@@ -667,17 +757,17 @@ QString ProblemLine(const XlsxProblem& p)
 int RunImport(const QStringList& args)
 {
     if (args.size() != 2)
-        return UsageError(QStringLiteral("import takes a TOWN.xlsx and a SCENARIO"));
+        return UsageError(QStringLiteral("το import θέλει ένα ΠΟΛΗ.xlsx και ένα ΣΕΝΑΡΙΟ"));
     const QString workbook = args[0];
     const QString target = args[1];
     if (!QFileInfo(workbook).isFile())
-        return UsageError(QStringLiteral("the workbook was not found: %1").arg(workbook));
+        return UsageError(QStringLiteral("δεν βρέθηκε το βιβλίο εργασίας: %1").arg(workbook));
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && !targetInfo.isFile())
-        return UsageError(QStringLiteral("%1 is not a file").arg(target));
+        return UsageError(QStringLiteral("το %1 δεν είναι αρχείο").arg(target));
     const QString base = targetInfo.exists() ? target : ShippedScenario();
     if (!QFileInfo(base).isFile())
-        return UsageError(QStringLiteral("%1 does not exist and the shipped scenario to start it from was not found: %2")
+        return UsageError(QStringLiteral("το %1 δεν υπάρχει και δεν βρέθηκε ούτε το σενάριο του προγράμματος για να ξεκινήσει από αυτό: %2")
                               .arg(target, base));
 
     Importer importer;

@@ -36,7 +36,7 @@ public:
         int error = 0;
         m_zip = zip_open(m_path.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
         if (!m_zip) {
-            Problem({}, {}, QStringLiteral("Το αρχείο δεν είναι βιβλίο εργασίας .xlsx: δεν ανοίγει ως αρχείο zip."));
+            Problem({}, {}, NotAZip());
             return sheets;
         }
         const zip_int64_t entries = zip_get_num_entries(m_zip, 0);
@@ -44,6 +44,12 @@ public:
             Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει %1 μέρη μέσα του· ένα βιβλίο αυτού του "
                                            "σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
                                 .arg(entries));
+            return sheets;
+        }
+        if (zip_name_locate(m_zip, "xl/workbook.xml", 0) < 0 && IsOpenDocument()) {
+            Problem({}, {}, QStringLiteral("Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι "
+                                           "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το "
+                                           "με «Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)»."));
             return sheets;
         }
         const auto workbook = Part(QStringLiteral("xl/workbook.xml"), true);
@@ -55,6 +61,7 @@ public:
 
         QHash<QString, QString> targets;   // relationship id -> part name
         QString sharedStringsPart;
+        QString stylesPart;
         {
             QXmlStreamReader xml(*rels);
             while (Next(xml, QStringLiteral("xl/_rels/workbook.xml.rels"))) {
@@ -64,6 +71,8 @@ public:
                     targets.insert(a.value(QLatin1String("Id")).toString(), target);
                     if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
                         sharedStringsPart = target;
+                    if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/styles")))
+                        stylesPart = target;
                 }
             }
             if (m_failed)
@@ -101,6 +110,15 @@ public:
                 return sheets;
         }
 
+        // Without styles every cell has the General format.
+        if (!stylesPart.isEmpty()) {
+            const auto styles = Part(stylesPart, false);
+            if (m_stop)
+                return sheets;
+            if (styles && !ReadStyles(*styles, stylesPart))
+                return sheets;
+        }
+
         for (const SheetRef& ref : refs) {
             XlsxSheet sheet;
             sheet.name = ref.name;
@@ -121,6 +139,44 @@ public:
     }
 
 private:
+    // Why a file that is no zip container cannot be read. A workbook saved
+    // with a password is a compound document holding an encrypted package;
+    // one without is an old .xls workbook.
+    QString NotAZip() const
+    {
+        QFile f(QFile::decodeName(m_path));
+        QByteArray head;
+        if (f.open(QIODevice::ReadOnly))
+            head = f.read(1024 * 1024);
+        static const QByteArray compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+        if (head.startsWith(compound)) {
+            const QString stream = QStringLiteral("EncryptedPackage");
+            const QByteArray utf16(reinterpret_cast<const char*>(stream.utf16()), stream.size() * 2);
+            if (head.contains(utf16))
+                return QStringLiteral("Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι κρυπτογραφημένο, "
+                                      "οπότε δεν διαβάζεται. Ανοίξτε το με τον κωδικό, αφαιρέστε τον κωδικό και "
+                                      "αποθηκεύστε το ξανά ως .xlsx.");
+            return QStringLiteral("Το αρχείο είναι βιβλίο εργασίας παλιού τύπου (.xls), όχι .xlsx. Ανοίξτε το και "
+                                  "αποθηκεύστε το ως «Excel 2007-365 (.xlsx)».");
+        }
+        return QStringLiteral("Το αρχείο δεν είναι βιβλίο εργασίας .xlsx: δεν ανοίγει ως αρχείο zip.");
+    }
+
+    // An OpenDocument file names its type in its first part, "mimetype".
+    bool IsOpenDocument()
+    {
+        const zip_int64_t index = zip_name_locate(m_zip, "mimetype", 0);
+        if (index < 0)
+            return false;
+        zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
+        if (!file)
+            return false;
+        char buffer[128] = {};
+        const zip_int64_t n = zip_fread(file, buffer, sizeof buffer - 1);
+        zip_fclose(file);
+        return n > 0 && QByteArray(buffer, static_cast<qsizetype>(n)).startsWith("application/vnd.oasis.opendocument");
+    }
+
     void Problem(const QString& sheet, const QString& cell, const QString& message)
     {
         m_problems.push_back({sheet, cell, message});
@@ -152,9 +208,15 @@ private:
         }
         zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
         if (!file) {
-            Problem(sheet, {}, QStringLiteral("Το μέρος %1 του βιβλίου εργασίας δεν διαβάζεται (κρυπτογραφημένο ή "
-                                              "κατεστραμμένο).")
-                                   .arg(name));
+            const int why = zip_error_code_zip(zip_get_error(m_zip));
+            if (why == ZIP_ER_NOPASSWD || why == ZIP_ER_WRONGPASSWD || why == ZIP_ER_ENCRNOTSUPP)
+                Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι "
+                                               "κρυπτογραφημένο, οπότε δεν διαβάζεται. Αφαιρέστε τον κωδικό και "
+                                               "αποθηκεύστε το ξανά ως .xlsx."));
+            else
+                Problem(sheet, {}, QStringLiteral("Το μέρος %1 του βιβλίου εργασίας δεν διαβάζεται· είναι "
+                                                  "κατεστραμμένο.")
+                                       .arg(name));
             m_failed = true;
             return std::nullopt;
         }
@@ -175,7 +237,9 @@ private:
             m_total += n;
             if (data.size() + n > partRoom || m_total > m_limits.totalBytes) {
                 zip_fclose(file);
-                Problem(sheet, {}, QStringLiteral("Το βιβλίο εργασίας ξεπερνά τα %1 MB όταν αποσυμπιεστεί· ένα βιβλίο "
+                // The workbook as a whole: nothing after this is read, and
+                // nothing is said about the sheets that were not.
+                Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας ξεπερνά τα %1 MB όταν αποσυμπιεστεί· ένα βιβλίο "
                                                   "αυτού του σεναρίου είναι λίγα KB. Δεν διαβάστηκε.")
                                        .arg(qMin(partRoom, m_limits.totalBytes) / (1024 * 1024)));
                 m_failed = true;
@@ -255,6 +319,70 @@ private:
         return !m_failed;
     }
 
+    // The number format of each cell style (cellXfs, in order): the built-in
+    // formats by number, the workbook's own from numFmts.
+    bool ReadStyles(const QByteArray& data, const QString& part)
+    {
+        QHash<int, QString> custom;
+        QXmlStreamReader xml(data);
+        bool inCellXfs = false;
+        while (Next(xml, part)) {
+            if (xml.isStartElement()) {
+                const auto a = xml.attributes();
+                if (xml.name() == QLatin1String("numFmt")) {
+                    bool ok = false;
+                    const int id = a.value(QLatin1String("numFmtId")).toInt(&ok);
+                    if (ok)
+                        custom.insert(id, a.value(QLatin1String("formatCode")).toString());
+                } else if (xml.name() == QLatin1String("cellXfs")) {
+                    inCellXfs = true;
+                } else if (xml.name() == QLatin1String("xf") && inCellXfs) {
+                    if (static_cast<int>(m_styles.size()) >= m_limits.sharedStrings) {
+                        Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει περισσότερες από %1 μορφές κελιών. "
+                                                       "Δεν διαβάστηκε.")
+                                            .arg(m_limits.sharedStrings));
+                        m_stop = true;
+                        return false;
+                    }
+                    bool ok = false;
+                    const int id = a.value(QLatin1String("numFmtId")).toInt(&ok);
+                    if (!ok)
+                        m_styles.push_back({QStringLiteral("General"), XlsxCell::Format::Plain});
+                    else if (custom.contains(id))
+                        m_styles.push_back({custom.value(id), ClassifyNumberFormat(custom.value(id))});
+                    else if (const QString code = BuiltInFormat(id); !code.isEmpty())
+                        m_styles.push_back({code, ClassifyNumberFormat(code)});
+                    else
+                        m_styles.push_back({QStringLiteral("%1").arg(id), XlsxCell::Format::Unknown});
+                }
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+                inCellXfs = false;
+            }
+        }
+        return !m_failed;
+    }
+
+    // The format codes of the built-in numbers a workbook may use without
+    // writing them out; a number with no code of its own is shown as the
+    // spreadsheet's locale decides, so it is not known here.
+    static QString BuiltInFormat(int id)
+    {
+        static const QHash<int, QString> codes = {
+            {0, QStringLiteral("General")}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")},
+            {3, QStringLiteral("#,##0")}, {4, QStringLiteral("#,##0.00")}, {9, QStringLiteral("0%")},
+            {10, QStringLiteral("0.00%")}, {11, QStringLiteral("0.00E+00")}, {12, QStringLiteral("# ?/?")},
+            {13, QStringLiteral("# ?\?/?\?")}, {14, QStringLiteral("mm-dd-yy")}, {15, QStringLiteral("d-mmm-yy")},
+            {16, QStringLiteral("d-mmm")}, {17, QStringLiteral("mmm-yy")}, {18, QStringLiteral("h:mm AM/PM")},
+            {19, QStringLiteral("h:mm:ss AM/PM")}, {20, QStringLiteral("h:mm")}, {21, QStringLiteral("h:mm:ss")},
+            {22, QStringLiteral("m/d/yy h:mm")}, {37, QStringLiteral("#,##0 ;(#,##0)")},
+            {38, QStringLiteral("#,##0 ;[Red](#,##0)")}, {39, QStringLiteral("#,##0.00;(#,##0.00)")},
+            {40, QStringLiteral("#,##0.00;[Red](#,##0.00)")}, {45, QStringLiteral("mm:ss")},
+            {46, QStringLiteral("[h]:mm:ss")}, {47, QStringLiteral("mmss.0")}, {48, QStringLiteral("##0.0E+0")},
+            {49, QStringLiteral("@")},
+        };
+        return codes.value(id);
+    }
+
     // "B12" -> (11, 1); nothing for a malformed reference.
     static std::optional<std::pair<int, int>> ParseRef(QStringView ref)
     {
@@ -312,6 +440,14 @@ private:
             XlsxCell cell = ReadCell(xml, part, sheet.name, type);
             if (m_failed)
                 return;
+            if (const auto style = attrs.value(QLatin1String("s")); !style.isEmpty()) {
+                bool ok = false;
+                const int index = style.toInt(&ok);
+                if (ok && index >= 0 && index < static_cast<int>(m_styles.size())) {
+                    cell.formatCode = m_styles[static_cast<std::size_t>(index)].code;
+                    cell.format = m_styles[static_cast<std::size_t>(index)].format;
+                }
+            }
             if (cell.kind == XlsxCell::Kind::Empty)
                 continue;
             if (row >= m_limits.rows || column >= m_limits.columns || row < 0 || column < 0) {
@@ -414,6 +550,11 @@ private:
     std::vector<XlsxProblem>& m_problems;
     const XlsxLimits& m_limits;
     std::vector<QString> m_strings;
+    struct Style {
+        QString code;
+        XlsxCell::Format format;
+    };
+    std::vector<Style> m_styles;   // the number format of each cell style
     qint64 m_total = 0;
     bool m_failed = false;   // this part could not be read
     bool m_stop = false;     // nothing more is read
@@ -434,6 +575,69 @@ int XlsxSheet::LastRow() const
         if (cell.kind != XlsxCell::Kind::Empty)
             last = qMax(last, at.first);
     return last;
+}
+
+XlsxCell::Format ClassifyNumberFormat(const QString& code)
+{
+    using Format = XlsxCell::Format;
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty() || trimmed.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0
+        || trimmed == QLatin1String("@"))
+        return Format::Plain;
+    bool date = false;
+    bool percent = false;
+    bool unknown = false;
+    bool lastWasDigit = false;   // the character before was 0, # or ?
+    const auto n = trimmed.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = trimmed[i];
+        const bool digit = c == u'0' || c == u'#' || c == u'?';
+        if (c == u'"') {   // quoted text
+            while (++i < n && trimmed[i] != u'"') {
+            }
+        } else if (c == u'\\' || c == u'_' || c == u'*') {   // one literal, a space or a fill character
+            ++i;
+        } else if (c == u'[') {   // colour, condition, currency and locale; [h] [m] [s] are elapsed time
+            const qsizetype end = trimmed.indexOf(u']', i);
+            if (end < 0) {
+                unknown = true;
+                break;
+            }
+            const QString inside = trimmed.mid(i + 1, end - i - 1).toLower();
+            if (!inside.isEmpty() && (inside.count(inside[0]) == inside.size())
+                && (inside[0] == u'h' || inside[0] == u'm' || inside[0] == u's'))
+                date = true;
+            i = end;
+        } else if (c == u'%') {
+            percent = true;
+        } else if (c == u'/') {   // a fraction, unless the date letters say otherwise
+            unknown = true;
+        } else if (c == u',' && lastWasDigit
+                   && !(i + 1 < n && (trimmed[i + 1] == u'0' || trimmed[i + 1] == u'#' || trimmed[i + 1] == u'?'))) {
+            unknown = true;   // a comma after the digits divides by a thousand
+        } else if ((c == u'E' || c == u'e') && i + 1 < n && (trimmed[i + 1] == u'+' || trimmed[i + 1] == u'-')) {
+            ++i;   // scientific notation shows the same number
+        } else if (trimmed.mid(i, 7).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+            i += 6;
+        } else if (trimmed.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0
+                   || trimmed.mid(i, 3).compare(QLatin1String("A/P"), Qt::CaseInsensitive) == 0) {
+            date = true;
+            i += trimmed[i + 1] == u'/' ? 2 : 4;
+        } else if (c.isLetter()) {
+            const QChar l = c.toLower();
+            if (l == u'y' || l == u'm' || l == u'd' || l == u'h' || l == u's' || l == u'e' || l == u'g'
+                || l == u'b' || l == u'n' || l == u'q' || l == u'w')
+                date = true;
+            else
+                unknown = true;
+        }
+        lastWasDigit = digit;
+    }
+    if (date)
+        return Format::Date;
+    if (unknown)
+        return Format::Unknown;
+    return percent ? Format::Percent : Format::Plain;
 }
 
 QString XlsxCellName(int row, int column)

@@ -26,10 +26,21 @@ struct XlsxLimits {
 
 struct XlsxCell {
     enum class Kind { Empty, Number, Text, Boolean, Error, Formula };
+    // What the cell's number format shows: the number as it is (General,
+    // 0, #,##0.00, 0.0E+00, with or without text around it); the number
+    // times 100 with a % sign; a date or time; or anything else (fractions,
+    // scaled by thousands, formats this reader does not know), which shows
+    // something other than the stored number.
+    enum class Format { Plain, Percent, Date, Unknown };
     Kind kind = Kind::Empty;
     double number = 0.0;
     QString text;       // text, error code or formula as written
+    Format format = Format::Plain;
+    QString formatCode; // the number format as the workbook writes it
 };
+
+// What a number format code shows (see XlsxCell::Format).
+XlsxCell::Format ClassifyNumberFormat(const QString& code);
 
 struct XlsxSheet {
     QString name;

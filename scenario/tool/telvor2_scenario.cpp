@@ -26,66 +26,74 @@
 
 namespace {
 const char* const kHelp =
-    "Usage:\n"
-    "  telvor2-scenario check FILE\n"
-    "  telvor2-scenario solve FILE MODEL [options]\n"
-    "  telvor2-scenario breakdown FILE MODEL [options]\n"
-    "  telvor2-scenario curve FILE STORE FROM TO STEP\n"
-    "  telvor2-scenario export FILE TOWN.xlsx\n"
-    "  telvor2-scenario import TOWN.xlsx FILE\n"
+    "Χρήση:\n"
+    "  telvor2-scenario check ΑΡΧΕΙΟ\n"
+    "  telvor2-scenario solve ΑΡΧΕΙΟ ΜΟΝΤΕΛΟ [επιλογές]\n"
+    "  telvor2-scenario breakdown ΑΡΧΕΙΟ ΜΟΝΤΕΛΟ [επιλογές]\n"
+    "  telvor2-scenario curve ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ\n"
+    "  telvor2-scenario export ΑΡΧΕΙΟ ΠΟΛΗ.xlsx\n"
+    "  telvor2-scenario import ΠΟΛΗ.xlsx ΑΡΧΕΙΟ\n"
     "  telvor2-scenario --help\n"
     "\n"
-    "check  Validates a scenario database (data2000.mdb) against everything the\n"
-    "       program relies on: tables and columns, seven neighbourhoods and five\n"
-    "       stores, a row for every store in every category 1 to 3, no empty\n"
-    "       fields, percentages 0 to 100, positive prices and incomes, colour\n"
-    "       classes without overlaps or gaps and one open top class per scale,\n"
-    "       and a positive level mark for each category when the file sets them.\n"
-    "       Prints each problem on its own line. The file is not changed.\n"
-    "       Exit code 0: no problems; 1: problems found; 2: the file is missing.\n"
+    "check  Ελέγχει ένα αρχείο σεναρίου (data2000.mdb) για ό,τι χρειάζεται το\n"
+    "       πρόγραμμα: πίνακες και στήλες, επτά γειτονιές και πέντε καταστήματα,\n"
+    "       γραμμή για κάθε κατάστημα σε κάθε κατηγορία 1 έως 3, κανένα κενό\n"
+    "       πεδίο, ποσοστά από 0 έως 100, θετικές τιμές και εισοδήματα, κλάσεις\n"
+    "       χρωμάτων χωρίς επικαλύψεις και κενά με μία ανοιχτή πάνω κλάση σε κάθε\n"
+    "       κλίμακα, και θετικό όριο επιπέδου για κάθε κατηγορία όταν το αρχείο\n"
+    "       ορίζει όρια. Γράφει κάθε πρόβλημα σε δική του γραμμή. Το αρχείο δεν\n"
+    "       αλλάζει. Κωδικός εξόδου 0: κανένα πρόβλημα· 1: βρέθηκαν προβλήματα·\n"
+    "       2: το αρχείο λείπει.\n"
     "\n"
-    "solve  Runs one demand calculation on the file as it is, current values\n"
-    "       included, and prints one line per store, store<TAB>before<TAB>after,\n"
-    "       then total<TAB>T (the total served after the change). The file is\n"
-    "       not changed. MODEL is one of:\n";
+    "solve  Κάνει έναν υπολογισμό ζήτησης στο αρχείο όπως είναι, με τις τρέχουσες\n"
+    "       τιμές του, και γράφει μία γραμμή ανά κατάστημα,\n"
+    "       κατάστημα<TAB>πριν<TAB>μετά, και μετά total<TAB>Σ (το σύνολο που\n"
+    "       εξυπηρετείται μετά την αλλαγή). Το αρχείο δεν αλλάζει. Το ΜΟΝΤΕΛΟ\n"
+    "       είναι ένα από:\n";
 
 const char* const kSolveExitHelp =
-    "       Exit code 0: done; 1: the calculation failed on this file (overflow,\n"
-    "       division by zero, missing rows); 2: a missing file, a bad option or a\n"
-    "       bad number.\n"
+    "       Κωδικός εξόδου 0: έγινε· 1: ο υπολογισμός απέτυχε σε αυτό το αρχείο\n"
+    "       (υπερχείλιση, διαίρεση με το μηδέν, γραμμές που λείπουν)· 2: αρχείο που\n"
+    "       λείπει, λάθος επιλογή ή λάθος αριθμός.\n"
     "\n";
 
 const char* const kTownHelp =
-    "export Writes the town of FILE as a workbook for a spreadsheet program: a\n"
-    "       first sheet that explains the others (in Greek), then neighbourhoods\n"
-    "       (population, income), stores (category, price), service shares per\n"
-    "       store and category, the three colour scales and the level marks, all\n"
-    "       initial values. TOWN.xlsx must not exist yet.\n"
-    "       Exit code 0: written; 1: FILE has problems (as check names them) or\n"
-    "       the workbook cannot be written; 2: a missing file or TOWN.xlsx exists.\n"
+    "export Γράφει την πόλη του ΑΡΧΕΙΟΥ ως βιβλίο εργασίας για πρόγραμμα\n"
+    "       υπολογιστικών φύλλων: ένα πρώτο φύλλο που εξηγεί τα άλλα, και μετά\n"
+    "       γειτονιές (πληθυσμός, εισόδημα), καταστήματα (κατηγορία, τιμή), μερίδια\n"
+    "       εξυπηρέτησης ανά κατάστημα και κατηγορία, τις τρεις κλίμακες χρωμάτων\n"
+    "       και τα όρια επιπέδου, όλα στις αρχικές τους τιμές. Το ΠΟΛΗ.xlsx δεν\n"
+    "       πρέπει να υπάρχει ήδη.\n"
+    "       Κωδικός εξόδου 0: γράφτηκε· 1: το ΑΡΧΕΙΟ έχει προβλήματα (όπως τα λέει\n"
+    "       το check) ή το βιβλίο δεν γράφεται· 2: αρχείο που λείπει ή το\n"
+    "       ΠΟΛΗ.xlsx υπάρχει ήδη.\n"
     "\n"
-    "import Reads a workbook written by export and edited in any spreadsheet\n"
-    "       program (saved as .xlsx) and checks it: its sheets and headings, a\n"
-    "       number in every number cell (no formulas, no text), whole numbers\n"
-    "       where the scenario keeps whole numbers, every neighbourhood, store\n"
-    "       and class once, and everything check checks. Every problem is printed\n"
-    "       with its sheet and cell, in Greek, and FILE is left as it was (exit\n"
-    "       code 1). A workbook without problems becomes FILE: a copy of FILE (or,\n"
-    "       when FILE does not exist yet, of the shipped scenario) gets its\n"
-    "       figures, current values equal to initial ones, store positions and\n"
-    "       circle radii kept, and replaces FILE in one step (exit code 0).\n"
-    "       Exit code 2: a missing workbook or a bad argument.\n"
+    "import Διαβάζει ένα βιβλίο εργασίας που έγραψε το export και διορθώθηκε σε\n"
+    "       οποιοδήποτε πρόγραμμα υπολογιστικών φύλλων (αποθηκευμένο ως .xlsx) και\n"
+    "       το ελέγχει: τα φύλλα και τις επικεφαλίδες του, έναν αριθμό σε κάθε\n"
+    "       κελί αριθμού (όχι τύπους, όχι κείμενο, όχι ημερομηνίες), ακέραιους\n"
+    "       όπου το σενάριο κρατά ακέραιους, κάθε γειτονιά, κατάστημα και κλάση μία\n"
+    "       φορά, και ό,τι ελέγχει το check. Στα μερίδια ένα κελί με μορφή\n"
+    "       ποσοστού διαβάζεται όπως φαίνεται (45 % είναι 45). Κάθε πρόβλημα\n"
+    "       γράφεται με το φύλλο και το κελί του και το ΑΡΧΕΙΟ μένει όπως ήταν\n"
+    "       (κωδικός εξόδου 1). Ένα βιβλίο χωρίς προβλήματα γίνεται ΑΡΧΕΙΟ: ένα\n"
+    "       αντίγραφο του ΑΡΧΕΙΟΥ (ή, όταν δεν υπάρχει ακόμη, του σεναρίου του\n"
+    "       προγράμματος) παίρνει τα στοιχεία του, τρέχουσες τιμές ίσες με τις\n"
+    "       αρχικές, κρατά τις θέσεις των καταστημάτων και τις ακτίνες των\n"
+    "       κύκλων, και αντικαθιστά το ΑΡΧΕΙΟ με μία κίνηση (κωδικός εξόδου 0).\n"
+    "       Κωδικός εξόδου 2: βιβλίο που λείπει ή λάθος όρισμα.\n"
     "\n"
-    "Giving the pupils the town of an imported FILE:\n"
-    "  for every user of the machine: the line  Scenario=/path/to/FILE  in\n"
-    "    /etc/xdg/telvor2/telvor2.conf; each pupil's working copy is made\n"
-    "    again from it at their next start (FILE must be readable by all);\n"
-    "  for one run:  telvor2 --scenario FILE   (works on FILE itself).\n";
+    "Για να πάρουν οι μαθητές την πόλη ενός ΑΡΧΕΙΟΥ από το import:\n"
+    "  για κάθε χρήστη του υπολογιστή: η γραμμή  Scenario=/διαδρομή/προς/ΑΡΧΕΙΟ\n"
+    "    στο /etc/xdg/telvor2/telvor2.conf· το αντίγραφο κάθε μαθητή φτιάχνεται\n"
+    "    ξανά από αυτό την επόμενη φορά που ανοίγει το πρόγραμμα (το ΑΡΧΕΙΟ\n"
+    "    πρέπει να διαβάζεται από όλους)·\n"
+    "  για ένα άνοιγμα:  telvor2 --scenario ΑΡΧΕΙΟ   (δουλεύει στο ίδιο το ΑΡΧΕΙΟ).\n";
 
 int Check(const QStringList& args)
 {
     if (args.size() != 1)
-        return UsageError(QStringLiteral("check takes exactly one FILE"));
+        return UsageError(QStringLiteral("το check θέλει ακριβώς ένα ΑΡΧΕΙΟ"));
     QStringList problems;
     try {
         problems = CheckScenarioFile(args[0]);
@@ -95,21 +103,21 @@ int Check(const QStringList& args)
     for (const QString& p : problems)
         Out(p);
     if (problems.isEmpty())
-        Out(QStringLiteral("%1: no problems found.").arg(args[0]));
+        Out(QStringLiteral("%1: δεν βρέθηκε κανένα πρόβλημα.").arg(args[0]));
     return problems.isEmpty() ? 0 : kFailed;
 }
 
 int Solve(const QStringList& args)
 {
     if (args.size() < 2)
-        return UsageError(QStringLiteral("solve needs a FILE and a MODEL"));
+        return UsageError(QStringLiteral("το solve θέλει ένα ΑΡΧΕΙΟ και ένα ΜΟΝΤΕΛΟ"));
     const QString file = args[0];
     const auto parsed = ParseModelOptions(args.mid(1));
     if (const QString* error = std::get_if<QString>(&parsed))
         return UsageError(*error);
     const ModelOptions& options = std::get<ModelOptions>(parsed);
     if (!QFileInfo::exists(file))
-        return UsageError(QStringLiteral("the scenario database was not found: %1").arg(file));
+        return UsageError(QStringLiteral("δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(file));
 
     SetDatabaseFile(QFileInfo(file).absoluteFilePath());
     options.Apply();
@@ -138,7 +146,7 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     int code = 0;
     if (args.isEmpty())
-        code = UsageError(QStringLiteral("no command given"));
+        code = UsageError(QStringLiteral("δεν δόθηκε εντολή"));
     else if (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") || args[0] == QLatin1String("help")) {
         std::fputs(kHelp, stdout);
         std::fputs(kModelHelp, stdout);
@@ -159,7 +167,7 @@ int main(int argc, char** argv)
         code = RunImport(args.mid(1));
     else
         code = UsageError(
-            QStringLiteral("unknown command '%1' (check, solve, breakdown, curve, export or import)").arg(args[0]));
+            QStringLiteral("άγνωστη εντολή «%1» (check, solve, breakdown, curve, export ή import)").arg(args[0]));
     ResetSharedDataEnv();
     return code;
 }

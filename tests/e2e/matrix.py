@@ -3,7 +3,7 @@
 pupil drives it (mouse clicks at pixel places, keys, typed text), one table
 of rows.
 
-Usage: matrix.py PROGRAM_FOLDER [--wm openbox] [--only TEXT] [--screen WxH]
+Usage: matrix.py PROGRAM_FOLDER [--wm openbox|mutter] [--only TEXT] [--screen WxH]
 
 Each row names the state it starts from, what the pupil does and what must
 show afterwards: the program's visible windows from bottom to top (screens
@@ -22,7 +22,14 @@ With --screen (e.g. 1280x1024) the X server has that size, which it cannot
 switch to 800x600, and the screen rows run instead: the program's screens
 and pop-ups must lie in the 800x600 area centred on it, over a backdrop.
 
-Exit code 77: no Xvfb or xdotool (or no openbox for --wm openbox).
+With --wm mutter there is no Xvfb: GNOME's compositor runs headless as a
+Wayland session of that screen size (--screen, default 1280x1024), with its
+XWayland, and the program starts as it would on a GNOME desktop: no platform
+chosen for it, WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland set. The rows
+then drive it through XWayland.
+
+Exit code 77: no Xvfb or xdotool (or no openbox for --wm openbox, or no
+mutter or dbus-run-session for --wm mutter).
 """
 
 import argparse
@@ -101,6 +108,7 @@ class World:
                     f"2Prg={os.path.join(bindir, 'prog2')}\n"
                     f"3Prg={os.path.join(bindir, 'prog3')}\n")
         self.xvfb = self.wm = self.x = None
+        self.session_group = None
         try:
             self.start_x(wm)
         except BaseException:
@@ -108,6 +116,8 @@ class World:
             raise
 
     def start_x(self, wm):
+        if wm == "mutter":
+            return self.start_mutter()
         r, w = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.screen}x24", "-nolisten", "tcp", "-noreset"],
@@ -139,9 +149,50 @@ class World:
             until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run(self, "xprop", "-root").stdout,
                   f"{wm} did not start")
 
+    def start_mutter(self):
+        """GNOME's compositor, headless, on a private session bus; its
+        XWayland is the X server the rows talk to."""
+        # mutter refuses to start XWayland unless the X socket folder is
+        # world-writable, as it is on every desktop.
+        x11_unix = "/tmp/.X11-unix"
+        if os.path.isdir(x11_unix) and os.stat(x11_unix).st_mode & 0o1777 != 0o1777:
+            try:
+                os.chmod(x11_unix, 0o1777)
+            except OSError:
+                raise Failure(f"{x11_unix} is not world-writable; mutter cannot start XWayland")
+        report = os.path.join(self.tmp, "session.env")
+        script = f"env > '{report}.part' && mv '{report}.part' '{report}' && exec sleep infinity"
+        self.xvfb = subprocess.Popen(
+            ["dbus-run-session", "--", "mutter", "--wayland", "--headless", "--virtual-monitor", self.screen,
+             "--", "/bin/sh", "-c", script],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
+            preexec_fn=die_with_parent)
+        self.session_group = self.xvfb.pid
+        until(lambda: os.path.exists(report) or self.xvfb.poll() is not None, "mutter did not start", timeout=30)
+        if not os.path.exists(report):
+            raise Failure(f"mutter ended at start (exit code {self.xvfb.returncode})")
+        with open(report) as f:
+            session = dict(l.split("=", 1) for l in f.read().splitlines() if "=" in l)
+        for k in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY"):
+            if not session.get(k):
+                raise Failure(f"mutter's session has no {k}")
+            self.env[k] = session[k]
+        # As on a GNOME desktop: the program chooses its platform itself.
+        self.env["XDG_SESSION_TYPE"] = "wayland"
+        self.env.pop("QT_QPA_PLATFORM", None)
+        # Our own X connection (ctypes Xlib) reads the authority from here.
+        os.environ["XAUTHORITY"] = self.env["XAUTHORITY"]
+        self.x = X(self.env["DISPLAY"])
+
     def close(self):
         if self.x:
             self.x.close()
+        if self.xvfb and self.xvfb.poll() is None and self.env.get("WAYLAND_DISPLAY"):
+            # The compositor, its XWayland and the bus are one process group.
+            try:
+                os.killpg(self.xvfb.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         for p in (self.wm, self.xvfb):
             if p and p.poll() is None:
                 p.terminate()
@@ -256,6 +307,9 @@ class Session:
                 continue
             fields = stat.rsplit(")", 1)[1].split()
             if fields[0] == "Z":
+                continue
+            # The compositor's own processes (mutter, its XWayland, the bus).
+            if self.w.session_group and int(fields[2]) == self.w.session_group:
                 continue
             if self.w.tmp in cmd or (me and int(fields[1]) == me):
                 found.append(f"{pid} {cmd}")
@@ -1091,11 +1145,14 @@ def run_row(s, row):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("program_dir")
-    ap.add_argument("--wm", choices=["openbox"])
+    ap.add_argument("--wm", choices=["openbox", "mutter"])
     ap.add_argument("--only", help="run only rows whose name contains this text")
     ap.add_argument("--screen", help="X screen size WxH that cannot be switched; runs the screen rows")
     a = ap.parse_args()
-    for tool in ["Xvfb", "xdotool", "xprop"] + ([a.wm] if a.wm else []):
+    if a.wm == "mutter" and not a.screen:
+        a.screen = "1280x1024"
+    needs = ["mutter", "dbus-run-session"] if a.wm == "mutter" else ["Xvfb"] + ([a.wm] if a.wm else [])
+    for tool in needs + ["xdotool", "xprop"]:
         if not shutil.which(tool):
             print(f"skipped: no {tool}")
             return SKIP
@@ -1120,7 +1177,7 @@ def main():
                 print(f"FAIL: {row.name} ({e})" + (f" [program stderr: {tail}]" if tail and "stderr" not in str(e) else ""),
                       flush=True)
         print(f"{len(rows) - len(failed)} of {len(rows)} rows passed"
-              f" ({'openbox' if a.wm else 'no window manager'}, {world.screen}, {session.runs} program runs)")
+              f" ({a.wm or 'no window manager'}, {world.screen}, {session.runs} program runs)")
     finally:
         if session:
             session.stop()

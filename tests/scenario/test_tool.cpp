@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 struct ToolRun {
@@ -40,7 +41,7 @@ TEST_F(ScenarioTool, ShippedFileIsClean)
 {
     const ToolRun r = Tool({QStringLiteral("check"), QStringLiteral(TELVOR2_SCENARIO_DB)});
     EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("no problems"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("δεν βρέθηκε κανένα πρόβλημα"))) << r.out.toStdString();
 }
 
 TEST_F(ScenarioTool, EachKindOfProblemIsNamed)
@@ -50,52 +51,52 @@ TEST_F(ScenarioTool, EachKindOfProblemIsNamed)
         QStringList sql;
         const char* expected;
     } cases[] = {
-        {"missing table", {QStringLiteral("DROP TABLE tbl_ColorsIncome")}, "The table tbl_ColorsIncome is missing."},
+        {"missing table", {QStringLiteral("DROP TABLE tbl_ColorsIncome")}, "Λείπει ο πίνακας tbl_ColorsIncome."},
         {"missing column",
          {QStringLiteral("CREATE TABLE n AS SELECT Code, population1, population2, income1 FROM tbl_Neighborhood"),
           QStringLiteral("DROP TABLE tbl_Neighborhood"), QStringLiteral("ALTER TABLE n RENAME TO tbl_Neighborhood")},
-         "The table tbl_Neighborhood has no column income2."},
+         "Ο πίνακας tbl_Neighborhood δεν έχει στήλη income2."},
         {"missing neighbourhood", {QStringLiteral("DELETE FROM tbl_Neighborhood WHERE Code = 6")},
-         "The table tbl_Neighborhood has no row for neighbourhood 6."},
+         "Ο πίνακας tbl_Neighborhood δεν έχει γραμμή για τη γειτονιά 6."},
         {"an eighth neighbourhood",
          {QStringLiteral("INSERT INTO tbl_Neighborhood VALUES (8, 100, 100, 100, 100)")},
-         "The table tbl_Neighborhood has a row for neighbourhood 8"},
+         "Ο πίνακας tbl_Neighborhood έχει γραμμή για τη γειτονιά 8· υπάρχουν μόνο οι αριθμοί 1 έως 7."},
         {"missing store", {QStringLiteral("DELETE FROM tbl_Super WHERE code = 5")},
-         "The table tbl_Super has no row for store 5."},
+         "Ο πίνακας tbl_Super δεν έχει γραμμή για το κατάστημα 5."},
         {"missing category row", {QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 2 AND categcode = 3")},
-         "The table tbl_SuperCategories has no row for store 2 in category 3."},
+         "Ο πίνακας tbl_SuperCategories δεν έχει γραμμή για το κατάστημα 2 στην κατηγορία 3."},
         {"empty field", {QStringLiteral("UPDATE tbl_Neighborhood SET population2 = NULL WHERE Code = 3")},
-         "tbl_Neighborhood, neighbourhood 3: the field population2 is empty."},
+         "tbl_Neighborhood, γειτονιά 3: το πεδίο population2 είναι κενό."},
         {"text in a number", {QStringLiteral("UPDATE tbl_Super SET x = 'left' WHERE code = 1")},
-         "tbl_Super, store 1: the field x holds \"left\", which is not a whole number."},
+         "tbl_Super, κατάστημα 1: το πεδίο x έχει «left», που δεν είναι ακέραιος αριθμός."},
         {"number beyond 64 bits", {QStringLiteral("UPDATE tbl_Super SET x = '1e300' WHERE code = 1")},
-         "tbl_Super, store 1: the field x holds 1e+300, which is too large for the program."},
+         "tbl_Super, κατάστημα 1: το πεδίο x έχει 1e+300, αριθμό πολύ μεγάλο για το πρόγραμμα."},
         {"infinite percentage", {QStringLiteral("UPDATE tbl_SuperCategories SET prec3 = 9e999 WHERE Supercode = 1 AND categcode = 1")},
-         "tbl_SuperCategories, store 1 in category 1: the field prec3 holds \"inf\", which is not a number."},
+         "tbl_SuperCategories, κατάστημα 1 στην κατηγορία 1: το πεδίο prec3 έχει «inf», που δεν είναι αριθμός."},
         {"percentage over 100", {QStringLiteral("UPDATE tbl_SuperCategories SET prec2 = 120 WHERE Supercode = 2 AND categcode = 1")},
-         "tbl_SuperCategories, store 2 in category 1: the percentage prec2 is 120"},
+         "tbl_SuperCategories, κατάστημα 2 στην κατηγορία 1: το ποσοστό prec2 είναι 120"},
         {"neighbourhood served more than whole",
          {QStringLiteral("UPDATE tbl_SuperCategories SET prec7 = 95 WHERE Supercode = 5 AND categcode = 2")},
-         "Neighbourhood 7 is served 105 % in total"},
+         "Η γειτονιά 7 εξυπηρετείται συνολικά 105 %"},
         {"category outside 1 to 3", {QStringLiteral("UPDATE tbl_Super SET categ1 = 4 WHERE code = 2")},
-         "tbl_Super, store 2: the category categ1 is 4"},
+         "tbl_Super, κατάστημα 2: η κατηγορία categ1 είναι 4"},
         {"zero price", {QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 4")},
-         "tbl_Super, store 4: the price price1 must be positive, it is 0."},
+         "tbl_Super, κατάστημα 4: η τιμή price1 πρέπει να είναι θετική, είναι 0."},
         {"zero income", {QStringLiteral("UPDATE tbl_Neighborhood SET income2 = 0 WHERE Code = 1")},
-         "tbl_Neighborhood, neighbourhood 1: the income income2 must be positive, it is 0."},
+         "tbl_Neighborhood, γειτονιά 1: το εισόδημα income2 πρέπει να είναι θετικό, είναι 0."},
         {"overlapping classes", {QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2500 WHERE colid = 1")},
-         "The population scale: the classes 1 (0 to 2500) and 2 (2000 to 2999) overlap."},
+         "Η κλίμακα του πληθυσμού: οι κλάσεις 1 (0 έως 2500) και 2 (2000 έως 2999) επικαλύπτονται."},
         {"gap between classes", {QStringLiteral("UPDATE tbl_ColorCircleLim SET l1 = 12 WHERE colid = 2")},
-         "The service share scale: the values 10 to 11 fall in no class."},
+         "Η κλίμακα του μεριδίου εξυπηρέτησης: οι τιμές 10 έως 11 δεν ανήκουν σε καμία κλάση."},
         {"no open class", {QStringLiteral("UPDATE tbl_ColorlimIncome SET l1 = 600, l2 = 900 WHERE colid = 6")},
-         "The income scale has no open top class"},
+         "Η κλίμακα του εισοδήματος δεν έχει ανοιχτή πάνω κλάση"},
         {"two open classes",
          {QStringLiteral("UPDATE tbl_ColorLimits SET l1 = -1 WHERE colid = 7")},
-         "The population scale has 2 open top classes"},
+         "Η κλίμακα του πληθυσμού έχει 2 ανοιχτές πάνω κλάσεις"},
         {"colour part out of range", {QStringLiteral("UPDATE tbl_Colors SET red = 300 WHERE id = 2")},
-         "tbl_Colors, colour 2: red is 300"},
+         "tbl_Colors, χρώμα 2: το red είναι 300"},
         {"class without a colour", {QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 3")},
-         "tbl_ColorCircleLim, class 3 has no colour in tbl_ColorCircle."},
+         "tbl_ColorCircleLim, κλάση 3: δεν έχει χρώμα στον πίνακα tbl_ColorCircle."},
     };
     int i = 0;
     for (const auto& c : cases) {
@@ -117,7 +118,7 @@ TEST_F(ScenarioTool, CheckOfSomethingThatIsNoScenario)
     junk.close();
     ToolRun r = Tool({QStringLiteral("check"), junk.fileName()});
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("not a readable SQLite database"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("δεν είναι βάση δεδομένων SQLite που διαβάζεται"))) << r.out.toStdString();
 
     r = Tool({QStringLiteral("check"), m_dir.path() + QStringLiteral("/absent.mdb")});
     EXPECT_EQ(r.code, 2);
@@ -158,23 +159,29 @@ TEST_F(ScenarioTool, BadCallsAndFailedCalculations)
         int code;
         const char* message;
     } cases[] = {
-        {{}, 2, "no command given"},
-        {{QStringLiteral("mend"), m_file}, 2, "unknown command 'mend'"},
-        {{QStringLiteral("solve"), m_file}, 2, "solve needs a FILE and a MODEL"},
-        {{QStringLiteral("solve"), m_file, QStringLiteral("weather")}, 2, "unknown model 'weather'"},
+        {{}, 2, "δεν δόθηκε εντολή"},
+        {{QStringLiteral("mend"), m_file}, 2, "άγνωστη εντολή «mend»"},
+        {{QStringLiteral("solve"), m_file}, 2, "το solve θέλει ένα ΑΡΧΕΙΟ και ένα ΜΟΝΤΕΛΟ"},
+        {{QStringLiteral("solve"), m_file, QStringLiteral("weather")}, 2, "άγνωστο μοντέλο «weather»"},
         {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("ten")}, 2,
-         "--perc needs a number, not 'ten'"},
+         "το --perc θέλει αριθμό, όχι «ten»"},
         {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--area-perc"), QStringLiteral("1,2,3")},
-         2, "--area-perc needs seven numbers"},
+         2, "το --area-perc θέλει επτά αριθμούς"},
         {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--option"), QStringLiteral("3")}, 2,
-         "--option must be 0, 1 or 2"},
+         "το --option είναι 0, 1 ή 2"},
         {{QStringLiteral("solve"), m_file, QStringLiteral("price"), QStringLiteral("--perc"), QStringLiteral("5")}, 2,
-         "option '--perc' does not apply to the model price"},
-        {{QStringLiteral("solve"), m_file, QStringLiteral("supercat"), QStringLiteral("--answer")}, 2, "--answer needs a value"},
+         "η επιλογή «--perc» δεν ταιριάζει στο μοντέλο price"},
+        {{QStringLiteral("solve"), m_file, QStringLiteral("supercat"), QStringLiteral("--answer")}, 2, "το --answer θέλει μια τιμή"},
         {{QStringLiteral("solve"), m_dir.path() + QStringLiteral("/none.mdb"), QStringLiteral("income")}, 2,
-         "was not found"},
+         "δεν βρέθηκε το αρχείο του σεναρίου"},
+        // Demand falls at most by all of it, as the analysis screen says.
+        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("-100.5")}, 2,
+         "η ζήτηση μειώνεται το πολύ κατά 100 %· το --perc δεν μπορεί να είναι κάτω από -100, όχι «-100.5»"},
+        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--option"), QStringLiteral("2"),
+          QStringLiteral("--area-perc"), QStringLiteral("0,0,0,-101,0,0,0")}, 2,
+         "το --area-perc δεν μπορεί να είναι κάτω από -100, όχι «-101»"},
         {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("1e300")}, 1,
-         "error 6"},
+         "σφάλμα 6"},
     };
     for (const auto& c : cases) {
         const ToolRun r = Tool(c.args);
@@ -187,11 +194,11 @@ TEST_F(ScenarioTool, BadCallsAndFailedCalculations)
     Exec(QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 2"));
     ToolRun r = Tool({QStringLiteral("solve"), m_file, QStringLiteral("price")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("error 11"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("σφάλμα 11"))) << r.err.toStdString();
 
     r = Tool({QStringLiteral("--help")});
     EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario check FILE")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario check ΑΡΧΕΙΟ")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("--area-perc")));
 }
 
@@ -269,16 +276,16 @@ TEST_F(ScenarioTool, CurvePrintsTheConsumersAtEachPrice)
         QStringList args;
         const char* message;
     } bad[] = {
-        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")}, "curve needs FILE STORE FROM TO STEP"},
-        {{m_file, QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}, "STORE must be 1 to 5"},
-        {{m_file, QStringLiteral("Π2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}, "STORE must be a whole number"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1")}, "FROM must be a price above 0"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("1")}, "TO (2) must not be below FROM (9)"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}, "STEP must be 1 or more"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("1")}, "FROM must be a whole number"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2000000"), QStringLiteral("1")}, "at most 100000 prices"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")}, "το curve θέλει ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ"},
+        {{m_file, QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}, "το ΚΑΤΑΣΤΗΜΑ είναι από 1 έως 5"},
+        {{m_file, QStringLiteral("Π2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}, "το ΚΑΤΑΣΤΗΜΑ πρέπει να είναι ακέραιος αριθμός"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1")}, "το ΑΠΟ πρέπει να είναι τιμή πάνω από 0"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("1")}, "το ΕΩΣ (2) δεν μπορεί να είναι κάτω από το ΑΠΟ (9)"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}, "το ΒΗΜΑ πρέπει να είναι 1 ή περισσότερο"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("1")}, "το ΑΠΟ πρέπει να είναι ακέραιος αριθμός"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2000000"), QStringLiteral("1")}, "το πολύ 100000 τιμές"},
         {{m_dir.path() + QStringLiteral("/none.mdb"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"),
-          QStringLiteral("1")}, "was not found"},
+          QStringLiteral("1")}, "δεν βρέθηκε το αρχείο του σεναρίου"},
     };
     for (const auto& c : bad) {
         r = Tool(QStringList{QStringLiteral("curve")} + c.args);
@@ -300,7 +307,70 @@ TEST_F(ScenarioTool, CurvePrintsTheConsumersAtEachPrice)
     EXPECT_TRUE(r.out.isEmpty()) << "no half table on a failure";
 
     r = Tool({QStringLiteral("--help")});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario breakdown FILE MODEL [options]")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario curve FILE STORE FROM TO STEP")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("store<TAB>neighbourhood<TAB>before<TAB>after")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario breakdown ΑΡΧΕΙΟ ΜΟΝΤΕΛΟ [επιλογές]")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("telvor2-scenario curve ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("κατάστημα<TAB>γειτονιά<TAB>πριν<TAB>μετά")));
+}
+
+// A teacher reads every text of the tool in Greek: the help, the usage
+// errors and check's problems. Latin words stand alone, as names the
+// teacher types or reads in the file (commands, options, models, tables,
+// fields), never two in a row as an English sentence would have them.
+TEST_F(ScenarioTool, EveryTextATeacherReadsIsGreek)
+{
+    QStringList texts{Tool({QStringLiteral("--help")}).out};
+    const QString absent = m_dir.path() + QStringLiteral("/absent.mdb");
+    const QList<QStringList> calls = {
+        {},
+        {QStringLiteral("mend")},
+        {QStringLiteral("check")},
+        {QStringLiteral("check"), absent},
+        {QStringLiteral("solve"), m_file},
+        {QStringLiteral("solve"), m_file, QStringLiteral("weather")},
+        {QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc")},
+        {QStringLiteral("solve"), m_file, QStringLiteral("price"), QStringLiteral("--answer"), QStringLiteral("1")},
+        {QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("1e300")},
+        {QStringLiteral("curve"), m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")},
+        {QStringLiteral("export"), m_file},
+        {QStringLiteral("export"), m_file, m_file},
+        {QStringLiteral("import"), absent, m_file},
+    };
+    for (const QStringList& args : calls) {
+        const ToolRun r = Tool(args);
+        EXPECT_NE(r.code, 0) << args.join(QLatin1Char(' ')).toStdString();
+        texts << r.err;
+    }
+    const QString broken = m_dir.path() + QStringLiteral("/everything.mdb");
+    CopyWith(broken, {QStringLiteral("DELETE FROM tbl_Neighborhood WHERE Code = 6"),
+                      QStringLiteral("INSERT INTO tbl_Neighborhood VALUES (8, 100, 100, 100, 100)"),
+                      QStringLiteral("UPDATE tbl_Neighborhood SET population2 = NULL WHERE Code = 3"),
+                      QStringLiteral("UPDATE tbl_Super SET x = 'left', categ1 = 4 WHERE code = 1"),
+                      QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 4"),
+                      QStringLiteral("UPDATE tbl_SuperCategories SET prec2 = 120 WHERE Supercode = 2 AND categcode = 1"),
+                      QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 2 AND categcode = 3"),
+                      QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2500 WHERE colid = 1"),
+                      QStringLiteral("UPDATE tbl_ColorLimits SET l1 = -1 WHERE colid = 7"),
+                      QStringLiteral("UPDATE tbl_ColorCircleLim SET l1 = 12 WHERE colid = 2"),
+                      QStringLiteral("UPDATE tbl_ColorlimIncome SET l1 = 600, l2 = 900 WHERE colid = 6"),
+                      QStringLiteral("UPDATE tbl_Colors SET red = 300 WHERE id = 2"),
+                      QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 3"),
+                      QStringLiteral("UPDATE tbl_Levels SET level = 0 WHERE categ = 3")});
+    const ToolRun checked = Tool({QStringLiteral("check"), broken});
+    EXPECT_GE(checked.out.count(QLatin1Char('\n')), 12) << checked.out.toStdString();
+    texts << checked.out;
+
+    // Two Latin words in a row, each standing on its own (not part of a
+    // name such as telvor2-scenario or data2000.mdb).
+    const QRegularExpression english(QStringLiteral(R"((?<![\w./=<-])[A-Za-z]{2,}[ \t]+[A-Za-z]{2,}(?![\w./>-]))"));
+    for (const QString& text : texts) {
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QString rest = line;
+            rest.remove(QStringLiteral("LibreOffice Calc"));   // the program's name
+            const QRegularExpressionMatch m = english.match(rest);
+            EXPECT_FALSE(m.hasMatch()) << "English «" << m.captured(0).toStdString() << "» in: " << line.toStdString();
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("[α-ωΑ-Ωά-ώΆ-Ώ]")))
+                        || line.contains(QStringLiteral("telvor2-scenario")))
+                << "no Greek in: " << line.toStdString();
+        }
+    }
 }

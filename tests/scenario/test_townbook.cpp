@@ -4,10 +4,12 @@
 // and the scenario left byte for byte as it was.
 #include "LevelMarks.h"
 #include "ScenarioFixture.h"
+#include "XlsxReader.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QUrl>
@@ -209,7 +211,7 @@ TEST_F(TownBook, ExportWritesItsSheetsInOrderAndNeverOverwrites)
     const QByteArray before = Digest(book);
     const ToolRun again = Tool({QStringLiteral("export"), m_file, book});
     EXPECT_EQ(again.code, 2);
-    EXPECT_TRUE(again.err.contains(QStringLiteral("exists already"))) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας"))) << again.err.toStdString();
     EXPECT_EQ(Digest(book), before);
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral(".town*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -264,6 +266,93 @@ TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
     // Γ4 up by a tenth takes Π4 over its level mark of 1000 (924 -> 1006
     // consumers against the shipped town).
     EXPECT_TRUE(Solve(target, {QStringLiteral("population")}).contains(QStringLiteral("4\t1006\t1006")));
+
+    // What a teacher types in Calc: Π1's share of Γ1 typed as «18%» (Calc
+    // keeps 0.18 with a percent format) is read as the 18 it shows; a date
+    // typed into Π1's price (Calc keeps 45366 with a date format) is
+    // refused, naming the cell, and the scenario stays as it was.
+    const auto typed = [&](QByteArray text, const QByteArray& after, const QByteArray& from, const QByteArray& to) {
+        const qsizetype at = text.indexOf(from, text.indexOf(after));
+        EXPECT_GE(text.indexOf(after), 0) << after.toStdString();
+        EXPECT_GE(at, 0) << from.toStdString();
+        if (at >= 0)
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("typed"))));
+    const QByteArray percent = typed(doc, "table:name=\"Μερίδια\"",
+                                     "office:value-type=\"float\" office:value=\"18\" calcext:value-type=\"float\">"
+                                     "\n      <text:p>18</text:p>",
+                                     "office:value-type=\"percentage\" office:value=\"0.18\" "
+                                     "calcext:value-type=\"percentage\">\n      <text:p>18%</text:p>");
+    const QByteArray date = typed(doc, "table:name=\"Καταστήματα\"",
+                                  "office:value-type=\"float\" office:value=\"13800\" calcext:value-type=\"float\">"
+                                  "\n      <text:p>13800</text:p>",
+                                  "office:value-type=\"date\" office:date-value=\"2024-03-15\" "
+                                  "calcext:value-type=\"date\">\n      <text:p>15/03/24</text:p>");
+    for (const auto& [name, text] : {std::pair<QString, QByteArray>{QStringLiteral("percent"), percent},
+                                     std::pair<QString, QByteArray>{QStringLiteral("date"), date}}) {
+        QFile out(Path(QStringLiteral("typed/%1.fods").arg(name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+    {
+        QProcess p;
+        p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                          QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"),
+                          Path(QStringLiteral("typed")), Path(QStringLiteral("typed/percent.fods")),
+                          Path(QStringLiteral("typed/date.fods"))});
+        ASSERT_TRUE(p.waitForFinished(180000)) << "soffice did not finish";
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    const ToolRun asPercent = Tool({QStringLiteral("import"), Path(QStringLiteral("typed/percent.xlsx")), target});
+    ASSERT_EQ(asPercent.code, 0) << asPercent.out.toStdString() << asPercent.err.toStdString();
+    EXPECT_EQ(Contents(target), expected) << "18 % must come in as the share 18";
+
+    const QByteArray before = Digest(target);
+    const ToolRun asDate = Tool({QStringLiteral("import"), Path(QStringLiteral("typed/date.xlsx")), target});
+    EXPECT_EQ(asDate.code, 1);
+    EXPECT_TRUE(asDate.out.startsWith(QStringLiteral("Φύλλο «Καταστήματα», κελί C2: Το κελί έχει μορφή ημερομηνίας ή "
+                                                     "ώρας")))
+        << asDate.out.toStdString();
+    EXPECT_EQ(asDate.out.count(QLatin1Char('\n')), 1) << asDate.out.toStdString();
+    EXPECT_EQ(Digest(target), before);
+
+    // A workbook kept in Calc's own format and given the name .xlsx.
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("ods"))));
+    convert(book, QStringLiteral("ods"), Path(QStringLiteral("ods")));
+    ASSERT_TRUE(QFile::rename(Path(QStringLiteral("ods/town.ods")), Path(QStringLiteral("ods/town.xlsx"))));
+    const ToolRun asOds = Tool({QStringLiteral("import"), Path(QStringLiteral("ods/town.xlsx")), target});
+    EXPECT_EQ(asOds.code, 1);
+    EXPECT_EQ(asOds.out, QStringLiteral("Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι "
+                                        "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το με "
+                                        "«Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)».\n"));
+    EXPECT_EQ(Digest(target), before);
+}
+
+// What a cell's number format shows decides how its number is read: as it
+// is, as the percentage it shows, or not at all.
+TEST(NumberFormats, EachFormatSaysWhatItShows)
+{
+    using F = XlsxCell::Format;
+    const struct {
+        const char* code;
+        F format;
+    } cases[] = {
+        {"General", F::Plain},          {"0", F::Plain},
+        {"#,##0.00", F::Plain},         {"0.0E+00", F::Plain},
+        {"#,##0 ;[Red](#,##0)", F::Plain}, {"#,##0\" Δρχ\"", F::Plain},
+        {"[$€-408]\\ #,##0.00", F::Plain}, {"0\\%", F::Plain},
+        {"@", F::Plain},                {"0%", F::Percent},
+        {"0.00%", F::Percent},          {"[Red]-0.0%", F::Percent},
+        {"mm/dd/yy\\ hh:mm\\ AM/PM", F::Date}, {"DD/MM/YYYY", F::Date},
+        {"[$-408]D MMMM YYYY", F::Date}, {"HH:MM:SS", F::Date},
+        {"[h]:mm", F::Date},            {"NN", F::Date},
+        {"# ?/?", F::Unknown},          {"#,##0,", F::Unknown},
+        {"0.0,,\" εκ.\"", F::Unknown},  {"0 L", F::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassifyNumberFormat(QString::fromUtf8(c.code)), c.format) << c.code;
 }
 
 TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
@@ -272,17 +361,78 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
     const Parts exported = Unzip(book);
     const QString bomb(QStringLiteral("bomb"));
 
+    // A workbook saved with a password: a compound document (its signature,
+    // then its directory) holding the encrypted package instead of a zip.
+    QByteArray encrypted("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    encrypted.append(1024 - encrypted.size(), '\0');
+    for (const QString& stream : {QStringLiteral("EncryptionInfo"), QStringLiteral("EncryptedPackage")}) {
+        encrypted.append(reinterpret_cast<const char*>(stream.utf16()), stream.size() * 2);
+        encrypted.append(128 - stream.size() * 2, '\0');
+    }
+    // Cell styles added to the exported ones: a date, a fraction, a number
+    // divided by a thousand and a percentage.
+    const QByteArray styles = exported.at(QStringLiteral("xl/styles.xml"));
+    const int xfs = QRegularExpression(QStringLiteral("<cellXfs count=\"(\\d+)\"")).match(QString::fromUtf8(styles)).captured(1).toInt();
+    ASSERT_GT(xfs, 0);
+    const auto withStyles = [xfs](Parts& p) {
+        Replace(p, "xl/styles.xml", QStringLiteral("<cellXfs count=\"%1\">").arg(xfs),
+                QStringLiteral("<cellXfs count=\"%1\">").arg(xfs + 4));
+        Replace(p, "xl/styles.xml", QStringLiteral("</cellXfs>"),
+                QStringLiteral("<xf numFmtId=\"14\"/><xf numFmtId=\"12\"/><xf numFmtId=\"200\"/>"
+                               "<xf numFmtId=\"9\"/></cellXfs>"));
+        QByteArray& st = p[QStringLiteral("xl/styles.xml")];
+        if (!st.contains("<numFmts"))
+            st.replace("<fonts", "<numFmts count=\"1\"><numFmt numFmtId=\"200\" formatCode=\"#,##0,&quot; χιλ.&quot;\"/></numFmts><fonts");
+    };
+    const QString date = QString::number(xfs), fraction = QString::number(xfs + 1),
+                  thousands = QString::number(xfs + 2), percent = QString::number(xfs + 3);
+
     const struct {
         const char* what;
-        std::function<void(Parts&)> change;   // on the exported parts; null: the file is not a zip
+        std::function<void(Parts&)> change;   // on the exported parts; null: the file is raw (or a CSV text)
         std::vector<const char*> expected;
+        int lines = 0;                        // the number of problems, where it matters
+        QByteArray raw = {};
     } cases[] = {
-        {"not a zip", nullptr, {"Το αρχείο δεν είναι βιβλίο εργασίας .xlsx: δεν ανοίγει ως αρχείο zip."}},
+        {"not a zip", nullptr, {"Το αρχείο δεν είναι βιβλίο εργασίας .xlsx: δεν ανοίγει ως αρχείο zip."}, 1},
+        {"a workbook with a password", nullptr,
+         {"Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι κρυπτογραφημένο"}, 1, encrypted},
+        {"an OpenDocument spreadsheet named .xlsx",
+         [](Parts& p) {
+             p = {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
+                  {QStringLiteral("content.xml"), "<?xml version=\"1.0\"?><office:document-content/>"},
+                  {QStringLiteral("META-INF/manifest.xml"), "<manifest/>"}};
+         },
+         {"Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι βιβλίο εργασίας .xlsx."}, 1},
+        {"a date, a fraction, thousands and a percentage where whole numbers are kept",
+         [&](Parts& p) {
+             withStyles(p);
+             Replace(p, kStores, QStringLiteral("<c r=\"C2\">"), QStringLiteral("<c r=\"C2\" s=\"%1\">").arg(date));
+             Replace(p, kStores, QStringLiteral("<c r=\"C3\">"), QStringLiteral("<c r=\"C3\" s=\"%1\">").arg(fraction));
+             Replace(p, kStores, QStringLiteral("<c r=\"C4\">"), QStringLiteral("<c r=\"C4\" s=\"%1\">").arg(thousands));
+             Replace(p, kNeighborhoods, QStringLiteral("<c r=\"B2\"><v>3200</v>"),
+                     QStringLiteral("<c r=\"B2\" s=\"%1\"><v>0.45</v>").arg(percent));
+         },
+         {"Φύλλο «Καταστήματα», κελί C2: Το κελί έχει μορφή ημερομηνίας ή ώρας («mm-dd-yy»)",
+          "Φύλλο «Καταστήματα», κελί C3: Το κελί έχει μορφή αριθμού που το πρόγραμμα δεν διαβάζει («# ?/?»)",
+          "Φύλλο «Καταστήματα», κελί C4: Το κελί έχει μορφή αριθμού που το πρόγραμμα δεν διαβάζει",
+          "Φύλλο «Γειτονιές», κελί B2: Το κελί έχει μορφή ποσοστού (δείχνει 45 %), αλλά εδώ χρειάζεται αριθμός"},
+         4},
+        {"a Latin look-alike letter in a heading and in a sheet's name",
+         [](Parts& p) {
+             Replace(p, kStores, QStringLiteral("<c r=\"A1\" s=\"3\" t=\"s\"><v>"),
+                     QStringLiteral("<c r=\"A1\" t=\"inlineStr\"><is><t>Kατάστημα</t></is></c><c r=\"Z1\"><v>"));
+             Replace(p, kWorkbook, QStringLiteral("name=\"Όρια επιπέδου\""), QStringLiteral("name=\"Όρια επιπέδoυ\""));
+         },
+         {"Φύλλο «Καταστήματα», κελί A1: Η επικεφαλίδα μοιάζει με «Κατάστημα», αλλά το K του «Kατάστημα» είναι "
+          "λατινικό· γράψτε τη με ελληνικά γράμματα.",
+          "Φύλλο «Όρια επιπέδoυ»: Το όνομα του φύλλου μοιάζει με «Όρια επιπέδου», αλλά το o του «επιπέδoυ» είναι "
+          "λατινικό"}},
         {"not a workbook", [](Parts& p) { p.erase(QString::fromLatin1(kWorkbook)); },
          {"Το βιβλίο εργασίας δεν έχει το μέρος xl/workbook.xml"}},
         {"zip bomb: a sheet that inflates to 40 MB",
          [](Parts& p) { p[QString::fromLatin1(kNeighborhoods)] = QByteArray(40 * 1024 * 1024, ' '); },
-         {"Φύλλο «Γειτονιές»: Το βιβλίο εργασίας ξεπερνά τα 8 MB όταν αποσυμπιεστεί"}},
+         {"Το βιβλίο εργασίας ξεπερνά τα 8 MB όταν αποσυμπιεστεί"}, 1},
         {"external entity",
          [](Parts& p) {
              QByteArray& s = p[QString::fromLatin1(kStores)];
@@ -366,13 +516,16 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
         } else {
             QFile f(broken);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("Γειτονιά;Πληθυσμός\n1;3200\n");
+            f.write(c.raw.isEmpty() ? QByteArray("Γειτονιά;Πληθυσμός\n1;3200\n") : c.raw);
         }
         const QByteArray before = Digest(m_file);
         const ToolRun r = Tool({QStringLiteral("import"), broken, m_file});
         EXPECT_EQ(r.code, 1) << r.out.toStdString() << r.err.toStdString();
         for (const char* e : c.expected)
             EXPECT_TRUE(r.out.contains(QString::fromUtf8(e))) << "missing: " << e << "\nin:\n" << r.out.toStdString();
+        if (c.lines > 0) {
+            EXPECT_EQ(r.out.count(QLatin1Char('\n')), c.lines) << r.out.toStdString();
+        }
         EXPECT_TRUE(r.err.contains(QStringLiteral("δεν άλλαξε"))) << r.err.toStdString();
         EXPECT_EQ(Digest(m_file), before);
         EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral(".data2000*")}, QDir::Files | QDir::Hidden),
@@ -390,11 +543,11 @@ TEST_F(TownBook, LevelMarksComeFromTheScenarioWhenItHasSoundOnes)
         const char* problem;   // what check says
     } cases[] = {
         {"no table (an older scenario)", "DROP TABLE tbl_Levels", nullptr},
-        {"a category missing", "DELETE FROM tbl_Levels WHERE categ = 2", "The table tbl_Levels has no row for category 2."},
+        {"a category missing", "DELETE FROM tbl_Levels WHERE categ = 2", "Ο πίνακας tbl_Levels δεν έχει γραμμή για την κατηγορία 2."},
         {"a mark of zero", "UPDATE tbl_Levels SET level = 0 WHERE categ = 3",
-         "tbl_Levels, category 3: the level mark must be positive, it is 0."},
+         "tbl_Levels, κατηγορία 3: το όριο επιπέδου πρέπει να είναι θετικό, είναι 0."},
         {"a fraction", "UPDATE tbl_Levels SET level = 999.5 WHERE categ = 1",
-         "tbl_Levels, category 1: the field level holds \"999.5\", which is not a whole number."},
+         "tbl_Levels, κατηγορία 1: το πεδίο level έχει «999.5», που δεν είναι ακέραιος αριθμός."},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // The command line and the settings file: the program's own options are
 // taken, everything else is handed on to the toolbar's third program, and
 // the run's scenario is chosen from them.
+#include "OneProgram.h"
 #include "StartOptions.h"
 #include "mdlMAIN.h"
 
@@ -110,4 +111,27 @@ TEST(StartOptions, TheRunsScenarioIsTheGivenFileTheTeachersCopyOrTheProgramFolde
     SetStartOptions(o);
     EXPECT_EQ(ScenarioFileForRun(), QDir::current().absoluteFilePath(QStringLiteral("relative/town.mdb")));
     SetStartOptions({});
+}
+
+// One run per scenario file: the working copy has one lock per user, any
+// other file one of its own; a lock held by a run is not taken twice, and
+// a second start that finds it held and no answer says so in time.
+TEST(StartOptions, ARunHoldsTheLockOfItsFileAndASecondStartDoesNotTakeIt)
+{
+    const QString data = Home().path() + QStringLiteral("/locks");
+    const QString copyLock = RunLockPath(data, data + QStringLiteral("/data2000.mdb"), true);
+    EXPECT_EQ(copyLock, data + QStringLiteral("/telvor2.lock"));
+    const QString a = RunLockPath(data, QStringLiteral("/srv/a/town.mdb"), false);
+    const QString b = RunLockPath(data, QStringLiteral("/srv/b/town.mdb"), false);
+    EXPECT_NE(a, b);
+    EXPECT_NE(a, copyLock);
+    EXPECT_EQ(a, RunLockPath(data, QStringLiteral("/srv/a/../a/town.mdb"), false));
+
+    EXPECT_EQ(ClaimRun(copyLock), RunClaim::Claimed);
+    EXPECT_EQ(ClaimRun(copyLock), RunClaim::AlreadyRunning);
+    EXPECT_EQ(ClaimRun(a), RunClaim::Claimed) << "another file is not held by the first run";
+    // Held here, but nobody listens: the start gives up after its time.
+    EXPECT_EQ(ClaimOrShowRunning(copyLock, 300), StartDecision::NoAnswer);
+    // A lock that cannot be made leaves the run unguarded, not refused.
+    EXPECT_EQ(ClaimRun(QStringLiteral("/proc/telvor2/telvor2.lock")), RunClaim::Unguarded);
 }

@@ -1,0 +1,64 @@
+#include "Platform.h"
+#include "Form.h"
+#include "ProgramScreen.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+bool g_platformChosenByUs = false;
+}
+
+void PreferX11InWaylandSession()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (!waylandSession)
+        return;
+    // X11 first (XWayland), native Wayland where no X server answers.
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    g_platformChosenByUs = true;
+}
+
+void ForgetPlatformChoice()
+{
+    if (g_platformChosenByUs)
+        qunsetenv("QT_QPA_PLATFORM");
+    g_platformChosenByUs = false;
+}
+
+bool OnNativeWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QWidget* ScreenBeneath(const QWidget* w)
+{
+    for (auto f = Forms().rbegin(); f != Forms().rend(); ++f) {
+        QWidget* candidate = (*f)->LoadedWindow();
+        if (candidate && candidate != w && candidate->isVisible())
+            return candidate;
+    }
+    return nullptr;
+}
+
+void AttachToScreenBeneath(QWidget* w)
+{
+    if (!w || !OnNativeWayland() || w->isVisible())
+        return;
+    // The program's screens themselves (800x600: main, map, analysis) follow
+    // one another and stay top-level windows; what opens over a screen
+    // (choosers, dialogs, results, help) belongs to it.
+    if (w->width() >= ProgramScreenWidth && w->height() >= ProgramScreenHeight)
+        return;
+    QWidget* beneath = ScreenBeneath(w);
+    if (!beneath)
+        return;
+    w->winId();
+    beneath->winId();
+    if (QWindow* own = w->windowHandle())
+        own->setTransientParent(beneath->windowHandle());
+}

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -88,16 +89,18 @@ void ScheduleEndCheck()
     }, Qt::QueuedConnection);
 }
 
-// A window that had the keyboard has closed: once the handler that closed
-// it has returned (it may show the next screen itself), the top screen
+// A window that had the keyboard has closed: a moment later (the handler
+// that closed it may show the next screen itself, and a window manager
+// gives the keyboard to the window beneath on its own), the top screen
 // still shown gets the keyboard back if no window has it. Without a window
 // manager nothing else would give it back: the keys would go to the root
-// window, and a pupil without a mouse would be stuck.
+// window, and a pupil without a mouse would be stuck. Asking a window
+// manager for it as well would race with its own choice.
 void ReturnKeyboard()
 {
     if (!QCoreApplication::instance())
         return;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+    QTimer::singleShot(250, QCoreApplication::instance(), [] {
         const QWidget* now = QApplication::activeWindow();
         if (now && now->isVisible())
             return;
@@ -116,7 +119,7 @@ void ReturnKeyboard()
                 return;
             }
         }
-    }, Qt::QueuedConnection);
+    });
 }
 
 // Shows a window in front and gives it the focus (the offscreen test

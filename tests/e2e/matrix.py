@@ -946,7 +946,7 @@ ROWS = [
     # Main screen.
     Row("main screen at start", "fresh", [shows("frmMain")], "main"),
     Row("main: information window opens and closes by itself", "main",
-        [click("frmMain", *INFO), shows("frmMain", "frmAction"), shows("frmMain")], "main"),
+        [click("frmMain", *INFO), shows("frmMain", "frmAction"), shows("frmMain"), has_keys("frmMain")], "main"),
     Row("main: Shift+Tab opens the information window; when it closes the keys are the main screen's", "main",
         [key("shift+Tab"), shows("frmMain", "frmAction"), shows("frmMain"), has_keys("frmMain")], "main"),
     Row("main: help opens and closes", "main",

@@ -1,6 +1,7 @@
 // The analysis screen: set-up, buttons, closing, and the guard that keeps a
 // failed calculation from ending the program.
 #include "frmAnalyze.h"
+#include "CurveChart.h"
 #include "ImageFile.h"
 #include "AnalysisData.h"
 #include "BarControl.h"
@@ -113,6 +114,10 @@ void frmAnalyze::Form_Load()
     // initial values.
     m_Experiments.clear();
     m_cardStore = 1;
+    // The last opening's store cards may still wait, hidden, to be deleted
+    // with its window: this opening makes its own, or none.
+    chtCurve = nullptr;
+    chtStore = {};
 
     QString caption = LoadResString(118) + QStringLiteral(" - ") + LoadResString(122 + m_AnalyzeType);
     if (m_AnalyzeType == 2)

@@ -32,7 +32,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QFrame;
-class QChartView;
+class CurveChart;
 
 // A circle on the analysis map: a store's service circle (filled, with a
 // border) or its dot. Its rectangle is the one the data-access class gives it
@@ -113,7 +113,7 @@ public:
     // price marked (chtCurve) and its figures by neighbourhood before and
     // after (chtStore[1]); category: its figures by neighbourhood before
     // (chtStore[0]) and after (chtStore[1]). They follow every change.
-    QPointer<QChartView> chtCurve;
+    QPointer<CurveChart> chtCurve;
     std::array<QPointer<Chart>, 2> chtStore;
     int CardStore() const { return m_cardStore; }
     void ShowStoreCards();

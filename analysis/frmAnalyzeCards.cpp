@@ -11,9 +11,8 @@
 #include "clsSolve.h"
 #include "mdlGeneral.h"
 
-#include <QAbstractAxis>
-#include <QChart>
-#include <QChartView>
+#include "CurveChart.h"
+
 #include <QLabel>
 
 namespace {
@@ -29,10 +28,7 @@ void frmAnalyze::BuildStoreCards(QWidget* w)
     if (price) {
         chtCurve = explain::NewCurveView(w, kUpper);
         // Under the title box that lies over the card's top edge.
-        chtCurve->chart()->setMargins(QMargins(4, 16, 4, 2));
-        // The card is small: its title box says what the line and the dot
-        // are, instead of a legend.
-        chtCurve->chart()->legend()->hide();
+        chtCurve->setMargins(QMargins(4, 16, 4, 2));
     } else {
         chtStore[0] = new Chart(w);
         chtStore[0]->setGeometry(kUpper);
@@ -48,9 +44,9 @@ void frmAnalyze::BuildStoreCards(QWidget* w)
     for (Chart* c : chtStore) {
         if (!c)
             continue;
-        QMargins margins = c->chart()->margins();
+        QMargins margins = c->margins();
         margins.setTop(16);
-        c->chart()->setMargins(margins);
+        c->setMargins(margins);
     }
     // The title boxes name what each card shows (ShowStoreCards).
     for (QLabel* t : {Text1.data(), Text2.data()}) {
@@ -79,8 +75,11 @@ void frmAnalyze::ShowStoreCards()
     };
     if (chtCurve) {
         const explain::Curve curve = explain::DrawCurve(chtCurve, s, *clsPop);
-        for (QAbstractAxis* axis : chtCurve->chart()->axes(Qt::Vertical))
-            axis->setTitleVisible(false);
+        // The card is small: the value axis goes without its title, which
+        // the card's title box says.
+        CurveChart::Axis y = chtCurve->yAxis();
+        y.title.clear();
+        chtCurve->setAxes(chtCurve->xAxis(), y);
         title(Text1, QStringLiteral("Καμπύλη ζήτησης του %1 · κόκκινο: τιμή %2 Δρχ")
                          .arg(store)
                          .arg(curve.current.price));

@@ -5,7 +5,6 @@
 #include "Chart.h"
 #include "Strings.h"
 
-#include <QChart>
 #include <QLabel>
 
 namespace {
@@ -25,9 +24,9 @@ void frmAnalyze::BuildCharts(QWidget* w)
     // The title boxes lie over the charts' top edge: the plots start below
     // them, so the top label of the value axis stays readable.
     for (auto& c : MSChart1) {
-        QMargins margins = c->chart()->margins();
+        QMargins margins = c->margins();
         margins.setTop(16);
-        c->chart()->setMargins(margins);
+        c->setMargins(margins);
     }
 
     // The title boxes only label the charts: disabled, borderless, silver.
@@ -82,10 +81,10 @@ void frmAnalyze::SetChartValue(int n, std::int32_t initial, std::int32_t final)
 {
     MSChart1[0]->setRow(1);
     MSChart1[0]->setColumn(n);
-    MSChart1[0]->setData(QString::number(initial));
+    MSChart1[0]->setData(static_cast<double>(initial));
     MSChart1[1]->setRow(1);
     MSChart1[1]->setColumn(n);
-    MSChart1[1]->setData(QString::number(final));
+    MSChart1[1]->setData(static_cast<double>(final));
 }
 
 void frmAnalyze::SetChartColor(int n, int r, int g, int b)

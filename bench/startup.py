@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Start-up of telvor2 against a bare Qt window, side by side.
 
-Usage: bench/startup.py BUILD_DIR [--runs N]
+Usage: bench/startup.py BUILD_DIR [--runs N] [--screen WxH]
 
 Starts the real telvor2 (BUILD_DIR/telvor2/telvor2) and the bare Qt window
 program (BUILD_DIR/bench/bare_window) in alternating runs on one private
-Xvfb of 800x600. For each run it measures the time from launch to the first
+Xvfb, of 800x600 unless --screen names another size (on a larger one the
+program centres its screens over a backdrop, which the bare window has not). For each run it measures the time from launch to the first
 top-level window being mapped (the X server's MapNotify on the root window,
 not a sleep) and the process's peak resident memory (VmHWM) one second
 later. Prints the medians, and the median of the per-run ratios of telvor2
@@ -38,9 +39,9 @@ xlib.XFlush.argtypes = [ctypes.c_void_p]
 xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
 
-def start_xvfb():
+def start_xvfb(screen):
     r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{screen}x24", "-nolisten", "tcp"],
                             pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
     number = b""
@@ -96,6 +97,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("build_dir")
     ap.add_argument("--runs", type=int, default=15)
+    ap.add_argument("--screen", default="800x600")
     a = ap.parse_args()
     program = os.path.join(a.build_dir, "telvor2", "telvor2")
     bare = os.path.join(a.build_dir, "bench", "bare_window")
@@ -103,7 +105,7 @@ def main():
         if not os.access(p, os.X_OK):
             print(f"missing {p}: build telvor2 and bare_window first")
             return 1
-    xvfb, display = start_xvfb()
+    xvfb, display = start_xvfb(a.screen)
     home = tempfile.mkdtemp(prefix="telvor2-startup.")
     runtime = tempfile.mkdtemp(prefix="telvor2-startup-run.")
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
@@ -136,7 +138,7 @@ def main():
         xvfb.terminate()
         xvfb.wait()
     med = statistics.median
-    print(f"runs: {a.runs} alternating pairs on Xvfb 800x600")
+    print(f"runs: {a.runs} alternating pairs on Xvfb {a.screen}")
     print(f"first window mapped, median: telvor2 {med(times['telvor2']) * 1000:.0f} ms, "
           f"bare Qt window {med(times['bare']) * 1000:.0f} ms")
     print(f"median of per-run ratios: {med(ratios):.2f}x")

@@ -1,33 +1,18 @@
 #include "Chart.h"
 #include "ChartAccessible.h"
+#include "ChartDrawing.h"
 
 #include "RunTimeError.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsDropShadowEffect>
-#include <QGraphicsItem>
-#include <QGraphicsLayout>
 #include <QLocale>
 #include "Accessible.h"
-#include <QValueAxis>
-#include <QVBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-QFont chartFont(int pointSize, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
-}
 
 RunTimeError subscriptError()
 {
@@ -36,52 +21,32 @@ RunTimeError subscriptError()
 
 int clampComponent(int v) { return std::clamp(v, 0, 255); }
 
+// Share of a category's width the group of bars takes.
+constexpr double kBarGroupWidth = 0.9;
+
 }  // namespace
+
+// Where everything goes for one size, one set of texts and one value range.
+struct Chart::Layout {
+    QSize size;   // the widget's size it was made for
+    chartdraw::Frame frame;
+    chartdraw::ValueAxis values;
+    QRectF plot;
+    QVector<QRectF> categoryLabels;   // one per row
+    QStringList categoryTexts;
+    QRectF categoryTitle;
+    chartdraw::Legend legend;
+};
 
 Chart::Chart(QWidget* parent) : QWidget(parent)
 {
     InstallChartAccessibility();
-    m_chart = new QChart;
-    m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setMargins(QMargins(2, 2, 2, 2));
-    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
-    m_chart->legend()->setAlignment(Qt::AlignRight);
-    m_chart->legend()->setFont(chartFont(8));
-    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
-
-    m_series = new QBarSeries;
-    m_series->setBarWidth(0.9);
-    m_chart->addSeries(m_series);
-
-    m_axisX = new QBarCategoryAxis;
-    m_axisX->setLabelsFont(chartFont(8));
-    m_axisX->setTitleFont(chartFont(8, true));
-    m_axisX->setGridLineVisible(false);
-    m_chart->addAxis(m_axisX, Qt::AlignBottom);
-    m_series->attachAxis(m_axisX);
-
-    m_axisY = new QValueAxis;
-    m_axisY->setLabelsFont(chartFont(8));
-    m_axisY->setTitleFont(chartFont(8, true));
-    m_axisY->setLabelFormat(QStringLiteral("%.0f"));
-    m_chart->addAxis(m_axisY, Qt::AlignLeft);
-    m_series->attachAxis(m_axisY);
-
-    m_view = new QChartView(m_chart, this);
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-
+    // Everything is painted here, the backdrop included.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_values = {QVector<double>(m_rows, 0.0)};
     m_labels = {QStringLiteral("C1")};
     m_colors = {defaultColor(1)};
-    rebuildSeries();
-    applyBackdrop();
+    describe();
 }
 
 Chart::~Chart() = default;
@@ -101,9 +66,8 @@ void Chart::setColumnCount(int columns)
 {
     if (columns < 1)
         throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
-    // The screens set the same size on every redraw: rebuilding the series
-    // then would only throw away and remake every bar and legend marker.
-    if (columns == m_columns && m_sets.size() == columns)
+    // The screens set the same size on every redraw: nothing to do then.
+    if (columns == m_columns)
         return;
     m_columns = columns;
     m_values.resize(columns);
@@ -117,7 +81,7 @@ void Chart::setColumnCount(int columns)
         m_colors.append(defaultColor(int(m_colors.size()) + 1));
     m_colors.resize(columns);
     m_column = std::min(m_column, columns);
-    rebuildSeries();
+    gridChanged();
 }
 
 void Chart::setRowCount(int rows)
@@ -130,7 +94,14 @@ void Chart::setRowCount(int rows)
     for (auto& col : m_values)
         col.resize(rows);
     m_row = std::min(m_row, rows);
-    rebuildSeries();
+    gridChanged();
+}
+
+void Chart::gridChanged()
+{
+    relayout();
+    updateValueAxis();
+    describe();
 }
 
 void Chart::setRow(int row)
@@ -165,11 +136,18 @@ void Chart::setData(const QString& text)
 
 void Chart::setData(double value)
 {
-    if (m_values[m_column - 1][m_row - 1] == value)
+    double& cell = m_values[m_column - 1][m_row - 1];
+    if (cell == value)
         return;
-    m_values[m_column - 1][m_row - 1] = value;
-    m_sets[m_column - 1]->replace(m_row - 1, value);
+    // The bar's old place is repainted as well as its new one; when the
+    // axis' range changes with it, everything is.
+    const QRectF before = m_layout ? barRectIn(*m_layout, m_row, m_column) : QRectF();
+    cell = value;
+    const AxisRange was = m_range;
     updateValueAxis();
+    if (m_range == was && m_layout)
+        repaint(before | barRectIn(*m_layout, m_row, m_column));
+    describe();
 }
 
 double Chart::data(int row, int column) const
@@ -183,8 +161,15 @@ void Chart::setColumnLabel(const QString& label)
     if (m_labels[m_column - 1] == label)
         return;
     m_labels[m_column - 1] = label;
-    m_sets[m_column - 1]->setLabel(label);
+    // A label of another width moves the legend and the plot beside it.
+    relayout();
     describe();
+}
+
+QString Chart::columnLabel(int column) const
+{
+    checkCell(1, column);
+    return m_labels[column - 1];
 }
 
 void Chart::describe()
@@ -201,25 +186,27 @@ void Chart::describe()
     QString text = parts.join(QStringLiteral("; "));
     if (!m_axisTitle[1].isEmpty())
         text = m_axisTitle[1] + QStringLiteral(" — ") + text;
-    setAccessibleDescription(text);
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
-QString Chart::columnLabel(int column) const
+void Chart::setRowLabels(const QStringList& labels)
 {
-    checkCell(1, column);
-    return m_labels[column - 1];
+    if (labels == m_rowLabels)
+        return;
+    m_rowLabels = labels;
+    relayout();
 }
 
 void Chart::setAxisTitle(int axis, const QString& text)
 {
     if (axis != 0 && axis != 1)
         throw subscriptError();
-    if (m_axisTitle[axis] == text && !text.isEmpty())
+    if (m_axisTitle[axis] == text)
         return;
     m_axisTitle[axis] = text;
-    QAbstractAxis* a = axis == 0 ? static_cast<QAbstractAxis*>(m_axisX) : m_axisY;
-    a->setTitleText(text);
-    a->setTitleVisible(!text.isEmpty());
+    relayout();
+    describe();
 }
 
 QString Chart::axisTitle(int axis) const
@@ -236,8 +223,13 @@ void Chart::setSeriesColor(int series, int red, int green, int blue)
     if (m_colors[series - 1] == c)
         return;
     m_colors[series - 1] = c;
-    m_sets[series - 1]->setColor(c);
-    m_sets[series - 1]->setBorderColor(c.darker(140));
+    if (!m_layout)
+        return;
+    // The series' bars and its legend marker.
+    for (int r = 1; r <= m_rows; ++r)
+        repaint(barRectIn(*m_layout, r, series));
+    if (series - 1 < m_layout->legend.markers.size())
+        repaint(m_layout->legend.markers[series - 1]);
 }
 
 QColor Chart::seriesColor(int series) const
@@ -251,7 +243,7 @@ void Chart::setBackdropFillStyle(int style)
     if (m_fillStyle == style)
         return;
     m_fillStyle = style;
-    applyBackdrop();
+    update();
 }
 
 void Chart::setBackdropBrushStyle(int style)
@@ -259,13 +251,16 @@ void Chart::setBackdropBrushStyle(int style)
     if (m_brushStyle == style)
         return;
     m_brushStyle = style;
-    applyBackdrop();
+    update();
 }
 
 void Chart::setBackdropFillColor(int red, int green, int blue)
 {
-    m_fillColor = QColor(clampComponent(red), clampComponent(green), clampComponent(blue));
-    applyBackdrop();
+    const QColor c(clampComponent(red), clampComponent(green), clampComponent(blue));
+    if (m_fillColor == c)
+        return;
+    m_fillColor = c;
+    update();
 }
 
 void Chart::setBackdropFrameStyle(int style)
@@ -273,7 +268,7 @@ void Chart::setBackdropFrameStyle(int style)
     if (m_frameStyle == style)
         return;
     m_frameStyle = style;
-    applyBackdrop();
+    update();
 }
 
 void Chart::setBackdropShadowStyle(int style)
@@ -281,42 +276,21 @@ void Chart::setBackdropShadowStyle(int style)
     if (m_shadowStyle == style)
         return;
     m_shadowStyle = style;
-    applyBackdrop();
+    relayout();   // the shadow takes room from the backdrop
 }
 
-double Chart::axisMin() const { return m_axisY->min(); }
-double Chart::axisMax() const { return m_axisY->max(); }
-
-void Chart::rebuildSeries()
+QColor Chart::backdropColor() const
 {
-    m_series->clear();   // deletes the old sets
-    m_sets.clear();
-    for (int c = 0; c < m_columns; ++c) {
-        auto* set = new QBarSet(m_labels[c]);
-        for (double v : m_values[c])
-            set->append(v);
-        set->setColor(m_colors[c]);
-        set->setBorderColor(m_colors[c].darker(140));
-        m_series->append(set);
-        m_sets.append(set);
-    }
-    // One row needs no category names: the axis title says what the bars are.
-    QStringList categories;
-    for (int r = 1; r <= m_rows; ++r) {
-        if (r <= m_rowLabels.size())
-            categories.append(m_rowLabels[r - 1]);
-        else
-            categories.append(m_rows == 1 ? QStringLiteral(" ") : QString::number(r));
-    }
-    m_axisX->clear();
-    m_axisX->append(categories);
-    updateValueAxis();
+    return m_fillStyle == ChartStyle::FillBrush && m_brushStyle == ChartStyle::BrushSolid ? m_fillColor
+                                                                                          : QColor(Qt::white);
 }
 
-void Chart::setRowLabels(const QStringList& labels)
+void Chart::setMargins(const QMargins& margins)
 {
-    m_rowLabels = labels;
-    rebuildSeries();
+    if (m_margins == margins)
+        return;
+    m_margins = margins;
+    relayout();
 }
 
 void Chart::ShareValueAxis(Chart& first, Chart& second)
@@ -364,38 +338,153 @@ void Chart::valueSpan(double& lo, double& hi) const
 
 void Chart::updateValueAxis()
 {
-    describe();
     double lo = 0.0;
     double hi = 0.0;
     valueSpan(lo, hi);
     if (m_partner)
         m_partner->valueSpan(lo, hi);
     const AxisRange range = NiceRange(lo, hi);
-    for (QValueAxis* axis : {m_axisY, m_partner ? m_partner->m_axisY : nullptr}) {
-        if (!axis)
-            continue;
-        if (axis->min() != range.min || axis->max() != range.max)
-            axis->setRange(range.min, range.max);
-        if (axis->tickCount() != range.ticks)
-            axis->setTickCount(range.ticks);
-    }
+    setRange(range);
+    if (m_partner)
+        m_partner->setRange(range);
 }
 
-void Chart::applyBackdrop()
+void Chart::setRange(const AxisRange& range)
 {
-    if (m_fillStyle == ChartStyle::FillBrush && m_brushStyle == ChartStyle::BrushSolid)
-        m_chart->setBackgroundBrush(m_fillColor);
-    else
-        m_chart->setBackgroundBrush(Qt::white);
-    m_chart->setBackgroundPen(m_frameStyle == ChartStyle::FrameSingle ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
-    m_chart->setDropShadowEnabled(m_shadowStyle == ChartStyle::ShadowDrop);
-    // A hard shadow, offset and unblurred: blurring it again on every
-    // repaint of a bar cost more than everything else an edit redraws.
-    for (QGraphicsItem* item : m_chart->childItems()) {
-        if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(item->graphicsEffect())) {
-            shadow->setBlurRadius(0);
-            shadow->setOffset(3, 3);
-            shadow->setColor(QColor(0, 0, 0, 90));
+    if (m_range == range)
+        return;
+    m_range = range;
+    // Other tick labels can be wider: the plot beside them moves.
+    relayout();
+}
+
+void Chart::relayout()
+{
+    m_layout.reset();
+    m_updates.append(rect());
+    update();
+}
+
+void Chart::repaint(const QRectF& r)
+{
+    // Antialiased edges reach half a pixel beyond the rectangle.
+    const QRect dirty = r.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    if (dirty.isEmpty())
+        return;
+    m_updates.append(dirty);
+    update(dirty);
+}
+
+QVector<QRect> Chart::takeUpdates() { return std::exchange(m_updates, {}); }
+
+void Chart::resizeEvent(QResizeEvent* event)
+{
+    // Laid out again for a new size only (a hidden widget is told its size
+    // again each time it is rendered into a picture).
+    if (m_layout && m_layout->size != size())
+        m_layout.reset();
+    QWidget::resizeEvent(event);
+}
+
+const Chart::Layout& Chart::layout() const
+{
+    if (m_layout && m_layout->size == size())
+        return *m_layout;
+    ++m_layoutCount;
+    auto l = std::make_unique<Layout>();
+    l->size = size();
+    l->frame = chartdraw::Frame::Within(rect(), m_shadowStyle == ChartStyle::ShadowDrop);
+    QRectF content = l->frame.rect.marginsRemoved(QMarginsF(m_margins));
+
+    // One row needs no category names: the axis title says what the bars are.
+    for (int r = 1; r <= m_rows; ++r) {
+        if (r <= m_rowLabels.size())
+            l->categoryTexts.append(m_rowLabels[r - 1]);
+        else
+            l->categoryTexts.append(m_rows == 1 ? QString() : QString::number(r));
+    }
+    l->legend = chartdraw::Legend::Right(content, m_labels);
+    content.setRight(l->legend.area.left());
+
+    // The bottom: category labels and the category axis' title.
+    const QFontMetricsF label(chartdraw::LabelFont());
+    const QFontMetricsF title(chartdraw::TitleFont());
+    double bottom = content.bottom();
+    if (!m_axisTitle[0].isEmpty()) {
+        l->categoryTitle = QRectF(content.left(), bottom - chartdraw::kTitlePadding - title.height(),
+                                  content.width(), title.height());
+        bottom = l->categoryTitle.top() - chartdraw::kTitlePadding;
+    }
+    const double labelsTop = bottom - label.height();
+    const double plotBottom = labelsTop - chartdraw::kTickLength - chartdraw::kLabelGap;
+
+    // The left: the value axis' title and tick labels.
+    l->values = chartdraw::ValueAxis::Left(content, plotBottom, m_range.min, m_range.max, m_range.ticks,
+                                           m_axisTitle[1]);
+    l->plot = QRectF(QPointF(l->values.plotLeft, content.top() + label.height() / 2),
+                     QPointF(content.right() - chartdraw::kPlotRightGap, plotBottom));
+    l->values.place(l->plot);
+    l->categoryTitle.setLeft(l->plot.left());
+    l->categoryTitle.setRight(l->plot.right());
+
+    const double width = l->plot.width() / m_rows;
+    for (int r = 0; r < m_rows; ++r)
+        l->categoryLabels.append(QRectF(l->plot.left() + r * width, labelsTop, width, label.height()));
+    m_layout = std::move(l);
+    return *m_layout;
+}
+
+QRectF Chart::plotArea() const { return layout().plot; }
+
+QRectF Chart::barRect(int row, int column) const
+{
+    checkCell(row, column);
+    return barRectIn(layout(), row, column);
+}
+
+QRectF Chart::barRectIn(const Layout& l, int row, int column) const
+{
+    const double category = l.plot.width() / m_rows;
+    const double group = category * kBarGroupWidth;
+    const double bar = group / m_columns;
+    const double left = l.plot.left() + (row - 1) * category + (category - group) / 2 + (column - 1) * bar;
+    const double value = m_values[column - 1][row - 1];
+    const double zero = l.values.toY(std::clamp(0.0, m_range.min, m_range.max));
+    const double top = l.values.toY(value);
+    return QRectF(QPointF(left, std::min(zero, top)), QPointF(left + bar, std::max(zero, top)));
+}
+
+void Chart::paintEvent(QPaintEvent* event)
+{
+    const Layout& l = layout();
+    const QRect dirty = event->rect();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    chartdraw::PaintFrame(p, l.frame, dirty, palette().color(backgroundRole()), backdropColor(),
+                          m_frameStyle == ChartStyle::FrameSingle);
+    l.values.paint(p, dirty, true);
+    chartdraw::PaintBottomAxis(p, dirty, l.plot, m_rows);
+
+    p.setFont(chartdraw::LabelFont());
+    p.setPen(chartdraw::kLabelColour);
+    for (int r = 0; r < m_rows; ++r)
+        if (!l.categoryTexts[r].isEmpty() && l.categoryLabels[r].intersects(dirty))
+            p.drawText(l.categoryLabels[r], Qt::AlignHCenter | Qt::AlignTop, l.categoryTexts[r]);
+    if (!l.categoryTitle.isEmpty() && l.categoryTitle.intersects(dirty)) {
+        // Runs of spaces show as one, as the charts have always shown the
+        // title " Γ1  Γ2  Γ3 …".
+        p.setFont(chartdraw::TitleFont());
+        p.drawText(l.categoryTitle, Qt::AlignHCenter | Qt::AlignTop, m_axisTitle[0].simplified());
+    }
+
+    for (int c = 1; c <= m_columns; ++c) {
+        const QColor colour = m_colors[c - 1];
+        for (int r = 1; r <= m_rows; ++r) {
+            const QRectF bar = barRectIn(l, r, c);
+            if (bar.toAlignedRect().adjusted(-1, -1, 1, 1).intersects(dirty))
+                chartdraw::PaintBar(p, bar, colour);
         }
     }
+    l.legend.paint(p, dirty, m_colors);
 }

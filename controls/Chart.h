@@ -8,21 +8,20 @@
 // (fill, frame, shadow) are set through their own calls. Rows and columns are
 // numbered from 1, series from 1, axes 0 (category) and 1 (value).
 //
-// Drawing is done by Qt Charts; the grid itself is kept here as well so the
-// chart can be rebuilt after a size change and so tests can read it back.
+// The chart draws itself with QPainter. Its layout (where the plot, the axis
+// labels, the titles and the legend go) is worked out once per size and kept
+// until a size, a text or the value axis' range changes; a changed value
+// repaints only its bar, unless the value axis must change with it.
 #include <QColor>
+#include <QMargins>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
-class QChart;
-class QChartView;
-class QBarSeries;
-class QBarSet;
-class QBarCategoryAxis;
-class QValueAxis;
+#include <memory>
 
 namespace ChartStyle {
 // Values of the backdrop and frame style properties.
@@ -55,22 +54,22 @@ public:
     int row() const { return m_row; }
     int column() const { return m_column; }
 
-    // Value of the current cell, as decimal text (the locale's or C format)
-    // or as a number. Text that is not a number raises error 13.
-    void setData(const QString& text);
+    // Value of the current cell, as a number or as decimal text (the
+    // locale's or C format; text that is not a number raises error 13).
     void setData(double value);
+    void setData(const QString& text);
     double data(int row, int column) const;
 
     // Legend label of the current column.
     void setColumnLabel(const QString& label);
     QString columnLabel(int column) const;
 
-    // Title along axis 0 (categories) or 1 (values).
     // Names of the rows along the category axis; without them the rows are
     // numbered (and a single row is left unnamed).
     void setRowLabels(const QStringList& labels);
     const QStringList& rowLabels() const { return m_rowLabels; }
 
+    // Title along axis 0 (categories) or 1 (values).
     void setAxisTitle(int axis, const QString& text);
     QString axisTitle(int axis) const;
 
@@ -89,6 +88,14 @@ public:
     QColor backdropFillColor() const { return m_fillColor; }
     int backdropFrameStyle() const { return m_frameStyle; }
     int backdropShadowStyle() const { return m_shadowStyle; }
+    // The colour the backdrop is painted in, as the styles above decide.
+    QColor backdropColor() const;
+
+    // Free space between the backdrop's edge and what is drawn on it. A
+    // screen that lays a title box over the chart's top edge asks for more
+    // at the top, so the top label of the value axis stays readable.
+    void setMargins(const QMargins& margins);
+    QMargins margins() const { return m_margins; }
 
     // The two charts of one screen are read side by side, so they share one
     // value axis: the same range, chosen from the values of both, starting
@@ -104,21 +111,39 @@ public:
         double min = 0.0;
         double max = 0.0;
         int ticks = 0;
+        bool operator==(const AxisRange&) const = default;
     };
     static AxisRange NiceRange(double lo, double hi);
 
-    // Range the value axis currently shows (for tests and layout checks).
-    double axisMin() const;
-    double axisMax() const;
-    // The Qt chart underneath, for rendering into pictures.
-    QChart* chart() const { return m_chart; }
+    // What the value axis currently shows (for tests and layout checks).
+    double axisMin() const { return m_range.min; }
+    double axisMax() const { return m_range.max; }
+    int axisTickCount() const { return m_range.ticks; }
+    // Where the bars stand and where bar (row, column) is drawn, in the
+    // widget's pixels.
+    QRectF plotArea() const;
+    QRectF barRect(int row, int column) const;
+    // How many times the layout was worked out, and the rectangles given to
+    // update() since the last call (for tests of what a change repaints).
+    int layoutCount() const { return m_layoutCount; }
+    QVector<QRect> takeUpdates();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Layout;
     void checkCell(int row, int column) const;
-    void rebuildSeries();
+    void gridChanged();
     void updateValueAxis();
+    void setRange(const AxisRange& range);
     void valueSpan(double& lo, double& hi) const;
-    void applyBackdrop();
+    // Marks the layout stale and repaints everything.
+    void relayout();
+    const Layout& layout() const;
+    QRectF barRectIn(const Layout& l, int row, int column) const;
+    void repaint(const QRectF& r);
     // Puts the bars' labels and values into the accessible description, so
     // a screen reader reads the numbers the bars show.
     void describe();
@@ -138,12 +163,11 @@ private:
     QColor m_fillColor{Qt::white};
     int m_frameStyle = ChartStyle::FrameNull;
     int m_shadowStyle = ChartStyle::ShadowNull;
+    QMargins m_margins{2, 2, 2, 2};
+    AxisRange m_range = NiceRange(0.0, 0.0);
 
-    QChartView* m_view = nullptr;
-    QChart* m_chart = nullptr;
-    QBarSeries* m_series = nullptr;
-    QVector<QBarSet*> m_sets;
-    QBarCategoryAxis* m_axisX = nullptr;
-    QValueAxis* m_axisY = nullptr;
+    mutable std::unique_ptr<Layout> m_layout;   // null while stale
+    mutable int m_layoutCount = 0;
+    QVector<QRect> m_updates;
     QPointer<Chart> m_partner;   // the chart this one shares its value axis with
 };

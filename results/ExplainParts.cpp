@@ -3,17 +3,12 @@
 #include "Accessible.h"
 #include "AnalysisData.h"
 #include "Chart.h"
+#include "CurveChart.h"
 #include "ProgramScreen.h"
 #include "Strings.h"
 
 #include "RunTimeError.h"
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QScatterSeries>
-#include <QValueAxis>
 #include <QButtonGroup>
 #include <QFont>
 #include <QKeyEvent>
@@ -187,50 +182,30 @@ namespace {
 // About this many steps between half and twice the initial price.
 constexpr std::int64_t kCurveSteps = 60;
 
-QScatterSeries* Marker(const QString& name, const QColor& colour, const CurvePoint& p)
-{
-    auto* s = new QScatterSeries;
-    s->setName(name);
-    s->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    s->setMarkerSize(11);
-    s->setColor(colour);
-    s->setBorderColor(colour.darker(150));
-    s->append(p.price, p.served);
-    return s;
-}
+QPointF At(const CurvePoint& p) { return {static_cast<double>(p.price), static_cast<double>(p.served)}; }
 }
 
-QChartView* NewCurveView(QWidget* parent, const QRect& r)
+CurveChart* NewCurveView(QWidget* parent, const QRect& r)
 {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setBackgroundBrush(QColor(251, 255, 138));
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(Sans(8, false));
-    auto* view = new QChartView(chart, parent);
+    auto* view = new CurveChart(parent);
     view->setGeometry(r);
-    view->setRenderHint(QPainter::Antialiasing);
+    view->setBackdropColor(QColor(251, 255, 138));
+    view->setGridColor(QColor(0xc8, 0xd6, 0xe6));
+    view->setMargins(QMargins(4, 4, 4, 4));
     view->setFocusPolicy(Qt::NoFocus);
     // To a screen reader the curve is the table of its points: the price
     // and the consumers served at it, read from the line drawn.
     Accessible::SetTable(view, [view] {
         Accessible::TableContent t;
         t.columns = QStringList{QStringLiteral("Τιμή (Δρχ)"), LoadResString(145)};
-        const QList<QAbstractSeries*> series = view->chart()->series();
-        for (QAbstractSeries* s : series)
-            if (auto* line = qobject_cast<QLineSeries*>(s)) {
-                for (const QPointF& p : line->points())
-                    t.rows << QStringList{Accessible::Number(p.x()), Accessible::Number(p.y())};
-                break;
-            }
+        for (const QPointF& p : view->points())
+            t.rows << QStringList{Accessible::Number(p.x()), Accessible::Number(p.y())};
         return t;
     });
     return view;
 }
 
-Curve DrawCurve(QChartView* view, int store, IAnalysisData& data)
+Curve DrawCurve(CurveChart* view, int store, IAnalysisData& data)
 {
     Curve c;
     std::int32_t initial = 0;
@@ -251,48 +226,19 @@ Curve DrawCurve(QChartView* view, int store, IAnalysisData& data)
     c.initial = solve.PriceCurve(store, std::max(1, initial), std::max(1, initial), 1).front();
     c.current = solve.PriceCurve(store, std::max(1, current), std::max(1, current), 1).front();
 
-    QChart* chart = view->chart();
-    chart->removeAllSeries();
-    // removeAxis only hands the axis back to the caller; it is deleted here
-    // so that switching stores does not keep every earlier pair of axes.
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-
-    auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Καταναλωτές του Π%1").arg(store));
-    line->setPen(QPen(QColor(0x1d, 0x35, 0x57), 2.5));
-    for (const CurvePoint& p : c.points)
-        line->append(p.price, p.served);
-    chart->addSeries(line);
-    chart->addSeries(Marker(QStringLiteral("Αρχική τιμή %1").arg(c.initial.price), QColor(0x2a, 0x9d, 0x8f), c.initial));
-    chart->addSeries(Marker(QStringLiteral("Τρέχουσα τιμή %1").arg(c.current.price), QColor(0xc0, 0x39, 0x2b), c.current));
-
-    auto* x = new QValueAxis;
-    x->setTitleText(LoadResString(125));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(static_cast<double>(from), static_cast<double>(to));
-    x->setTickCount(6);
-    auto* y = new QValueAxis;
-    y->setTitleText(LoadResString(145));
-    y->setLabelFormat(QStringLiteral("%d"));
+    QVector<QPointF> line;
+    line.reserve(static_cast<qsizetype>(c.points.size()));
     double most = 1.0;
-    for (const CurvePoint& p : c.points)
+    for (const CurvePoint& p : c.points) {
+        line.append(At(p));
         most = std::max(most, static_cast<double>(p.served));
-    y->setRange(0.0, most * 1.05);
-    y->applyNiceNumbers();
-    for (QValueAxis* a : {x, y}) {
-        a->setLabelsFont(Sans(8, false));
-        a->setTitleFont(Sans(8, true));
-        a->setGridLineColor(QColor(0xc8, 0xd6, 0xe6));
     }
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    view->setCurve(QStringLiteral("Καταναλωτές του Π%1").arg(store), QColor(0x1d, 0x35, 0x57), 2.5, line);
+    view->setMarkers({{QStringLiteral("Αρχική τιμή %1").arg(c.initial.price), QColor(0x2a, 0x9d, 0x8f), At(c.initial)},
+                      {QStringLiteral("Τρέχουσα τιμή %1").arg(c.current.price), QColor(0xc0, 0x39, 0x2b),
+                       At(c.current)}});
+    view->setAxes({LoadResString(125), static_cast<double>(from), static_cast<double>(to), 6},
+                  CurveChart::NiceAxis(LoadResString(145), 0.0, most * 1.05));
 
     view->setAccessibleName(QStringLiteral("Καμπύλη ζήτησης του Π%1").arg(store));
     view->setAccessibleDescription(

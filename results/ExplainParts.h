@@ -15,7 +15,7 @@
 class Chart;
 class IAnalysisData;
 class QButtonGroup;
-class QChartView;
+class CurveChart;
 class QFont;
 class QLabel;
 class QPushButton;
@@ -65,7 +65,7 @@ struct Curve {
     CurvePoint initial;
     CurvePoint current;
 };
-QChartView* NewCurveView(QWidget* parent, const QRect& r);
-Curve DrawCurve(QChartView* view, int store, IAnalysisData& data);
+CurveChart* NewCurveView(QWidget* parent, const QRect& r);
+Curve DrawCurve(CurveChart* view, int store, IAnalysisData& data);
 
 }  // namespace explain

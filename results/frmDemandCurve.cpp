@@ -8,7 +8,7 @@
 #include "Skin.h"
 #include "Strings.h"
 
-#include <QChartView>
+#include "CurveChart.h"
 #include <QLabel>
 #include <QPushButton>
 

@@ -12,8 +12,7 @@
 #include <vector>
 
 class Button;
-class QChart;
-class QChartView;
+class CurveChart;
 class QLabel;
 class QPushButton;
 
@@ -28,7 +27,7 @@ public:
     QPointer<Button> btnClose;
     QPointer<QLabel> lblStore;
     std::array<QPointer<QPushButton>, 5> cmdStore;
-    QPointer<QChartView> chtCurve;
+    QPointer<CurveChart> chtCurve;
     QPointer<QLabel> lblNow;
 
     // Shows the curve of store s (1 to 5).

@@ -295,10 +295,10 @@ void frmSolve::Calculate()
         const std::int32_t F = m_Final[s - 1];
         const QString label = LoadResString(130) + QString::number(s);
         MSChart1[0]->setColumn(s);
-        MSChart1[0]->setData(QString::number(I));
+        MSChart1[0]->setData(static_cast<double>(I));
         MSChart1[0]->setColumnLabel(label);
         MSChart1[1]->setColumn(s);
-        MSChart1[1]->setData(QString::number(F));
+        MSChart1[1]->setData(static_cast<double>(F));
         MSChart1[1]->setColumnLabel(label);
 
         // The change in 64 bits: it can leave the 32-bit range.

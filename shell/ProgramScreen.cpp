@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+
+#ifdef TELVOR2_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 namespace {
 bool g_displayIs800x600 = true;
@@ -20,10 +23,18 @@ std::function<QRect()>& MonitorSource()
     return source;
 }
 
-// A full-monitor window below the program's screens: a dark, calm gradient
-// so the 800x600 area in the middle stands out without anything to look at
-// around it. It never takes the focus or the keyboard, and clicks on it do
-// nothing.
+// The backdrop's one colour: dark and calm, so the 800x600 area in the
+// middle stands out without anything to look at around it.
+const QColor kBackdropColour(0x1b, 0x20, 0x29);
+
+// A full-monitor window below the program's screens. It never takes the
+// focus or the keyboard, and clicks on it do nothing.
+//
+// On X the colour is the window's own background, which the X server fills
+// in: Qt never paints the window (its updates are off), so it keeps no
+// picture of it, which at the size of a monitor would cost megabytes
+// (1920x1080 at 4 bytes a pixel is 8 MB). Elsewhere, and when the window is
+// rendered into a picture, it paints itself in the same colour.
 class Backdrop final : public QWidget {
 public:
     Backdrop()
@@ -36,17 +47,38 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_QuitOnClose, false);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
+        if (UseServerBackground())
+            setUpdatesEnabled(false);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kBackdropColour); }
+
+private:
+    // Gives the X window the backdrop's colour as its background; false
+    // where there is no X server to do it.
+    bool UseServerBackground()
     {
-        QPainter p(this);
-        QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0.0, QColor(0x24, 0x2b, 0x38));
-        g.setColorAt(1.0, QColor(0x12, 0x16, 0x1e));
-        p.fillRect(rect(), g);
+#ifdef TELVOR2_HAVE_X11
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        Display* display = x11 ? x11->display() : nullptr;
+        if (!display)
+            return false;
+        XColor colour{};
+        colour.red = static_cast<unsigned short>(kBackdropColour.red() * 257);
+        colour.green = static_cast<unsigned short>(kBackdropColour.green() * 257);
+        colour.blue = static_cast<unsigned short>(kBackdropColour.blue() * 257);
+        colour.flags = DoRed | DoGreen | DoBlue;
+        if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &colour))
+            return false;
+        XSetWindowBackground(display, static_cast<Window>(winId()), colour.pixel);
+        XFlush(display);
+        return true;
+#else
+        return false;
+#endif
     }
 };
 

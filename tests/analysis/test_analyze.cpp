@@ -26,16 +26,10 @@
 #include "mdlMAIN.h"
 
 #include <QApplication>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#include <QScatterSeries>
+#include "CurveChart.h"
 #include <QAccessible>
 #include <QComboBox>
 #include <QRegularExpression>
-#include <QValueAxis>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -397,15 +391,13 @@ struct DrawnCurve {
     QList<QPointF> line;
     QPointF current;
 };
-DrawnCurve CurveOn(QChartView* view)
+DrawnCurve CurveOn(CurveChart* view)
 {
     DrawnCurve d;
-    for (QAbstractSeries* s : view->chart()->series()) {
-        if (auto* line = qobject_cast<QLineSeries*>(s); line && !qobject_cast<QScatterSeries*>(s))
-            d.line = line->points();
-        else if (auto* mark = qobject_cast<QScatterSeries*>(s); mark && mark->name().startsWith("Τρέχουσα"))
-            d.current = mark->at(0);
-    }
+    d.line = view->points().toList();
+    for (const CurveChart::Marker& m : view->markers())
+        if (m.name.startsWith("Τρέχουσα"))
+            d.current = m.at;
     return d;
 }
 
@@ -826,34 +818,19 @@ TEST_F(Analyze, IncomeEditRecoloursBothChartsSeriesByTheFinalValue)
 // --- charts that can be compared, shares, refused entries, plain Greek ------
 
 namespace {
-// The value axis as Qt Charts holds it.
-QValueAxis* ValueAxis(Chart& c)
-{
-    return qobject_cast<QValueAxis*>(c.chart()->axes(Qt::Vertical).value(0));
-}
-
-// How tall Qt Charts draws bar n (row 1), in pixels from the zero line.
-double BarHeight(Chart& c, int n)
-{
-    QAbstractSeries* series = c.chart()->series().value(0);
-    const QPointF top = c.chart()->mapToPosition(QPointF(0, c.data(1, n)), series);
-    const QPointF zero = c.chart()->mapToPosition(QPointF(0, 0), series);
-    return zero.y() - top.y();
-}
+// How tall the chart draws bar n (row 1), in pixels.
+double BarHeight(Chart& c, int n) { return c.barRect(1, n).height(); }
 
 // Both charts of a screen show one value axis: same range, 0 at the bottom,
 // ticks at a round step (1, 2 or 5 times a power of ten).
 void ExpectOneRoundAxis(Chart& first, Chart& second)
 {
-    QValueAxis* a = ValueAxis(first);
-    QValueAxis* b = ValueAxis(second);
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->min(), 0.0);
-    EXPECT_EQ(b->min(), 0.0);
-    EXPECT_EQ(a->max(), b->max());
-    EXPECT_EQ(a->tickCount(), b->tickCount());
-    ASSERT_GT(a->tickCount(), 1);
-    const double step = (a->max() - a->min()) / (a->tickCount() - 1);
+    EXPECT_EQ(first.axisMin(), 0.0);
+    EXPECT_EQ(second.axisMin(), 0.0);
+    EXPECT_EQ(first.axisMax(), second.axisMax());
+    EXPECT_EQ(first.axisTickCount(), second.axisTickCount());
+    ASSERT_GT(first.axisTickCount(), 1);
+    const double step = (first.axisMax() - first.axisMin()) / (first.axisTickCount() - 1);
     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
     EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
         << "step " << step;
@@ -1011,11 +988,9 @@ TEST_F(Analyze, FailedCalculationIsToldInPlainGreekAndEmptyChartsKeepTheirLabels
         seen = true;
         EXPECT_FALSE(r.Computed());
         for (Chart* c : r.MSChart1) {
-            auto* series = qobject_cast<QBarSeries*>(c->chart()->series().value(0));
-            ASSERT_TRUE(series);
-            ASSERT_EQ(series->count(), 5);
+            ASSERT_EQ(c->columnCount(), 5);
             for (int s = 1; s <= 5; ++s)
-                EXPECT_EQ(series->barSets().at(s - 1)->label(), QStringLiteral("Π%1").arg(s));
+                EXPECT_EQ(c->columnLabel(s), QStringLiteral("Π%1").arg(s));
         }
     });
     emit a.btnSolve->Click();

@@ -1,14 +1,16 @@
-// The bar chart adapter: the data grid, labels, titles, colours and backdrop
-// as the screens set them, and the errors of a wrong cell.
+// The bar chart: the data grid, labels, titles, colours and backdrop as the
+// screens set them, the errors of a wrong cell, what it draws, and what a
+// change repaints. The curve chart's round axes and points.
 #include "Chart.h"
+#include "CurveChart.h"
 #include "RunTimeError.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
+#include <QApplication>
+#include <QImage>
 #include <QLocale>
-#include <QValueAxis>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 int ErrorNumber(const std::function<void()>& f)
@@ -21,48 +23,71 @@ int ErrorNumber(const std::function<void()>& f)
     return 0;
 }
 
-QBarSet* SetOf(Chart& c, int column)
+QImage Picture(QWidget& w) { return w.grab().toImage(); }
+
+// The colour in the middle of a rectangle of the picture.
+QColor MiddleOf(const QImage& image, const QRectF& r) { return image.pixelColor(r.center().toPoint()); }
+
+void Fill(Chart& c, std::initializer_list<double> values)
 {
-    auto* series = qobject_cast<QBarSeries*>(c.chart()->series().at(0));
-    return series->barSets().at(column - 1);
+    int n = 0;
+    for (double v : values) {
+        c.setColumn(++n);
+        c.setData(v);
+    }
 }
 }
 
-TEST(Chart, GridFilledCellByCellDrawsOneSeriesPerColumn)
+TEST(Chart, GridFilledCellByCellDrawsOneBarPerColumn)
 {
     Chart c;
+    c.resize(323, 200);
     c.setColumnCount(5);
     c.setRowCount(1);
     const int values[] = {1200, 0, 350, 4800, 75};
+    const QColor colours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta, Qt::darkCyan};
     for (int s = 1; s <= 5; ++s) {
         c.setRow(1);
         c.setColumn(s);
         c.setData(QString::number(values[s - 1]));
         c.setColumnLabel(QStringLiteral("Π%1").arg(s));
-    }
-    auto* series = qobject_cast<QBarSeries*>(c.chart()->series().at(0));
-    ASSERT_NE(series, nullptr);
-    ASSERT_EQ(series->count(), 5);
-    for (int s = 1; s <= 5; ++s) {
-        EXPECT_EQ(c.data(1, s), values[s - 1]);
-        EXPECT_EQ(SetOf(c, s)->at(0), values[s - 1]);
-        EXPECT_EQ(SetOf(c, s)->label(), QStringLiteral("Π%1").arg(s));
+        c.setSeriesColor(s, colours[s - 1].red(), colours[s - 1].green(), colours[s - 1].blue());
     }
     // The value axis takes in every bar.
-    EXPECT_LE(c.axisMin(), 0);
-    EXPECT_GE(c.axisMax(), 4800);
+    EXPECT_EQ(c.axisMin(), 0);
+    EXPECT_EQ(c.axisMax(), 5000);
+
+    // Bars side by side, left to right, as tall as their values, standing
+    // on the plot's bottom and drawn in their colours.
+    const QImage image = Picture(c);
+    const QRectF plot = c.plotArea();
+    ASSERT_GT(plot.width(), 100);
+    ASSERT_GT(plot.height(), 100);
+    for (int s = 1; s <= 5; ++s) {
+        const QRectF bar = c.barRect(1, s);
+        EXPECT_EQ(c.data(1, s), values[s - 1]);
+        EXPECT_NEAR(bar.bottom(), plot.bottom(), 0.01) << s;
+        EXPECT_NEAR(bar.height(), plot.height() * values[s - 1] / 5000.0, 0.01) << s;
+        if (s > 1) {
+            EXPECT_NEAR(bar.left(), c.barRect(1, s - 1).right(), 0.01) << s;
+        }
+        if (bar.height() > 4) {
+            EXPECT_EQ(MiddleOf(image, bar), colours[s - 1]) << s;
+        }
+    }
 
     // Shrinking keeps the values that still fit.
     c.setColumnCount(3);
-    EXPECT_EQ(series->count(), 3);
     EXPECT_EQ(c.data(1, 3), 350);
     EXPECT_EQ(c.columnLabel(2), "Π2");
+    EXPECT_EQ(ErrorNumber([&] { c.barRect(1, 4); }), ErrNo::SubscriptOutOfRange);
 }
 
 TEST(Chart, DataTextInEitherNumberFormatAndNegativeValues)
 {
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     Chart c;
+    c.resize(323, 200);
     c.setColumnCount(2);
     c.setColumn(1);
     c.setData(QStringLiteral("-150"));
@@ -73,6 +98,9 @@ TEST(Chart, DataTextInEitherNumberFormatAndNegativeValues)
     EXPECT_LE(c.axisMin(), -150);
     EXPECT_EQ(ErrorNumber([&] { c.setData(QStringLiteral("πολλά")); }), ErrNo::TypeMismatch);
     EXPECT_EQ(c.data(1, 2), 2.5);
+    // A negative bar hangs down from the zero line, a positive one stands on it.
+    EXPECT_NEAR(c.barRect(1, 1).top(), c.barRect(1, 2).bottom(), 0.01);
+    EXPECT_GT(c.barRect(1, 1).height(), 10 * c.barRect(1, 2).height());
     QLocale::setDefault(QLocale::c());
 }
 
@@ -94,28 +122,38 @@ TEST(Chart, CellsOutsideTheGridRaiseSubscriptError)
 TEST(Chart, TitlesColoursAndBackdrop)
 {
     Chart c;
+    c.resize(323, 200);
     c.setColumnCount(7);
     c.setAxisTitle(0, QStringLiteral("Σημεία πώλησης προϊόντος"));
     c.setAxisTitle(1, QStringLiteral("Καταναλωτές"));
-    EXPECT_EQ(c.chart()->axes(Qt::Horizontal).at(0)->titleText(), "Σημεία πώλησης προϊόντος");
-    EXPECT_EQ(c.chart()->axes(Qt::Vertical).at(0)->titleText(), "Καταναλωτές");
+    EXPECT_EQ(c.axisTitle(0), "Σημεία πώλησης προϊόντος");
+    EXPECT_EQ(c.axisTitle(1), "Καταναλωτές");
 
     c.setSeriesColor(7, 10, 300, -4);   // components are kept within 0..255
     EXPECT_EQ(c.seriesColor(7), QColor(10, 255, 0));
-    EXPECT_EQ(SetOf(c, 7)->color(), QColor(10, 255, 0));
     // Colours survive a change of the grid.
     c.setRowCount(2);
-    EXPECT_EQ(SetOf(c, 7)->color(), QColor(10, 255, 0));
+    EXPECT_EQ(c.seriesColor(7), QColor(10, 255, 0));
 
+    // The backdrop is white until its fill style is a solid brush; the
+    // frame is a line along the widget's edge, half of it inside.
+    const QPoint inside(c.width() / 2, 3);
     c.setBackdropFillColor(251, 255, 138);
-    EXPECT_NE(c.chart()->backgroundBrush().color(), QColor(251, 255, 138)) << "no fill until the fill style is brush";
+    EXPECT_EQ(c.backdropColor(), QColor(Qt::white));
+    EXPECT_EQ(Picture(c).pixelColor(inside), QColor(Qt::white));
     c.setBackdropFillStyle(ChartStyle::FillBrush);
     c.setBackdropBrushStyle(ChartStyle::BrushSolid);
-    EXPECT_EQ(c.chart()->backgroundBrush().color(), QColor(251, 255, 138));
+    EXPECT_EQ(c.backdropColor(), QColor(251, 255, 138));
+    EXPECT_EQ(Picture(c).pixelColor(inside), QColor(251, 255, 138));
+    EXPECT_EQ(Picture(c).pixelColor(0, c.height() / 2), QColor(251, 255, 138));
     c.setBackdropFrameStyle(ChartStyle::FrameSingle);
-    EXPECT_NE(c.chart()->backgroundPen().style(), Qt::NoPen);
+    const QImage framed = Picture(c);
+    for (const QPoint edge : {QPoint(0, c.height() / 2), QPoint(c.width() - 1, c.height() / 2), QPoint(c.width() / 2, 0),
+                              QPoint(c.width() / 2, c.height() - 1)})
+        EXPECT_LT(framed.pixelColor(edge).lightness(), 140) << edge.x() << "," << edge.y();
+    EXPECT_EQ(framed.pixelColor(1, c.height() / 2), QColor(251, 255, 138));
     c.setBackdropShadowStyle(ChartStyle::ShadowDrop);
-    EXPECT_TRUE(c.chart()->isDropShadowEnabled());
+    EXPECT_EQ(c.backdropShadowStyle(), ChartStyle::ShadowDrop);
 }
 
 TEST(Chart, TwoChartsShareOneRoundValueAxis)
@@ -124,17 +162,10 @@ TEST(Chart, TwoChartsShareOneRoundValueAxis)
     Chart final;
     Chart::ShareValueAxis(initial, final);
     for (Chart* c : {&initial, &final}) {
+        c->resize(321, 174);
         c->setColumnCount(3);
         c->setRowCount(1);
     }
-    const auto fill = [](Chart& c, std::initializer_list<double> values) {
-        int n = 0;
-        for (double v : values) {
-            c.setColumn(++n);
-            c.setData(v);
-        }
-    };
-    const auto axis = [](Chart& c) { return qobject_cast<QValueAxis*>(c.chart()->axes(Qt::Vertical).at(0)); };
     const struct {
         const char* what;
         std::initializer_list<double> first, second;
@@ -147,12 +178,112 @@ TEST(Chart, TwoChartsShareOneRoundValueAxis)
         {"negative values reach below 0", {-150, 2.5, 0}, {0, 0, 0}, -150, 50, 5},
     };
     for (const auto& c : cases) {
-        fill(initial, c.first);
-        fill(final, c.second);
+        Fill(initial, c.first);
+        Fill(final, c.second);
         for (Chart* chart : {&initial, &final}) {
-            EXPECT_EQ(axis(*chart)->min(), c.min) << c.what;
-            EXPECT_EQ(axis(*chart)->max(), c.max) << c.what;
-            EXPECT_EQ(axis(*chart)->tickCount(), c.ticks) << c.what;
+            EXPECT_EQ(chart->axisMin(), c.min) << c.what;
+            EXPECT_EQ(chart->axisMax(), c.max) << c.what;
+            EXPECT_EQ(chart->axisTickCount(), c.ticks) << c.what;
+        }
+        // Equal values, equal bars.
+        EXPECT_EQ(initial.barRect(1, 1).height() > 0, c.first.begin()[0] != 0) << c.what;
+        if (c.first.begin()[0] == c.second.begin()[0]) {
+            EXPECT_NEAR(initial.barRect(1, 1).height(), final.barRect(1, 1).height(), 0.01) << c.what;
         }
     }
+}
+
+// A changed value repaints its bar's old and new place only; the layout is
+// worked out again only when the axis' range, a text or the size changes.
+TEST(Chart, OneChangedValueRepaintsOnlyItsBar)
+{
+    Chart initial;
+    Chart final;
+    Chart::ShareValueAxis(initial, final);
+    for (Chart* c : {&initial, &final}) {
+        c->resize(321, 174);
+        c->setColumnCount(7);
+        c->setRowCount(1);
+        c->setAxisTitle(1, QStringLiteral("Καταναλωτές"));
+        Fill(*c, {2600, 1800, 5200, 900, 3100, 4400, 7000});
+        c->plotArea();   // laid out
+        c->takeUpdates();
+    }
+    const int layouts = final.layoutCount();
+
+    final.setColumn(4);
+    const QRectF before = final.barRect(1, 4);
+    final.setData(1500.0);
+    const QRectF after = final.barRect(1, 4);
+    QVector<QRect> updates = final.takeUpdates();
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_TRUE(updates[0].contains((before | after).toRect()));
+    EXPECT_FALSE(updates[0].intersects(final.barRect(1, 3).toAlignedRect().adjusted(2, 0, -2, 0)));
+    EXPECT_FALSE(updates[0].intersects(final.barRect(1, 5).toAlignedRect().adjusted(2, 0, -2, 0)));
+    EXPECT_TRUE(initial.takeUpdates().isEmpty()) << "the other chart is left alone";
+    EXPECT_EQ(final.layoutCount(), layouts);
+
+    // The same value again, and a value the axis already covers in the
+    // other chart's colour: nothing or the bar only.
+    final.setData(1500.0);
+    EXPECT_TRUE(final.takeUpdates().isEmpty());
+    final.setSeriesColor(4, 200, 30, 30);
+    updates = final.takeUpdates();
+    ASSERT_FALSE(updates.isEmpty());
+    for (const QRect& r : updates)
+        EXPECT_LT(r.width() * r.height(), final.width() * final.height() / 4);
+
+    // Beyond the axis: both charts are drawn again on the wider range.
+    final.setData(12000.0);
+    EXPECT_EQ(final.axisMax(), 15000);
+    EXPECT_EQ(initial.axisMax(), 15000);
+    EXPECT_EQ(final.takeUpdates().value(0), final.rect());
+    EXPECT_EQ(initial.takeUpdates().value(0), initial.rect());
+    final.plotArea();
+    EXPECT_EQ(final.layoutCount(), layouts + 1);
+
+    // A new size lays out once, however often it is painted.
+    final.resize(400, 220);
+    Picture(final);
+    Picture(final);
+    EXPECT_EQ(final.layoutCount(), layouts + 2);
+    EXPECT_NEAR(final.plotArea().bottom() - final.barRect(1, 4).top(),
+                final.plotArea().height() * 12000.0 / 15000.0, 0.01);
+}
+
+TEST(CurveChart, RoundAxesAndPointsInPixels)
+{
+    const struct {
+        double min, max;
+        double niceMin, niceMax;
+        int ticks;
+    } cases[] = {
+        {0, 1575, 0, 2000, 5},   // 1500 consumers and 5 % above
+        {0, 105, 0, 150, 4},
+        {0, 1.05, 0, 1.5, 4},
+        {50, 200, 50, 200, 4},
+        {0, 0, 0, 1, 2},         // nothing served at any price
+    };
+    for (const auto& c : cases) {
+        const CurveChart::Axis a = CurveChart::NiceAxis(QStringLiteral("y"), c.min, c.max);
+        EXPECT_DOUBLE_EQ(a.min, c.niceMin) << c.max;
+        EXPECT_DOUBLE_EQ(a.max, c.niceMax) << c.max;
+        EXPECT_EQ(a.ticks, c.ticks) << c.max;
+    }
+
+    CurveChart chart;
+    chart.resize(528, 272);
+    chart.setCurve(QStringLiteral("Καταναλωτές"), QColor(0x1d, 0x35, 0x57), 2.5, {{50, 1500}, {200, 0}});
+    chart.setMarkers({{QStringLiteral("Αρχική"), QColor(0x2a, 0x9d, 0x8f), {100, 1000}}});
+    chart.setAxes({QStringLiteral("Τιμή"), 50, 200, 6}, CurveChart::NiceAxis(QStringLiteral("Καταναλωτές"), 0, 1575));
+    const QPointF start = chart.toPixel({50, 1500});
+    const QPointF end = chart.toPixel({200, 0});
+    const QPointF marker = chart.toPixel({100, 1000});
+    EXPECT_LT(start.x(), end.x());
+    EXPECT_LT(start.y(), end.y()) << "more consumers are drawn higher";
+    EXPECT_TRUE(chart.rect().contains(start.toPoint()) && chart.rect().contains(end.toPoint()));
+    const QImage image = Picture(chart);
+    EXPECT_EQ(image.pixelColor(marker.toPoint()), QColor(0x2a, 0x9d, 0x8f));
+    const QPointF onLine = (start + end) / 2;
+    EXPECT_EQ(image.pixelColor(onLine.toPoint()), QColor(0x1d, 0x35, 0x57));
 }

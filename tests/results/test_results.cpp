@@ -16,13 +16,11 @@
 #include "frmDemandCurve.h"
 #include "frmExperiments.h"
 
-#include <QAbstractAxis>
 #include <algorithm>
 #include <QAccessible>
 #include <QApplication>
 #include <QTableWidget>
-#include <QChart>
-#include <QChartView>
+#include "CurveChart.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -713,28 +711,41 @@ TEST_F(Results, DemandCurveOfTheChosenStore)
     std::vector<CurvePoint> points;
     CurvePoint initial, current;
     int switched = 0;
-    int axes = 0;
-    bool oldAxesDeleted = false;
+    QString otherName;
+    CurveChart::Axis x, y;
+    QVector<QPointF> drawn;
+    QVector<CurveChart::Marker> marked;
     QTimer::singleShot(0, [&] {
         points = curve.Curve();
         initial = curve.InitialPoint();
         current = curve.CurrentPoint();
-        // Another store and back: each drawing replaces the axes of the
-        // last, which go with it rather than piling up for the window's life.
-        QList<QPointer<QAbstractAxis>> before;
-        for (QAbstractAxis* a : curve.chtCurve->chart()->axes())
-            before << a;
+        // Another store and back: each drawing replaces the last.
         QTest::mouseClick(curve.cmdStore[2], Qt::LeftButton);
         switched = curve.Store();
+        otherName = curve.chtCurve->curveName();
         QTest::mouseClick(curve.cmdStore[1], Qt::LeftButton);
-        axes = static_cast<int>(curve.chtCurve->chart()->axes().size());
-        oldAxesDeleted = std::all_of(before.begin(), before.end(), [](const QPointer<QAbstractAxis>& a) { return a.isNull(); });
+        x = curve.chtCurve->xAxis();
+        y = curve.chtCurve->yAxis();
+        drawn = curve.chtCurve->points();
+        marked = curve.chtCurve->markers();
         curve.btnClose_Click();
     });
     emit f.cmdCurve->clicked();
     EXPECT_EQ(switched, 3);
-    EXPECT_EQ(axes, 2);
-    EXPECT_TRUE(oldAxesDeleted);
+    // The chart shows the chosen store's curve and its two prices: the
+    // price axis from half to twice the initial price, the consumers' axis
+    // from 0 past the most served.
+    EXPECT_TRUE(otherName.endsWith("Π3")) << otherName.toStdString();
+    EXPECT_EQ(x.min, 50);
+    EXPECT_EQ(x.max, 200);
+    EXPECT_EQ(y.min, 0);
+    EXPECT_GE(y.max, 1500);
+    ASSERT_EQ(drawn.size(), static_cast<qsizetype>(points.size()));
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(drawn[i], QPointF(points[static_cast<std::size_t>(i)].price, points[static_cast<std::size_t>(i)].served));
+    ASSERT_EQ(marked.size(), 2);
+    EXPECT_EQ(marked[0].at, QPointF(initial.price, initial.served));
+    EXPECT_EQ(marked[1].at, QPointF(current.price, current.served));
     ASSERT_GE(points.size(), 10u);
     EXPECT_EQ(points.front().price, 50);
     EXPECT_EQ(points.front().served, 1500);

@@ -80,7 +80,14 @@ void frmAnalyze::ShowStoreCards()
         CurveChart::Axis y = chtCurve->yAxis();
         y.title.clear();
         chtCurve->setAxes(chtCurve->xAxis(), y);
-        title(Text1, QStringLiteral("Καμπύλη ζήτησης του %1 · κόκκινο: τιμή %2 Δρχ")
+        // Short legend names, to fit the card's width: the title box names
+        // the store.
+        QVector<CurveChart::Marker> marks = chtCurve->markers();
+        for (CurveChart::Marker& m : marks)
+            m.name = m.name.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" τιμή");
+        chtCurve->setMarkers(marks);
+        chtCurve->setCurve(store, QColor(0x1d, 0x35, 0x57), 2.5, chtCurve->points());
+        title(Text1, QStringLiteral("Καμπύλη ζήτησης του %1, τιμή %2 Δρχ")
                          .arg(store)
                          .arg(curve.current.price));
         title(Text2, QStringLiteral("%1 του %2 ανά γειτονιά").arg(what, store));

@@ -13,7 +13,9 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,35 @@ QLabel* Text(QWidget* parent, const QRect& r, double points, bool bold, int alig
     l->setAlignment(Qt::Alignment(alignment));
     l->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
     return l;
+}
+
+QTableWidget* Table(QWidget* parent, const QRect& r, const QStringList& headings, int rows, const QList<int>& widths)
+{
+    auto* t = new QTableWidget(rows, static_cast<int>(headings.size()), parent);
+    t->setGeometry(r);
+    // Tab leaves the table for the next control, as in every other window
+    // (without a window manager a table that kept it would trap the
+    // keyboard); the arrow keys move between its cells.
+    t->setTabKeyNavigation(false);
+    t->setFont(Sans(8.5, false));
+    t->setHorizontalHeaderLabels(headings);
+    t->horizontalHeader()->setFont(Sans(8.5, true));
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(22);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setAlternatingRowColors(true);
+    t->setStyleSheet(QStringLiteral(
+        "QTableWidget { color: #1d3557; background: white; alternate-background-color: #f3f7fc;"
+        " gridline-color: #c8d6e6; border: none; }"
+        "QHeaderView::section { color: #1d3557; background: #e3ecf7; border: none;"
+        " border-bottom: 1px solid #1d3557; padding: 3px; }"
+        "QTableWidget::item:selected { background: #cfe0f5; color: #1d3557; }"));
+    for (int c = 0; c < widths.size() && c < headings.size(); ++c)
+        t->setColumnWidth(c, widths[c]);
+    return t;
 }
 
 void CentreOnOwner(QWidget* w)

@@ -5,8 +5,10 @@
 // and the row of store choices Π1 ... Π5.
 #include "clsSolve.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -20,6 +22,7 @@ class QFont;
 class QLabel;
 class QPushButton;
 class QRect;
+class QTableWidget;
 class QWidget;
 
 namespace explain {
@@ -28,6 +31,11 @@ QFont Sans(double points, bool bold);
 
 // A label in the results screen's ink colour, transparent.
 QLabel* Text(QWidget* parent, const QRect& r, double points, bool bold, int alignment);
+
+// A read-only table in the results screen's look at r: the headings, `rows`
+// empty rows, fixed columns of the given widths, whole rows chosen one at a
+// time.
+QTableWidget* Table(QWidget* parent, const QRect& r, const QStringList& headings, int rows, const QList<int>& widths);
 
 // Puts w in the middle of the active window (the one that opened it), or of
 // the program's screen.

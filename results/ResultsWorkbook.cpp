@@ -14,16 +14,15 @@
 
 #include <xlsxwriter.h>
 
-std::optional<QString> ReserveWorkbookPath(const QString& folder)
+std::optional<QString> ReserveNewFile(const QString& folder, const QString& base, const QString& suffix)
 {
     const QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder))
         return std::nullopt;
-    const QString base = LoadResString(133);
     // Creating the file with NewOnly is the check: it fails when the name is
     // taken, even if another program took it a moment ago.
     for (int n = 1; n <= 999; ++n) {
-        const QString name = n == 1 ? base + QStringLiteral(".xlsx") : QStringLiteral("%1 (%2).xlsx").arg(base).arg(n);
+        const QString name = n == 1 ? base + suffix : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
         const QString path = dir.filePath(name);
         QFile f(path);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -34,6 +33,22 @@ std::optional<QString> ReserveWorkbookPath(const QString& folder)
             return std::nullopt;   // not taken, yet not creatable: the folder is not writable
     }
     return std::nullopt;
+}
+
+std::optional<QString> ReserveWorkbookPath(const QString& folder)
+{
+    return ReserveNewFile(folder, LoadResString(133), QStringLiteral(".xlsx"));
+}
+
+SaveFolders PupilSaveFolders()
+{
+    const auto clean = [](const QString& f) { return f.isEmpty() ? f : QDir::cleanPath(QFileInfo(f).absoluteFilePath()); };
+    SaveFolders s;
+    s.documents = clean(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    for (const QString& f : {s.documents, clean(QDir::homePath()), clean(QDir::tempPath())})
+        if (!f.isEmpty() && !s.folders.contains(f))
+            s.folders << f;
+    return s;
 }
 
 namespace {
@@ -118,13 +133,8 @@ std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 
                                                  const std::array<std::int32_t, 6>& final,
                                                  const ExperimentList& experiments)
 {
-    const auto clean = [](const QString& f) { return f.isEmpty() ? f : QDir::cleanPath(QFileInfo(f).absoluteFilePath()); };
-    const QString documents = clean(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QStringList folders;
-    for (const QString& f : {documents, clean(QDir::homePath()), clean(QDir::tempPath())})
-        if (!f.isEmpty() && !folders.contains(f))
-            folders << f;
-    for (const QString& folder : folders) {
+    const SaveFolders where = PupilSaveFolders();
+    for (const QString& folder : where.folders) {
         const std::optional<QString> path = ReserveWorkbookPath(folder);
         if (!path)
             continue;
@@ -132,7 +142,7 @@ std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 
             QFile::remove(*path);   // the reserved name holds no usable workbook
             continue;
         }
-        return SavedWorkbook{*path, documents, folder != documents};
+        return SavedWorkbook{*path, where.documents, folder != where.documents};
     }
     return std::nullopt;
 }

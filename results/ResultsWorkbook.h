@@ -10,11 +10,25 @@
 #include "Experiments.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+// Reserves a new, empty file "<folder>/<base><suffix>" (or "<base> (2)<suffix>",
+// ... when that name is taken) so that no existing file is ever overwritten.
+// Returns the path, or nothing when the folder is not writable.
+std::optional<QString> ReserveNewFile(const QString& folder, const QString& base, const QString& suffix);
+
+// Where the pupil's files are saved, in order: the documents folder, the
+// home folder, the temporary folder (absolute, each once).
+struct SaveFolders {
+    QString documents;
+    QStringList folders;
+};
+SaveFolders PupilSaveFolders();
 
 // Reserves a new, empty file "<folder>/Αποτελέσματα εργασίας.xlsx" (or with
 // " (2)", " (3)", ... when that name is taken) so that no existing file is

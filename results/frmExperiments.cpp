@@ -32,32 +32,10 @@ void frmExperiments::Form_Load()
     ClickOnKeys(btnClose);
 
     const QStringList headings = Headings();
-    auto* t = new QTableWidget(static_cast<int>(m_List.size()), static_cast<int>(headings.size()), w);
+    auto* t = explain::Table(w, {16, 36, 628, 288}, headings, static_cast<int>(m_List.size()),
+                             {36, 150, 58, 58, 50, 50, 50, 50, 50, 64});
     tblExperiments = t;
-    t->setGeometry(16, 36, 628, 288);
-    t->setFont(explain::Sans(8.5, false));
-    t->setHorizontalHeaderLabels(headings);
-    t->horizontalHeader()->setFont(explain::Sans(8.5, true));
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(22);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setAlternatingRowColors(true);
-    // Tab leaves the table for the next control, as in every other window;
-    // the arrow keys move between its cells.
-    t->setTabKeyNavigation(false);
     t->setAccessibleName(lblCaption->text());
-    t->setStyleSheet(QStringLiteral(
-        "QTableWidget { color: #1d3557; background: white; alternate-background-color: #f3f7fc;"
-        " gridline-color: #c8d6e6; border: none; }"
-        "QHeaderView::section { color: #1d3557; background: #e3ecf7; border: none;"
-        " border-bottom: 1px solid #1d3557; padding: 3px; }"
-        "QTableWidget::item:selected { background: #cfe0f5; color: #1d3557; }"));
-    const int widths[] = {36, 150, 58, 58, 50, 50, 50, 50, 50, 64};
-    for (int c = 0; c < headings.size(); ++c)
-        t->setColumnWidth(c, widths[c]);
 
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);

@@ -209,6 +209,7 @@ void frmSolve::Form_Load()
     Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
 
     BuildExplainControls(w);
+    BuildWorkControls(w);
     CentreOnOwner(w);
     // The keyboard starts on the table, the screen's content: an Enter
     // still on its way from the last dialog must not close the results.
@@ -225,6 +226,7 @@ void frmSolve::Form_Load()
     try {
         Calculate();
         m_computed = true;
+        KeepWork();
     } catch (const RunTimeError& e) {
         MsgBox(w, QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
     }

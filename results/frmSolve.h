@@ -5,6 +5,7 @@
 // store that serves more than the level of its category. Everything is
 // computed while the screen loads, so each opening shows fresh figures.
 #include "Form.h"
+#include "WorkRecord.h"
 
 #include <QPointer>
 #include <QString>
@@ -67,17 +68,32 @@ public:
     void cmdExperiments_Click();
     void cmdCurve_Click();
 
+    // The pupil's worksheet: btnWorksheet prints it or saves it as PDF,
+    // btnMyWork lists the work kept from earlier analyses. Each opening
+    // that computes its figures keeps them as the pupil's record of this
+    // kind of analysis; Work() is that record, WorkError() why it could not
+    // be written (empty when it was).
+    QPointer<Button> btnWorksheet;
+    QPointer<Button> btnMyWork;
+    void btnWorksheet_Click();
+    void btnMyWork_Click();
+    const WorkRecord& Work() const { return m_work; }
+    const QString& WorkError() const { return m_workError; }
+
     // Full path of the last workbook saved, empty when the last export saved
     // none.
     const QString& LastWorkbook() const { return m_lastWorkbook; }
 
 protected:
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
     void Calculate();
     void ExportToExcel();
     void BuildExplainControls(FormWindow* w);
+    void BuildWorkControls(FormWindow* w);
+    void KeepWork();
     // Runs a window opened from the results screen; a failure to fill it is
     // told to the pupil and the results screen stays as it was.
     void OpenExplaining(Form& window, const QString& failure);
@@ -88,4 +104,6 @@ private:
     bool m_computed = false;
     int m_chosen = 1;
     QString m_lastWorkbook;
+    WorkRecord m_work;
+    QString m_workError;
 };

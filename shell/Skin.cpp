@@ -33,6 +33,10 @@ FaceData DataOf(Face f)
     case Face::DialogFirstPrice: return {":/faces/dlg_firstprice.png", ":/faces/dlg_firstprice_down.png", ":/faces/dialog_mask.png", 255};
     case Face::DialogOK: return {":/faces/dlg_ok.png", ":/faces/dlg_ok_down.png", ":/faces/dialog_mask.png", 255};
     case Face::DialogCancel: return {":/faces/dlg_cancel.png", ":/faces/dlg_cancel_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::Worksheet: return {":/faces/dlg_worksheet.png", ":/faces/dlg_worksheet_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::MyWork: return {":/faces/dlg_mywork.png", ":/faces/dlg_mywork_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::Print: return {":/faces/dlg_print.png", ":/faces/dlg_print_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::SavePdf: return {":/faces/dlg_savepdf.png", ":/faces/dlg_savepdf_down.png", ":/faces/dialog_mask.png", 255};
     }
     return {"", "", "", 0};
 }
@@ -57,6 +61,10 @@ QString NameOf(Face f)
     case Face::DialogFirstPrice: return QStringLiteral("Αρχική Τιμή");
     case Face::DialogOK: return QStringLiteral("Καταχώρηση");
     case Face::DialogCancel: return QStringLiteral("Ακύρωση");
+    case Face::Worksheet: return QStringLiteral("Εκτύπωση / PDF");
+    case Face::MyWork: return QStringLiteral("Οι εργασίες μου");
+    case Face::Print: return QStringLiteral("Εκτύπωση");
+    case Face::SavePdf: return QStringLiteral("Αποθήκευση PDF");
     }
     return {};
 }

@@ -27,6 +27,10 @@ enum class Face {
     DialogFirstPrice,   // 80x30 "Αρχική Τιμή" (input dialogs)
     DialogOK,           // 80x30 "Καταχώρηση"
     DialogCancel,       // 80x30 "Ακύρωση"
+    Worksheet,          // 80x30 "Εκτύπωση / PDF" (results screen)
+    MyWork,             // 80x30 "Οι εργασίες μου"
+    Print,              // 80x30 "Εκτύπωση" (worksheet dialog)
+    SavePdf,            // 80x30 "Αποθήκευση PDF"
 };
 
 // A button with the face, pressed face and mask of its kind at pos; the

@@ -236,6 +236,29 @@ QImage FrmExperiments()
     return img;
 }
 
+// The worksheet dialog: the pupil's name on a card, the two buttons 80x30
+// below it at (220, 150) and (310, 150).
+QImage FrmWorksheet()
+{
+    QImage img = Screen(420, 196);
+    QPainter p(&img);
+    Smooth(p);
+    PaintCard(p, QRectF(12, 32, 396, 104), 8);
+    p.end();
+    return img;
+}
+
+// The pupil's saved work: a table card, the buttons under it at y 300.
+QImage FrmMyWork()
+{
+    QImage img = Screen(600, 346);
+    QPainter p(&img);
+    Smooth(p);
+    PaintCard(p, QRectF(10, 30, 580, 262), 8);
+    p.end();
+    return img;
+}
+
 QImage FrmDemandCurve()
 {
     QImage img = Screen(560, 390);
@@ -294,6 +317,8 @@ void WriteScreens(Output& out, const Town& town)
     out.ProgramPicture(QStringLiteral("Image/frmBreakdown.bmp"), FrmBreakdown());
     out.ProgramPicture(QStringLiteral("Image/frmExperiments.bmp"), FrmExperiments());
     out.ProgramPicture(QStringLiteral("Image/frmDemandCurve.bmp"), FrmDemandCurve());
+    out.ProgramPicture(QStringLiteral("Image/frmWorksheet.bmp"), FrmWorksheet());
+    out.ProgramPicture(QStringLiteral("Image/frmMyWork.bmp"), FrmMyWork());
     out.ProgramPicture(QStringLiteral("Image/frmhelp.bmp"), FrmHelp());
     out.ProgramPicture(QStringLiteral("Image/frmGetPlithismo.bmp"), Dialog(Icon::People, false));
     out.ProgramPicture(QStringLiteral("Image/frmGetPlithismoPerc.bmp"), Dialog(Icon::Percent, true));

@@ -4,6 +4,7 @@
 #include "ExplainCommands.h"
 #include "ModelOptions.h"
 #include "ToolOutput.h"
+#include "WorkCommands.h"
 #include "RunTimeError.h"
 #include "ScenarioCheck.h"
 #include "TownExport.h"
@@ -33,6 +34,8 @@ const char* const kHelp =
     "  telvor2-scenario curve ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ\n"
     "  telvor2-scenario export ΑΡΧΕΙΟ ΠΟΛΗ.xlsx\n"
     "  telvor2-scenario import ΠΟΛΗ.xlsx ΑΡΧΕΙΟ\n"
+    "  telvor2-scenario worksheet ΕΡΓΑΣΙΑ|ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf\n"
+    "  telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx|ΤΑΞΗ.pdf\n"
     "  telvor2-scenario --help\n"
     "\n"
     "check  Ελέγχει ένα αρχείο σεναρίου (data2000.mdb) για ό,τι χρειάζεται το\n"
@@ -142,7 +145,7 @@ int Solve(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeToolApplication(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     int code = 0;
     if (args.isEmpty())
@@ -152,6 +155,7 @@ int main(int argc, char** argv)
         std::fputs(kModelHelp, stdout);
         std::fputs(kSolveExitHelp, stdout);
         std::fputs(kExplainHelp, stdout);
+        std::fputs(kWorkHelp, stdout);
         std::fputs(kTownHelp, stdout);
     } else if (args[0] == QLatin1String("check"))
         code = Check(args.mid(1));
@@ -165,9 +169,14 @@ int main(int argc, char** argv)
         code = RunExport(args.mid(1));
     else if (args[0] == QLatin1String("import"))
         code = RunImport(args.mid(1));
+    else if (args[0] == QLatin1String("worksheet"))
+        code = WorksheetCommand(args.mid(1));
+    else if (args[0] == QLatin1String("class"))
+        code = ClassCommand(args.mid(1));
     else
         code = UsageError(
-            QStringLiteral("άγνωστη εντολή «%1» (check, solve, breakdown, curve, export ή import)").arg(args[0]));
+            QStringLiteral("άγνωστη εντολή «%1» (check, solve, breakdown, curve, export, import, worksheet ή class)")
+                .arg(args[0]));
     ResetSharedDataEnv();
     return code;
 }

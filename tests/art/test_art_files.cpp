@@ -151,7 +151,8 @@ TEST(Faces, EveryFamilyHasItsSizeAndMask)
         {"close", small}, {"help", small}, {"info", small}, {"panelclose", small},
         {"cmd_analyse", command}, {"cmd_createmap", command}, {"cmd_back", command}, {"cmd_season", command},
         {"cmd_solve", command}, {"bighelp", big}, {"dlg_firstprice", dialog}, {"dlg_ok", dialog},
-        {"dlg_cancel", dialog}, {"choice_population", choice}, {"choice_income", choice},
+        {"dlg_cancel", dialog}, {"dlg_worksheet", dialog}, {"dlg_mywork", dialog}, {"dlg_print", dialog},
+        {"dlg_savepdf", dialog}, {"choice_population", choice}, {"choice_income", choice},
         {"choice_category", choice}, {"choice_price", choice}, {"choice_season", choice},
         {"answer_population", choice}, {"answer_income", choice},
     };

@@ -17,10 +17,14 @@
 #include "frmMain.h"
 #include "frmMap.h"
 #include "frmMapType.h"
+#include "frmGetPlithismo.h"
+#include "frmSolve.h"
+#include "WorkRecord.h"
 #include "mdlGeneral.h"
 #include "mdlMAIN.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,5 +180,51 @@ TEST_F(Program, EmptyLayerChoiceIsRefusedAndThePupilGoesOn)
     EXPECT_EQ(rc, 0);
 }
 
+
+TEST_F(Program, PupilsRecordOutlivesTheSession)
+{
+    // The pupil's data folder is the test's own.
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const bool hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/data"));
+    std::array<std::int32_t, 6> shownFinal{};
+    const int rc = Run({
+        [] { Click(main().Image1); },
+        [] { Click(map().btnAnalyse); },
+        [] { Click(Form::Get<frmChooseAction>().btnEpiloges[0]); },   // population
+        [] {
+            ASSERT_TRUE(analyze().IsLoaded());
+            emit analyze().But[2]->MouseDown(1, 0, 150.f, 300.f);
+            emit analyze().But[2]->Click();   // the population dialog of Γ3, modal
+        },
+        [] {
+            auto& d = Form::Get<frmGetPlithismo>();
+            ASSERT_TRUE(d.IsLoaded());
+            d.txtPopulation->setText(QStringLiteral("4200"));
+            Click(d.btnOK);
+        },
+        [] { Click(analyze().btnSolve); },
+        [&] {
+            auto& results = Form::Get<frmSolve>();
+            ASSERT_TRUE(results.IsLoaded() && results.Computed());
+            shownFinal = results.Final();
+            Click(results.btnClose);
+        },
+        [] { ClickBar(analyze().BarControl1, 4); },   // the program ends
+    });
+    const QString record = dir.path() + "/data/telvor2/work/population.json";
+    auto read = ReadRecord(record);
+    hadData ? qputenv("XDG_DATA_HOME", savedData) : qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(rc, 0);
+    ASSERT_TRUE(std::holds_alternative<WorkRecord>(read)) << std::get<QString>(read).toStdString();
+    const WorkRecord& r = std::get<WorkRecord>(read);
+    EXPECT_EQ(r.analysis, 0);
+    ASSERT_EQ(r.changes.size(), 1u);
+    EXPECT_EQ(r.changes[0].to, 4200.0);
+    EXPECT_TRUE(r.changes[0].change.contains(QStringLiteral("Γ3"))) << r.changes[0].change.toStdString();
+    for (std::size_t s = 0; s < 5; ++s)
+        EXPECT_EQ(r.final[s], shownFinal[s]) << "store " << s + 1;
+    EXPECT_EQ(r.login, LoginName());
+}
 
 }

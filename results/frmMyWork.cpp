@@ -1,0 +1,110 @@
+#include "frmMyWork.h"
+
+#include "Button.h"
+#include "ExplainParts.h"
+#include "MsgBox.h"
+#include "RunTimeError.h"
+#include "Skin.h"
+#include "frmWorksheet.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <algorithm>
+
+void frmMyWork::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("\\Image\\frmMyWork.bmp"));
+    w->setFixedSize(Picture().size());
+    lblCaption = NewCaption(w, w->width() - 40, {8, 3});
+    lblCaption->setText(QStringLiteral("Οι εργασίες μου"));
+    SetTitle(lblCaption->text());
+    btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
+    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    ClickOnKeys(btnClose);
+
+    m_entries.clear();
+    for (const QString& path : RecordFiles(WorkFolder())) {
+        auto read = ReadRecord(path);
+        if (auto* r = std::get_if<WorkRecord>(&read))
+            m_entries.push_back({path, std::move(*r), {}});
+        else
+            m_entries.push_back({path, std::nullopt, std::get<QString>(read)});
+    }
+    // The latest work first; unreadable files last.
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.record.has_value() != b.record.has_value())
+            return a.record.has_value();
+        return a.record && a.record->saved > b.record->saved;
+    });
+
+    const QStringList headings{QStringLiteral("Ανάλυση"), QStringLiteral("Ημερομηνία"), QStringLiteral("Αλλαγές"),
+                               QStringLiteral("Όνομα")};
+    auto* t = explain::Table(w, {16, 36, 568, 250}, headings, static_cast<int>(m_entries.size()), {250, 110, 60, 146});
+    tblWork = t;
+    t->setAccessibleName(QStringLiteral("Οι εργασίες μου"));
+    for (int r = 0; r < static_cast<int>(m_entries.size()); ++r) {
+        const Entry& e = m_entries[static_cast<std::size_t>(r)];
+        QStringList cells;
+        if (e.record)
+            cells = QStringList{AnalysisTitle(*e.record), e.record->saved.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                                QString::number(e.record->changes.size()), e.record->pupil};
+        else
+            cells = QStringList{QStringLiteral("%1: %2").arg(QFileInfo(e.path).fileName(), e.problem), {}, {}, {}};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            item->setToolTip(cells[c]);
+            if (!e.record)
+                item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+            t->setItem(r, c, item);
+        }
+        // A file that cannot be read gets the whole line for its reason.
+        if (!e.record)
+            t->setSpan(r, 0, 1, static_cast<int>(headings.size()));
+    }
+    QObject::connect(t, &QTableWidget::cellDoubleClicked, w, [this](int, int) { RunGuarded([this] { btnPrint_Click(); }); });
+
+    lblEmpty = explain::Text(w, {30, 120, 540, 80}, 10, true, Qt::AlignCenter);
+    lblEmpty->setWordWrap(true);
+    lblEmpty->setText(QStringLiteral("Δεν υπάρχει ακόμη καμία εργασία σας.\n"
+                                     "Κάθε φορά που φτάνετε στα αποτελέσματα μιας ανάλυσης, η εργασία κρατιέται εδώ."));
+    lblEmpty->setVisible(m_entries.empty());
+
+    btnPrint = NewButton(w, Face::Print, {500, 304});
+    QObject::connect(btnPrint, &Button::Click, w, GuardedSlot([this] { btnPrint_Click(); }));
+    ClickOnKeys(btnPrint);
+
+    explain::CentreOnOwner(w);
+    if (!m_entries.empty() && m_entries.front().record) {
+        t->setCurrentCell(0, 0);
+        t->setFocus();
+    } else {
+        btnClose->setFocus();
+    }
+}
+
+void frmMyWork::btnPrint_Click()
+{
+    const int row = tblWork ? tblWork->currentRow() : -1;
+    if (row < 0 || row >= static_cast<int>(m_entries.size()) || !m_entries[std::size_t(row)].record) {
+        MsgBox(LoadedWindow(), QMessageBox::Information, QStringLiteral("Επιλέξτε πρώτα μια εργασία από τον πίνακα."));
+        return;
+    }
+    auto& sheet = Form::Get<frmWorksheet>();
+    sheet.m_Work = *m_entries[std::size_t(row)].record;
+    sheet.m_KeepName = true;
+    try {
+        sheet.Show(1);
+    } catch (const RunTimeError& e) {
+        if (sheet.IsLoaded())
+            sheet.Unload();
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
+               QStringLiteral("Το φύλλο εργασίας δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message()));
+    }
+}
+
+void frmMyWork::btnClose_Click() { Unload(); }

@@ -1,0 +1,112 @@
+// The results screen's part in the pupil's worksheet: keeping the record of
+// what the screen shows, and the two buttons that print it or list the
+// pupil's kept work.
+#include "frmSolve.h"
+
+#include "Button.h"
+#include "MsgBox.h"
+#include "RunTimeError.h"
+#include "Skin.h"
+#include "clsSolve.h"
+#include "frmAnalyze.h"
+#include "frmMyWork.h"
+#include "frmQuestion1.h"
+#include "frmWorksheet.h"
+#include "mdlGeneral.h"
+
+#include <QDateTime>
+
+void frmSolve::BuildWorkControls(FormWindow* w)
+{
+    // Right of the graph buttons of the price analysis, under the title band.
+    btnWorksheet = NewButton(w, Face::Worksheet, {498, 27});
+    btnWorksheet->setToolTip(QStringLiteral("Το φύλλο εργασίας σας: εκτύπωση ή αποθήκευση ως PDF"));
+    QObject::connect(btnWorksheet, &Button::Click, w, GuardedSlot([this] { btnWorksheet_Click(); }));
+    ClickOnKeys(btnWorksheet);
+    btnMyWork = NewButton(w, Face::MyWork, {584, 27});
+    btnMyWork->setToolTip(QStringLiteral("Οι εργασίες που κρατήθηκαν από τις αναλύσεις σας"));
+    QObject::connect(btnMyWork, &Button::Click, w, GuardedSlot([this] { btnMyWork_Click(); }));
+    ClickOnKeys(btnMyWork);
+    m_work = WorkRecord{};
+    m_workError.clear();
+}
+
+void frmSolve::KeepWork()
+{
+    WorkRecord r;
+    r.analysis = std::clamp<int>(g_SubType, 0, 4);
+    r.answer = r.analysis == 2 ? std::clamp<int>(Form::Get<frmQuestion1>().m_Answer, 0, 1) : 0;
+    r.seasonOption = std::clamp<int>(g_SeasonOption, 0, 2);
+    r.login = LoginName();
+    r.saved = QDateTime::currentDateTime();
+    r.changes = Form::Get<frmAnalyze>().Experiments();
+    for (std::size_t i = 0; i < 5; ++i) {
+        r.initial[i] = m_Initial[i];
+        r.final[i] = m_Final[i];
+        r.categories[i] = m_Categ[i];
+    }
+    r.levels = g_Levels;
+    r.store = m_chosen;
+    // The name the pupil gave on an earlier worksheet of this analysis stays.
+    const auto earlier = ReadRecord(RecordPath(r, WorkFolder()));
+    const WorkRecord* before = std::get_if<WorkRecord>(&earlier);
+    r.pupil = before && !before->pupil.isEmpty() ? before->pupil : DesktopUserName();
+
+    m_workError.clear();
+    const std::optional<DemandModel> model = ModelFor(g_SubType, Form::Get<frmQuestion1>().m_Answer, g_SeasonOption);
+    try {
+        if (!model)
+            throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Άγνωστη ανάλυση."));
+        clsSolve solve;
+        const DemandBreakdown terms = solve.Breakdown(*model);
+        for (std::size_t s = 0; s < 5; ++s)
+            for (std::size_t n = 0; n < 7; ++n)
+                r.terms[s][n] = {terms[s].terms[n].served, terms[s].terms[n].before, terms[s].terms[n].after};
+    } catch (const RunTimeError& e) {
+        m_workError = e.Message();
+        return;
+    }
+    m_work = r;
+    if (const std::optional<QString> error = SaveRecord(m_work, WorkFolder())) {
+        m_workError = *error;
+        // The screen goes on; the worksheet can still be printed from here.
+        qWarning("%s", qPrintable(*error));
+    }
+}
+
+void frmSolve::Form_Unload()
+{
+    // The record names the store the pupil looked at last.
+    if (m_computed && m_workError.isEmpty() && m_work.store != m_chosen) {
+        m_work.store = m_chosen;
+        if (const std::optional<QString> error = SaveRecord(m_work, WorkFolder()))
+            qWarning("%s", qPrintable(*error));
+    }
+}
+
+void frmSolve::btnWorksheet_Click()
+{
+    if (!m_computed || m_work.saved.isNull()) {
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
+               QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχει φύλλο "
+                              "εργασίας."));
+        return;
+    }
+    m_work.store = m_chosen;
+    auto& sheet = Form::Get<frmWorksheet>();
+    sheet.m_Work = m_work;
+    sheet.m_KeepName = m_workError.isEmpty();
+    OpenExplaining(sheet, QStringLiteral("Το φύλλο εργασίας δεν μπόρεσε να ανοίξει."));
+    if (sheet.m_Work.pupil != m_work.pupil)
+        m_work.pupil = sheet.m_Work.pupil;
+}
+
+void frmSolve::btnMyWork_Click()
+{
+    // The list shows what was kept; the pupil hears first if this analysis
+    // could not be kept.
+    if (!m_workError.isEmpty())
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
+               QStringLiteral("Η εργασία αυτής της ανάλυσης δεν κρατήθηκε.\n\n%1").arg(m_workError));
+    OpenExplaining(Form::Get<frmMyWork>(), QStringLiteral("Οι εργασίες σας δεν μπόρεσαν να εμφανιστούν."));
+}

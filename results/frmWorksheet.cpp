@@ -1,0 +1,138 @@
+#include "frmWorksheet.h"
+
+#include "Button.h"
+#include "ExplainParts.h"
+#include "MsgBox.h"
+#include "ResultsWorkbook.h"
+#include "RunTimeError.h"
+#include "Skin.h"
+#include "WorksheetPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+
+void frmWorksheet::Form_Load()
+{
+    FormWindow* w = Window();
+    SetPicture(QStringLiteral("\\Image\\frmWorksheet.bmp"));
+    w->setFixedSize(Picture().size());
+    lblCaption = NewCaption(w, w->width() - 40, {8, 3});
+    lblCaption->setText(QStringLiteral("Φύλλο εργασίας: %1").arg(AnalysisName(m_Work.analysis)));
+    SetTitle(lblCaption->text());
+
+    btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
+    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    ClickOnKeys(btnClose);
+
+    lblName = explain::Text(w, {26, 44, 368, 18}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
+    lblName->setText(QStringLiteral("Το όνομά σας, όπως θα γραφτεί στο φύλλο:"));
+    txtName = new QLineEdit(w);
+    txtName->setGeometry(26, 66, 368, 26);
+    txtName->setFont(explain::Sans(10, false));
+    txtName->setMaxLength(80);
+    txtName->setText(m_Work.pupil.isEmpty() ? DesktopUserName() : m_Work.pupil);
+    txtName->setAccessibleName(QStringLiteral("Όνομα μαθητή"));
+    lblName->setBuddy(txtName);
+    lblNote = explain::Text(w, {26, 96, 368, 36}, 8, false, Qt::AlignLeft | Qt::AlignTop);
+    lblNote->setWordWrap(true);
+    lblNote->setText(QStringLiteral("Μία σελίδα A4: οι αλλαγές σας, ο πίνακας και τα γραφήματα των αποτελεσμάτων "
+                                    "και η ανάλυση ανά γειτονιά του Π%1.")
+                         .arg(m_Work.store));
+
+    btnPrint = NewButton(w, Face::Print, {220, 150});
+    QObject::connect(btnPrint, &Button::Click, w, GuardedSlot([this] { btnPrint_Click(); }));
+    ClickOnKeys(btnPrint);
+    btnSavePdf = NewButton(w, Face::SavePdf, {310, 150});
+    QObject::connect(btnSavePdf, &Button::Click, w, GuardedSlot([this] { btnSavePdf_Click(); }));
+    ClickOnKeys(btnSavePdf);
+
+    explain::CentreOnOwner(w);
+    txtName->setFocus();
+    txtName->selectAll();
+}
+
+void frmWorksheet::TakeName()
+{
+    const QString typed = txtName ? txtName->text().simplified() : QString();
+    m_Work.pupil = typed.isEmpty() ? DesktopUserName() : typed;
+    if (m_KeepName) {
+        // The record keeps the name for the next printing and the teacher's
+        // overview; a record that cannot be written does not stop the page.
+        if (const std::optional<QString> error = SaveRecord(m_Work, WorkFolder()))
+            qWarning("%s", qPrintable(*error));
+    }
+}
+
+std::variant<frmWorksheet::Saved, QString> frmWorksheet::SavePdf(const WorkRecord& r)
+{
+    const SaveFolders where = PupilSaveFolders();
+    const QString base = QStringLiteral("Φύλλο εργασίας - %1").arg(AnalysisName(r.analysis));
+    QString lastError;
+    for (const QString& folder : where.folders) {
+        const std::optional<QString> path = ReserveNewFile(folder, base, QStringLiteral(".pdf"));
+        if (!path)
+            continue;
+        if (std::optional<QString> error = WriteWorksheetPdf(*path, {r})) {
+            QFile::remove(*path);   // the reserved name holds no page
+            lastError = *error;
+            continue;
+        }
+        return Saved{*path, where.documents, folder != where.documents};
+    }
+    if (lastError.isEmpty())
+        lastError = QStringLiteral("Κανένας από τους φακέλους %1 δεν δέχτηκε το αρχείο.")
+                        .arg(where.folders.join(QStringLiteral(", ")));
+    return lastError;
+}
+
+void frmWorksheet::btnSavePdf_Click()
+{
+    m_lastPdf.clear();
+    TakeName();
+    const auto saved = SavePdf(m_Work);
+    if (const QString* error = std::get_if<QString>(&saved)) {
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
+               QStringLiteral("Το φύλλο εργασίας δεν αποθηκεύτηκε.\n\n%1").arg(*error));
+        return;
+    }
+    const Saved& s = std::get<Saved>(saved);
+    m_lastPdf = s.path;
+    QString text = QStringLiteral("Το φύλλο εργασίας αποθηκεύτηκε στο αρχείο:\n%1").arg(QDir::toNativeSeparators(s.path));
+    if (s.fellBack)
+        text = QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n%1\n\n").arg(QDir::toNativeSeparators(s.documents)) + text;
+    MsgBox(LoadedWindow(), s.fellBack ? QMessageBox::Warning : QMessageBox::Information, text);
+}
+
+void frmWorksheet::btnPrint_Click()
+{
+    TakeName();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Φύλλο εργασίας - %1").arg(AnalysisName(m_Work.analysis)));
+    printer.setCreator(ProgramNameAndVersion());
+    QPrintDialog dialog(&printer, LoadedWindow());
+    dialog.setWindowTitle(QStringLiteral("Εκτύπωση φύλλου εργασίας"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    BoxOpened();
+    const int answer = dialog.exec();
+    BoxClosed();
+    if (answer != QDialog::Accepted)
+        return;
+    const QString where = printer.outputFileName().isEmpty()
+                              ? QStringLiteral("τον εκτυπωτή «%1»").arg(printer.printerName())
+                              : QStringLiteral("το αρχείο %1").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    if (!PaintWorksheets(printer, {m_Work}) || printer.printerState() == QPrinter::Error)
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
+               QStringLiteral("Το φύλλο εργασίας δεν τυπώθηκε: δεν ήταν δυνατή η αποστολή του σε %1.").arg(where));
+}
+
+void frmWorksheet::btnClose_Click() { Unload(); }

@@ -1,0 +1,63 @@
+#pragma once
+// The worksheet dialog: the pupil's name (the desktop user's full name at
+// first, editable), then "Εκτύπωση" (the desktop's print dialog and printer)
+// or "Αποθήκευση PDF" (into the pupil's Documents folder). The page is the
+// one the teacher's tool draws from the same record. Modal.
+#include "Form.h"
+#include "WorkRecord.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+class Button;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+
+class frmWorksheet : public Form {
+public:
+    frmWorksheet() : Form(QStringLiteral("frmWorksheet")) {}
+
+    // Set before loading: the record drawn, and whether the name the pupil
+    // gives is written back into the kept record.
+    WorkRecord m_Work;
+    bool m_KeepName = true;
+
+    QPointer<QLabel> lblCaption;
+    QPointer<Button> btnClose;
+    QPointer<QLabel> lblName;
+    QPointer<QLineEdit> txtName;
+    QPointer<QLabel> lblNote;
+    QPointer<Button> btnPrint;
+    QPointer<Button> btnSavePdf;
+
+    void btnPrint_Click();
+    void btnSavePdf_Click();
+    void btnClose_Click();
+
+    // Full path of the last PDF saved, empty when the last try saved none.
+    const QString& LastPdf() const { return m_lastPdf; }
+
+    // Where the PDF goes: the Documents folder, else the home folder, else
+    // the temporary folder; "Φύλλο εργασίας - <analysis>.pdf", with " (2)",
+    // " (3)", ... when the name is taken, so nothing is overwritten.
+    struct Saved {
+        QString path;
+        QString documents;
+        bool fellBack = false;
+    };
+    static std::variant<Saved, QString> SavePdf(const WorkRecord& r);
+
+protected:
+    void Form_Load() override;
+
+private:
+    // The name typed, into the record (and the kept record).
+    void TakeName();
+
+    QString m_lastPdf;
+};

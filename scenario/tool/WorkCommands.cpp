@@ -1,0 +1,471 @@
+#include "WorkCommands.h"
+
+#include "ToolOutput.h"
+#include "WorkRecord.h"
+#include "WorksheetPage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include <glob.h>
+#include <xlsxwriter.h>
+
+const char* const kWorkHelp =
+    "worksheet  Γράφει ξανά το φύλλο εργασίας ενός μαθητή από την εργασία που\n"
+    "       κρατά το πρόγραμμα για κάθε ανάλυση που έφτασε στα αποτελέσματα (στον\n"
+    "       φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα αρχείο για κάθε\n"
+    "       είδος ανάλυσης):\n"
+    "         telvor2-scenario worksheet ΕΡΓΑΣΙΑ --pdf ΕΞΟΔΟΣ.pdf\n"
+    "         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία)\n"
+    "       Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται (δεν\n"
+    "       γράφεται τίποτα)· 2: λάθος όρισμα.\n"
+    "\n"
+    "class  Η εικόνα της τάξης: ένα βιβλίο εργασίας με ένα φύλλο για κάθε είδος\n"
+    "       ανάλυσης (μία γραμμή ανά μαθητή: όνομα, πλήθος αλλαγών, οι τελικές\n"
+    "       τιμές των πέντε καταστημάτων, η μεταβολή του συνόλου) και ένα φύλλο\n"
+    "       σύνοψης (για κάθε κατάστημα η μικρότερη, η διάμεση και η μεγαλύτερη\n"
+    "       τελική τιμή της τάξης):\n"
+    "         telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx   (ή ΤΑΞΗ.pdf)\n"
+    "       Κάθε ΦΑΚΕΛΟΣ είναι ο φάκελος εργασιών, ο φάκελος δεδομένων ή ο\n"
+    "       προσωπικός φάκελος ενός μαθητή (ή ένα μοτίβο σε εισαγωγικά, π.χ.\n"
+    "       '/home/*'). Κατεστραμμένα ή ξένα αρχεία αναφέρονται και παραλείπονται.\n"
+    "       Αν ένας ΦΑΚΕΛΟΣ δεν υπάρχει, αν δεν βρεθεί καμία εργασία ή αν αποτύχει\n"
+    "       η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1).\n"
+    "\n";
+
+namespace {
+
+bool NeedsGui(int argc, char** argv)
+{
+    return argc > 1 && (std::strcmp(argv[1], "worksheet") == 0 || std::strcmp(argv[1], "class") == 0);
+}
+
+void Err(const QString& text) { std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text + QLatin1Char('\n')), stderr); }
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+// Splits "--flag VALUE" off the arguments; the rest stay in order.
+bool TakeOption(QStringList& args, const QString& flag, QString& value)
+{
+    const qsizetype i = args.indexOf(flag);
+    if (i < 0 || i + 1 >= args.size())
+        return false;
+    value = args[i + 1];
+    args.remove(i, 2);
+    return true;
+}
+
+// The folder of a pupil's records under what the teacher gave: the record
+// folder itself, a data folder (telvor2/work inside) or a home folder.
+QString RecordFolderIn(const QString& folder)
+{
+    for (const QString& sub : {QStringLiteral(".local/share/telvor2/work"), QStringLiteral("telvor2/work"),
+                               QStringLiteral("work")}) {
+        const QString candidate = QDir(folder).filePath(sub);
+        if (QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return folder;
+}
+
+struct Loaded {
+    QString path;
+    WorkRecord record;
+};
+
+// Reads every record under the paths (files or folders); damaged and
+// foreign files are listed and left out. False when a path does not exist.
+bool LoadRecords(const QStringList& paths, std::vector<Loaded>& records, int& skipped)
+{
+    bool ok = true;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        QStringList files;
+        if (info.isFile())
+            files << path;
+        else if (info.isDir())
+            files = RecordFiles(RecordFolderIn(path));
+        else {
+            Err(QStringLiteral("δεν βρέθηκε ο φάκελος ή το αρχείο %1").arg(Shown(path)));
+            ok = false;
+            continue;
+        }
+        for (const QString& f : files) {
+            auto read = ReadRecord(f);
+            if (const QString* why = std::get_if<QString>(&read)) {
+                Err(QStringLiteral("παραλείπεται το αρχείο %1: %2").arg(Shown(f), *why));
+                ++skipped;
+                continue;
+            }
+            records.push_back({f, std::get<WorkRecord>(std::move(read))});
+        }
+    }
+    return ok;
+}
+
+// Expands a quoted glob ("/home/*") the shell left as it was; a path
+// without wildcards is kept as given.
+QStringList Expand(const QStringList& args)
+{
+    QStringList out;
+    for (const QString& a : args) {
+        if (!a.contains(QLatin1Char('*')) && !a.contains(QLatin1Char('?')) && !a.contains(QLatin1Char('['))) {
+            out << a;
+            continue;
+        }
+        glob_t g{};
+        const QByteArray pattern = QFile::encodeName(a);
+        if (glob(pattern.constData(), 0, nullptr, &g) == 0)
+            for (std::size_t i = 0; i < g.gl_pathc; ++i)
+                out << QFile::decodeName(g.gl_pathv[i]);
+        else
+            out << a;   // matches nothing: named as missing
+        globfree(&g);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<QCoreApplication> MakeToolApplication(int& argc, char** argv)
+{
+    if (!NeedsGui(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes about the session (no XDG_RUNTIME_DIR under cron or ssh,
+    // the offscreen platform's limits) are English and say nothing about
+    // the teacher's files; everything the commands have to say they print
+    // themselves. Only Qt's errors still reach standard error.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int WorksheetCommand(const QStringList& given)
+{
+    QStringList args = given;
+    QString out;
+    if (!TakeOption(args, QStringLiteral("--pdf"), out) || args.size() != 1)
+        return UsageError(QStringLiteral("το worksheet θέλει μια ΕΡΓΑΣΙΑ ή έναν ΦΑΚΕΛΟ και --pdf ΑΡΧΕΙΟ.pdf"));
+    std::vector<Loaded> loaded;
+    int skipped = 0;
+    if (!LoadRecords(args, loaded, skipped))
+        return kUsageError;
+    if (loaded.empty()) {
+        Err(QStringLiteral("δεν βρέθηκε καμία εργασία που να διαβάζεται στο %1· δεν γράφτηκε τίποτα.").arg(Shown(args[0])));
+        return kFailed;
+    }
+    std::stable_sort(loaded.begin(), loaded.end(), [](const Loaded& a, const Loaded& b) {
+        return AnalysisKeys().indexOf(AnalysisKey(a.record)) < AnalysisKeys().indexOf(AnalysisKey(b.record));
+    });
+    std::vector<WorkRecord> records;
+    for (const Loaded& l : loaded)
+        records.push_back(l.record);
+    if (const std::optional<QString> error = WriteWorksheetPdf(out, records)) {
+        Err(*error);
+        return kFailed;
+    }
+    Out(QStringLiteral("%1: %2 σελίδες").arg(Shown(out)).arg(records.size()));
+    return 0;
+}
+
+namespace {
+
+struct PupilRow {
+    QString name;
+    QString login;
+    QDateTime saved;
+    int changes = 0;
+    std::array<std::int32_t, 5> final{};
+    std::int64_t totalChange = 0;
+};
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Overview {
+    // Per kind of analysis, in AnalysisKeys() order, its pupils by name.
+    std::map<int, std::vector<PupilRow>> sheets;
+
+    static QStringList Headings()
+    {
+        return {QStringLiteral("Όνομα"), QStringLiteral("Χρήστης"), QStringLiteral("Αλλαγές"), QStringLiteral("Π1"),
+                QStringLiteral("Π2"),    QStringLiteral("Π3"),      QStringLiteral("Π4"),      QStringLiteral("Π5"),
+                QStringLiteral("Μεταβολή συνόλου")};
+    }
+    static QStringList SummaryHeadings()
+    {
+        return {QStringLiteral("Ανάλυση"), QStringLiteral("Πολυκατάστημα"), QStringLiteral("Μαθητές"),
+                QStringLiteral("Ελάχιστο"), QStringLiteral("Διάμεσος"), QStringLiteral("Μέγιστο")};
+    }
+    // The summary's rows: analysis, store, pupils, min, median, max.
+    struct Spread {
+        QString analysis;
+        QString store;
+        int pupils = 0;
+        double min = 0, median = 0, max = 0;
+    };
+    std::vector<Spread> Summary() const
+    {
+        std::vector<Spread> rows;
+        for (const auto& [key, pupils] : sheets) {
+            for (int s = 0; s < 5; ++s) {
+                std::vector<double> v;
+                for (const PupilRow& p : pupils)
+                    v.push_back(p.final[std::size_t(s)]);
+                rows.push_back({AnalysisKeyTitle(AnalysisKeys()[key]), QStringLiteral("Π%1").arg(s + 1),
+                                int(v.size()), *std::min_element(v.begin(), v.end()), Median(v),
+                                *std::max_element(v.begin(), v.end())});
+            }
+        }
+        return rows;
+    }
+};
+
+Overview Gather(const std::vector<Loaded>& loaded)
+{
+    // One row per pupil and kind of analysis: the latest record wins when a
+    // pupil's work was given twice.
+    QHash<QString, PupilRow> latest;
+    QHash<QString, int> keyOf;
+    for (const Loaded& l : loaded) {
+        const WorkRecord& r = l.record;
+        const int key = static_cast<int>(AnalysisKeys().indexOf(AnalysisKey(r)));
+        const QString who = QStringLiteral("%1\n%2\n%3").arg(key).arg(r.login, r.pupil);
+        if (latest.contains(who) && latest[who].saved >= r.saved)
+            continue;
+        PupilRow row{r.pupil.isEmpty() ? r.login : r.pupil, r.login, r.saved, int(r.changes.size()), r.final,
+                     r.TotalFinal() - r.TotalInitial()};
+        latest[who] = row;
+        keyOf[who] = key;
+    }
+    Overview o;
+    for (auto it = latest.cbegin(); it != latest.cend(); ++it)
+        o.sheets[keyOf[it.key()]].push_back(it.value());
+    for (auto& [key, rows] : o.sheets)
+        std::sort(rows.begin(), rows.end(), [](const PupilRow& a, const PupilRow& b) {
+            return QString::localeAwareCompare(a.name, b.name) < 0 ||
+                   (a.name == b.name && a.login < b.login);
+        });
+    return o;
+}
+
+std::optional<QString> WriteOverviewXlsx(const QString& path, const Overview& o)
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb)
+        return CannotWrite(path);
+    lxw_format* bold = workbook_add_format(wb);
+    format_set_bold(bold);
+    lxw_error err = LXW_NO_ERROR;
+    auto headings = [&](lxw_worksheet* ws, const QStringList& hs) {
+        for (int c = 0; c < hs.size() && err == LXW_NO_ERROR; ++c)
+            err = worksheet_write_string(ws, 0, lxw_col_t(c), hs[c].toUtf8().constData(), bold);
+        worksheet_set_column(ws, 0, 1, 24, nullptr);
+        worksheet_set_column(ws, 2, lxw_col_t(hs.size() - 1), 13, nullptr);
+    };
+    lxw_worksheet* summary = workbook_add_worksheet(wb, "Σύνοψη");
+    if (!summary)
+        err = LXW_ERROR_MEMORY_MALLOC_FAILED;
+    for (const auto& [key, pupils] : o.sheets) {
+        if (err != LXW_NO_ERROR)
+            break;
+        const QByteArray name = AnalysisKeyTitle(AnalysisKeys()[key]).toUtf8();
+        lxw_worksheet* ws = workbook_add_worksheet(wb, name.constData());
+        if (!ws) {
+            err = LXW_ERROR_MEMORY_MALLOC_FAILED;
+            break;
+        }
+        headings(ws, Overview::Headings());
+        lxw_row_t row = 1;
+        for (const PupilRow& p : pupils) {
+            if (err == LXW_NO_ERROR)
+                err = worksheet_write_string(ws, row, 0, p.name.toUtf8().constData(), nullptr);
+            if (err == LXW_NO_ERROR)
+                err = worksheet_write_string(ws, row, 1, p.login.toUtf8().constData(), nullptr);
+            if (err == LXW_NO_ERROR)
+                err = worksheet_write_number(ws, row, 2, p.changes, nullptr);
+            for (int s = 0; s < 5 && err == LXW_NO_ERROR; ++s)
+                err = worksheet_write_number(ws, row, lxw_col_t(3 + s), p.final[std::size_t(s)], nullptr);
+            if (err == LXW_NO_ERROR)
+                err = worksheet_write_number(ws, row, 8, double(p.totalChange), nullptr);
+            ++row;
+        }
+    }
+    if (err == LXW_NO_ERROR) {
+        headings(summary, Overview::SummaryHeadings());
+        lxw_row_t row = 1;
+        for (const Overview::Spread& s : o.Summary()) {
+            if (err == LXW_NO_ERROR)
+                err = worksheet_write_string(summary, row, 0, s.analysis.toUtf8().constData(), nullptr);
+            if (err == LXW_NO_ERROR)
+                err = worksheet_write_string(summary, row, 1, s.store.toUtf8().constData(), nullptr);
+            const double values[] = {double(s.pupils), s.min, s.median, s.max};
+            for (int c = 0; c < 4 && err == LXW_NO_ERROR; ++c)
+                err = worksheet_write_number(summary, row, lxw_col_t(2 + c), values[c], nullptr);
+            ++row;
+        }
+    }
+    const lxw_error closed = workbook_close(wb);
+    if (err != LXW_NO_ERROR || closed != LXW_NO_ERROR)
+        return CannotWrite(path);
+    return std::nullopt;
+}
+
+// The overview as PDF: a page per kind of analysis with its table and a
+// summary page, in the worksheet's type.
+void Table(QPainter& p, double fontScale, double y, const QString& title, const QStringList& headings,
+           const QList<QStringList>& rows, const QList<double>& widths)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPointSizeF(14 * fontScale);
+    p.setFont(f);
+    p.setPen(QColor(0x1d, 0x3f, 0x6e));
+    p.drawText(QRectF(40, y, 515, 24), Qt::AlignLeft | Qt::AlignVCenter, title);
+    y += 32;
+    const double h = 15;
+    for (int r = -1; r < rows.size(); ++r) {
+        const QStringList& cells = r < 0 ? headings : rows[r];
+        if (r < 0) {
+            p.fillRect(QRectF(40, y, 515, h), QColor(0xe3, 0xec, 0xf7));
+        } else if (r % 2) {
+            p.fillRect(QRectF(40, y, 515, h), QColor(0xf3, 0xf7, 0xfc));
+        }
+        f.setBold(r < 0);
+        f.setPointSizeF(8 * fontScale);
+        p.setFont(f);
+        p.setPen(QColor(0x22, 0x2b, 0x36));
+        double x = 40;
+        for (int c = 0; c < cells.size() && c < widths.size(); ++c) {
+            const QString text = p.fontMetrics().elidedText(cells[c], Qt::ElideRight, int(widths[c] - 6));
+            p.drawText(QRectF(x + 3, y, widths[c] - 6, h), (c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+            x += widths[c];
+        }
+        y += h;
+        if (y > 800 && r + 1 < rows.size()) {
+            static_cast<QPagedPaintDevice*>(p.device())->newPage();
+            y = 40;
+        }
+    }
+}
+
+std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return CannotWrite(path);
+    {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(300);
+        pdf.setTitle(QStringLiteral("Η τάξη"));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter p;
+        if (!p.begin(&pdf)) {
+            file.cancelWriting();
+            return QStringLiteral("δεν ήταν δυνατή η δημιουργία του PDF %1").arg(Shown(path));
+        }
+        const double scale = pdf.logicalDpiY() / 72.0;
+        p.scale(scale, scale);
+        QList<QStringList> summary;
+        for (const Overview::Spread& s : o.Summary())
+            summary << QStringList{s.analysis, s.store, QString::number(s.pupils), QString::number(s.min),
+                                   QString::number(s.median), QString::number(s.max)};
+        Table(p, 1 / scale, 40, QStringLiteral("Σύνοψη της τάξης"), Overview::SummaryHeadings(), summary,
+              {150, 85, 70, 70, 70, 70});
+        for (const auto& [key, pupils] : o.sheets) {
+            pdf.newPage();
+            QList<QStringList> rows;
+            for (const PupilRow& r : pupils) {
+                QStringList cells{r.name, r.login, QString::number(r.changes)};
+                for (auto v : r.final)
+                    cells << QString::number(v);
+                cells << QString::number(r.totalChange);
+                rows << cells;
+            }
+            Table(p, 1 / scale, 40, AnalysisKeyTitle(AnalysisKeys()[key]), Overview::Headings(), rows,
+                  {100, 55, 55, 40, 40, 40, 40, 40, 105});
+        }
+        p.end();
+    }
+    if (!file.commit())
+        return CannotWrite(path);
+    return std::nullopt;
+}
+
+}  // namespace
+
+int ClassCommand(const QStringList& given)
+{
+    QStringList args = given;
+    QString out;
+    if (!TakeOption(args, QStringLiteral("--out"), out) || args.isEmpty())
+        return UsageError(QStringLiteral("το class θέλει έναν ή περισσότερους ΦΑΚΕΛΟΥΣ και --out ΑΡΧΕΙΟ.xlsx ή .pdf"));
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    if (suffix != QLatin1String("xlsx") && suffix != QLatin1String("pdf"))
+        return UsageError(QStringLiteral("το αρχείο της τάξης πρέπει να τελειώνει σε .xlsx ή .pdf: %1").arg(out));
+
+    std::vector<Loaded> loaded;
+    int skipped = 0;
+    if (!LoadRecords(Expand(args), loaded, skipped)) {
+        Err(QStringLiteral("η επισκόπηση της τάξης δεν γράφτηκε, για να μη λείπουν μαθητές."));
+        return kFailed;
+    }
+    if (loaded.empty()) {
+        Err(QStringLiteral("δεν βρέθηκε καμία εργασία που να διαβάζεται· δεν γράφτηκε τίποτα."));
+        return kFailed;
+    }
+    const Overview overview = Gather(loaded);
+
+    std::optional<QString> error;
+    if (suffix == QLatin1String("pdf")) {
+        error = WriteOverviewPdf(out, overview);
+    } else {
+        // libxlsxwriter writes to a name; the workbook goes beside the target
+        // under a temporary name and replaces it only when complete.
+        const QFileInfo info(out);
+        QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.class-XXXXXX.xlsx"));
+        if (!temp.open())
+            error = CannotWrite(out);
+        else {
+            temp.close();
+            error = WriteOverviewXlsx(temp.fileName(), overview);
+            if (!error && std::rename(QFile::encodeName(temp.fileName()).constData(),
+                                      QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
+                error = CannotWrite(out);
+            if (!error)
+                temp.setAutoRemove(false);
+        }
+    }
+    if (error) {
+        Err(*error);
+        return kFailed;
+    }
+    int pupils = 0;
+    for (const auto& [key, rows] : overview.sheets)
+        pupils += int(rows.size());
+    Out(QStringLiteral("%1: %2 εργασίες από %3 αρχεία%4")
+            .arg(Shown(out))
+            .arg(pupils)
+            .arg(loaded.size())
+            .arg(skipped ? QStringLiteral(", %1 αρχεία παραλείφθηκαν").arg(skipped) : QString()));
+    return 0;
+}

@@ -1,0 +1,588 @@
+// The pupil's worksheet from the results screen: the record kept when the
+// results are reached, the page saved as PDF (read back with pdftotext and
+// rendered with pdftoppm) with the very figures of the screen, the fallback
+// folders, a print through a real CUPS queue that writes PDF files, and the
+// list of kept work with a damaged record in it.
+#include "ScenarioFixture.h"
+
+#include "BoxWatcher.h"
+#include "Button.h"
+#include "Form.h"
+#include "WorkRecord.h"
+#include "WorksheetPage.h"
+#include "clsPopulation.h"
+#include "clsSolve.h"
+#include "frmBreakdown.h"
+#include "frmMyWork.h"
+#include "frmSolve.h"
+#include "frmWorksheet.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+QStringList Lines(const QLabel* l)
+{
+    QTextDocument doc;
+    doc.setPlainText(l->text());
+    return doc.toPlainText().trimmed().split(QLatin1Char('\n'));
+}
+
+struct ProcessRun {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+ProcessRun Process(const QString& program, const QStringList& args, int ms = 30000)
+{
+    QProcess p;
+    p.start(program, args);
+    ProcessRun r;
+    if (!p.waitForStarted(ms) || !p.waitForFinished(ms))
+        return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+// The page's text, laid out as on the page.
+QString PdfText(const QString& pdf)
+{
+    const ProcessRun r = Process(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_EQ(r.code, 0) << "pdftotext " << pdf.toStdString() << ": " << r.err.toStdString();
+    return QString::fromUtf8(r.out);
+}
+
+// The first page drawn as a picture, `dpi` dots per inch.
+QImage PdfPage(const QString& pdf, const QString& prefix, int dpi = 60)
+{
+    const ProcessRun r = Process(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                    QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+int PdfPages(const QString& pdf)
+{
+    const ProcessRun r = Process(QStringLiteral("pdfinfo"), {pdf});
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(r.out));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Runs the event loop until done() holds or a generous time has passed.
+bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+void Click(QWidget* w)
+{
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Presses the print dialog's own "Print" button once it has appeared.
+struct PrintDialogAnswer {
+    QTimer timer;
+    int answered = 0;
+    QString printer;
+    PrintDialogAnswer()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QPrintDialog*>(w);
+                if (!d || !d->isVisible())
+                    continue;
+                printer = d->printer()->printerName();
+                auto* box = d->findChild<QDialogButtonBox*>();
+                QAbstractButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+                ++answered;
+                if (ok)
+                    ok->click();
+                else
+                    d->accept();
+                return;
+            }
+        });
+        timer.start();
+    }
+};
+
+class Worksheet : public ScenarioFixture {
+protected:
+    void SetUp() override
+    {
+        ScenarioFixture::SetUp();
+        SetDatabaseFile(m_file);
+        g_AppPath = QStringLiteral(TELVOR2_PROGRAM_DIR "/");
+        g_Levels = {0, 1000, 3000, 5000};
+        // The pupil's folders come from the environment: a home of its own.
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"})
+            m_savedEnv.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        QDir().mkpath(home());
+        QDir().mkpath(m_dir.path() + "/tmp");
+        qputenv("HOME", QFile::encodeName(home()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home() + "/.local/share"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home() + "/.config"));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path() + "/tmp"));
+        pop = std::make_unique<clsPopulation>();
+        SetAnalysisData(pop.get());
+        g_Solve = &solve;
+    }
+    void TearDown() override
+    {
+        for (Form* f : {static_cast<Form*>(&Form::Get<frmWorksheet>()), static_cast<Form*>(&Form::Get<frmMyWork>()),
+                        static_cast<Form*>(&Form::Get<frmSolve>())})
+            f->Unload();
+        SetAnalysisData(nullptr);
+        pop.reset();
+        for (const auto& e : m_savedEnv)
+            e.wasSet ? qputenv(e.name, e.value) : qunsetenv(e.name);
+        SetDatabaseFile({});
+        ScenarioFixture::TearDown();
+    }
+    QString home() const { return m_dir.path() + "/home"; }
+    // With TELVOR2_WORKSHEET_SHOT=PREFIX, the windows are kept as pictures
+    // for review: PREFIX-NAME.png.
+    static void Shot(Form& f, const char* name)
+    {
+        if (qEnvironmentVariableIsSet("TELVOR2_WORKSHEET_SHOT") && f.IsLoaded())
+            f.Window()->grab().save(qEnvironmentVariable("TELVOR2_WORKSHEET_SHOT") + "-" + name + ".png");
+    }
+    QString work() const { return home() + "/.local/share/telvor2/work"; }
+    frmSolve& results() { return Form::Get<frmSolve>(); }
+    // The population analysis after the pupil moved people into Γ3 and out
+    // of Γ6.
+    void openResults()
+    {
+        pop->WritePopulation(3, 4200);
+        pop->WritePopulation(6, 900);
+        g_AnalyzeType = 0;
+        g_SubType = 0;
+        results().Unload();
+        results().Load();
+        ASSERT_TRUE(results().Computed());
+    }
+    // Opens the worksheet dialog from the results screen; inside it, types
+    // the name and presses `button` (the dialog is modal), then closes it.
+    void useWorksheet(const QString& name, QPointer<Button> frmWorksheet::*button)
+    {
+        QTimer::singleShot(100, [=] {
+            auto& sheet = Form::Get<frmWorksheet>();
+            ASSERT_TRUE(sheet.IsLoaded());
+            sheet.txtName->setText(name);
+            Shot(sheet, "dialog");
+            Click(sheet.*button);
+            QTimer::singleShot(50, [] {
+                if (Form::Get<frmWorksheet>().IsLoaded())
+                    Click(Form::Get<frmWorksheet>().btnClose);
+            });
+        });
+        Click(results().btnWorksheet);
+        EXPECT_FALSE(Form::Get<frmWorksheet>().IsLoaded());
+    }
+
+    std::unique_ptr<clsPopulation> pop;
+    clsSolve solve;
+    struct SavedEnv {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<SavedEnv> m_savedEnv;
+};
+
+// The results table's lines as the page writes them: "Π1  I  F  change".
+QStringList TableLines(frmSolve& f)
+{
+    const QStringList I = Lines(f.lblStats[1]), F = Lines(f.lblStats[2]), C = Lines(f.lblStats[3]);
+    QStringList lines;
+    for (int s = 0; s < 5; ++s)
+        lines << QStringLiteral("Π%1 %2 %3 %4").arg(s + 1).arg(I[s], F[s], C[s]);
+    return lines;
+}
+
+QString Squeezed(const QString& s) { return s.simplified(); }
+
+}  // namespace
+
+TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigures)
+{
+    openResults();
+    frmSolve& f = results();
+    // The record of this analysis is kept at once, with the screen's figures.
+    const QString record = work() + "/population.json";
+    ASSERT_TRUE(QFileInfo::exists(record)) << f.WorkError().toStdString();
+    auto read = ReadRecord(record);
+    ASSERT_TRUE(std::holds_alternative<WorkRecord>(read)) << std::get<QString>(read).toStdString();
+    const WorkRecord kept = std::get<WorkRecord>(read);
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_EQ(QString::number(kept.initial[std::size_t(s)]), Lines(f.lblStats[1])[s]);
+        EXPECT_EQ(QString::number(kept.final[std::size_t(s)]), Lines(f.lblStats[2])[s]);
+    }
+
+    Shot(f, "results");
+    BoxWatcher boxes;
+    useWorksheet(QStringLiteral("Ελένη Παπαδοπούλου"), &frmWorksheet::btnSavePdf);
+    const QString pdf = Form::Get<frmWorksheet>().LastPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << boxes.Texts().join(" | ").toStdString();
+    EXPECT_EQ(QFileInfo(pdf).absolutePath(), home() + "/Documents");
+    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("Φύλλο εργασίας - Πληθυσμός.pdf"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].contains(QDir::toNativeSeparators(pdf))) << boxes.Texts()[0].toStdString();
+    EXPECT_EQ(boxes.Icons()[0], QMessageBox::Information);
+
+    // The text: every line of the results table with the screen's numbers,
+    // the total, the name, the analysis, the parts of the page.
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const QString text = PdfText(pdf);
+    QStringList pageLines;
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        pageLines << Squeezed(l);
+    for (const QString& line : TableLines(f))
+        EXPECT_TRUE(std::any_of(pageLines.begin(), pageLines.end(), [&](const QString& l) { return l.startsWith(line); }))
+            << "missing on the page: " << line.toStdString() << "\n" << text.toStdString();
+    qint64 before = 0, after = 0;
+    for (int s = 0; s < 5; ++s) {
+        before += Lines(f.lblStats[1])[s].toLongLong();
+        after += Lines(f.lblStats[2])[s].toLongLong();
+    }
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Σύνολο\\s+%1\\s+%2\\s+%3").arg(before).arg(after).arg(after - before))))
+        << text.toStdString();
+    for (const char* part : {"Φύλλο εργασίας", "Ελένη Παπαδοπούλου", "Ανάλυση: Πληθυσμός", "Οι αλλαγές μου (0)",
+                             "Ανάλυση ανά γειτονιά: Π1", "Αρχική Κατάσταση", "Τελική Κατάσταση", "Γ1",
+                             "Σημεία πώλησης προϊόντος", "Telvor 2ο (Προσφορά - Ζήτηση)", "Version 1.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(kept.saved.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+    // The name given is kept for the next worksheet and the class overview.
+    read = ReadRecord(record);
+    ASSERT_TRUE(std::holds_alternative<WorkRecord>(read));
+    EXPECT_EQ(std::get<WorkRecord>(read).pupil, QStringLiteral("Ελένη Παπαδοπούλου"));
+
+    // The page as drawn: the dark title band at the top, the bars of both
+    // charts in their colours, and the page's edges left white (nothing runs
+    // off the paper).
+    const QImage page = PdfPage(pdf, m_dir.path() + "/page").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 496, 1);   // A4 at 60 dpi
+    EXPECT_NEAR(page.height(), 702, 1);
+    auto count = [&](const QRect& r, auto pred) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += pred(QColor(page.pixel(x, y))) ? 1 : 0;
+        return n;
+    };
+    const auto near = [](QColor want) {
+        return [want](QColor c) {
+            return std::abs(c.red() - want.red()) < 12 && std::abs(c.green() - want.green()) < 12 &&
+                   std::abs(c.blue() - want.blue()) < 12;
+        };
+    };
+    EXPECT_GT(count(QRect(40, 32, 400, 20), near(QColor(0x1d, 0x3f, 0x6e))), 4000) << "title band";
+    // Π1 and Π3 in the colours of the screen's charts, in both charts.
+    for (const QRect& chart : {QRect(0, 300, 248, 360), QRect(248, 300, 248, 360)}) {
+        EXPECT_GT(count(chart, near(QColor(0, 114, 178))), 300) << "bar of Π1 at " << chart.x();
+        EXPECT_GT(count(chart, near(QColor(0, 158, 115))), 300) << "bar of Π3 at " << chart.x();
+    }
+    EXPECT_GT(count(QRect(0, 300, 496, 360), near(QColor(251, 255, 138))), 30000) << "chart backdrops";
+    const auto white = [](QColor c) { return c.lightness() > 250; };
+    for (const QRect& edge : {QRect(0, 0, 496, 20), QRect(0, 0, 24, 702), QRect(472, 0, 24, 702), QRect(0, 685, 496, 17)})
+        EXPECT_EQ(count(edge, white), edge.width() * edge.height()) << "margin " << edge.x() << "," << edge.y();
+    if (qEnvironmentVariableIsSet("TELVOR2_WORKSHEET_SHOT"))
+        PdfPage(pdf, qEnvironmentVariable("TELVOR2_WORKSHEET_SHOT"), 110);
+
+    // A second save keeps the first file and takes the next free name.
+    boxes.Clear();
+    useWorksheet(QStringLiteral("Ελένη Παπαδοπούλου"), &frmWorksheet::btnSavePdf);
+    EXPECT_EQ(QFileInfo(Form::Get<frmWorksheet>().LastPdf()).fileName(),
+              QStringLiteral("Φύλλο εργασίας - Πληθυσμός (2).pdf"));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+TEST_F(Worksheet, PdfGoesToTheHomeFolderWhenTheDocumentsFolderCannotTakeIt)
+{
+    // "Documents" is a file, so the folder can be neither made nor used.
+    QFile blocker(home() + "/Documents");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    openResults();
+    BoxWatcher boxes;
+    useWorksheet(QStringLiteral("Νίκος"), &frmWorksheet::btnSavePdf);
+    const QString pdf = Form::Get<frmWorksheet>().LastPdf();
+    EXPECT_EQ(QFileInfo(pdf).absolutePath(), home());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n") +
+                                            QDir::toNativeSeparators(home() + "/Documents")))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].contains(QDir::toNativeSeparators(pdf)));
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Νίκος")));
+    // Nothing half-written is left beside it.
+    EXPECT_EQ(QDir(home()).entryList({QStringLiteral("*.pdf*")}, QDir::Files).size(), 1);
+}
+
+TEST_F(Worksheet, PdfThatCannotBeWrittenAnywhereIsToldInGreekAndLeavesNoFile)
+{
+    // Each folder is a file: nowhere to write.
+    const QString base = m_dir.path() + "/blocked";
+    QFile(base).open(QIODevice::WriteOnly);
+    qputenv("HOME", QFile::encodeName(base + "/home"));
+    qputenv("TMPDIR", QFile::encodeName(base + "/tmp"));
+    openResults();
+    BoxWatcher boxes;
+    useWorksheet(QStringLiteral("Νίκος"), &frmWorksheet::btnSavePdf);
+    EXPECT_TRUE(Form::Get<frmWorksheet>().LastPdf().isEmpty());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Το φύλλο εργασίας δεν αποθηκεύτηκε."))) << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].contains(QDir::toNativeSeparators(base + "/home"))) << boxes.Texts()[0].toStdString();
+    EXPECT_EQ(boxes.Icons()[0], QMessageBox::Warning);
+}
+
+TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
+{
+    openResults();   // keeps population.json
+    struct Case {
+        const char* file;
+        QByteArray content;
+        const char* reason;
+    };
+    QByteArray good;
+    {
+        QFile f(work() + "/population.json");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        good = f.readAll();
+    }
+    const Case cases[] = {
+        {"cut.json", good.left(good.size() / 2), "είναι κατεστραμμένο (λάθος στον χαρακτήρα"},
+        {"other.json", R"({"format": "something-else", "version": 1})", "δεν είναι εργασία του προγράμματος"},
+        {"newer.json", QByteArray(good).replace("\"version\": 1", "\"version\": 7"), "άλλης έκδοσης"},
+        {"short.json", QByteArray(good).replace("\"store\": 1", "\"store\": 9"), "μη αποδεκτή τιμή: πολυκατάστημα"},
+        {"list.json", "[1, 2, 3]", "δεν είναι εργασία του προγράμματος"},
+    };
+    for (const Case& c : cases) {
+        QFile f(work() + "/" + c.file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        const auto read = ReadRecord(f.fileName());
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.file;
+        EXPECT_TRUE(std::get<QString>(read).contains(QString::fromUtf8(c.reason)))
+            << c.file << ": " << std::get<QString>(read).toStdString();
+    }
+
+    auto& list = Form::Get<frmMyWork>();
+    QTimer::singleShot(100, [&] {
+        ASSERT_TRUE(list.IsLoaded());
+        Shot(list, "mywork");
+        const auto& e = list.Entries();
+        ASSERT_EQ(e.size(), 6u);
+        EXPECT_TRUE(e[0].record.has_value());
+        EXPECT_EQ(list.tblWork->item(0, 0)->text(), QStringLiteral("Πληθυσμός"));
+        for (std::size_t i = 1; i < e.size(); ++i) {
+            EXPECT_FALSE(e[i].record.has_value());
+            EXPECT_TRUE(list.tblWork->item(int(i), 0)->text().startsWith(QFileInfo(e[i].path).fileName()));
+        }
+        // The kept work opens the worksheet dialog again, with its figures.
+        QTimer::singleShot(100, [] {
+            auto& sheet = Form::Get<frmWorksheet>();
+            ASSERT_TRUE(sheet.IsLoaded());
+            EXPECT_EQ(sheet.m_Work.final, Form::Get<frmSolve>().Work().final);
+            Click(sheet.btnClose);
+        });
+        Click(list.btnPrint);
+        Click(list.btnClose);
+    });
+    Click(results().btnMyWork);
+    EXPECT_FALSE(list.IsLoaded());
+}
+
+TEST_F(Worksheet, RecordNamesTheStoreThePupilLookedAtLast)
+{
+    openResults();
+    QTimer::singleShot(100, [] {
+        auto& breakdown = Form::Get<frmBreakdown>();
+        ASSERT_TRUE(breakdown.IsLoaded());
+        breakdown.ShowStore(4);
+        Click(breakdown.btnClose);
+    });
+    results().ShowBreakdown(3);
+    EXPECT_EQ(results().ChosenStore(), 4);
+    results().Unload();
+    const auto read = ReadRecord(work() + "/population.json");
+    ASSERT_TRUE(std::holds_alternative<WorkRecord>(read));
+    const WorkRecord& r = std::get<WorkRecord>(read);
+    EXPECT_EQ(r.store, 4);
+    // Its breakdown is the calculation's: Π4's terms add up to its figures.
+    double before = 0, after = 0;
+    for (const WorkTerm& t : r.terms[3]) {
+        before += t.before;
+        after += t.after;
+    }
+    EXPECT_NEAR(before, r.initial[3], 0.5 * 7);
+    EXPECT_NEAR(after, r.final[3], 0.5 * 7);
+    const QString pdf = m_dir.path() + "/again.pdf";
+    ASSERT_FALSE(WriteWorksheetPdf(pdf, {r}));
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Ανάλυση ανά γειτονιά: Π4")));
+}
+
+TEST_F(Worksheet, RecordThatCannotBeKeptIsToldWhenThePupilLooksForIt)
+{
+    // The data folder lies under a file: nothing can be written there.
+    QFile(m_dir.path() + "/blocked").open(QIODevice::WriteOnly);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + "/blocked/share"));
+    openResults();
+    EXPECT_TRUE(results().WorkError().contains(QDir::toNativeSeparators(m_dir.path() + "/blocked/share/telvor2/work")))
+        << results().WorkError().toStdString();
+    BoxWatcher boxes;
+    QTimer::singleShot(300, [] {
+        if (Form::Get<frmMyWork>().IsLoaded()) {
+            EXPECT_TRUE(Form::Get<frmMyWork>().Entries().empty());
+            Click(Form::Get<frmMyWork>().btnClose);
+        }
+    });
+    Click(results().btnMyWork);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Η εργασία αυτής της ανάλυσης δεν κρατήθηκε.")));
+    EXPECT_TRUE(boxes.Texts()[0].contains(results().WorkError()));
+    // The worksheet of this analysis can still be saved from the screen.
+    boxes.Clear();
+    useWorksheet(QStringLiteral("Νίκος"), &frmWorksheet::btnSavePdf);
+    EXPECT_TRUE(QFileInfo::exists(Form::Get<frmWorksheet>().LastPdf()));
+}
+
+// A print to a real CUPS queue: a private cupsd (its own configuration,
+// socket and spool) with a queue of cups-pdf, which writes what it is sent
+// as a PDF file. cups-pdf reads its settings only from
+// /etc/cups/cups-pdf-QUEUE.conf and runs as root, so the test needs root.
+TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "cups-pdf takes its output folder only from /etc/cups, which only root may write";
+    const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")});
+    if (cupsd.isEmpty() || !QFileInfo::exists(QStringLiteral("/usr/lib/cups/backend/cups-pdf")))
+        GTEST_SKIP() << "cups or printer-driver-cups-pdf is not installed (scripts/install-deps installs them)";
+
+    const QString queue = QStringLiteral("telvor2ws%1").arg(getpid());
+    const QString d = m_dir.path() + "/cups";
+    for (const char* sub : {"etc", "spool", "cache", "state", "tmp", "log", "out", "pdfspool"})
+        ASSERT_TRUE(QDir().mkpath(d + "/" + sub));
+    // The filters run as the user lp and need a temporary folder they can
+    // reach and write.
+    ASSERT_EQ(Process(QStringLiteral("chmod"), {QStringLiteral("755"), m_dir.path(), d}).code, 0);
+    ASSERT_EQ(Process(QStringLiteral("chmod"), {QStringLiteral("1777"), d + "/tmp"}).code, 0);
+    auto write = [](const QString& path, const QString& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    };
+    const QString socket = d + "/cups.sock";
+    write(d + "/etc/cupsd.conf", QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\nBrowsing Off\n"
+                                                "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
+                                                "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                                "  </Limit>\n</Policy>\n")
+                                     .arg(socket));
+    write(d + "/etc/cups-files.conf",
+          QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                         "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                         "PageLog %1/log/page_log\nSystemGroup root\n")
+              .arg(d));
+    const QString pdfConf = QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(queue);
+    write(pdfConf, QStringLiteral("Out %1/out\nAnonDirName %1/out\nSpool %1/pdfspool\nLog %1/log\nGrp root\n").arg(d));
+    struct Cleanup {
+        QString conf;
+        QProcess server;
+        ~Cleanup()
+        {
+            server.terminate();
+            server.waitForFinished(5000);
+            QFile::remove(conf);
+        }
+    } cleanup;
+    cleanup.conf = pdfConf;
+    cleanup.server.setProcessChannelMode(QProcess::MergedChannels);
+    cleanup.server.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d + "/etc/cupsd.conf", QStringLiteral("-s"),
+                                 d + "/etc/cups-files.conf"});
+    ASSERT_TRUE(cleanup.server.waitForStarted(5000));
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(socket) || cleanup.server.state() == QProcess::NotRunning; }, 10000));
+    if (!QFileInfo::exists(socket))
+        GTEST_SKIP() << "cupsd did not start: " << cleanup.server.readAll().toStdString();
+    const ProcessRun added = Process(QStringLiteral("lpadmin"),
+                           {QStringLiteral("-h"), socket, QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                            QStringLiteral("cups-pdf:/") + queue, QStringLiteral("-P"),
+                            QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+    ASSERT_EQ(added.code, 0) << added.err.toStdString();
+    ASSERT_EQ(Process(QStringLiteral("lpadmin"), {QStringLiteral("-h"), socket, QStringLiteral("-d"), queue}).code, 0);
+    // The program's printing reaches the private server through libcups.
+    m_savedEnv.push_back({"CUPS_SERVER", qEnvironmentVariableIsSet("CUPS_SERVER"), qgetenv("CUPS_SERVER")});
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+
+    openResults();
+    BoxWatcher boxes;
+    PrintDialogAnswer dialog;
+    useWorksheet(QStringLiteral("Ελένη Παπαδοπούλου"), &frmWorksheet::btnPrint);
+    EXPECT_EQ(dialog.answered, 1);
+    EXPECT_EQ(dialog.printer, queue);
+    EXPECT_EQ(boxes.Count(), 0) << boxes.Texts().join(" | ").toStdString();
+    QString printed;
+    WaitUntil([&] {
+        const QStringList files = QDir(d + "/out").entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (!files.isEmpty())
+            printed = d + "/out/" + files.first();
+        return !printed.isEmpty() && QFileInfo(printed).size() > 0;
+    }, 30000);
+    ASSERT_FALSE(printed.isEmpty()) << "the queue wrote no PDF; cupsd's log is in " << d.toStdString();
+    QTest::qWait(500);   // cups-pdf finishes the file
+
+    // The same page as the one saved from the same record.
+    const QString saved = m_dir.path() + "/direct.pdf";
+    ASSERT_FALSE(WriteWorksheetPdf(saved, {Form::Get<frmWorksheet>().m_Work}));
+    EXPECT_TRUE(PdfText(saved).contains(QStringLiteral("Ελένη Παπαδοπούλου")));
+    // The queue's PDF is made again from PostScript (the cups-pdf backend
+    // runs Ghostscript), so its text cannot be read back; it is compared as
+    // a picture: the same page at 60 dpi, 10 x 10 pixel blocks of equal
+    // darkness, where anti-aliasing and font rendering may differ a little.
+    EXPECT_EQ(PdfPages(printed), 1);
+    const QImage a = PdfPage(printed, m_dir.path() + "/printed").convertToFormat(QImage::Format_Grayscale8);
+    const QImage b = PdfPage(saved, m_dir.path() + "/saved").convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(a.size(), b.size());
+    int blocks = 0, differ = 0, inked = 0;
+    for (int by = 0; by + 10 <= a.height(); by += 10)
+        for (int bx = 0; bx + 10 <= a.width(); bx += 10) {
+            long sa = 0, sb = 0;
+            for (int y = by; y < by + 10; ++y)
+                for (int x = bx; x < bx + 10; ++x) {
+                    sa += a.constScanLine(y)[x];
+                    sb += b.constScanLine(y)[x];
+                }
+            ++blocks;
+            inked += sb < 100 * 250;
+            differ += std::abs(sa - sb) > 100 * 12;
+        }
+    EXPECT_GT(inked, blocks / 4) << "the saved page is drawn";
+    EXPECT_LT(differ, blocks / 100) << differ << " of " << blocks << " blocks differ between the printed and the saved page";
+
+}

@@ -1,0 +1,259 @@
+// telvor2-scenario worksheet and class: a pupil's worksheet printed again
+// from kept records, and the class overview over several pupils' folders,
+// one of them holding a damaged record.
+#include "WorkRecord.h"
+#include "XlsxReader.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct ToolRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun Run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    ToolRun r;
+    if (!p.waitForFinished(30000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+ToolRun Tool(const QStringList& args) { return Run(QStringLiteral(TELVOR2_PROGRAM_DIR "/telvor2-scenario"), args); }
+
+QString PdfText(const QString& pdf)
+{
+    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).out.simplified();
+}
+int PdfPages(const QString& pdf)
+{
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {pdf}).out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A record as the program keeps it: every store serves one neighbourhood.
+WorkRecord Record(int analysis, const QString& pupil, const QString& login, std::array<std::int32_t, 5> final, int changes)
+{
+    WorkRecord r;
+    r.analysis = analysis;
+    r.pupil = pupil;
+    r.login = login;
+    r.saved = QDateTime(QDate(2026, 11, 3), QTime(10, 15));
+    r.initial = {1000, 2000, 3000, 4000, 5000};
+    r.final = final;
+    r.categories = {2, 1, 3, 1, 2};
+    r.levels = {0, 1000, 3000, 5000};
+    for (int i = 0; i < changes; ++i)
+        r.changes.push_back({QStringLiteral("Πληθυσμός Γ%1").arg(i + 1), 2600.0 + i, 4200.0 + i, final, 12345 + i});
+    for (std::size_t s = 0; s < 5; ++s)
+        r.terms[s][s] = {true, double(r.initial[s]), double(final[s])};
+    return r;
+}
+
+class WorkTool : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Home(const char* who) const { return dir.path() + "/home/" + who; }
+    QString Work(const char* who) const { return Home(who) + "/.local/share/telvor2/work"; }
+    void Keep(const char* who, const WorkRecord& r)
+    {
+        ASSERT_FALSE(SaveRecord(r, Work(who)).has_value());
+    }
+    void Damage(const QString& path)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray all = f.readAll();
+        f.resize(0);
+        f.write(all.left(all.size() / 3));   // cut short, as by a full disk
+    }
+};
+
+}  // namespace
+
+TEST_F(WorkTool, WorksheetFromARecordAndFromAFolder)
+{
+    Keep("anna", Record(0, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    Keep("anna", Record(1, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {900, 2100, 3000, 4000, 5100}, 1));
+    const QString one = dir.path() + "/one.pdf";
+    ToolRun r = Tool({QStringLiteral("worksheet"), Work("anna") + "/population.json", QStringLiteral("--pdf"), one});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(PdfPages(one), 1);
+    const QString text = PdfText(one);
+    for (const char* line : {"Π1 1000 1200 200", "Π2 2000 1900 -100", "Π3 3000 3500 500", "Π4 4000 3999 -1",
+                             "Π5 5000 5000 0", "Σύνολο 15000 15599 599", "Άννα Κωνσταντίνου", "03/11/2026 10:15",
+                             "1 Πληθυσμός Γ1 2600 4200 1200 1900 3500 3999 5000 12345",
+                             "2 Πληθυσμός Γ2 2601 4201 1200 1900 3500 3999 5000 12346", "Οι αλλαγές μου (2)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+
+    // A folder: a page per record; a damaged file beside them is named and
+    // left out.
+    QFile::copy(Work("anna") + "/income.json", Work("anna") + "/zz-broken.json");
+    Damage(Work("anna") + "/zz-broken.json");
+    const QString all = dir.path() + "/all.pdf";
+    r = Tool({QStringLiteral("worksheet"), Work("anna"), QStringLiteral("--pdf"), all});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(PdfPages(all), 2);
+    EXPECT_TRUE(r.err.contains(QDir::toNativeSeparators(Work("anna") + "/zz-broken.json"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("είναι κατεστραμμένο"))) << r.err.toStdString();
+
+    // Only a damaged record: nothing written, exit code 1, in Greek.
+    const QString none = dir.path() + "/none.pdf";
+    r = Tool({QStringLiteral("worksheet"), Work("anna") + "/zz-broken.json", QStringLiteral("--pdf"), none});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(QFileInfo::exists(none));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("δεν γράφτηκε τίποτα"))) << r.err.toStdString();
+    // A bad argument: exit code 2.
+    EXPECT_EQ(Tool({QStringLiteral("worksheet"), Work("anna")}).code, 2);
+}
+
+TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
+{
+    Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    Keep("anna", Record(3, QStringLiteral("Άννα"), QStringLiteral("anna"), {800, 2000, 3000, 4000, 5000}, 1));
+    Keep("bill", Record(0, QStringLiteral("Βασίλης"), QStringLiteral("bill"), {1100, 2500, 2900, 4000, 5200}, 3));
+    Keep("chris", Record(0, QStringLiteral("Χρήστος"), QStringLiteral("chris"), {1000, 2000, 3000, 4000, 5000}, 0));
+    Keep("chris", Record(3, QStringLiteral("Χρήστος"), QStringLiteral("chris"), {700, 2100, 3000, 4000, 5000}, 4));
+    const QString damaged = Work("chris") + "/population.json";
+    Damage(damaged);
+
+    const QString out = dir.path() + "/class.xlsx";
+    const ToolRun r = Tool({QStringLiteral("class"), Home("anna"), Home("bill"), Home("chris"), QStringLiteral("--out"), out});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("παραλείπεται το αρχείο %1").arg(QDir::toNativeSeparators(damaged))))
+        << r.err.toStdString();
+
+    std::vector<XlsxProblem> problems;
+    const std::vector<XlsxSheet> sheets = ReadXlsx(out, problems);
+    ASSERT_TRUE(problems.empty());
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_EQ(sheets[0].name, QStringLiteral("Σύνοψη"));
+    EXPECT_EQ(sheets[1].name, QStringLiteral("Πληθυσμός"));
+    EXPECT_EQ(sheets[2].name, QStringLiteral("Τιμή Προϊόντος"));
+    auto row = [](const XlsxSheet& s, int r) {
+        QStringList cells;
+        for (int c = 0; c <= 8; ++c) {
+            const XlsxCell& cell = s.At(r, c);
+            cells << (cell.kind == XlsxCell::Kind::Number ? QString::number(cell.number) : cell.text);
+        }
+        return cells.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(row(sheets[1], 0), QStringLiteral("Όνομα|Χρήστης|Αλλαγές|Π1|Π2|Π3|Π4|Π5|Μεταβολή συνόλου"));
+    // The damaged record's pupil is missing from its sheet, nobody else.
+    EXPECT_EQ(sheets[1].LastRow(), 2);
+    EXPECT_EQ(row(sheets[1], 1), QStringLiteral("Άννα|anna|2|1200|1900|3500|3999|5000|599"));
+    EXPECT_EQ(row(sheets[1], 2), QStringLiteral("Βασίλης|bill|3|1100|2500|2900|4000|5200|700"));
+    EXPECT_EQ(sheets[2].LastRow(), 2);
+    EXPECT_EQ(row(sheets[2], 1), QStringLiteral("Άννα|anna|1|800|2000|3000|4000|5000|-200"));
+    EXPECT_EQ(row(sheets[2], 2), QStringLiteral("Χρήστος|chris|4|700|2100|3000|4000|5000|-200"));
+    // The summary: per analysis and store, pupils, min, median, max.
+    const XlsxSheet& sum = sheets[0];
+    auto srow = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c <= 5; ++c)
+            cells << (sum.At(r, c).kind == XlsxCell::Kind::Number ? QString::number(sum.At(r, c).number) : sum.At(r, c).text);
+        return cells.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(srow(0), QStringLiteral("Ανάλυση|Πολυκατάστημα|Μαθητές|Ελάχιστο|Διάμεσος|Μέγιστο"));
+    EXPECT_EQ(srow(1), QStringLiteral("Πληθυσμός|Π1|2|1100|1150|1200"));
+    EXPECT_EQ(srow(2), QStringLiteral("Πληθυσμός|Π2|2|1900|2200|2500"));
+    EXPECT_EQ(srow(6), QStringLiteral("Τιμή Προϊόντος|Π1|2|700|750|800"));
+    EXPECT_EQ(sum.LastRow(), 10);
+
+    // The same folders through a quoted glob, as a PDF.
+    const QString pdf = dir.path() + "/class.pdf";
+    const ToolRun g = Tool({QStringLiteral("class"), dir.path() + "/home/*", QStringLiteral("--out"), pdf});
+    ASSERT_EQ(g.code, 0) << g.err.toStdString();
+    const QString text = PdfText(pdf);
+    for (const char* part : {"Σύνοψη της τάξης", "Πληθυσμός Π1 2 1100 1150 1200", "Άννα anna 2 1200 1900 3500 3999 5000 599",
+                             "Χρήστος chris 4 700 2100 3000 4000 5000 -200", "Αλλαγές", "Μεταβολή συνόλου"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+}
+
+TEST_F(WorkTool, ClassOverviewIsNotWrittenWhenAPupilsFolderIsMissing)
+{
+    Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    const QString out = dir.path() + "/class.xlsx";
+    {
+        QFile before(out);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.write("last week's overview");
+    }
+    const ToolRun r = Tool({QStringLiteral("class"), Home("anna"), Home("nobody"), QStringLiteral("--out"), out});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("δεν βρέθηκε ο φάκελος ή το αρχείο %1").arg(QDir::toNativeSeparators(Home("nobody")))))
+        << r.err.toStdString();
+    QFile after(out);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray("last week's overview"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xlsx*"), QStringLiteral(".class-*")}, QDir::Files | QDir::Hidden).size(), 1);
+    // Folders without any record: nothing written either.
+    const ToolRun empty = Tool({QStringLiteral("class"), dir.path(), QStringLiteral("--out"), dir.path() + "/x.xlsx"});
+    EXPECT_EQ(empty.code, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/x.xlsx"));
+}
+
+// What the teacher reads from worksheet and class is Greek, as everything
+// else the tool says: Latin words stand alone (commands, options, file
+// names), never two in a row as an English sentence would have them.
+TEST_F(WorkTool, EveryTextOfWorksheetAndClassIsGreek)
+{
+    Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    QFile::copy(Work("anna") + "/population.json", Work("anna") + "/broken.json");
+    Damage(Work("anna") + "/broken.json");
+    {
+        QFile foreign(Work("anna") + "/other.json");
+        ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+        foreign.write(R"({"name": "something else"})");
+    }
+    QStringList texts;
+    const QString help = Tool({QStringLiteral("--help")}).out;
+    const qsizetype from = help.indexOf(QStringLiteral("worksheet  "));
+    ASSERT_GE(from, 0);
+    texts << help.mid(from, help.indexOf(QStringLiteral("\n\n"), help.indexOf(QStringLiteral("class  "), from)) - from);
+    const QString out = dir.path() + "/x.pdf";
+    const QList<QStringList> calls = {
+        {QStringLiteral("worksheet")},
+        {QStringLiteral("worksheet"), Work("anna")},
+        {QStringLiteral("worksheet"), Home("nobody"), QStringLiteral("--pdf"), out},
+        {QStringLiteral("worksheet"), Work("anna") + "/broken.json", QStringLiteral("--pdf"), out},
+        {QStringLiteral("worksheet"), Work("anna"), QStringLiteral("--pdf"), dir.path() + "/no/such/folder/x.pdf"},
+        {QStringLiteral("class")},
+        {QStringLiteral("class"), Home("anna"), QStringLiteral("--out"), dir.path() + "/x.txt"},
+        {QStringLiteral("class"), Home("anna"), Home("nobody"), QStringLiteral("--out"), dir.path() + "/x.xlsx"},
+        {QStringLiteral("class"), dir.path() + "/empty-*", QStringLiteral("--out"), dir.path() + "/x.xlsx"},
+        {QStringLiteral("class"), Home("anna"), QStringLiteral("--out"), dir.path() + "/no/such/folder/x.xlsx"},
+    };
+    for (const QStringList& args : calls) {
+        const ToolRun r = Tool(args);
+        EXPECT_NE(r.code, 0) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << args.join(QLatin1Char(' ')).toStdString();
+        texts << r.err;
+    }
+    const ToolRun done = Tool({QStringLiteral("class"), Home("anna"), QStringLiteral("--out"), dir.path() + "/c.xlsx"});
+    EXPECT_EQ(done.code, 0);
+    EXPECT_EQ(done.err.count(QStringLiteral("παραλείπεται")), 2) << done.err.toStdString();
+    texts << done.out << done.err;
+
+    const QRegularExpression english(QStringLiteral(R"((?<![\w./=<-])[A-Za-z]{2,}[ \t]+[A-Za-z]{2,}(?![\w./>-]))"));
+    for (const QString& text : texts)
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch m = english.match(line);
+            EXPECT_FALSE(m.hasMatch()) << "English «" << m.captured(0).toStdString() << "» in: " << line.toStdString();
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("[α-ωΑ-Ωά-ώΆ-Ώ]"))))
+                << "no Greek in: " << line.toStdString();
+        }
+}

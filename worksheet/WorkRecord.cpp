@@ -1,0 +1,327 @@
+#include "WorkRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <limits>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+const QLatin1String kFormat("telvor2-work");
+constexpr int kVersion = 1;
+// A record is a few kilobytes; anything far larger is not one.
+constexpr qint64 kMaxRecordBytes = 1 << 20;
+
+QJsonArray Ints(const auto& values)
+{
+    QJsonArray a;
+    for (auto v : values)
+        a.append(static_cast<qint64>(v));
+    return a;
+}
+
+// Reading: every field is checked, so a damaged or foreign file is named
+// instead of giving wrong figures.
+struct Reader {
+    QString error;
+
+    bool Fail(const QString& what)
+    {
+        if (error.isEmpty())
+            error = what;
+        return false;
+    }
+    bool Int(const QJsonValue& v, std::int64_t lo, std::int64_t hi, std::int64_t& out, const QString& what)
+    {
+        if (!v.isDouble())
+            return Fail(QStringLiteral("λείπει ή δεν είναι αριθμός: %1").arg(what));
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || d != std::floor(d) || d < double(lo) || d > double(hi))
+            return Fail(QStringLiteral("μη αποδεκτή τιμή: %1").arg(what));
+        out = static_cast<std::int64_t>(d);
+        return true;
+    }
+    bool Int32s(const QJsonValue& v, std::size_t n, std::int32_t* out, const QString& what)
+    {
+        const QJsonArray a = v.toArray();
+        if (!v.isArray() || static_cast<std::size_t>(a.size()) != n)
+            return Fail(QStringLiteral("λείπει ή είναι ελλιπές: %1").arg(what));
+        for (std::size_t i = 0; i < n; ++i) {
+            std::int64_t x = 0;
+            if (!Int(a[static_cast<qsizetype>(i)], std::numeric_limits<std::int32_t>::min(),
+                     std::numeric_limits<std::int32_t>::max(), x, what))
+                return false;
+            out[i] = static_cast<std::int32_t>(x);
+        }
+        return true;
+    }
+    bool Number(const QJsonValue& v, double& out, const QString& what)
+    {
+        if (!v.isDouble() || !std::isfinite(v.toDouble()))
+            return Fail(QStringLiteral("λείπει ή δεν είναι αριθμός: %1").arg(what));
+        out = v.toDouble();
+        return true;
+    }
+};
+}  // namespace
+
+std::int64_t WorkRecord::TotalInitial() const
+{
+    std::int64_t t = 0;
+    for (auto v : initial)
+        t += v;
+    return t;
+}
+
+std::int64_t WorkRecord::TotalFinal() const
+{
+    std::int64_t t = 0;
+    for (auto v : final)
+        t += v;
+    return t;
+}
+
+QString AnalysisName(int analysis)
+{
+    switch (analysis) {
+    case 0: return QStringLiteral("Πληθυσμός");
+    case 1: return QStringLiteral("Εισόδημα");
+    case 2: return QStringLiteral("Κατηγορία Πολυκαταστήματος");
+    case 3: return QStringLiteral("Τιμή Προϊόντος");
+    case 4: return QStringLiteral("Εποχικότητα");
+    default: return QStringLiteral("Ανάλυση %1").arg(analysis);
+    }
+}
+
+QString AnalysisTitle(const WorkRecord& r)
+{
+    if (r.analysis == 2)
+        return QStringLiteral("%1 (Υπολογισμός εξυπηρέτησης σύμφωνα με: %2)")
+            .arg(AnalysisName(2), r.answer == 1 ? QStringLiteral("Εισόδημα") : QStringLiteral("Καταναλωτές"));
+    return AnalysisName(r.analysis);
+}
+
+QString AnalysisKey(const WorkRecord& r)
+{
+    switch (r.analysis) {
+    case 0: return QStringLiteral("population");
+    case 1: return QStringLiteral("income");
+    case 2: return r.answer == 1 ? QStringLiteral("category-income") : QStringLiteral("category-consumers");
+    case 3: return QStringLiteral("price");
+    default: return QStringLiteral("season");
+    }
+}
+
+QStringList AnalysisKeys()
+{
+    return {QStringLiteral("population"), QStringLiteral("income"), QStringLiteral("category-consumers"),
+            QStringLiteral("category-income"), QStringLiteral("price"), QStringLiteral("season")};
+}
+
+QString AnalysisKeyTitle(const QString& key)
+{
+    if (key == QLatin1String("population")) return QStringLiteral("Πληθυσμός");
+    if (key == QLatin1String("income")) return QStringLiteral("Εισόδημα");
+    if (key == QLatin1String("category-consumers")) return QStringLiteral("Κατηγορία - καταναλωτές");
+    if (key == QLatin1String("category-income")) return QStringLiteral("Κατηγορία - εισόδημα");
+    if (key == QLatin1String("price")) return QStringLiteral("Τιμή Προϊόντος");
+    return QStringLiteral("Εποχικότητα");
+}
+
+QString WorkFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/telvor2/work");
+}
+
+QString LoginName()
+{
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString DesktopUserName()
+{
+    // The comment field holds "Full Name,Room,Work phone,Home phone,Other".
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_gecos) {
+        const QString full = QString::fromLocal8Bit(pw->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
+        if (!full.isEmpty())
+            return full;
+    }
+    return LoginName();
+}
+
+QString CannotWrite(const QString& path)
+{
+    return QStringLiteral("Δεν ήταν δυνατή η εγγραφή του αρχείου %1: ο φάκελος λείπει ή δεν δέχεται αρχεία, "
+                          "ή ο δίσκος είναι γεμάτος.")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+QString ProgramNameAndVersion()
+{
+    return QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση) · Version 1.00");
+}
+
+QString RecordPath(const WorkRecord& r, const QString& folder)
+{
+    return QDir(folder).filePath(AnalysisKey(r) + QStringLiteral(".json"));
+}
+
+std::optional<QString> SaveRecord(const WorkRecord& r, const QString& folder)
+{
+    QJsonObject o;
+    o[QStringLiteral("format")] = kFormat;
+    o[QStringLiteral("version")] = kVersion;
+    o[QStringLiteral("analysis")] = r.analysis;
+    o[QStringLiteral("answer")] = r.answer;
+    o[QStringLiteral("seasonOption")] = r.seasonOption;
+    o[QStringLiteral("pupil")] = r.pupil;
+    o[QStringLiteral("login")] = r.login;
+    o[QStringLiteral("saved")] = r.saved.toString(Qt::ISODate);
+    QJsonArray changes;
+    for (const Experiment& e : r.changes) {
+        QJsonObject c;
+        c[QStringLiteral("change")] = e.change;
+        c[QStringLiteral("from")] = e.from;
+        c[QStringLiteral("to")] = e.to;
+        c[QStringLiteral("served")] = Ints(e.served);
+        c[QStringLiteral("total")] = static_cast<qint64>(e.total);
+        changes.append(c);
+    }
+    o[QStringLiteral("changes")] = changes;
+    o[QStringLiteral("initial")] = Ints(r.initial);
+    o[QStringLiteral("final")] = Ints(r.final);
+    o[QStringLiteral("categories")] = Ints(r.categories);
+    o[QStringLiteral("levels")] = Ints(r.levels);
+    o[QStringLiteral("store")] = r.store;
+    QJsonArray terms;
+    for (const auto& store : r.terms) {
+        QJsonArray row;
+        for (const WorkTerm& t : store) {
+            if (t.served)
+                row.append(QJsonArray{t.before, t.after});
+            else
+                row.append(QJsonValue::Null);
+        }
+        terms.append(row);
+    }
+    o[QStringLiteral("terms")] = terms;
+
+    const QString path = RecordPath(r, folder);
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Δεν ήταν δυνατό να φτιαχτεί ο φάκελος %1.").arg(QDir::toNativeSeparators(folder));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return CannotWrite(path);
+    const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    if (f.write(bytes) != bytes.size() || !f.commit())
+        return CannotWrite(path);
+    return std::nullopt;
+}
+
+std::variant<WorkRecord, QString> ReadRecord(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("δεν διαβάζεται (δεν υπάρχει ή δεν επιτρέπεται η ανάγνωσή του)");
+    if (f.size() > kMaxRecordBytes)
+        return QStringLiteral("δεν είναι εργασία του προγράμματος (πολύ μεγάλο αρχείο)");
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parse);
+    if (doc.isNull())
+        return QStringLiteral("είναι κατεστραμμένο (λάθος στον χαρακτήρα %1 του αρχείου)").arg(parse.offset);
+    if (!doc.isObject())
+        return QStringLiteral("δεν είναι εργασία του προγράμματος");
+    const QJsonObject o = doc.object();
+    if (o.value(QStringLiteral("format")).toString() != kFormat)
+        return QStringLiteral("δεν είναι εργασία του προγράμματος");
+    if (o.value(QStringLiteral("version")).toInt(-1) != kVersion)
+        return QStringLiteral("είναι εργασία άλλης έκδοσης του προγράμματος");
+
+    Reader rd;
+    WorkRecord r;
+    std::int64_t x = 0;
+    if (rd.Int(o.value(QStringLiteral("analysis")), 0, 4, x, QStringLiteral("ανάλυση")))
+        r.analysis = int(x);
+    if (rd.Int(o.value(QStringLiteral("answer")), 0, 1, x, QStringLiteral("απάντηση")))
+        r.answer = int(x);
+    if (rd.Int(o.value(QStringLiteral("seasonOption")), 0, 2, x, QStringLiteral("επιλογή εποχικότητας")))
+        r.seasonOption = int(x);
+    if (rd.Int(o.value(QStringLiteral("store")), 1, 5, x, QStringLiteral("πολυκατάστημα")))
+        r.store = int(x);
+    r.pupil = o.value(QStringLiteral("pupil")).toString();
+    r.login = o.value(QStringLiteral("login")).toString();
+    r.saved = QDateTime::fromString(o.value(QStringLiteral("saved")).toString(), Qt::ISODate);
+    if (!r.saved.isValid())
+        rd.Fail(QStringLiteral("λείπει η ημερομηνία"));
+    rd.Int32s(o.value(QStringLiteral("initial")), 5, r.initial.data(), QStringLiteral("αρχικές τιμές"));
+    rd.Int32s(o.value(QStringLiteral("final")), 5, r.final.data(), QStringLiteral("τελικές τιμές"));
+    rd.Int32s(o.value(QStringLiteral("categories")), 5, r.categories.data(), QStringLiteral("κατηγορίες"));
+    rd.Int32s(o.value(QStringLiteral("levels")), 4, r.levels.data(), QStringLiteral("όρια"));
+
+    const QJsonValue changes = o.value(QStringLiteral("changes"));
+    if (!changes.isArray())
+        rd.Fail(QStringLiteral("λείπουν οι αλλαγές"));
+    for (const QJsonValue& v : changes.toArray()) {
+        const QJsonObject c = v.toObject();
+        Experiment e;
+        if (!v.isObject() || !c.value(QStringLiteral("change")).isString()) {
+            rd.Fail(QStringLiteral("κατεστραμμένη αλλαγή"));
+            break;
+        }
+        e.change = c.value(QStringLiteral("change")).toString();
+        rd.Number(c.value(QStringLiteral("from")), e.from, QStringLiteral("αλλαγή"));
+        rd.Number(c.value(QStringLiteral("to")), e.to, QStringLiteral("αλλαγή"));
+        rd.Int32s(c.value(QStringLiteral("served")), 5, e.served.data(), QStringLiteral("αλλαγή"));
+        std::int32_t total = 0;
+        rd.Int32s(QJsonArray{c.value(QStringLiteral("total"))}, 1, &total, QStringLiteral("αλλαγή"));
+        e.total = total;
+        r.changes.push_back(e);
+    }
+
+    const QJsonArray terms = o.value(QStringLiteral("terms")).toArray();
+    if (terms.size() != 5)
+        rd.Fail(QStringLiteral("λείπει η ανάλυση ανά γειτονιά"));
+    for (qsizetype s = 0; s < 5 && s < terms.size(); ++s) {
+        const QJsonArray row = terms[s].toArray();
+        if (row.size() != 7) {
+            rd.Fail(QStringLiteral("λείπει η ανάλυση ανά γειτονιά"));
+            break;
+        }
+        for (qsizetype n = 0; n < 7; ++n) {
+            if (row[n].isNull())
+                continue;
+            const QJsonArray pair = row[n].toArray();
+            WorkTerm& t = r.terms[std::size_t(s)][std::size_t(n)];
+            t.served = true;
+            if (pair.size() != 2)
+                rd.Fail(QStringLiteral("κατεστραμμένη ανάλυση ανά γειτονιά"));
+            else {
+                rd.Number(pair[0], t.before, QStringLiteral("ανάλυση ανά γειτονιά"));
+                rd.Number(pair[1], t.after, QStringLiteral("ανάλυση ανά γειτονιά"));
+            }
+        }
+    }
+    if (!rd.error.isEmpty())
+        return QStringLiteral("είναι κατεστραμμένο (%1)").arg(rd.error);
+    return r;
+}
+
+QStringList RecordFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name))
+        files << dir.filePath(name);
+    return files;
+}

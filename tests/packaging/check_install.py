@@ -3,12 +3,15 @@
 integration there: desktop-file-validate and appstreamcli accept the menu
 entry and the metainfo, the icon exists at every theme size as a PNG of that
 size (and as SVG), and what the entry and the metainfo name (program, icon,
-launchable, binaries) is installed.
+launchable, binaries) is installed. Each of the two package components holds
+what its package should: the program folder's data only in "data", nothing
+of it in "program", the copyright file and changelog in both.
 
-usage: check_install.py BUILD_DIR APP_ID
+usage: check_install.py BUILD_DIR APP_ID VERSION
 """
 import configparser
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -17,6 +20,16 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+# What appstreamcli validate --pedantic may say, and why it stays.
+APPSTREAM_EXPLAINED = {
+    # The id keeps the reverse-DNS habit of a capitalised application name
+    # (as org.gnome.TextEditor); changing it would rename the menu entry and
+    # the icon that desktops and pupils' panels already know.
+    'cid-contains-uppercase-letter',
+    # <developer id> is AppStream 1.0's; Debian 12's appstreamcli (0.16)
+    # does not know it yet and reads the <developer_name> beside it.
+    'unknown-tag developer',
+}
 XML_LANG = '{http://www.w3.org/XML/1998/namespace}lang'
 
 
@@ -33,7 +46,7 @@ def run(cmd):
     return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 
 
-def check(prefix, app_id):
+def check(prefix, app_id, version):
     problems = []
     share = os.path.join(prefix, 'share')
     desktop = os.path.join(share, 'applications', app_id + '.desktop')
@@ -49,9 +62,12 @@ def check(prefix, app_id):
     r = run(['desktop-file-validate', desktop])
     if r.returncode != 0 or r.stdout.strip():
         problems.append(f'desktop-file-validate (exit {r.returncode}):\n{r.stdout}')
-    r = run(['appstreamcli', 'validate', '--no-net', '--no-color', metainfo])
-    if r.returncode != 0:
-        problems.append(f'appstreamcli validate (exit {r.returncode}):\n{r.stdout}')
+    r = run(['appstreamcli', 'validate', '--pedantic', '--no-net', '--no-color', metainfo])
+    unexplained = [line for line in r.stdout.splitlines()
+                   if re.match(r'[EWIP]: ', line)
+                   and not any(line.split(': ', 2)[-1].startswith(tag) for tag in APPSTREAM_EXPLAINED)]
+    if r.returncode != 0 or unexplained:
+        problems.append(f'appstreamcli validate --pedantic (exit {r.returncode}):\n{r.stdout}')
 
     # The menu entry: names in Greek and English, starts our program, shows our icon.
     entry = configparser.ConfigParser(interpolation=None, strict=True)
@@ -87,6 +103,16 @@ def check(prefix, app_id):
         problems.append('metainfo description lacks the English or the Greek text')
     if root.find('content_rating') is None:
         problems.append('metainfo has no content rating')
+    if root.findtext('project_license') != 'GPL-3.0-or-later':
+        problems.append(f'metainfo project_license is {root.findtext("project_license")}')
+    developer = root.find('developer')
+    if developer is None or not developer.get('id') or not developer.findtext('name'):
+        problems.append('metainfo has no <developer id=...> with a <name>')
+    releases = root.findall('releases/release')
+    if not releases or releases[0].get('version') != version \
+            or not re.fullmatch(r'\d{4}-\d{2}-\d{2}', releases[0].get('date') or ''):
+        problems.append(f'metainfo\'s newest release is not {version} with a date: '
+                        f'{[r.attrib for r in releases]}')
     binaries = [b.text for b in root.iter('binary')]
     if exec_program not in binaries:
         problems.append(f'metainfo does not provide {exec_program}')
@@ -124,8 +150,38 @@ def check(prefix, app_id):
     return problems
 
 
+def check_components(build):
+    """Installs each package component into a prefix of its own."""
+    problems = []
+    files = {}
+    for component in ('program', 'data'):
+        with tempfile.TemporaryDirectory(prefix=f'telvor2-{component}-') as prefix:
+            r = run(['cmake', '--install', build, '--component', component, '--prefix', prefix])
+            if r.returncode != 0:
+                return [f'cmake --install --component {component} failed:\n{r.stdout}']
+            files[component] = {os.path.relpath(os.path.join(d, f), prefix)
+                                for d, _, fs in os.walk(prefix) for f in fs}
+    for component, package in (('program', 'telvor2'), ('data', 'telvor2-data')):
+        for doc in ('copyright', 'changelog.gz'):
+            if f'share/doc/{package}/{doc}' not in files[component]:
+                problems.append(f'component {component} lacks share/doc/{package}/{doc}')
+    data_files = [f for f in files['data'] if f.startswith('share/telvor2/')]
+    if 'share/telvor2/data2000.mdb' not in data_files or not any('/Help/' in f for f in data_files):
+        problems.append('component data lacks the scenario or the help pages')
+    for f in sorted(files['data']):
+        if not f.startswith(('share/telvor2/', 'share/doc/telvor2-data/', 'share/lintian/overrides/')):
+            problems.append(f'component data holds {f}, which is no data of the program folder')
+    for f in sorted(files['program']):
+        if f.startswith('share/telvor2/'):
+            problems.append(f'component program holds {f}, which belongs to telvor2-data')
+    for page in ('telvor2.1.gz', 'telvor2-scenario.1.gz', 'launchdesk.1.gz'):
+        if f'share/man/man1/{page}' not in files['program']:
+            problems.append(f'component program lacks share/man/man1/{page}')
+    return problems
+
+
 def main():
-    build, app_id = sys.argv[1], sys.argv[2]
+    build, app_id, version = sys.argv[1], sys.argv[2], sys.argv[3]
     for tool in ('desktop-file-validate', 'appstreamcli'):
         if not shutil.which(tool):
             print(f'{tool} is missing: run scripts/install-deps')
@@ -135,11 +191,12 @@ def main():
         if r.returncode != 0:
             print(f'cmake --install failed:\n{r.stdout}')
             return 1
-        problems = check(prefix, app_id)
+        problems = check(prefix, app_id, version)
+    problems += check_components(build)
     for p in problems:
         print('FAIL:', p)
     if not problems:
-        print('desktop entry, metainfo, icons and layout as expected')
+        print('desktop entry, metainfo, icons, layout and package components as expected')
     return 1 if problems else 0
 
 

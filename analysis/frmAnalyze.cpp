@@ -1,6 +1,7 @@
 // The analysis screen: set-up, buttons, closing, and the guard that keeps a
 // failed calculation from ending the program.
 #include "frmAnalyze.h"
+#include "CurveChart.h"
 #include "ImageFile.h"
 #include "AnalysisData.h"
 #include "BarControl.h"
@@ -106,6 +107,11 @@ void frmAnalyze::Form_Load()
     // Each opening starts a new list of experiments, as it starts from the
     // initial values.
     m_Experiments.clear();
+    m_cardStore = 1;
+    // The last opening's store cards may still wait, hidden, to be deleted
+    // with its window: this opening makes its own, or none.
+    chtCurve = nullptr;
+    chtStore = {};
 
     QString caption = LoadResString(118) + QStringLiteral(" - ") + LoadResString(122 + m_Choice.type);
     if (m_Choice.type == 2)
@@ -125,6 +131,7 @@ void frmAnalyze::Form_Load()
     case 2:
     case 3:
         ShowCharts(false);
+        BuildStoreCards(w);
         if (m_Choice.type == 3)
             ShowPrices(true);
         if (m_Choice.subType != 0)
@@ -149,6 +156,7 @@ void frmAnalyze::Form_Load()
     RefreshMarkers();
     FillAreaLegend();
     FillCircleLegend();
+    ShowStoreCards();
 }
 
 void frmAnalyze::BuildControls(FormWindow* w)
@@ -290,6 +298,7 @@ void frmAnalyze::Redraw()
     PlaceStores();
     ColorCircles();
     RefreshMarkers();
+    ShowStoreCards();
 }
 
 bool frmAnalyze::IncomeView() const

@@ -33,6 +33,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QFrame;
+class CurveChart;
 
 // A circle on the analysis map: a store's service circle (filled, with a
 // border) or its dot. Its rectangle is the one the data-access class gives it
@@ -104,6 +105,17 @@ public:
     QPointer<QLabel> lblLimCirCap;
     std::array<QPointer<QLabel>, 10> Label1;
     std::array<QPointer<QLabel>, 10> lblLimCir;
+
+    // The price and store-category analyses show one store in the two
+    // chart cards: the one last chosen on the map (price) or last changed
+    // (category), Π1 at first. Price: its demand curve with its current
+    // price marked (chtCurve) and its figures by neighbourhood before and
+    // after (chtStore[1]); category: its figures by neighbourhood before
+    // (chtStore[0]) and after (chtStore[1]). They follow every change.
+    QPointer<CurveChart> chtCurve;
+    std::array<QPointer<Chart>, 2> chtStore;
+    int CardStore() const { return m_cardStore; }
+    void ShowStoreCards();
 
     // Seasonality panel.
     QPointer<QLabel> Label3;
@@ -195,12 +207,14 @@ private:
     void ShowSeasonPercentage();
 
     void FitLegendText(std::size_t i);
+    void BuildStoreCards(QWidget* w);
 
     // Adds a confirmed change to the experiments, with the stores' figures
     // as the results screen would show them now; a change to the same value
     // is no experiment.
     void RecordExperiment(const QString& change, double from, double to);
 
+    int m_cardStore = 1;
     std::int32_t m_DialogX = 0;
     std::int32_t m_DialogY = 0;
     ExperimentList m_Experiments;

@@ -403,6 +403,13 @@ void frmAnalyze::EditStore(int s)
 {
     if (m_FormAction)
         return;
+    // The price cards show the store the pupil chose, changed or not.
+    if (m_Choice.type == 3 && m_cardStore != s) {
+        const int before = m_cardStore;
+        m_cardStore = s;
+        if (!Guarded([this] { ShowStoreCards(); }, [this, before] { m_cardStore = before; ShowStoreCards(); }))
+            return;
+    }
     std::function<void()> apply;
     std::function<void()> undo;
     QString change;
@@ -425,8 +432,9 @@ void frmAnalyze::EditStore(int s)
             // Only the three categories exist; nothing chosen changes nothing.
             if (value < 1 || value > 3)
                 return;
-            apply = [this, s, value] { clsPop->WriteSuper(s, value); };
-            undo = [this, s, current] { clsPop->WriteSuper(s, current); };
+            // The cards show the store changed last.
+            apply = [this, s, value] { clsPop->WriteSuper(s, value); m_cardStore = s; };
+            undo = [this, s, current, shown = m_cardStore] { clsPop->WriteSuper(s, current); m_cardStore = shown; };
             change = QStringLiteral("Κατηγορία Π%1").arg(s);
             from = current;
             to = value;
@@ -474,6 +482,7 @@ bool frmAnalyze::ApplyEdit(const std::function<void()>& apply, const std::functi
             PlaceStores();
             ColorCircles();
             RefreshMarkers();
+            ShowStoreCards();
         },
         [this, &undo] {
             undo();

@@ -159,13 +159,9 @@ private:
     QString m_cacheKey;
 };
 
-// A whole number grouped by thousands in the user's format (2.600).
-QString GroupedNumber(std::int64_t value)
-{
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(static_cast<qlonglong>(value));
-}
+// A whole number as a screen reader says it to a Greek pupil (2.600),
+// whatever the system's locale.
+QString GroupedNumber(std::int64_t value) { return Accessible::Number(static_cast<double>(value)); }
 
 QLabel* NewLabel(QWidget* parent, QRect geometry, const QString& style)
 {

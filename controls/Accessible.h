@@ -6,6 +6,10 @@
 //
 // Every control takes its name from QWidget::accessibleName (set by the
 // screens, in Greek, with the current value where there is one).
+#include <QList>
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
 class QWidget;
@@ -20,5 +24,24 @@ void Install();
 // Click). Call it before anything reads w's accessible interface (setting
 // its accessible name does), which Qt keeps once made.
 void SetPressAction(QWidget* w, std::function<void()> press);
+
+// A number as the program writes it for a Greek reader, whatever the
+// system's locale: thousands grouped with a dot, a decimal comma ("3.200",
+// "12,5"). Whole values get no decimals, others at most `decimals`.
+QString Number(double value, int decimals = 2);
+
+// What a table shows: the column headings, and the rows, each row's first
+// cell naming it (a store, a neighbourhood, a price).
+struct TableContent {
+    QStringList columns;
+    QList<QStringList> rows;
+};
+
+// Makes w a table to screen readers, its cells read from content() each
+// time they are asked for. Call before anything reads w's accessible
+// interface; TableChanged(w) after the content changed.
+void SetTable(QWidget* w, std::function<TableContent()> content);
+void TableChanged(QWidget* w);
+
 
 }

@@ -419,10 +419,12 @@ void Button::paintEvent(QPaintEvent*)
     }
     if (FocusRing::Shown(this)) {
         // Small icons get a thinner ring so their picture stays readable.
-        const int band = std::min(width(), height()) < 24 ? 1 : 2;
+        // They sit on the dark title band: their ring is white outside.
+        const bool small = std::min(width(), height()) < 24;
+        const int band = small ? 1 : 2;
         const QRegion shape = m_BackStyle == 0 ? m_shape : QRegion(rect());
         p.setClipRegion(shape);
-        FocusRing::DrawRing(p, shape, band);
+        FocusRing::DrawRing(p, shape, band, small);
     }
 }
 

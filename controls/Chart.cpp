@@ -5,6 +5,7 @@
 #include "RunTimeError.h"
 
 #include <QLocale>
+#include "Accessible.h"
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -175,13 +176,11 @@ void Chart::describe()
 {
     if (m_values.size() < m_columns || m_labels.size() < m_columns)
         return;
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     QStringList parts;
     for (int c = 0; c < m_columns; ++c) {
         QStringList values;
         for (double v : m_values[c])
-            values.append(locale.toString(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 2));
+            values.append(Accessible::Number(v));
         parts.append(m_labels[c] + QStringLiteral(": ") + values.join(QStringLiteral(", ")));
     }
     QString text = parts.join(QStringLiteral("; "));

@@ -67,6 +67,7 @@ public:
     // Names of the rows along the category axis; without them the rows are
     // numbered (and a single row is left unnamed).
     void setRowLabels(const QStringList& labels);
+    const QStringList& rowLabels() const { return m_rowLabels; }
 
     // Title along axis 0 (categories) or 1 (values).
     void setAxisTitle(int axis, const QString& text);

@@ -1,5 +1,6 @@
 #include "ChartAccessible.h"
 #include "Chart.h"
+#include "Accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,11 +11,16 @@
 
 namespace {
 
-QString ValueText(double v)
+QString ValueText(double v) { return Accessible::Number(v); }
+
+// The heading of the chart's category (row) r, 1-based: its label on the
+// category axis, else the value axis' title.
+QString CategoryHeading(const Chart* chart, int r)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 2);
+    const QStringList& labels = chart->rowLabels();
+    if (r >= 1 && r <= labels.size() && !labels[r - 1].isEmpty())
+        return labels[r - 1];
+    return chart->axisTitle(1);
 }
 
 class ChartCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -34,8 +40,13 @@ public:
             return {};
         if (t == QAccessible::Name || t == QAccessible::Value)
             return ValueText(m_chart->data(m_column + 1, m_row + 1));
-        if (t == QAccessible::Description)
-            return m_chart->columnLabel(m_row + 1);
+        if (t == QAccessible::Description) {
+            // The bar's series and its category, so that two cells of the
+            // same series (Αρχική) in different neighbourhoods differ.
+            const QString category = CategoryHeading(m_chart, m_column + 1);
+            const QString series = m_chart->columnLabel(m_row + 1);
+            return category.isEmpty() || category == series ? series : series + QStringLiteral(", ") + category;
+        }
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -111,7 +122,7 @@ public:
     {
         return row >= 0 && row < rowCount() ? chart()->columnLabel(row + 1) : QString();
     }
-    QString columnDescription(int) const override { return chart()->axisTitle(1); }
+    QString columnDescription(int column) const override { return CategoryHeading(chart(), column + 1); }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())

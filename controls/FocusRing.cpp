@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -25,6 +26,24 @@ QRegion Eroded(const QRegion& r, int k)
 bool DrawsOwnRing(const QWidget* w)
 {
     return w->inherits("Button");
+}
+
+// Where the ring around `target` (laid over `around`, in the parent's
+// pixels) may draw: everywhere but over the text of the labels beside it,
+// so that a value next to a small target (a store's price on the map) is
+// never hidden under the ring. In the ring's own pixels.
+QRegion KeptClear(const QWidget* target, const QRect& around)
+{
+    QRegion region(0, 0, around.width(), around.height());
+    for (const QObject* o : target->parentWidget()->children()) {
+        const auto* label = qobject_cast<const QLabel*>(o);
+        if (!label || label == target || !label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect r = label->geometry() & around;
+        if (!r.isEmpty())
+            region -= r.translated(-around.topLeft());
+    }
+    return region;
 }
 
 // The ring around a focused control that does not draw its own: a
@@ -118,8 +137,12 @@ private:
     void Place()
     {
         QWidget* w = m_target.data();
+        // Only in the program's own screens: Qt's dialogs (a file chooser,
+        // a message box) draw their own focus, and a widget added to them
+        // becomes part of their layouts (a splitter takes it as a pane).
         const bool show = w && g_keyboard && !w->isWindow() && w->isVisible() && w->parentWidget() &&
-                          !DrawsOwnRing(w) && w->focusPolicy() != Qt::NoFocus;
+                          w->window()->inherits("FormWindow") && !DrawsOwnRing(w) &&
+                          w->focusPolicy() != Qt::NoFocus;
         if (!show) {
             if (m_overlay)
                 m_overlay->hide();
@@ -137,6 +160,7 @@ private:
         const QRect around = w->geometry().adjusted(-margin, -margin, margin, margin) & parent->rect();
         m_overlay->ellipse = w->property("focusRingShape").toString() == QLatin1String("ellipse");
         m_overlay->setGeometry(around);
+        m_overlay->setMask(KeptClear(w, around));
         m_overlay->show();
         m_overlay->raise();
         m_overlay->update();
@@ -176,15 +200,15 @@ bool Shown(const QWidget* w)
     return g_keyboard && w && w->hasFocus();
 }
 
-void DrawRing(QPainter& p, const QRegion& shape, int band)
+void DrawRing(QPainter& p, const QRegion& shape, int band, bool lightOutside)
 {
     const QRegion inside = Eroded(shape, band);
     const QRegion core = Eroded(inside, band);
     p.save();
     for (const QRect& r : shape - inside)
-        p.fillRect(r, Outer);
+        p.fillRect(r, lightOutside ? Inner : Outer);
     for (const QRect& r : inside - core)
-        p.fillRect(r, Inner);
+        p.fillRect(r, lightOutside ? Outer : Inner);
     p.restore();
 }
 

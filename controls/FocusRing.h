@@ -35,7 +35,9 @@ void SetKeyboardMode(bool on);
 bool Shown(const QWidget* w);
 
 // Draws the ring inside the outline of shape: a dark band along the edge
-// and a white band inside it, each `band` pixels wide.
-void DrawRing(QPainter& p, const QRegion& shape, int band);
+// and a white band inside it, each `band` pixels wide; lightOutside swaps
+// them, for a small control on a dark ground (the icons on a title band),
+// whose thin dark edge would vanish into it.
+void DrawRing(QPainter& p, const QRegion& shape, int band, bool lightOutside = false);
 
 }

@@ -1,5 +1,6 @@
 #include "frmBreakdown.h"
 
+#include "Accessible.h"
 #include "Button.h"
 #include "Chart.h"
 #include "ExplainParts.h"
@@ -46,20 +47,28 @@ void frmBreakdown::Form_Load()
 
     chtTerms = new Chart(w);
     chtTerms->setGeometry(316, 66, 268, 258);
-    chtTerms->setColumnCount(2);
-    chtTerms->setRowCount(1);
-    chtTerms->setBackdropFillStyle(ChartStyle::FillBrush);
-    chtTerms->setBackdropBrushStyle(ChartStyle::BrushSolid);
-    chtTerms->setBackdropFillColor(251, 255, 138);
-    chtTerms->setColumn(1);
-    chtTerms->setColumnLabel(QStringLiteral("Αρχική"));
-    chtTerms->setColumn(2);
-    chtTerms->setColumnLabel(QStringLiteral("Τελική"));
-    chtTerms->setAxisTitle(0, QStringLiteral("Γειτονιές"));
-    chtTerms->setAxisTitle(1, LoadResString(CountsIncome(m_Model) ? 146 : 145));
+    explain::SetupTerms(chtTerms, CountsIncome(m_Model));
     lblNone = explain::Text(w, {316, 150, 268, 60}, 10, true, Qt::AlignCenter);
     lblNone->setWordWrap(true);
     lblNone->hide();
+
+    // To a screen reader the lines are a table: a row per neighbourhood
+    // (and the total), its numbers as they are said in Greek.
+    Accessible::SetTable(lblTable, [this] {
+        Accessible::TableContent t;
+        t.columns = QStringList{QStringLiteral("Γειτονιά"), QStringLiteral("Αρχική"), QStringLiteral("Τελική"),
+                                QStringLiteral("Μεταβολή")};
+        for (const QStringList& line : m_lines) {
+            QStringList row{line.value(0)};
+            for (int c = 1; c < line.size(); ++c)
+                row << Accessible::Number(line[c].toDouble());
+            t.rows << row;
+        }
+        return t;
+    });
+
+    // Escape closes the window.
+    SetKeyPreview(true);
 
     explain::CentreOnOwner(w);
 
@@ -91,7 +100,6 @@ void frmBreakdown::ShowStore(int s)
     m_lines.clear();
     QStringList served;
     QStringList notServed;
-    QStringList rowLabels;
     std::int64_t sumBefore = 0;
     std::int64_t sumAfter = 0;
     for (int n = 1; n <= 7; ++n) {
@@ -106,7 +114,6 @@ void frmBreakdown::ShowStore(int s)
         sumAfter += static_cast<std::int64_t>(a);
         m_lines << QStringList{QStringLiteral("Γ%1").arg(n), explain::Whole(t.before), explain::Whole(t.after),
                                explain::Whole(a - b)};
-        rowLabels << QStringLiteral("Γ%1").arg(n);
     }
     const std::int64_t I = m_Initial[i];
     const std::int64_t F = m_Final[i];
@@ -136,7 +143,11 @@ void frmBreakdown::ShowStore(int s)
                                 "μπορεί να διαφέρει λίγο από το σύνολο του πίνακα.");
     lblNote->setText(notes.join(QLatin1Char('\n')));
 
-    if (rowLabels.isEmpty()) {
+    lblTable->setAccessibleName(lblCaption->text());
+    Accessible::TableChanged(lblTable);
+    chtTerms->setAccessibleName(QStringLiteral("Γράφημα: ") + lblCaption->text());
+
+    if (!explain::ShowTerms(chtTerms, store)) {
         chtTerms->hide();
         lblNone->setText(QStringLiteral("Το Π%1 δεν εξυπηρετεί καμία γειτονιά.").arg(s));
         lblNone->show();
@@ -144,19 +155,12 @@ void frmBreakdown::ShowStore(int s)
     }
     lblNone->hide();
     chtTerms->show();
-    chtTerms->setRowCount(static_cast<int>(rowLabels.size()));
-    int row = 1;
-    for (int n = 1; n <= 7; ++n) {
-        const DemandTerm& t = store.terms[static_cast<std::size_t>(n - 1)];
-        if (!t.served)
-            continue;
-        chtTerms->setRow(row++);
-        chtTerms->setColumn(1);
-        chtTerms->setData(t.before);
-        chtTerms->setColumn(2);
-        chtTerms->setData(t.after);
-    }
-    chtTerms->setRowLabels(rowLabels);
 }
 
 void frmBreakdown::btnClose_Click() { Unload(); }
+
+void frmBreakdown::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        btnClose_Click();
+}

@@ -54,6 +54,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Escape closes the window.
+    void Form_KeyPress(int keyAscii) override;
 
 private:
     DemandBreakdown m_terms{};

@@ -9,19 +9,9 @@
 #include "Strings.h"
 
 #include "CurveChart.h"
-
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-#include <limits>
-
-namespace {
-// About this many steps between half and twice the initial price.
-constexpr std::int64_t kSteps = 60;
-
-QPointF At(const CurvePoint& p) { return {static_cast<double>(p.price), static_cast<double>(p.served)}; }
-}
 
 void frmDemandCurve::Form_Load()
 {
@@ -40,15 +30,13 @@ void frmDemandCurve::Form_Load()
     for (std::size_t i = 0; i < 5; ++i)
         cmdStore[i] = choice.buttons[i];
 
-    chtCurve = new CurveChart(w);
-    chtCurve->setGeometry(16, 66, 528, 272);
-    chtCurve->setBackdropColor(QColor(251, 255, 138));
-    chtCurve->setGridColor(QColor(0xc8, 0xd6, 0xe6));
-    chtCurve->setMargins(QMargins(4, 4, 4, 4));
-    chtCurve->setFocusPolicy(Qt::NoFocus);
+    chtCurve = explain::NewCurveView(w, {16, 66, 528, 272});
 
     lblNow = explain::Text(w, {20, 340, 520, 38}, 9, false, Qt::AlignLeft | Qt::AlignVCenter);
     lblNow->setWordWrap(true);
+
+    // Escape closes the window.
+    SetKeyPreview(true);
 
     explain::CentreOnOwner(w);
     const int first = m_Store >= 1 && m_Store <= 5 ? m_Store : 1;
@@ -69,37 +57,10 @@ void frmDemandCurve::ShowStore(int s)
     lblCaption->setText(QStringLiteral("Καμπύλη ζήτησης του Π%1").arg(s));
     SetTitle(lblCaption->text());
 
-    std::int32_t initial = 0;
-    std::int32_t current = 0;
-    data->ReadPrice(s, initial, current);
-    // Half to twice the initial price, widened to take in a current price
-    // outside it; prices are whole numbers above 0.
-    const std::int64_t top = std::numeric_limits<std::int32_t>::max();
-    std::int64_t from = std::max<std::int64_t>(1, initial / 2);
-    std::int64_t to = std::min<std::int64_t>(top, std::int64_t(initial) * 2);
-    from = std::min<std::int64_t>(from, std::max<std::int32_t>(1, current));
-    to = std::max<std::int64_t>(to, current);
-    to = std::max(to, from);
-    const auto step = static_cast<std::int32_t>(std::max<std::int64_t>(1, (to - from) / kSteps));
-
-    clsSolve solve(*data);
-    m_curve = solve.PriceCurve(s, static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), step);
-    m_initial = solve.PriceCurve(s, std::max(1, initial), std::max(1, initial), 1).front();
-    m_current = solve.PriceCurve(s, std::max(1, current), std::max(1, current), 1).front();
-
-    QVector<QPointF> line;
-    line.reserve(static_cast<qsizetype>(m_curve.size()));
-    double most = 1.0;
-    for (const CurvePoint& p : m_curve) {
-        line.append(At(p));
-        most = std::max(most, static_cast<double>(p.served));
-    }
-    chtCurve->setCurve(QStringLiteral("Καταναλωτές του Π%1").arg(s), QColor(0x1d, 0x35, 0x57), 2.5, line);
-    chtCurve->setMarkers({{QStringLiteral("Αρχική τιμή %1").arg(m_initial.price), QColor(0x2a, 0x9d, 0x8f), At(m_initial)},
-                          {QStringLiteral("Τρέχουσα τιμή %1").arg(m_current.price), QColor(0xc0, 0x39, 0x2b),
-                           At(m_current)}});
-    chtCurve->setAxes({LoadResString(125), static_cast<double>(from), static_cast<double>(to), 6},
-                      CurveChart::NiceAxis(LoadResString(145), 0.0, most * 1.05));
+    const explain::Curve c = explain::DrawCurve(chtCurve, s, *data);
+    m_curve = c.points;
+    m_initial = c.initial;
+    m_current = c.current;
 
     lblNow->setText(QStringLiteral("Στην τρέχουσα τιμή %1 το Π%2 εξυπηρετεί %3 καταναλωτές (στην αρχική τιμή %4: %5).")
                         .arg(m_current.price)
@@ -110,3 +71,9 @@ void frmDemandCurve::ShowStore(int s)
 }
 
 void frmDemandCurve::btnClose_Click() { Unload(); }
+
+void frmDemandCurve::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        btnClose_Click();
+}

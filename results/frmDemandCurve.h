@@ -45,6 +45,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Escape closes the window.
+    void Form_KeyPress(int keyAscii) override;
 
 private:
     std::vector<CurvePoint> m_curve;

@@ -1,5 +1,6 @@
 #include "frmExperiments.h"
 
+#include "Accessible.h"
 #include "Button.h"
 #include "ExplainParts.h"
 #include "Skin.h"
@@ -34,6 +35,7 @@ void frmExperiments::Form_Load()
     auto* t = explain::Table(w, {16, 36, 628, 288}, headings, static_cast<int>(m_List.size()),
                              {36, 150, 58, 58, 50, 50, 50, 50, 50, 64});
     tblExperiments = t;
+    t->setAccessibleName(lblCaption->text());
 
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
@@ -46,6 +48,12 @@ void frmExperiments::Form_Load()
         cells << QString::number(e.total);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
+            // A screen reader says the numbers as a Greek reader reads
+            // them, whatever the system's locale.
+            if (c != 1)
+                item->setData(Qt::AccessibleTextRole, Accessible::Number(c == 2   ? e.from
+                                                                         : c == 3 ? e.to
+                                                                                  : cells[c].toDouble(), 15));
             item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(r, c, item);
         }
@@ -57,6 +65,9 @@ void frmExperiments::Form_Load()
                                      "Κάθε αλλαγή που καταχωρείτε στον χάρτη γράφεται εδώ."));
     lblEmpty->setVisible(m_List.empty());
 
+    // Escape closes the window.
+    SetKeyPreview(true);
+
     explain::CentreOnOwner(w);
     if (!m_List.empty()) {
         t->setCurrentCell(static_cast<int>(m_List.size()) - 1, 0);
@@ -67,3 +78,9 @@ void frmExperiments::Form_Load()
 }
 
 void frmExperiments::btnClose_Click() { Unload(); }
+
+void frmExperiments::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        btnClose_Click();
+}

@@ -31,4 +31,6 @@ public:
 
 protected:
     void Form_Load() override;
+    // Escape closes the window.
+    void Form_KeyPress(int keyAscii) override;
 };

@@ -1,5 +1,6 @@
 #include "frmSolve.h"
 
+#include "Accessible.h"
 #include "Button.h"
 #include "Chart.h"
 #include "ResultsWorkbook.h"
@@ -209,6 +210,9 @@ void frmSolve::Form_Load()
     BuildExplainControls(w);
     BuildWorkControls(w);
     CentreOnOwner(w);
+    // The keyboard starts on the table, the screen's content: an Enter
+    // still on its way from the last dialog must not close the results.
+    rowStore[0]->setFocus();
 
     if (m_Choice.ShownAs() == 3) {
         cmdGraph[0]->show();
@@ -308,6 +312,18 @@ void frmSolve::Calculate()
     }
     for (int c = 0; c < 4; ++c)
         lblStats[c]->setText(lines[c].chopped(1));
+
+    // What a screen reader says of each row the pupil can reach.
+    for (int s = 1; s <= 5; ++s) {
+        const std::int64_t I = m_Initial[s - 1];
+        const std::int64_t F = m_Final[s - 1];
+        rowStore[static_cast<std::size_t>(s - 1)]->setAccessibleName(
+            QStringLiteral("%1%2: αρχική %3, τελική %4, μεταβολή %5")
+                .arg(LoadResString(130))
+                .arg(s)
+                .arg(Accessible::Number(double(I)), Accessible::Number(double(F)), Accessible::Number(double(F - I))));
+    }
+    Accessible::TableChanged(tblStats);
 }
 
 void frmSolve::BuildExplainControls(FormWindow* w)
@@ -315,6 +331,27 @@ void frmSolve::BuildExplainControls(FormWindow* w)
     // Over each of the five lines of the table, lined up with the labels'
     // own line spacing.
     const int line = QFontMetrics(lblStats[0]->font()).lineSpacing();
+    tblStats = new QWidget(w);
+    tblStats->setGeometry(100, 112, 448, 137 - 112 + 5 * line);
+    tblStats->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tblStats->setFocusPolicy(Qt::NoFocus);
+    Accessible::SetTable(tblStats, [this] {
+        Accessible::TableContent t;
+        for (const QLabel* heading : lblGrid)
+            t.columns << heading->text();
+        t.columns[0] = QStringLiteral("Πολυκατάστημα");
+        if (!m_computed)
+            return t;
+        for (int s = 1; s <= 5; ++s) {
+            const std::int64_t I = m_Initial[s - 1];
+            const std::int64_t F = m_Final[s - 1];
+            t.rows << QStringList{LoadResString(130) + QString::number(s), Accessible::Number(double(I)),
+                                  Accessible::Number(double(F)), Accessible::Number(double(F - I))};
+        }
+        return t;
+    });
+    tblStats->setAccessibleName(LoadResString(120));
+    tblStats->lower();
     for (int s = 1; s <= 5; ++s) {
         auto* row = new TableRow(
             w, [this, s] { ShowBreakdown(s); },
@@ -323,6 +360,10 @@ void frmSolve::BuildExplainControls(FormWindow* w)
                 if (next >= 1 && next <= 5)
                     rowStore[static_cast<std::size_t>(next - 1)]->setFocus();
             });
+        // To a screen reader a row is a button named by its store and
+        // figures; pressing it opens the breakdown as Enter does.
+        Accessible::SetPressAction(row, [this, s] { ShowBreakdown(s); });
+        row->setAccessibleName(LoadResString(130) + QString::number(s));
         row->setGeometry(100, 137 + (s - 1) * line, 448, line);
         row->setToolTip(QStringLiteral("Από ποιες γειτονιές προέρχονται οι αριθμοί του Π%1").arg(s));
         rowStore[static_cast<std::size_t>(s - 1)] = row;

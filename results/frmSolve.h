@@ -51,6 +51,10 @@ public:
     // analysis screen; cmdCurve (price analysis only) shows the demand curve
     // of the chosen store.
     std::array<QPointer<QWidget>, 5> rowStore;
+    // The table as a screen reader reads it: a row per store (Π1 ... Π5),
+    // the three figures of each in Greek number format. It lies under the
+    // rows and takes no input.
+    QPointer<QWidget> tblStats;
     QPointer<QPushButton> cmdBreakdown;
     QPointer<QPushButton> cmdExperiments;
     QPointer<QPushButton> cmdCurve;

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -86,6 +87,39 @@ void ScheduleEndCheck()
         if (Registry().empty() && AllUnloadedHandler())
             AllUnloadedHandler()();
     }, Qt::QueuedConnection);
+}
+
+// A window that had the keyboard has closed: a moment later (the handler
+// that closed it may show the next screen itself, and a window manager
+// gives the keyboard to the window beneath on its own), the top screen
+// still shown gets the keyboard back if no window has it. Without a window
+// manager nothing else would give it back: the keys would go to the root
+// window, and a pupil without a mouse would be stuck. Asking a window
+// manager for it as well would race with its own choice.
+void ReturnKeyboard()
+{
+    if (!QCoreApplication::instance())
+        return;
+    QTimer::singleShot(250, QCoreApplication::instance(), [] {
+        const QWidget* now = QApplication::activeWindow();
+        if (now && now->isVisible())
+            return;
+        if (QApplication::activePopupWidget())
+            return;
+        // A modal window (a screen shown modally, a message) keeps the
+        // keyboard while it is open.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            modal->activateWindow();
+            return;
+        }
+        for (auto f = Registry().rbegin(); f != Registry().rend(); ++f) {
+            QWidget* w = (*f)->LoadedWindow();
+            if (w && w->isVisible()) {
+                w->activateWindow();
+                return;
+            }
+        }
+    });
 }
 
 // Shows a window in front and gives it the focus (the offscreen test
@@ -341,8 +375,11 @@ void Form::Unload()
     reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
     FormWindow* w = m_window;
     m_window = nullptr;
+    const bool hadKeyboard = w->isActiveWindow();
     w->hide();
     DeleteWhenIdle(w);
+    if (hadKeyboard)
+        ReturnKeyboard();
     m_unloading = false;
     if (m_modalLoop)
         m_modalLoop->quit();

@@ -32,6 +32,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QSplitter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -315,6 +317,8 @@ TEST_F(Access, EnterAndSpaceOpenTheDialogOfTheFocusedNeighbourhoodOrStore)
 
 TEST_F(Access, ScreenReaderNamesCarryTheCurrentValues)
 {
+    // Said in Greek figures (2.600) whatever the system's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     frmAnalyze& a = Open(0);
     const QLocale greek(QLocale::Greek, QLocale::Greece);
     for (int n = 1; n <= 7; ++n) {
@@ -585,4 +589,67 @@ TEST_F(Access, CaptionsBakedIntoTheButtonFacesHaveContrastOfAtLeastFourAndAHalf)
             EXPECT_GE(worst, 4.5);
         }
     }
+}
+
+// The ring keeps clear of the prices beside the stores, shows white against
+// the dark title band on the small icons, and stays out of Qt's own dialogs
+// (the toolbar's program chooser), whose layouts would take it in.
+TEST_F(Access, FocusRingKeepsClearOfPricesReadsOnTheTitleBandAndStaysOutOfQtsDialogs)
+{
+    frmAnalyze& a = Open(3);
+    QWidget* w = a.Window();
+    QTest::keyClick(w, Qt::Key_Tab);
+    ASSERT_TRUE(FocusRing::KeyboardMode());
+    int reached = 0;
+    for (std::size_t s = 0; s < 5; ++s) {
+        SCOPED_TRACE(s + 1);
+        QWidget* store = a.imgHotSuper[s];
+        QLabel* price = a.lblPrice[s];
+        ASSERT_TRUE(price->isVisible());
+        a.btnBack->setFocus(Qt::TabFocusReason);
+        const QRect place(price->mapTo(w, QPoint(0, 0)), price->size());
+        const QImage unfocused = w->grab(place).toImage();
+        store->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w->grab(place).toImage(), unfocused) << "the price reads the same with the ring on its store";
+        const QVariant wider = store->property("focusRingMargin");
+        const int m = wider.isValid() ? wider.toInt() : 3;
+        if (store->geometry().adjusted(-m, -m, m, m).intersects(price->geometry()))
+            ++reached;
+    }
+    EXPECT_GT(reached, 0) << "a store's ring would reach its price";
+
+    // The close icon on the dark title band: its ring is white outside.
+    a.btnClose->setFocus(Qt::TabFocusReason);
+    const QImage icon = a.btnClose->grab().toImage();
+    const QPoint edge(0, icon.height() / 2);
+    EXPECT_EQ(icon.pixel(edge), FocusRing::Inner.rgb());
+    const QImage band = w->grab(QRect(a.btnClose->mapTo(w, QPoint(-2, edge.y())), QSize(1, 1))).toImage();
+    EXPECT_GE(Contrast(icon.pixel(edge), band.pixel(0, 0)), 4.5) << "white against the band";
+
+    // The toolbar's program chooser, a Qt dialog: Tab through it to its
+    // sidebar; no ring of ours is added to it and its splitter keeps its
+    // two panes.
+    int rings = -1;
+    int panes = -1;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        poll.stop();
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Tab);
+        if (auto* side = d->findChild<QWidget*>(QStringLiteral("sidebar")))
+            side->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        rings = static_cast<int>(d->findChildren<QWidget*>(QStringLiteral("focusRing")).size());
+        if (auto* split = d->findChild<QSplitter*>(QStringLiteral("splitter")))
+            panes = split->count();
+        d->reject();
+    });
+    poll.start();
+    EXPECT_FALSE(a.BarControl1->GetShellProg(2));
+    EXPECT_EQ(rings, 0);
+    EXPECT_EQ(panes, 2);
 }

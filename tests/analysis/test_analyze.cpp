@@ -29,6 +29,8 @@
 #include "mdlMAIN.h"
 
 #include <QApplication>
+#include "CurveChart.h"
+#include <QAccessible>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QDir>
@@ -230,7 +232,9 @@ TEST_F(Analyze, EachParameterShowsItsCaptionAndPanels)
         EXPECT_EQ(a.lblCaption->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(a.MSChart1[0]->isVisibleTo(w), c.charts) << c.caption;
         EXPECT_EQ(a.MSChart1[1]->isVisibleTo(w), c.charts) << c.caption;
-        EXPECT_EQ(a.Text1->isVisibleTo(w), c.charts) << c.caption;
+        // Every card is titled: the neighbourhood charts' or, where they
+        // are hidden, the cards of one store.
+        EXPECT_TRUE(a.Text1->isVisibleTo(w)) << c.caption;
         EXPECT_EQ(a.lblPrice[0]->isVisibleTo(w), c.prices) << c.caption;
         EXPECT_EQ(a.btnEpoxway->isVisibleTo(w), c.season) << c.caption;
         EXPECT_FALSE(a.picEpoxikotita->isVisibleTo(w)) << c.caption;
@@ -343,6 +347,123 @@ TEST_F(Analyze, PriceChangeShowsTheNewPrice)
     // Π3 lies near the map's right edge: its label stays whole inside it.
     EXPECT_LE(a.lblPrice[2]->geometry().right(), a.PictureRegion1->width() - 1);
     EXPECT_EQ(a.lblPrice[2]->y(), a.shSuper[2]->y());
+}
+
+namespace {
+// A chart's values in column c, over its rows.
+double ColumnSum(const Chart* chart, int c)
+{
+    double sum = 0;
+    for (int r = 1; r <= chart->rowCount(); ++r)
+        sum += chart->data(r, c);
+    return sum;
+}
+
+// The demand curve drawn on a card: the line's points and the marked
+// current price.
+struct DrawnCurve {
+    QList<QPointF> line;
+    QPointF current;
+};
+DrawnCurve CurveOn(CurveChart* view)
+{
+    DrawnCurve d;
+    d.line = view->points().toList();
+    for (const CurveChart::Marker& m : view->markers())
+        if (m.name.startsWith("Τρέχουσα"))
+            d.current = m.at;
+    return d;
+}
+
+void KeepPicture(QWidget* w, const char* name)
+{
+    // For looking at: TELVOR2_ANALYSIS_SHOTS=folder keeps the screen.
+    if (const QString shots = qEnvironmentVariable("TELVOR2_ANALYSIS_SHOTS"); !shots.isEmpty())
+        w->grab().save(QStringLiteral("%1/%2.png").arg(shots, QString::fromUtf8(name)));
+}
+}
+
+// The price and store-category analyses have no neighbourhood charts: their
+// two cards show one store, drawn with the explaining windows' own pieces,
+// and follow each change as the other analyses' charts do.
+TEST_F(Analyze, PriceCardsShowTheDemandCurveAndFiguresOfTheStoreChosen)
+{
+    frmAnalyze& a = Open(3);
+    ASSERT_TRUE(a.chtCurve && a.chtStore[1]);
+    EXPECT_FALSE(a.chtStore[0]) << "one chart card holds the curve";
+    EXPECT_TRUE(a.chtCurve->isVisibleTo(a.Window()));
+    EXPECT_TRUE(a.chtStore[1]->isVisibleTo(a.Window()));
+    EXPECT_EQ(a.CardStore(), 1);
+    const std::int32_t price1 = Value("SELECT price2 FROM tbl_Super WHERE code = 1").toInt();
+    DrawnCurve c = CurveOn(a.chtCurve);
+    ASSERT_GE(c.line.size(), 10);
+    EXPECT_EQ(c.line.front().x(), price1 / 2);
+    EXPECT_EQ(c.current.x(), price1);
+    EXPECT_TRUE(a.Text1->text().contains("Καμπύλη ζήτησης του Π1")) << a.Text1->text().toStdString();
+    KeepPicture(a.Window(), "price-cards");
+
+    // Π2's price changes: both cards show Π2, the current price marked at
+    // the new price with the consumers the results count there.
+    WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput& d) {
+        d.txtPrice->setText("9000");
+        d.btnOK_Click();
+    });
+    a.lblPrice_Click(1);
+    EXPECT_EQ(a.CardStore(), 2);
+    std::array<std::int32_t, 6> before{}, after{};
+    clsSolve(*a.clsPop).ItemPrice(before, after);
+    c = CurveOn(a.chtCurve);
+    EXPECT_EQ(c.current, QPointF(9000, after[1]));
+    EXPECT_TRUE(a.Text2->text().contains("Π2")) << a.Text2->text().toStdString();
+    ASSERT_EQ(a.chtStore[1]->columnCount(), 2);
+    EXPECT_NEAR(ColumnSum(a.chtStore[1], 1), before[1], a.chtStore[1]->rowCount());
+    EXPECT_NEAR(ColumnSum(a.chtStore[1], 2), after[1], a.chtStore[1]->rowCount());
+    EXPECT_NE(before[1], after[1]);
+    KeepPicture(a.Window(), "price-cards-p2");
+
+    // To a screen reader: the curve is a table of its points, the figures
+    // a table of neighbourhoods.
+    QAccessibleInterface* curve = QAccessible::queryAccessibleInterface(a.chtCurve.data());
+    ASSERT_TRUE(curve && curve->tableInterface());
+    EXPECT_EQ(curve->text(QAccessible::Name), "Καμπύλη ζήτησης του Π2");
+    EXPECT_EQ(curve->tableInterface()->rowCount(), c.line.size());
+    EXPECT_EQ(curve->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+              QLocale(QLocale::Greek).toString(qlonglong(c.line.front().x())));
+    QAccessibleInterface* terms = QAccessible::queryAccessibleInterface(a.chtStore[1].data());
+    ASSERT_TRUE(terms && terms->tableInterface());
+    EXPECT_EQ(terms->tableInterface()->rowCount(), 2);
+    EXPECT_TRUE(terms->tableInterface()->columnDescription(0).startsWith("Γ"));
+
+    // A store only looked at (its dialog cancelled) is shown too.
+    WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput&) {});
+    a.lblPrice_Click(2);
+    EXPECT_EQ(a.CardStore(), 3);
+    EXPECT_TRUE(a.Text1->text().contains("Π3"));
+}
+
+TEST_F(Analyze, CategoryCardsShowTheStoreChangedBeforeAndAfter)
+{
+    frmAnalyze& a = Open(2, 0);
+    ASSERT_TRUE(a.chtStore[0] && a.chtStore[1]);
+    EXPECT_FALSE(a.chtCurve);
+    EXPECT_TRUE(a.chtStore[0]->isVisibleTo(a.Window()));
+    EXPECT_EQ(a.CardStore(), 1);
+    WhenOpen<frmSuperCat>(Form::Get<frmSuperCat>(), [&](frmSuperCat& d) {
+        d.cboSuperCat->setCurrentIndex(2);
+        d.btnOK_Click();
+    });
+    a.lblSP_Click(1);
+    EXPECT_EQ(a.CardStore(), 2);
+    std::array<std::int32_t, 6> before{}, after{};
+    clsSolve(*a.clsPop).SuperCat(before, after, 0);
+    EXPECT_LT(before[1], after[1]) << "category 3 serves more";
+    for (const Chart* chart : a.chtStore)
+        EXPECT_EQ(chart->columnCount(), 1);
+    EXPECT_NEAR(ColumnSum(a.chtStore[0], 1), before[1], a.chtStore[0]->rowCount());
+    EXPECT_NEAR(ColumnSum(a.chtStore[1], 1), after[1], a.chtStore[1]->rowCount());
+    EXPECT_TRUE(a.Text1->text().contains("Π2"));
+    EXPECT_EQ(a.chtStore[1]->accessibleName(), "Γράφημα: Καταναλωτές του Π2 ανά γειτονιά, μετά");
+    KeepPicture(a.Window(), "category-cards");
 }
 
 TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)

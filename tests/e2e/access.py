@@ -115,6 +115,74 @@ def names(title, *expected):
     return step
 
 
+def focused(pattern):
+    """The object a screen reader hears has the focus is named so."""
+    def step(s):
+        import pyatspi
+        seen = []
+
+        def test():
+            s.check_alive()
+            desktop = pyatspi.Registry.getDesktop(0)
+            apps = [a for a in desktop if a is not None and a.name == "telvor2"]
+            seen[:] = []
+
+            def walk(node):
+                try:
+                    if node.getState().contains(pyatspi.STATE_FOCUSED):
+                        seen.append(node.name or f"[{node.getRoleName()}]")
+                    for child in node:
+                        if child is not None:
+                            walk(child)
+                except Exception:   # an object that went away while read
+                    pass
+            if apps:
+                walk(apps[-1])
+            return any(matches(n, pattern) for n in seen)
+        until(test, lambda: f"focus not on {pattern!r} but on {seen}", timeout=10)
+    step.__doc__ = f"focus on {pattern}"
+    return step
+
+
+def table(name, rows, *cells):
+    """A showing table named `name` (a pattern) whose row headings are
+    `rows` (or any, for None) and whose cells include each of `cells`
+    (patterns): what a screen reader reads of it."""
+    def step(s):
+        import pyatspi
+        seen = []
+
+        def test():
+            s.check_alive()
+            desktop = pyatspi.Registry.getDesktop(0)
+            apps = [a for a in desktop if a is not None and a.name == "telvor2"]
+            seen[:] = []
+
+            def walk(node):
+                try:
+                    if node.getRoleName() == "table" and matches(node.name or "", name) and \
+                            node.getState().contains(pyatspi.STATE_SHOWING):
+                        t = node.queryTable()
+                        heads = [t.getRowDescription(r) for r in range(t.nRows)]
+                        texts = [t.getAccessibleAt(r, c).name for r in range(t.nRows) for c in range(t.nColumns)]
+                        seen.append((node.name, heads, texts))
+                    for child in node:
+                        if child is not None:
+                            walk(child)
+                except Exception:   # an object that went away while read
+                    pass
+            if apps:
+                walk(apps[-1])
+            return any((rows is None or heads == list(rows)) and heads and all(any(matches(x, c) for x in texts) for c in cells)
+                       for _, heads, texts in seen)
+        until(test, lambda: f"no table {name!r} with rows {rows} and cells {cells}; tables seen: {seen}",
+              timeout=15)
+    step.__doc__ = f"table {name}"
+    return step
+
+
+STORES = ["Π1", "Π2", "Π3", "Π4", "Π5"]
+
 MAIN = ("frmMain",)
 MAP = ("frmMap",)
 ANALYSIS = ("frmMap", "frmAnalyze")
@@ -135,7 +203,8 @@ WALK = [
     ("Escape closes the chooser", ["Escape"], [shows(*MAP)]),
     ("Shift+Tab back to the analyse button, Enter opens the action chooser", ["shift+Tab", "Return"],
      [shows("frmMap", "frmChooseAction")]),
-    ("Escape closes the action chooser", ["Escape"], [shows(*MAP)]),
+    ("Escape closes the action chooser; the keys are the map's again", ["Escape"],
+     [shows(*MAP), focused("Ανάλυση")]),
     ("again; Tab to the price choice, Enter opens the analysis",
      ["Return", "Tab", "Tab", "Tab", "Return"], [shows(*ANALYSIS)]),
     ("analysis screen read out", [],
@@ -149,19 +218,42 @@ WALK = [
                                 db("select price2 from tbl_Super where code = 1", 9900)]),
     ("the store's name carries its new price", [],
      [names("Επεξεργασία χάρτη - Τιμή Προϊόντος", "Πολυκατάστημα Π1: …τιμή 9900 Δρχ")]),
+    # The chart cards show the store chosen: its demand curve, a table of
+    # prices and consumers, the new price in Greek figures.
+    ("the cards show Π1's demand curve and its figures by neighbourhood", [],
+     [names("Επεξεργασία χάρτη - Τιμή Προϊόντος", "Καμπύλη ζήτησης του Π1",
+            "Γράφημα: Καταναλωτές του Π1 ανά γειτονιά, πριν και μετά"),
+      table("Καμπύλη ζήτησης του Π1", None, "….…")]),
     ("Tab on to the results button, Enter opens the results", ["Tab"] * 5 + ["Return"], [shows(*RESULTS)]),
     ("results screen read out", [],
      [names("Αποτελέσματα…", "Ποσοστά", "Μεταφορά σε Excel", "Τιμές Προϊόντος", "Εισόδημα", "Κλείσιμο",
-            "Γράφημα: Αρχική Κατάσταση", "Γράφημα: Τελική Κατάσταση")]),
-    ("Tab to the percentages, Enter opens the table", ["Tab", "Return"], [shows(*RESULTS, "frmPrevPososta")]),
+            "Γράφημα: Αρχική Κατάσταση", "Γράφημα: Τελική Κατάσταση", "Π1: αρχική …, τελική …, μεταβολή …"),
+      table("Ανάλυση των αποτελεσμάτων", STORES, "….…")]),
+    # The keys start on the table, not on the close icon.
+    ("the focus starts on Π1's row; Enter opens where its figures come from", [],
+     [focused("Π1: αρχική …"), key("Return"), shows(*RESULTS, "frmBreakdown")]),
+    ("the breakdown read out as a table, its chart's cells named by neighbourhood", [],
+     [names("Από πού προέρχονται οι καταναλωτές του Π1", "Π1", "Π5", "Κλείσιμο"),
+      table("Από πού προέρχονται οι καταναλωτές του Π1", None, "Σύνολο", "….…")]),
+    ("Tab goes round the breakdown's controls and back; Escape closes it", ["Tab"] * 6,
+     [focused("Π1"), key("Escape"), shows(*RESULTS), focused("Π1: αρχική …")]),
+    ("Shift+Tab past the commands to the percentages, Enter opens the table", ["shift+Tab"] * 4 + ["Return"],
+     [shows(*RESULTS, "frmPrevPososta")]),
     ("Escape closes the table", ["Escape"], [shows(*RESULTS)]),
     ("Tab to the export, Enter writes and opens the workbook", ["Tab", "Return"], [workbook(), shows(*RESULTS)]),
     ("Tab to the first graph, Enter opens it, Enter closes it", ["Tab", "Return"],
      [shows(*RESULTS, "frmGraph"), key("Return"), shows(*RESULTS)]),
     ("Tab to the second graph, Enter opens it, Escape closes it", ["Tab", "Return"],
      [shows(*RESULTS, "frmGraph"), key("Escape"), shows(*RESULTS)]),
-    ("Shift+Tab back past the commands to the close icon, Enter closes the results",
-     ["shift+Tab"] * 4 + ["Return"], [shows(*ANALYSIS)]),
+    ("Tab past the table's rows to my changes, Enter opens them", ["Tab"] * 7 + ["Return"],
+     [shows(*RESULTS, "frmExperiments"), focused("Οι αλλαγές σας…")]),
+    ("Tab leaves the changes' table for the close icon and comes back; Escape closes them", ["Tab"],
+     [focused("Κλείσιμο"), key("Tab"), focused("Οι αλλαγές σας…"), key("Escape"), shows(*RESULTS)]),
+    ("Tab to the demand curve, Enter opens it, Escape closes it", ["Tab", "Return"],
+     [shows(*RESULTS, "frmDemandCurve"), table("Καμπύλη ζήτησης του Π1", None, "….…"), key("Escape"),
+      shows(*RESULTS)]),
+    ("Tab past the worksheet's two buttons wraps round to the close icon, Enter closes the results",
+     ["Tab"] * 3 + ["Return"], [shows(*ANALYSIS)]),
     ("back on the results button, Tab to the back button, Enter returns to the map", ["Tab", "Return"],
      [shows(*MAP)]),
     ("back on the analyse button, Tab to the close icon, Enter returns to the main screen",

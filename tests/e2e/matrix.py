@@ -368,6 +368,21 @@ def shows(*stack):
     return step
 
 
+def has_keys(win):
+    """The X keyboard focus is on the window (not left on the root window
+    after the window above it closed)."""
+    def step(s):
+        wid = s.window_id(win)
+        seen = []
+
+        def test():
+            s.check_alive()
+            seen[:] = [run(s.w, "xdotool", "getwindowfocus").stdout.strip()]
+            return seen[0] == wid
+        until(test, lambda: f"keyboard focus on {seen}, not on {win} ({wid})")
+    return step
+
+
 def settled(win, x, y):
     """The window has come to rest at (x, y) on the screen."""
     def step(s):
@@ -931,7 +946,9 @@ ROWS = [
     # Main screen.
     Row("main screen at start", "fresh", [shows("frmMain")], "main"),
     Row("main: information window opens and closes by itself", "main",
-        [click("frmMain", *INFO), shows("frmMain", "frmAction"), shows("frmMain")], "main"),
+        [click("frmMain", *INFO), shows("frmMain", "frmAction"), shows("frmMain"), has_keys("frmMain")], "main"),
+    Row("main: Shift+Tab opens the information window; when it closes the keys are the main screen's", "main",
+        [key("shift+Tab"), shows("frmMain", "frmAction"), shows("frmMain"), has_keys("frmMain")], "main"),
     Row("main: help opens and closes", "main",
         [click("frmMain", *TOP_HELP), shows("frmMain", "frmHelp"), click("frmHelp", *HELP_CLOSE), shows("frmMain")],
         "main"),
@@ -956,6 +973,9 @@ ROWS = [
     Row("map: Escape closes the chooser; it opens again on the layers in force", "chooser:empty",
         [key("Escape"), shows(*MAP), click("frmMap", *CREATE_MAP), shows("frmMap", "frmMapType"), map_shows(2),
          key("Escape"), shows(*MAP)], "map"),
+    Row("map: Escape closes the action chooser and the keys are the map's again", "map",
+        [click("frmMap", *ANALYSE), shows("frmMap", "frmChooseAction"), key("Escape"), shows(*MAP),
+         has_keys("frmMap")], "map"),
     Row("map: help opens and closes", "map",
         [click("frmMap", *TOP_HELP), shows("frmMap", "frmHelp"), click("frmHelp", *HELP_CLOSE), shows(*MAP)], "map"),
     *toolbar_rows("map", "map", MAP),

@@ -17,7 +17,9 @@
 #include "frmExperiments.h"
 
 #include <algorithm>
+#include <QAccessible>
 #include <QApplication>
+#include <QTableWidget>
 #include "CurveChart.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -782,4 +784,130 @@ TEST_F(Results, WorkbookListsThePupilsChangesOnASecondSheet)
     // No changes yet: the sheet has its headings only.
     ASSERT_FALSE(WriteResultsWorkbook(path, {900, 800, 5000, 1000, 2500, 0}, {750, 1200, 5001, 1000, 3000, 0}, {}));
     EXPECT_EQ(ReadWorkbook(path, 1).size(), 12);
+}
+
+// The three explaining windows with the keyboard alone: Tab goes round all
+// their controls and comes back (the changes' table lets Tab out), and
+// Escape closes each of them.
+TEST_F(Results, ExplainingWindowsGoRoundWithTabAndCloseOnEscape)
+{
+    data.popOld = data.popNew = {0, 900, 1000, 5000, 1000, 2500};
+    open(3, 3);
+    frmSolve& f = solveScreen();
+    f.Show(0);
+    auto& changes = Form::Get<frmExperiments>();
+    changes.m_List = {Experiment{QStringLiteral("Τιμή Π1"), 100, 120, {1, 2, 3, 4, 5}, 15},
+                      Experiment{QStringLiteral("Τιμή Π2"), 100, 90, {5, 4, 3, 2, 1}, 15}};
+    const struct {
+        const char* name;
+        Form* window;
+        std::function<void()> open;
+        std::function<QWidget*()> close;
+    } cases[] = {
+        {"breakdown", &Form::Get<frmBreakdown>(), [&] { f.ShowBreakdown(2); },
+         [] { return Form::Get<frmBreakdown>().btnClose.data(); }},
+        {"changes", &changes, [&] { changes.Show(1); }, [&] { return changes.btnClose.data(); }},
+        {"curve", &Form::Get<frmDemandCurve>(), [&] { emit f.cmdCurve->clicked(); },
+         [] { return Form::Get<frmDemandCurve>().btnClose.data(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* first = nullptr;
+        QList<QWidget*> visited;
+        bool closedByEscape = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = c.window->Window();
+            QApplication::setActiveWindow(w);
+            first = QApplication::focusWidget();
+            for (int i = 0; i < 20 && QApplication::focusWidget(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                visited << QApplication::focusWidget();
+                if (QApplication::focusWidget() == first)
+                    break;
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            closedByEscape = !c.window->IsLoaded();
+            if (c.window->IsLoaded())
+                c.window->Unload();
+        });
+        c.open();
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(visited.contains(c.close())) << "Tab reaches the close icon";
+        EXPECT_EQ(visited.value(visited.size() - 1), first) << "and comes round to where it began";
+        EXPECT_TRUE(closedByEscape);
+    }
+}
+
+// The results screen starts with the keyboard on its table, and a screen
+// reader reads the results, the breakdown, the changes and the curve as
+// tables of Greek figures, whatever the system's locale.
+TEST_F(Results, TablesAreTablesToAScreenReaderInGreekFiguresUnderAnyLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    data.popOld = {0, 1200, 2500, 5000, 1000, 2500};
+    data.popNew = {0, 1200, 3200, 5000, 1000, 2500};
+    open(0, 0);
+    frmSolve& f = solveScreen();
+    f.Show(0);
+    QApplication::setActiveWindow(f.Window());
+    EXPECT_EQ(QApplication::focusWidget(), f.rowStore[0].data()) << "the first focus is the table, not the close icon";
+
+    QAccessibleInterface* results = QAccessible::queryAccessibleInterface(f.tblStats.data());
+    ASSERT_TRUE(results && results->tableInterface());
+    QAccessibleTableInterface* t = results->tableInterface();
+    EXPECT_EQ(results->text(QAccessible::Name), "Ανάλυση των αποτελεσμάτων");
+    ASSERT_EQ(t->rowCount(), 5);
+    ASSERT_EQ(t->columnCount(), 4);
+    EXPECT_EQ(t->rowDescription(1), "Π2");
+    EXPECT_EQ(t->columnDescription(2), "Τελική Εξυπηρέτηση");
+    const QStringList row2{"Π2", "2.500", "3.200", "700"};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(t->cellAt(1, c)->text(QAccessible::Name), row2[c]) << c;
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(f.rowStore[1].data());
+    EXPECT_EQ(row->text(QAccessible::Name), "Π2: αρχική 2.500, τελική 3.200, μεταβολή 700");
+    EXPECT_EQ(row->role(), QAccessible::Button);
+
+    QStringList breakdownCells;
+    QString termDescription;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto& b = Form::Get<frmBreakdown>();
+        if (!b.IsModalRunning())
+            return;
+        poll.stop();
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b.lblTable.data());
+        if (i && i->tableInterface())
+            for (int r = 0; r < i->tableInterface()->rowCount(); ++r)
+                for (int c = 0; c < i->tableInterface()->columnCount(); ++c)
+                    breakdownCells << i->tableInterface()->cellAt(r, c)->text(QAccessible::Name);
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(b.chtTerms.data());
+        if (chart && chart->tableInterface())
+            termDescription = chart->tableInterface()->cellAt(1, 0)->text(QAccessible::Description);
+        b.Unload();
+    });
+    // Through the row's press, as a screen reader presses it.
+    poll.start();
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !breakdownCells.isEmpty(); }));
+    EXPECT_EQ(breakdownCells, QStringList({"Γ2", "2.500", "3.200", "700", "Σύνολο", "2.500", "3.200", "700"}));
+    EXPECT_EQ(termDescription, "Τελική, Γ2");
+
+    auto& changes = Form::Get<frmExperiments>();
+    changes.m_List = {Experiment{QStringLiteral("Πληθυσμός Γ2"), 2500, 3200.5, {1200, 3200, 5000, 1000, 2500}, 12900}};
+    QStringList changeCells;
+    QString changeName;
+    QTimer::singleShot(0, [&] {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(changes.tblExperiments.data());
+        changeName = i->text(QAccessible::Name);
+        for (int c = 0; c < i->tableInterface()->columnCount(); ++c)
+            changeCells << i->tableInterface()->cellAt(0, c)->text(QAccessible::Name);
+        changes.Unload();
+    });
+    changes.Show(1);
+    EXPECT_EQ(changeName, "Οι αλλαγές σας σε αυτή την ανάλυση (καταναλωτές)");
+    EXPECT_EQ(changeCells, QStringList({"1", "Πληθυσμός Γ2", "2.500", "3.200,5", "1.200", "3.200", "5.000", "1.000",
+                                        "2.500", "12.900"}));
+
+    QLocale::setDefault(QLocale::c());
 }

@@ -3,14 +3,21 @@
 // store's figures come from, the pupil's experiments, the demand curve): the
 // results screen's text style, placing a window over the one that opened it,
 // and the row of store choices Π1 ... Π5.
+#include "clsSolve.h"
+
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <vector>
 
+class Chart;
+class IAnalysisData;
 class QButtonGroup;
+class CurveChart;
 class QFont;
 class QLabel;
 class QPushButton;
@@ -47,5 +54,26 @@ struct StoreChoice {
     void Choose(int store);   // checks the button without calling chosen
 };
 StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<void(int)>& chosen);
+
+// A store's figures split by neighbourhood as a bar chart: two series,
+// before and after (Αρχική, Τελική), one group of bars per neighbourhood the
+// store serves. SetupTerms gives the chart its series and titles once;
+// ShowTerms draws one store and is false when it serves no neighbourhood.
+// Terms::Before or Terms::After draws that one series alone.
+enum class Terms { Both, Before, After };
+void SetupTerms(Chart* chart, bool income, Terms which = Terms::Both);
+bool ShowTerms(Chart* chart, const StoreDemand& store, Terms which = Terms::Both);
+
+// The demand curve of the price analysis: a chart view (not focusable;
+// to screen readers a table of its points) and the drawing of one store's
+// curve in it, from half to twice its initial price, widened to take in
+// the current price, with the initial and the current price marked.
+struct Curve {
+    std::vector<CurvePoint> points;
+    CurvePoint initial;
+    CurvePoint current;
+};
+CurveChart* NewCurveView(QWidget* parent, const QRect& r);
+Curve DrawCurve(CurveChart* view, int store, IAnalysisData& data);
 
 }  // namespace explain

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints the apt source lines for a bookworm root, from the Debian mirrors
 this machine's own apt sources name: bookworm, bookworm-updates and
 bookworm-security, main component."""

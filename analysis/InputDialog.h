@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pattern the five small input dialogs of the analysis screen share: the
 // caller sets m_Area and the value member, loads the dialog, places it at the

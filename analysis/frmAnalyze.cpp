@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The analysis screen: set-up, buttons, closing, and the guard that keeps a
 // failed calculation from ending the program.
 #include "frmAnalyze.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The analysis screen: the pupil works on one parameter of the scenario
 // (population, income, store category, product price or seasonality) on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two chart cards of the price and store-category analyses, which have
 // no neighbourhood charts: they show one store, drawn by the same pieces as
 // the windows that explain the results (the demand curve, the figures by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The analysis screen's two bar charts: the initial state (MSChart1(0)) and
 // the final state (MSChart1(1)), one bar per neighbourhood in the colour of
 // its class on the map.

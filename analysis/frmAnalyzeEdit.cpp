@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Editing on the analysis map: clicks on neighbourhoods and stores open the
 // input dialogs, a confirmed value is written to the scenario and the map
 // is drawn again; the seasonality panel applies a seasonal change.

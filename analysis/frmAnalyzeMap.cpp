@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The analysis screen's map panel: the neighbourhood areas coloured by
 // population or income class, the stores with their service circles coloured
 // by each store's share of the served total, the price labels and the two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The order of the screens, in one place: each screen reports what happened
 // (ScreenFlow), and this flow decides which screen comes next and hands it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // telvor2-display-guard: puts the display mode back when telvor2 ends
 // without having done so itself (a crash, kill -9).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the scenario layer on a copy of the shipped data2000.mdb.
 #include "AnalysisData.h"
 #include "Connection.h"

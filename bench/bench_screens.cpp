@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the program's screens, offscreen, on a copy of the program
 // folder: opening the analysis screen for each parameter, one edit through
 // the input dialog's OK until the screen has repainted what changed, the

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A classroom on one server: N pupils start telvor2 at the same moment.
 
 Usage: bench/classroom.py N [--build BUILD_DIR] [--screen WxH]

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up of telvor2 against a bare Qt window, side by side.
 
 Usage: bench/startup.py BUILD_DIR [--runs N] [--screen WxH]

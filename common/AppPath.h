@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Program-folder file names. The screens name their files the way the
 // program always has: g_AppPath (ending in one separator) followed by a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's run-time error: an error number and a description, the way
 // the screens and the top-level handler report failures to the pupil.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's shared state: the values through which the screens pass the
 // pupil's choices to one another. Everything not set by Main starts as zero,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What screen readers see of the program's own controls. Skinned buttons,
 // hot spots and the toolbar's pictures are plain widgets to Qt; here they

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Button: the program's own push button. It has no caption: its face is a
 // picture (the text is drawn into it), its outline comes from a second

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pieces the bar chart and the curve chart are drawn from: fonts and
 // colours, the backdrop with its frame and shadow, a value axis with its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A line chart over two value axes: one curve drawn as a line through its
 // points, a few points marked with coloured circles, a legend below naming

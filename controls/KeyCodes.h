@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keys as the screens and controls compare them: the classic virtual key
 // codes (8 Backspace, 9 Tab, 13 Enter, 16 Shift, 27 Escape, 32 Space,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Colour values as the screens and the scenario data keep them: a 32-bit
 // integer red + 256 * green + 65536 * blue (0x00BBGGRR), or, with the top

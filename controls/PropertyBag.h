@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A control's stored design data: named values in the order they were
 // written. Keys match without regard to letter case (the stored sets hold

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tables of text for screen readers (Accessible::SetTable) and the Greek
 // number format of everything a screen reader says.
 #include "Accessible.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the setup launcher does with the installation medium, without any
 // window: find and start a package installer, and copy the shared files into

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The launcher's one window: three buttons start the installers of the
 // three scenario packages and open one after another, the fourth leaves.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // launchdesk: the setup launcher, run from the root of the installation
 // medium. The options are described in SetupMedium.h (AddLaunchOptions).
 #include "SetupMedium.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The video player of the main screen, on Qt Multimedia. It is built as a
 // module of its own that the program loads on the first click on the video:
 // Qt Multimedia brings the audio system's client libraries and the media

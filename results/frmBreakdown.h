@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Why a store's figures are what they are: its amount before and after the
 // change split by neighbourhood, one line for each neighbourhood it serves

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The demand curve of the price analysis: the consumers a store serves as
 // its price moves from half to twice its initial price, worked out by the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pupil's experiments on this opening of the analysis screen: every
 // confirmed change in order, from which value to which, and what the five

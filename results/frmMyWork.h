@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // «Οι εργασίες μου»: the records the program kept of the pupil's analyses
 // (one per kind of analysis, the latest), so that a worksheet can be

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The service percentages table: for each store (rows Π1 to Π5) the share
 // of each neighbourhood (columns Γ1 to Γ7) it serves in its current

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The results screen: for the analysed parameter, what each of the five
 // stores served before and after the pupil's change, as a table, two bar

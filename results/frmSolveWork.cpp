@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results screen's part in the pupil's worksheet: keeping the record of
 // what the screen shows, and the two buttons that print it or list the
 // pupil's kept work.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worksheet dialog: the pupil's name (the desktop user's full name at
 // first, editable), then "Εκτύπωση" (the desktop's print dialog and printer)

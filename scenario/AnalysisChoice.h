@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the pupil chose to analyse: made by the action chooser (and its
 // question), handed to the analysis screen and by it to the results screen

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The scenario data as the demand calculation reads it: the data-access
 // object the analysis screen works on (its member clsPop), handed to each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One open connection to the scenario database (an SQLite file named
 // data2000.mdb). Opening never creates or changes the file: a missing file is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pupil's experiments on one opening of the analysis screen: each
 // confirmed change, from which value to which, and what the five stores

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The level marks of the store categories: how many consumers a store of
 // category 1, 2 or 3 can serve. They live in the scenario's tbl_Levels, so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the data-access class needs of a shape on the analysis map: its
 // rectangle in the map's drawing units and, for a service circle, its fill

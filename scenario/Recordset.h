@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A client-side static cursor: opening runs the command and keeps all its
 // rows in memory; the program then moves over them, searches them, reads

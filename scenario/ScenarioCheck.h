@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Validates a scenario database against everything the program relies on:
 // tables and columns, the seven neighbourhoods and five stores, a row for

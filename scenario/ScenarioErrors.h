@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Error numbers of the data layer, in the numbering the program's run-time
 // errors use, and the helpers that build them with a message saying which

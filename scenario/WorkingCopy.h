@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The scenario a pupil works on when the program is installed: a private
 // copy, in the user's own data folder, of the shipped scenario (or of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Colour classes: maps a whole number to the colour of the class it falls in
 // on one of the three colour scales of the scenario database (neighbourhood

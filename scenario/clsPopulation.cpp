@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "clsPopulation.h"
 #include "Connection.h"
 #include "MapShape.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one class through which the program reads and writes the scenario's
 // neighbourhood and store values: population and income of a neighbourhood,

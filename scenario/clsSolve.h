@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The demand calculation: for each of the five stores, what it serves before
 // and after the pupil's change (consumers, or income), weighted by the share

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The data environment: one connection cnn to the scenario database and the
 // eleven named commands, each exposing its rows as recordset rs<Name>.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bottom toolbar of the main, map and analysis screens: an 800-pixel
 // strip with five picture buttons - general help, back to the main screen,

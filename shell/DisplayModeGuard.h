@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The display guard is a small separate process that the program starts
 // just before it switches the display. It holds one end of a socket pair

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing the whole program larger on a big screen (a classroom projector).
 // Qt's own scaling does the work: every window, hit area, mask and placement

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pieces shared by the three windows that explain the results (where a
 // store's figures come from, the pupil's experiments, the demand curve): the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Screens. Every screen is one object of a class named after the form
 // (frmMain, frmMap, ...) that lives for the whole run: Form::Get<frmMain>().

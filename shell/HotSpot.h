@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A transparent clickable area laid over a screen's picture, with the hand
 // cursor, that reports clicks and mouse moves.

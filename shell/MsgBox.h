@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Message boxes of the program. Every box is titled "telvor2", is modal, and
 // lives on the heap: a screen that is unloaded while its box is open takes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One running program per scenario file. Two runs on one file would reset
 // and overwrite each other's values, and a second start's refresh of the

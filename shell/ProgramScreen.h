@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "The screen" for every window of the program: the 800x600 area its
 // full-size screens fill and its pop-ups are kept inside. Where start-up

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a screen reports happened; the application's flow (app/) decides
 // which screen comes next and hands it what it needs. A screen never opens

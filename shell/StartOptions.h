@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What one run of telvor2 was asked for: the command line, then the
 // settings files. The settings are INI files named telvor2/telvor2.conf:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main screen's media player behind a small interface, so the screen's
 // handling of play states can be driven by a fake in tests.

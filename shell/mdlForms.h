@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Placement of the borderless windows, which code moves rather than the
 // user: the slide animation and the keep-on-screen rule of the pop-ups.

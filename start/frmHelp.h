@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The help viewer: a modal window showing one HTML page of the program's
 // Help folder. The caller sets FileName (the page's name, no folder) and

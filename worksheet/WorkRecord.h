@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pupil's record of one analysis: what the results screen showed when
 // it was last reached (the analysis, the pupil's changes in order, the five

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worksheet a pupil hands in: one A4 portrait page drawn from a record
 // with QPainter, in vector form (text, lines and the bars of the charts), so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's icon for menus, task bars and software centres: a shop with
 // a striped awning on a street, and the red store marker of the town maps.

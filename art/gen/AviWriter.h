@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small writer of Motion-JPEG video in an AVI container: one video stream,
 // every frame a JPEG key frame, with the index at the end.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One PNG showing every generated picture at its size with its file name.
 #include "ContactSheet.h"
 #include "Style.h"

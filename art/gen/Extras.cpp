@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main screen, the logo, the two explanatory graphs and the hidden picture.
 #include "Icons.h"
 #include "Pictures.h"

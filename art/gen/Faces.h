@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Button faces, masks, check boxes, region masks and the hand cursor,
 // compiled into the program as resources (see art/FACES.md).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Help pages: the hand-written pages of art/help, and the pictures they show.
 #include "Faces.h"
 #include "Icons.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Background pictures of the screens and dialogs. Each leaves room for the
 // controls the screen lays over it: captions on the title band, cards under
 // maps, charts and tables, a quiet surface under the buttons.

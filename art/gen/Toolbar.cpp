@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bottom toolbar: its 800x60 strip with the five buttons released, and
 // the pressed look of each button at the size of its picture area.
 #include "Icons.h"

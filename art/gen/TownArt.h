@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing of the one town, from its geometry, in the children's-atlas style.
 #include "../town/Town.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The short video of the main screen: the town, its seven neighbourhoods and
 // its five stores, rendered frame by frame and written as Motion-JPEG AVI.
 #include "AviWriter.h"

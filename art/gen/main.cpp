@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The artwork generator: writes every picture, the video and the help pages
 // into the program folder, and the button faces, masks and cursor into the
 // resource folder that the build compiles into the program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one town of the simulation, read from art/town.json: neighbourhood
 // outlines (which give the region masks), store places, streets, parks,

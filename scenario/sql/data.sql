@@ -1,3 +1,6 @@
+-- SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+-- SPDX-License-Identifier: GPL-3.0-or-later
+
 -- The town's figures. Current columns start equal to the initial ones; the
 -- analysis screen resets them to the initial values whenever it opens.
 --

@@ -1,3 +1,6 @@
+-- SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+-- SPDX-License-Identifier: GPL-3.0-or-later
+
 -- The scenario database data2000.mdb: tables and columns as the program uses
 -- them. Every value the pupil can change has an initial column (ending in 1,
 -- never written by the program) and a current column (ending in 2).

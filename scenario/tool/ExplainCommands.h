@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // telvor2-scenario's breakdown and curve: where each store's figures come
 // from, neighbourhood by neighbourhood, and how a store's consumers move

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // MODEL [options] of telvor2-scenario's solve and breakdown: which demand
 // calculation to run and the seasonality or question settings it reads.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The atomic writer of telvor2-scenario import: a copy of a scenario gets a
 // town's figures (current values equal to the initial ones), is made

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every telvor2-scenario command prints: its lines on standard output,
 // and on standard error a usage error (exit status 2) or a failed

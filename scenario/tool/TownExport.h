@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // telvor2-scenario export SCENARIO TOWN.xlsx: the scenario's initial figures,
 // shares, colour classes and level marks as a workbook for a spreadsheet

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // telvor2-scenario import TOWN.xlsx SCENARIO: reads a workbook written by
 // export (and edited in any spreadsheet program), checks its shape and every

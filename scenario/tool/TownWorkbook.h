@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The teacher's town as a spreadsheet: the sheets and column headings that
 // telvor2-scenario export writes and import reads back, and the figures they

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // telvor2-scenario's worksheet and class: a pupil's worksheet printed again
 // from the record the program kept, and the teacher's overview of a class's

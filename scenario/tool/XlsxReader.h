@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reads the cells of an .xlsx workbook: libzip opens the zip container,
 // QXmlStreamReader reads the workbook, its relationships, the shared strings

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // telvor2-scenario: checks a scenario database and runs one demand
 // calculation on it, through the same classes the program uses.
 #include "Connection.h"

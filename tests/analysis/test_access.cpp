@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program used without a mouse, on the real screens: the focus ring on
 // every kind of control (and no ring for a pupil who uses the mouse), the
 // arrow keys between the neighbourhoods and stores of the analysis map,

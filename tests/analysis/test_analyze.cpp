@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The analysis screen on a copy of the scenario: set-up for each parameter,
 // the map colours, charts and legends, edits through the input dialogs, the
 // seasonality panel, the results button, and calculations that fail after a

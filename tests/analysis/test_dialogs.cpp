@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five input dialogs of the analysis screen: headers, what OK, Cancel and
 // the initial-value button hand back, keys and focus, refused entries and
 // placement near the screen's edges.

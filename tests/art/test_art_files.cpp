@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every file the program loads is in the program folder after a build, at its
 // size, in the format its name promises; the compiled-in faces are complete.
 #include <QFile>

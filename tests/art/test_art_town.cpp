@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The town: region masks of the exact sizes, placed without overlaps or seams,
 // labels inside their own regions, store places agreeing with the scenario.
 #include "Town.h"

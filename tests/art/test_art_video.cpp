@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main screen's video: a Motion-JPEG AVI of 10 to 20 seconds whose index
 // and frames agree, and which the media back-end plays to its end.
 #include <QElapsedTimer>

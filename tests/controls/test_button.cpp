@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The skinned button: shape from the mask (painting and mouse), pressed and
 // normal looks, event order, sizing to the mask and the stored property set.
 #include "Button.h"

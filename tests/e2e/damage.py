@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Damaged delivery: the real telvor2 on a private X server with one
 delivered file missing, empty or garbage, or with hostile values in its
 scenario database, walked as a pupil walks it. One table of rows.

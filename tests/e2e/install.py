@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installed program: `cmake --install` into a temporary prefix, the
 tree made read-only, and the installed telvor2 run under Xvfb by an ordinary
 user with an empty home (as root: the user nobody). The pupil edits a value

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end matrix: the real telvor2 on a private X server, driven as a
 pupil drives it (mouse clicks at pixel places, keys, typed text), one table
 of rows.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """One program per user: the real telvor2 on a private X server, with a
 teacher's scenario set in the user's settings (so the program works on the
 user's working copy, as an installed one does).

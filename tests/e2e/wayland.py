@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real telvor2 natively on Wayland, where no X server is reachable.
 
 Usage: wayland.py PROGRAM_FOLDER

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared set-up of the fuzz targets that need widgets: one offscreen
 // application object for the whole run and one temporary program folder

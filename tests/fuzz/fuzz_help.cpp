@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer on damaged help pages: the input is written as a page of
 // the program's Help folder and shown the way the help screen shows a page
 // (HelpBrowser::setSource on the page's path), then painted. If the input

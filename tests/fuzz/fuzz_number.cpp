@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input dialogs' number parsing on arbitrary text, in a Greek and an
 // English number format. Besides crashes and sanitizer reports it checks
 // that the two parsers agree: a number is finite; a whole number is given

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's pictures (LoadPicture) from damaged files: a background,
 // a town map or the intro picture replaced by the input's bytes. Loading
 // must give a picture or raise the program's run-time error (481, invalid

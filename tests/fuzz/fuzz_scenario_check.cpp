@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenario check (`telvor2-scenario check`, CheckScenarioFile) on
 // damaged scenario files. It must always come back with its list of
 // problems: no crash, no hang, no exception for a file that exists, and the

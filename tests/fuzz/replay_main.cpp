@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays a fuzz target's corpus without libFuzzer: every regular file under
 // the folders (or the files) named on the command line goes once through
 // LLVMFuzzerTestOneInput, in name order. A crash or a sanitizer report

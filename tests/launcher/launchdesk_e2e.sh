@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end on a real X server: launchdesk copied to the root of a fake
 # medium (so it finds the medium by its own place), installers that record
 # their runs, the buttons clicked in order, the shared files copied through

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The setup launcher on a fake installation medium made in a temporary
 // folder: installer lookup and the reasons for not starting, the window's
 // fixed order whatever the medium holds, real installers (small scripts that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The action chooser of the map screen and the question before a
 // store-category analysis: the shared state a choice leaves, the analysis
 // screen opened modally, keys, closing on focus loss and placement.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map screen and its layer chooser.
 #include "BoxWatcher.h"
 #include "NoDisplay.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The built Debian packages as Debian would check them.
 
 - lintian --pedantic on both prints no error, warning, info or pedantic tag

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Installs the build into a temporary prefix and checks the desktop
 integration there: desktop-file-validate and appstreamcli accept the menu
 entry and the metainfo, the icon exists at every theme size as a PNG of that

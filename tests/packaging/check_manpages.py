@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The manual pages against the programs: each page renders with `man -l`
 without a warning, and names exactly the options its program's --help
 prints (option names only: the texts around them may be in any language).

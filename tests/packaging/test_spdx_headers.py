@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """scripts/spdx-headers on a small tree of every kind of file it meets: the
 header lands in each file's own comment style, after a shebang, an XML
 declaration or a document type; files that already name a licence and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bar chart: the data grid, labels, titles, colours and backdrop as the
 // screens set them, the errors of a wrong cell, what it draws, and what a
 // change repaints. The curve chart's round axes and points.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results screen, its spreadsheet export, the percentages table and the
 // graph window, on a fresh copy of the scenario database.
 #include "ScenarioFixture.h"

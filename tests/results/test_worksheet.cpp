@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pupil's worksheet from the results screen: the record kept when the
 // results are reached, the page saved as PDF (read back with pdftotext and
 // rendered with pdftoppm) with the very figures of the screen, the fallback

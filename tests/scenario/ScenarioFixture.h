@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fresh copy of the built scenario database per test, set up as the
 // program folder, with a second, independent connection for arranging data

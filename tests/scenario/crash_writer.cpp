@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the scenario's current values over and over through the program's
 // own write path, for the test that kills it at random moments. Prints
 // "writing" once the first write is done, then never stops by itself.

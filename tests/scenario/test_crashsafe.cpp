@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenario database survives the program being killed in the middle of
 // its writes: a writer using the program's own write path is killed with
 // SIGKILL at random moments; after each kill the file passes SQLite's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data layer on a real SQLite file: opening, the recordset's cursor
 // semantics, writes and re-reads across connections, and the named commands.
 #include "ScenarioFixture.h"

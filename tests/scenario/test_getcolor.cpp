@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colour classes: the two-query lookup on each of the three scales, its
 // boundaries, the failed lookups and the state of rsColors afterwards.
 #include "ScenarioFixture.h"

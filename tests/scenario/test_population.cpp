@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data-access class on a real file: return codes, what each write
 // changes, the current-category reads, DefaultValues and CirclePOS.
 #include "MapShape.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The demand calculation: worked examples on a small in-memory scenario,
 // rounding, errors reported instead of wrapped numbers, and every model on
 // the shipped town.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // telvor2-scenario: the checker on the shipped file and on broken copies,
 // and the solve command with its options and errors.
 #include "ScenarioFixture.h"

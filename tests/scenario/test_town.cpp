@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped town keeps the promises its lessons rely on: stores where the
 // maps draw them, level marks within reach, colour classes that tell the
 // neighbourhoods apart, and category changes that show.

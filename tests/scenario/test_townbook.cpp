@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // telvor2-scenario export and import: the town out to a workbook and back,
 // the same workbook after LibreOffice Calc has edited and saved it, and a
 // table of broken and hostile workbooks, each with the message it must give

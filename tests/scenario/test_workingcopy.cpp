@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's working copy of the scenario: made when missing, kept while the
 // source is unchanged (the pupil's edits stay), made again when the source
 // changed, never half-written, and a clear message naming the folder when it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // telvor2-scenario worksheet and class: a pupil's worksheet printed again
 // from kept records, and the class overview over several pupils' folders,
 // one of them holding a damaged record.

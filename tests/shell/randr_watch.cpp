@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // randr_watch: reports every change of the X screen's size, one
 // "WIDTHxHEIGHT" a line, after a first line "watching" once it listens.
 // The display-switch test uses it to see a switch that lasts only a moment.

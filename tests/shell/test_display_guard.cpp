@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display guard's command line and its rule for when to put the saved
 // mode back after the program has gone.
 #include "DisplayModeGuard.h"

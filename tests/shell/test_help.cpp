@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer: an existing page, a missing page, closing back to an
 // unchanged caller.
 #include "Button.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main screen, its video and hidden key sequences, and the intro screens.
 #include "BoxWatcher.h"
 #include "NoDisplay.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program as a pupil drives it: the real start-up, the real
 // end-of-program handling (the event loop ends once no screen is left), real
 // message boxes and real mouse clicks, inside the application's own event

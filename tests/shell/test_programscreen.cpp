@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's screen (the 800x600 area every placement rule works in) and
 // the titles the window system shows for each screen. The display server's
 // mode switch and monitor size are the only stand-ins: the screens, their

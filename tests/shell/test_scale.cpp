@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program drawn larger (--scale): the factor chosen for a monitor, the
 // options, and the analysis screen drawn at 2 in this process: its picture
 // from the twice-as-large drawing (sharp edges, not doubled pixels) and its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window sliding (the positions a slide goes through) and the keep-on-screen
 // rule of the pop-ups.
 #include "Form.h"

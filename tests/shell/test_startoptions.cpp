@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line and the settings file: the program's own options are
 // taken, everything else is handed on to the toolbar's third program, and
 // the run's scenario is chosen from them.

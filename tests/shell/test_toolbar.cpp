@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bottom toolbar: pressed looks, the two program slots (first use,
 // cancel, second use, Shift+Ctrl re-choosing, missing programs), and the
 // help, main-screen and exit buttons through the screen registry.

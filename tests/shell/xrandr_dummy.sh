@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The display-mode switch on a real X server: Xorg with the dummy video
 # driver starts at 1024x768; telvor2 must switch it to 800x600 and put
 # 1024x768 back however it ends: the close button, SIGTERM, a start-up

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # gdb script: the screens a running telvor2 has loaded, for a storm that
 # finds the program alive without a window. Run as gdb -p PID -batch -ex "source loaded_screens.py".
 import gdb

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A restless class at the keyboard: seeded random mouse and key events sent
 to the real telvor2 on its own X server, until the count is reached or the
 program crashes.

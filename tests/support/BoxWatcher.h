@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Answers the program's real message boxes the way a pupil would: it looks
 // for a box that has appeared, keeps its text and presses one of its buttons

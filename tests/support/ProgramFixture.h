@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program as a pupil starts it, for screen tests: Main() with the real
 // flow on a private copy of the scenario, the display mode left alone

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A private, writable copy of the scenario as built, in dir, made the
 // program's database for the test; returns its path.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs the built telvor2-scenario with its arguments, as a teacher would, and
 // gives its exit status and what it printed; a file's digest to tell whether

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the screens to PNG files for review: screenshots DIR [PROGRAM_DIR]
 #include "DisplayMode.h"
 #include "NoDisplay.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test entry: one application object for the whole test program, headless
 // unless the environment asks for a real display.
 #include <QApplication>

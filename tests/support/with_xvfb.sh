@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Telvor 2 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a private Xvfb of the given size: the server reports the
 # display it took (-displayfd), so no display number is guessed and no other
 # server is talked to. Exit code 77 where there is no Xvfb.

@@ -46,10 +46,7 @@ QString SeasonPercentRefusal(double percent)
     return {};
 }
 
-InputDialog::InputDialog(QString name, QString picture)
-    : Form(std::move(name)), m_picture(std::move(picture))
-{
-}
+InputDialog::InputDialog(QString name, QString picture) : Form(std::move(name)), m_picture(std::move(picture)) {}
 
 void InputDialog::Form_Load()
 {
@@ -88,8 +85,14 @@ void InputDialog::Form_Load()
     QObject::connect(btnFirstPrice, &Button::Click, w, [this] { btnFirstPrice_Click(); });
     for (auto [button, click] : {std::pair{btnOK.data(), &InputDialog::btnOK_Click},
                                  std::pair{btnCancel.data(), &InputDialog::btnCancel_Click}}) {
-        QObject::connect(button, &Button::KeyPress, w, [this, c = click](int k) { if (k == 13) (this->*c)(); });
-        QObject::connect(button, &Button::KeyUp, w, [this, c = click](int k, int) { if (k == 32) (this->*c)(); });
+        QObject::connect(button, &Button::KeyPress, w, [this, c = click](int k) {
+            if (k == 13)
+                (this->*c)();
+        });
+        QObject::connect(button, &Button::KeyUp, w, [this, c = click](int k, int) {
+            if (k == 32)
+                (this->*c)();
+        });
     }
 
     BuildInput(w);

@@ -55,10 +55,26 @@ MapCircle::MapCircle(QWidget* parent, QColor border, int borderWidth)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void MapCircle::SetLeft(float value) { m_left = value; Place(); }
-void MapCircle::SetTop(float value) { m_top = value; Place(); }
-void MapCircle::SetWidth(float value) { m_width = value; Place(); }
-void MapCircle::SetHeight(float value) { m_height = value; Place(); }
+void MapCircle::SetLeft(float value)
+{
+    m_left = value;
+    Place();
+}
+void MapCircle::SetTop(float value)
+{
+    m_top = value;
+    Place();
+}
+void MapCircle::SetWidth(float value)
+{
+    m_width = value;
+    Place();
+}
+void MapCircle::SetHeight(float value)
+{
+    m_height = value;
+    Place();
+}
 
 void MapCircle::SetFillColor(std::int32_t color)
 {
@@ -71,7 +87,8 @@ void MapCircle::SetFillColor(std::int32_t color)
 void MapCircle::Place()
 {
     setGeometry(static_cast<int>(std::lround(m_left)), static_cast<int>(std::lround(m_top)),
-                std::max(0, static_cast<int>(std::lround(m_width))), std::max(0, static_cast<int>(std::lround(m_height))));
+                std::max(0, static_cast<int>(std::lround(m_width))),
+                std::max(0, static_cast<int>(std::lround(m_height))));
 }
 
 void MapCircle::paintEvent(QPaintEvent*)
@@ -194,8 +211,14 @@ void frmAnalyze::BuildControls(FormWindow* w)
         {btnEpoxway, &frmAnalyze::btnEpoxway_Click},
     };
     for (const auto& [b, click] : commands) {
-        QObject::connect(b, &Button::KeyPress, w, [this, c = click](int k) { if (k == 13) (this->*c)(); });
-        QObject::connect(b, &Button::KeyUp, w, [this, c = click](int k, int) { if (k == 32) (this->*c)(); });
+        QObject::connect(b, &Button::KeyPress, w, [this, c = click](int k) {
+            if (k == 13)
+                (this->*c)();
+        });
+        QObject::connect(b, &Button::KeyUp, w, [this, c = click](int k, int) {
+            if (k == 32)
+                (this->*c)();
+        });
     }
 
     for (Button* b : {btnHelp[0].data(), btnHelp[1].data(), btnClose.data(), btnHide.data()})
@@ -232,9 +255,15 @@ void frmAnalyze::Form_Unload()
     clsPop.reset();
 }
 
-void frmAnalyze::btnBack_Click() { Unload(); }
+void frmAnalyze::btnBack_Click()
+{
+    Unload();
+}
 
-void frmAnalyze::btnHelp_Click() { Flow().HelpRequested(QStringLiteral("analyze.htm")); }
+void frmAnalyze::btnHelp_Click()
+{
+    Flow().HelpRequested(QStringLiteral("analyze.htm"));
+}
 
 void frmAnalyze::btnSolve_Click()
 {
@@ -267,8 +296,7 @@ QString frmAnalyze::CalculationMessage(const RunTimeError& e)
         // The description says, in the pupil's words, what stood in the way
         // (a store whose initial price is 0, a neighbourhood missing from the
         // scenario, ...); the number stays in front of it.
-        return QStringLiteral("Η αλλαγή δεν μπόρεσε να γίνει· κρατήθηκε η προηγούμενη τιμή.\n\n%1")
-            .arg(e.Message());
+        return QStringLiteral("Η αλλαγή δεν μπόρεσε να γίνει· κρατήθηκε η προηγούμενη τιμή.\n\n%1").arg(e.Message());
     }
 }
 

@@ -39,8 +39,7 @@ void frmAnalyze::BuildStoreCards(QWidget* w)
     }
     chtStore[1] = new Chart(w);
     chtStore[1]->setGeometry(kLower);
-    explain::SetupTerms(chtStore[1], income && !price,
-                        price ? explain::Terms::Both : explain::Terms::After);
+    explain::SetupTerms(chtStore[1], income && !price, price ? explain::Terms::Both : explain::Terms::After);
     if (chtStore[0])
         // Before and after are compared bar by bar: one value axis.
         Chart::ShareValueAxis(*chtStore[0], *chtStore[1]);
@@ -89,12 +88,11 @@ void frmAnalyze::ShowStoreCards()
             m.name = m.name.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" τιμή");
         chtCurve->setMarkers(marks);
         chtCurve->setCurve(store, QColor(0x1d, 0x35, 0x57), 2.5, chtCurve->points());
-        title(Text1, QStringLiteral("Καμπύλη ζήτησης του %1, τιμή %2 Δρχ")
-                         .arg(store)
-                         .arg(curve.current.price));
+        title(Text1, QStringLiteral("Καμπύλη ζήτησης του %1, τιμή %2 Δρχ").arg(store).arg(curve.current.price));
         title(Text2, QStringLiteral("%1 του %2 ανά γειτονιά").arg(what, store));
         explain::ShowTerms(chtStore[1], terms);
-        chtStore[1]->setAccessibleName(QStringLiteral("Γράφημα: %1 του %2 ανά γειτονιά, πριν και μετά").arg(what, store));
+        chtStore[1]->setAccessibleName(
+            QStringLiteral("Γράφημα: %1 του %2 ανά γειτονιά, πριν και μετά").arg(what, store));
     } else {
         title(Text1, QStringLiteral("%1 του %2 ανά γειτονιά: πριν").arg(what, store));
         title(Text2, QStringLiteral("%1 του %2 ανά γειτονιά: μετά").arg(what, store));

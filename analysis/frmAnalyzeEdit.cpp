@@ -173,13 +173,17 @@ void frmAnalyze::optOptions_Click(int index)
         record();
         break;
     case 1:
-        if (Guarded([this] { ShowPopulation(); RefreshMarkers(); },
-                    [this, previous] {
-                        clsPop->season.option = previous;
-                        if (previous >= 0 && previous < 3)
-                            optOptions[static_cast<std::size_t>(previous)]->setChecked(true);
-                        ShowPopulation();
-                    })) {
+        if (Guarded(
+                [this] {
+                    ShowPopulation();
+                    RefreshMarkers();
+                },
+                [this, previous] {
+                    clsPop->season.option = previous;
+                    if (previous >= 0 && previous < 3)
+                        optOptions[static_cast<std::size_t>(previous)]->setChecked(true);
+                    ShowPopulation();
+                })) {
             picEpoxikotita->hide();
             record();
         }
@@ -211,11 +215,15 @@ void frmAnalyze::cmdInsert_Click()
     const double previous = clsPop->season.percent;
     clsPop->season.percent = *value;
     picEpoxikotita->hide();
-    if (Guarded([this] { ShowPopulation(); RefreshMarkers(); },
-                [this, previous] {
-                    clsPop->season.percent = previous;
-                    ShowPopulation();
-                }))
+    if (Guarded(
+            [this] {
+                ShowPopulation();
+                RefreshMarkers();
+            },
+            [this, previous] {
+                clsPop->season.percent = previous;
+                ShowPopulation();
+            }))
         RecordExperiment(QStringLiteral("Εποχικότητα (%)"), previous, clsPop->season.percent);
 }
 
@@ -250,11 +258,26 @@ void frmAnalyze::imgHotSuper_MouseDown(int index)
     m_DialogY = PixelsToTwips(hot->y() + PictureRegion1->y());
 }
 
-void frmAnalyze::But_Click(int index) { EditNeighbourhood(index + 1); }
-void frmAnalyze::lblN_Click(int index) { EditNeighbourhood(index + 1); }
-void frmAnalyze::imgHotSuper_Click(int index) { EditStore(index + 1); }
-void frmAnalyze::lblSP_Click(int index) { EditStore(index + 1); }
-void frmAnalyze::lblPrice_Click(int index) { EditStore(index + 1); }
+void frmAnalyze::But_Click(int index)
+{
+    EditNeighbourhood(index + 1);
+}
+void frmAnalyze::lblN_Click(int index)
+{
+    EditNeighbourhood(index + 1);
+}
+void frmAnalyze::imgHotSuper_Click(int index)
+{
+    EditStore(index + 1);
+}
+void frmAnalyze::lblSP_Click(int index)
+{
+    EditStore(index + 1);
+}
+void frmAnalyze::lblPrice_Click(int index)
+{
+    EditStore(index + 1);
+}
 
 // --- the keyboard on the map ---------------------------------------------------
 
@@ -342,7 +365,10 @@ void frmAnalyze::EditNeighbourhood(int n)
             if (!d.Action)
                 return;
             const std::int32_t value = d.Population;
-            apply = [this, n, value] { clsPop->WritePopulation(n, value); ShowPopulation(); };
+            apply = [this, n, value] {
+                clsPop->WritePopulation(n, value);
+                ShowPopulation();
+            };
             undo = [this, n, current] { clsPop->WritePopulation(n, current); };
             change = QStringLiteral("Πληθυσμός Γ%1").arg(n);
             from = current;
@@ -360,7 +386,10 @@ void frmAnalyze::EditNeighbourhood(int n)
             if (!d.Action)
                 return;
             const std::int32_t value = d.Price;
-            apply = [this, n, value] { clsPop->WriteIncome(n, value); ShowIncome(); };
+            apply = [this, n, value] {
+                clsPop->WriteIncome(n, value);
+                ShowIncome();
+            };
             undo = [this, n, current] { clsPop->WriteIncome(n, current); };
             change = QStringLiteral("Εισόδημα Γ%1").arg(n);
             from = current;
@@ -381,7 +410,10 @@ void frmAnalyze::EditNeighbourhood(int n)
                 return;
             const double previous = clsPop->season.areaPercent[j];
             const double value = d.Population;
-            apply = [this, j, value] { clsPop->season.areaPercent[j] = value; ShowPopulation(); };
+            apply = [this, j, value] {
+                clsPop->season.areaPercent[j] = value;
+                ShowPopulation();
+            };
             undo = [this, j, previous] { clsPop->season.areaPercent[j] = previous; };
             change = QStringLiteral("Εποχικότητα Γ%1 (%)").arg(n);
             from = previous;
@@ -410,7 +442,11 @@ void frmAnalyze::EditStore(int s)
     if (m_Choice.type == 3 && m_cardStore != s) {
         const int before = m_cardStore;
         m_cardStore = s;
-        if (!Guarded([this] { ShowStoreCards(); }, [this, before] { m_cardStore = before; ShowStoreCards(); }))
+        if (!Guarded([this] { ShowStoreCards(); },
+                     [this, before] {
+                         m_cardStore = before;
+                         ShowStoreCards();
+                     }))
             return;
     }
     std::function<void()> apply;
@@ -436,8 +472,14 @@ void frmAnalyze::EditStore(int s)
             if (value < 1 || value > 3)
                 return;
             // The cards show the store changed last.
-            apply = [this, s, value] { clsPop->WriteSuper(s, value); m_cardStore = s; };
-            undo = [this, s, current, shown = m_cardStore] { clsPop->WriteSuper(s, current); m_cardStore = shown; };
+            apply = [this, s, value] {
+                clsPop->WriteSuper(s, value);
+                m_cardStore = s;
+            };
+            undo = [this, s, current, shown = m_cardStore] {
+                clsPop->WriteSuper(s, current);
+                m_cardStore = shown;
+            };
             change = QStringLiteral("Κατηγορία Π%1").arg(s);
             from = current;
             to = value;

@@ -104,14 +104,15 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(e);
             if (ke->key() == Qt::Key_Space)
-                return false;   // acts on release, like the buttons
+                return false; // acts on release, like the buttons
             return m_key(ke->key());
         }
         if (e->type() == QEvent::KeyRelease) {
             auto* ke = static_cast<QKeyEvent*>(e);
             // The item ends its pressed look first; the dialog opens after.
             if (ke->key() == Qt::Key_Space && !ke->isAutoRepeat())
-                QMetaObject::invokeMethod(parent(), [k = m_key] { k(Qt::Key_Space); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    parent(), [k = m_key] { k(Qt::Key_Space); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -124,10 +125,7 @@ private:
 // beneath: the outline where the colour is light, the text where it is dark.
 class OutlinedLabel : public QLabel {
 public:
-    OutlinedLabel(QWidget* parent, QColor text, QColor outline)
-        : QLabel(parent), m_text(text), m_outline(outline)
-    {
-    }
+    OutlinedLabel(QWidget* parent, QColor text, QColor outline) : QLabel(parent), m_text(text), m_outline(outline) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -164,7 +162,10 @@ private:
 
 // A whole number as a screen reader says it to a Greek pupil (2.600),
 // whatever the system's locale.
-QString GroupedNumber(std::int64_t value) { return Accessible::Number(static_cast<double>(value)); }
+QString GroupedNumber(std::int64_t value)
+{
+    return Accessible::Number(static_cast<double>(value));
+}
 
 QLabel* NewLabel(QWidget* parent, QRect geometry, const QString& style)
 {
@@ -227,9 +228,8 @@ void frmAnalyze::BuildMap(QWidget* w)
         Accessible::SetPressAction(imgHotSuper[k], [this, i] { MapKey(7 + i, Qt::Key_Return); });
         imgHotSuper[k]->setAccessibleName(LoadResString(130) + QString::number(i + 1));
         imgHotSuper[k]->setAccessibleDescription(QStringLiteral("Πατήστε Enter για να αλλάξετε την τιμή"));
-        imgHotSuper[k]->installEventFilter(new MapKeyFilter(imgHotSuper[k], [this, i](int key) {
-            return MapKey(7 + i, key);
-        }));
+        imgHotSuper[k]->installEventFilter(
+            new MapKeyFilter(imgHotSuper[k], [this, i](int key) { return MapKey(7 + i, key); }));
         imgHotSuper[k]->installEventFilter(new ClickFilter(
             imgHotSuper[k], [this, i](QPointF) { imgHotSuper_MouseDown(i); }, [this, i] { imgHotSuper_Click(i); }));
 
@@ -298,9 +298,15 @@ void frmAnalyze::BuildMap(QWidget* w)
     }
 }
 
-void frmAnalyze::ShowPopulation() { ShowNeighbourhoods(false); }
+void frmAnalyze::ShowPopulation()
+{
+    ShowNeighbourhoods(false);
+}
 
-void frmAnalyze::ShowIncome() { ShowNeighbourhoods(true); }
+void frmAnalyze::ShowIncome()
+{
+    ShowNeighbourhoods(true);
+}
 
 void frmAnalyze::ShowNeighbourhoods(bool income)
 {
@@ -367,12 +373,11 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
             income ? QStringLiteral("Γειτονιά %1%2: εισόδημα %3").arg(LoadResString(129)).arg(n).arg(amount)
                    : QStringLiteral("Γειτονιά %1%2: %3 κάτοικοι").arg(LoadResString(129)).arg(n).arg(amount));
         But[j]->setAccessibleDescription(QStringLiteral("Πατήστε Enter για να αλλάξετε την τιμή"));
-        But[j]->setToolTip(income ? LoadResString(113) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
-                                        LoadResString(111) + QLatin1Char(' ') + QString::number(final) +
-                                        QLatin1Char(' ') + LoadResString(114)
-                                  : LoadResString(110) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
-                                        LoadResString(111) + QLatin1Char(' ') + QString::number(final) +
-                                        QLatin1Char(' ') + LoadResString(112));
+        But[j]->setToolTip(
+            income ? LoadResString(113) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + LoadResString(111)
+                    + QLatin1Char(' ') + QString::number(final) + QLatin1Char(' ') + LoadResString(114)
+                   : LoadResString(110) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + LoadResString(111)
+                    + QLatin1Char(' ') + QString::number(final) + QLatin1Char(' ') + LoadResString(112));
     }
 }
 
@@ -519,12 +524,12 @@ void frmAnalyze::FillCircleLegend()
             const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
             if (l1 == -1) {
                 lblLimCir[i]->setText(QStringLiteral("> ") + QString::number(l2) + QLatin1Char('%'));
-                    Label1[i]->show();
+                Label1[i]->show();
                 lblLimCir[i]->show();
                 break;
             }
-            lblLimCir[i]->setText(QString::number(l1) + QStringLiteral("% - ") + QString::number(l2) +
-                                  QLatin1Char('%'));
+            lblLimCir[i]->setText(QString::number(l1) + QStringLiteral("% - ") + QString::number(l2)
+                                  + QLatin1Char('%'));
             Label1[i]->show();
             lblLimCir[i]->show();
             rs.MoveNext();

@@ -12,8 +12,8 @@ public:
 
     double Population = 0;
     QPointer<QLineEdit> txtPopulation;
-    QPointer<QLabel> lblPerc;       // "Ποσοστό Μεταβολής:" above the box
-    QPointer<QLabel> lblPercSign;   // "%" after it
+    QPointer<QLabel> lblPerc; // "Ποσοστό Μεταβολής:" above the box
+    QPointer<QLabel> lblPercSign; // "%" after it
 
 protected:
     void BuildInput(FormWindow* w) override;

@@ -9,10 +9,7 @@
 
 #include <QComboBox>
 
-frmSuperCat::frmSuperCat()
-    : InputDialog(QStringLiteral("frmSuperCat"), QStringLiteral("\\Image\\frmSuperCat.bmp"))
-{
-}
+frmSuperCat::frmSuperCat() : InputDialog(QStringLiteral("frmSuperCat"), QStringLiteral("\\Image\\frmSuperCat.bmp")) {}
 
 void frmSuperCat::BuildInput(FormWindow* w)
 {

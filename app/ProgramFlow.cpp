@@ -53,8 +53,7 @@ public:
         ShowModal(analyze);
     }
 
-    void ResultsRequested(const AnalysisChoice& choice, IAnalysisData& data,
-                          const ExperimentList& experiments) override
+    void ResultsRequested(const AnalysisChoice& choice, IAnalysisData& data, const ExperimentList& experiments) override
     {
         auto& results = Form::Get<frmSolve>();
         results.m_Choice = choice;

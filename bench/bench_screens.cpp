@@ -87,8 +87,8 @@ void Unload(Form& f)
 
 void ReportPaints(benchmark::State& state, long long before)
 {
-    state.counters["paints"] = benchmark::Counter(static_cast<double>(g_paints->paints - before),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(g_paints->paints - before), benchmark::Counter::kAvgIterations);
 }
 
 frmAnalyze& OpenAnalysis(std::int16_t type)
@@ -112,8 +112,7 @@ Form& Shown(Form& f)
 
 // Times opening the screen open() returns until it is painted once; the
 // unload after each opening is not timed.
-template <class Open>
-void TimeOpening(benchmark::State& state, Open open)
+template <class Open> void TimeOpening(benchmark::State& state, Open open)
 {
     const long long before = g_paints->paints;
     for (auto _ : state) {
@@ -148,7 +147,7 @@ void BM_EditUntilRepainted(benchmark::State& state)
         QTimer::singleShot(0, [&] {
             auto& d = Form::Get<frmGetPlithismo>();
             d.txtPopulation->setText(QString::number(value));
-            FlushPainting();   // the dialog's own painting is not the edit's
+            FlushPainting(); // the dialog's own painting is not the edit's
             const long long p = g_paints->paints;
             clock.start();
             d.btnOK_Click();

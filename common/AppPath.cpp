@@ -39,7 +39,7 @@ QString ResolvePath(const QString& joined)
     const bool absolute = p.startsWith(QLatin1Char('/'));
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString result = absolute ? QStringLiteral("/") : QString();
-    bool matching = true;   // stop looking once a component is missing
+    bool matching = true; // stop looking once a component is missing
     for (int i = 0; i < parts.size(); ++i) {
         QString part = parts[i];
         if (matching && part != QLatin1String(".") && part != QLatin1String("..")) {

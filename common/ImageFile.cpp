@@ -48,10 +48,15 @@ QImage WithFullColourTable(QImage image)
 {
     int needed = 0;
     switch (image.format()) {
-    case QImage::Format_Indexed8: needed = 256; break;
+    case QImage::Format_Indexed8:
+        needed = 256;
+        break;
     case QImage::Format_Mono:
-    case QImage::Format_MonoLSB: needed = 2; break;
-    default: return image;
+    case QImage::Format_MonoLSB:
+        needed = 2;
+        break;
+    default:
+        return image;
     }
     if (image.colorCount() < needed) {
         QList<QRgb> table = image.colorTable();

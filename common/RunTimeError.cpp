@@ -6,8 +6,7 @@
 #include <QFileInfo>
 
 RunTimeError::RunTimeError(int number, QString description)
-    : m_number(number), m_description(std::move(description)),
-      m_what(Message().toStdString())
+    : m_number(number), m_description(std::move(description)), m_what(Message().toStdString())
 {
 }
 
@@ -29,14 +28,14 @@ RunTimeError RunTimeError::DivisionByZero()
 RunTimeError RunTimeError::FileNotFound(const QString& path)
 {
     // The name for the pupil, the whole path for whoever mends it.
-    return {ErrNo::FileNotFound,
-            QStringLiteral("Λείπει το αρχείο «%1» (%2).").arg(QFileInfo(path).fileName(), path)};
+    return {ErrNo::FileNotFound, QStringLiteral("Λείπει το αρχείο «%1» (%2).").arg(QFileInfo(path).fileName(), path)};
 }
 
 RunTimeError RunTimeError::Unexpected(const std::exception& e)
 {
     return {ErrNo::InvalidProcedureCall,
-            QStringLiteral("Παρουσιάστηκε ένα απρόβλεπτο σφάλμα στο πρόγραμμα (%1).").arg(QString::fromLocal8Bit(e.what()))};
+            QStringLiteral("Παρουσιάστηκε ένα απρόβλεπτο σφάλμα στο πρόγραμμα (%1).")
+                .arg(QString::fromLocal8Bit(e.what()))};
 }
 
 RunTimeError RunTimeError::InvalidPicture(const QString& path)
@@ -50,7 +49,10 @@ namespace {
 FatalErrorHandler g_fatalErrorHandler = nullptr;
 }
 
-void SetFatalErrorHandler(FatalErrorHandler handler) { g_fatalErrorHandler = handler; }
+void SetFatalErrorHandler(FatalErrorHandler handler)
+{
+    g_fatalErrorHandler = handler;
+}
 
 void RunGuarded(const std::function<void()>& handler)
 {

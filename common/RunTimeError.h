@@ -18,7 +18,7 @@ constexpr int FileNotFound = 53;
 constexpr int PathNotFound = 76;
 constexpr int InvalidPicture = 481;
 constexpr int InvalidProcedureCall = 5;
-constexpr int DatabaseError = 3000;   // any failure reported by the database engine
+constexpr int DatabaseError = 3000; // any failure reported by the database engine
 }
 
 class RunTimeError : public std::exception {
@@ -59,8 +59,7 @@ void RunGuarded(const std::function<void()>& handler);
 // A slot without arguments for QObject::connect that runs `f` through
 // RunGuarded (the signal's own arguments are dropped, as for any slot that
 // takes none).
-template <class F>
-auto GuardedSlot(F f)
+template <class F> auto GuardedSlot(F f)
 {
     return [f = std::move(f)] { RunGuarded(f); };
 }

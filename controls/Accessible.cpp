@@ -34,7 +34,8 @@ public:
         // first, even where the press opens a modal window.
         const auto press = PressActions().constFind(widget());
         if (press != PressActions().constEnd())
-            QMetaObject::invokeMethod(widget(), [f = *press] { RunGuarded(f); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                widget(), [f = *press] { RunGuarded(f); }, Qt::QueuedConnection);
         else
             QMetaObject::invokeMethod(widget(), "Click", Qt::QueuedConnection);
     }
@@ -61,8 +62,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String("FormWindow") && w->isWindow())
         return new ScreenAccessible(w);
-    if (className == QLatin1String("Button") || className == QLatin1String("HotSpot") ||
-        PressActions().contains(w))
+    if (className == QLatin1String("Button") || className == QLatin1String("HotSpot") || PressActions().contains(w))
         return new PressableAccessible(w);
     return nullptr;
 }

@@ -46,5 +46,4 @@ struct TableContent {
 void SetTable(QWidget* w, std::function<TableContent()> content);
 void TableChanged(QWidget* w);
 
-
 }

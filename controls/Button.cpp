@@ -84,8 +84,14 @@ QVariant FromPicture(const PictureProp& p)
 
 // Hundredths of a millimetre at the 96 pixels per inch the screens are
 // drawn for.
-int HimetricToPixels(double himetric) { return int(himetric * 96.0 / 2540.0 + 0.5); }
-int PixelsToHimetric(int pixels) { return int(pixels * 2540.0 / 96.0 + 0.5); }
+int HimetricToPixels(double himetric)
+{
+    return int(himetric * 96.0 / 2540.0 + 0.5);
+}
+int PixelsToHimetric(int pixels)
+{
+    return int(pixels * 2540.0 / 96.0 + 0.5);
+}
 }
 
 QRegion ShapeFromMask(const QImage& mask, QRgb maskColor)
@@ -105,9 +111,7 @@ QRegion ShapeFromMask(const QImage& mask, QRgb maskColor)
         std::vector<std::pair<int, int>> runs;
         int x = 0;
         while (x < img.width()) {
-            const auto inside = [&](int px) {
-                return qAlpha(line[px]) != 0 && (line[px] & 0x00FFFFFFu) != outside;
-            };
+            const auto inside = [&](int px) { return qAlpha(line[px]) != 0 && (line[px] & 0x00FFFFFFu) != outside; };
             if (!inside(x)) {
                 ++x;
                 continue;
@@ -230,7 +234,7 @@ void Button::InitProperties()
     m_PictureDown = QImage();
     m_DownColor = 0;
     m_NormalBackColor = m_BackColor;
-    QWidget::setFont(QFont());   // the container's font
+    QWidget::setFont(QFont()); // the container's font
     update();
 }
 
@@ -244,7 +248,7 @@ void Button::ReadProperties(const PropertyBag& bag)
     if (font.isValid())
         QWidget::setFont(font.value<QFont>());
     else
-        QWidget::setFont(QFont());   // an empty font: the container's
+        QWidget::setFont(QFont()); // an empty font: the container's
     m_BackStyle = short(bag.ReadProperty(QStringLiteral("BackStyle"), 0).toInt());
     m_BorderStyle = short(bag.ReadProperty(QStringLiteral("BorderStyle"), 0).toInt());
     m_FillColor = ToOleColor(bag.ReadProperty(QStringLiteral("FillColor"), 0));
@@ -371,10 +375,10 @@ void Button::UpdateCursor()
         break;
     }
     static const Qt::CursorShape shapes[] = {
-        Qt::ArrowCursor, Qt::ArrowCursor, Qt::CrossCursor, Qt::IBeamCursor, Qt::ArrowCursor,
-        Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor,
-        Qt::SizeHorCursor, Qt::UpArrowCursor, Qt::WaitCursor, Qt::ForbiddenCursor,
-        Qt::BusyCursor, Qt::WhatsThisCursor, Qt::SizeAllCursor};
+        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
     if (m_MousePointer > 0 && m_MousePointer < short(std::size(shapes)))
         setCursor(shapes[m_MousePointer]);
     else
@@ -472,7 +476,8 @@ void Button::mouseMoveEvent(QMouseEvent* e)
 {
     RunGuarded([&] {
         const QPointF pos = e->position();
-        emit MouseMove(VbButtons(e->buttons()), VbShift(e->modifiers()), float(pos.x() * Twips), float(pos.y() * Twips));
+        emit MouseMove(VbButtons(e->buttons()), VbShift(e->modifiers()), float(pos.x() * Twips),
+                       float(pos.y() * Twips));
     });
 }
 

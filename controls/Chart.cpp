@@ -22,20 +22,23 @@ RunTimeError subscriptError()
     return RunTimeError(ErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
 }
 
-int clampComponent(int v) { return std::clamp(v, 0, 255); }
+int clampComponent(int v)
+{
+    return std::clamp(v, 0, 255);
+}
 
 // Share of a category's width the group of bars takes.
 constexpr double kBarGroupWidth = 0.9;
 
-}  // namespace
+} // namespace
 
 // Where everything goes for one size, one set of texts and one value range.
 struct Chart::Layout {
-    QSize size;   // the widget's size it was made for
+    QSize size; // the widget's size it was made for
     chartdraw::Frame frame;
     chartdraw::ValueAxis values;
     QRectF plot;
-    QVector<QRectF> categoryLabels;   // one per row
+    QVector<QRectF> categoryLabels; // one per row
     QStringList categoryTexts;
     QRectF categoryTitle;
     chartdraw::Legend legend;
@@ -58,8 +61,8 @@ QColor Chart::defaultColor(int series)
 {
     // Distinct, colour-blind friendly default bar colours.
     static const QColor palette[] = {
-        QColor(0, 114, 178), QColor(230, 159, 0), QColor(0, 158, 115), QColor(204, 121, 167),
-        QColor(86, 180, 233), QColor(213, 94, 0), QColor(240, 228, 66), QColor(100, 100, 100),
+        QColor(0, 114, 178),  QColor(230, 159, 0), QColor(0, 158, 115),  QColor(204, 121, 167),
+        QColor(86, 180, 233), QColor(213, 94, 0),  QColor(240, 228, 66), QColor(100, 100, 100),
     };
     constexpr int n = int(std::size(palette));
     return palette[(series - 1) % n];
@@ -279,7 +282,7 @@ void Chart::setBackdropShadowStyle(int style)
     if (m_shadowStyle == style)
         return;
     m_shadowStyle = style;
-    relayout();   // the shadow takes room from the backdrop
+    relayout(); // the shadow takes room from the backdrop
 }
 
 QColor Chart::backdropColor() const
@@ -378,7 +381,10 @@ void Chart::repaint(const QRectF& r)
     update(dirty);
 }
 
-QVector<QRect> Chart::takeUpdates() { return std::exchange(m_updates, {}); }
+QVector<QRect> Chart::takeUpdates()
+{
+    return std::exchange(m_updates, {});
+}
 
 void Chart::resizeEvent(QResizeEvent* event)
 {
@@ -414,16 +420,16 @@ const Chart::Layout& Chart::layout() const
     const QFontMetricsF title(chartdraw::TitleFont());
     double bottom = content.bottom();
     if (!m_axisTitle[0].isEmpty()) {
-        l->categoryTitle = QRectF(content.left(), bottom - chartdraw::kTitlePadding - title.height(),
-                                  content.width(), title.height());
+        l->categoryTitle =
+            QRectF(content.left(), bottom - chartdraw::kTitlePadding - title.height(), content.width(), title.height());
         bottom = l->categoryTitle.top() - chartdraw::kTitlePadding;
     }
     const double labelsTop = bottom - label.height();
     const double plotBottom = labelsTop - chartdraw::kTickLength - chartdraw::kLabelGap;
 
     // The left: the value axis' title and tick labels.
-    l->values = chartdraw::ValueAxis::Left(content, plotBottom, m_range.min, m_range.max, m_range.ticks,
-                                           m_axisTitle[1]);
+    l->values =
+        chartdraw::ValueAxis::Left(content, plotBottom, m_range.min, m_range.max, m_range.ticks, m_axisTitle[1]);
     l->plot = QRectF(QPointF(l->values.plotLeft, content.top() + label.height() / 2),
                      QPointF(content.right() - chartdraw::kPlotRightGap, plotBottom));
     l->values.place(l->plot);
@@ -437,7 +443,10 @@ const Chart::Layout& Chart::layout() const
     return *m_layout;
 }
 
-QRectF Chart::plotArea() const { return layout().plot; }
+QRectF Chart::plotArea() const
+{
+    return layout().plot;
+}
 
 QRectF Chart::barRect(int row, int column) const
 {

@@ -156,7 +156,7 @@ private:
     int m_rows = 1;
     int m_row = 1;
     int m_column = 1;
-    QVector<QVector<double>> m_values;   // [column-1][row-1]
+    QVector<QVector<double>> m_values; // [column-1][row-1]
     QStringList m_labels;
     QVector<QColor> m_colors;
     QString m_axisTitle[2];
@@ -169,8 +169,8 @@ private:
     QMargins m_margins{2, 2, 2, 2};
     AxisRange m_range = NiceRange(0.0, 0.0);
 
-    mutable std::unique_ptr<Layout> m_layout;   // null while stale
+    mutable std::unique_ptr<Layout> m_layout; // null while stale
     mutable int m_layoutCount = 0;
     QVector<QRect> m_updates;
-    QPointer<Chart> m_partner;   // the chart this one shares its value axis with
+    QPointer<Chart> m_partner; // the chart this one shares its value axis with
 };

@@ -14,7 +14,10 @@
 
 namespace {
 
-QString ValueText(double v) { return Accessible::Number(v); }
+QString ValueText(double v)
+{
+    return Accessible::Number(v);
+}
 
 // The heading of the chart's category (row) r, 1-based: its label on the
 // category axis, else the value axis' title.
@@ -30,7 +33,10 @@ class ChartCell : public QAccessibleInterface, public QAccessibleTableCellInterf
 public:
     ChartCell(Chart* chart, int row, int column) : m_chart(chart), m_row(row), m_column(column) {}
 
-    bool isValid() const override { return m_chart && m_row < m_chart->columnCount() && m_column < m_chart->rowCount(); }
+    bool isValid() const override
+    {
+        return m_chart && m_row < m_chart->columnCount() && m_column < m_chart->rowCount();
+    }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_chart.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }

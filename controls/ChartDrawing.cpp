@@ -25,15 +25,21 @@ constexpr double kShadowOffset = 3;
 
 // Legend: marker size, spacing, the room kept right of a legend at the right.
 constexpr double kMarkerSize = 7;
-constexpr double kMarkerGap = 5;           // between a marker and its label
-constexpr double kLegendItemGap = 6;       // between items in a row
-constexpr double kLegendPitch = 21;        // from item to item in a column
+constexpr double kMarkerGap = 5; // between a marker and its label
+constexpr double kLegendItemGap = 6; // between items in a row
+constexpr double kLegendPitch = 21; // from item to item in a column
 constexpr double kLegendRightPadding = 14;
 constexpr double kLegendBottomPadding = 8;
 
-QString Number(double v) { return QString::number(v, 'f', 0); }
+QString Number(double v)
+{
+    return QString::number(v, 'f', 0);
+}
 
-bool Touches(const QRectF& r, const QRect& dirty) { return r.toAlignedRect().adjusted(-1, -1, 1, 1).intersects(dirty); }
+bool Touches(const QRectF& r, const QRect& dirty)
+{
+    return r.toAlignedRect().adjusted(-1, -1, 1, 1).intersects(dirty);
+}
 }
 
 QFont LabelFont()
@@ -122,7 +128,10 @@ ValueAxis ValueAxis::Bottom(const QRectF& content, double min, double max, int t
     return a;
 }
 
-double ValueAxis::tickAt(int i) const { return min + (max - min) * i / (ticks - 1); }
+double ValueAxis::tickAt(int i) const
+{
+    return min + (max - min) * i / (ticks - 1);
+}
 
 void ValueAxis::place(const QRectF& r)
 {
@@ -170,8 +179,9 @@ void ValueAxis::paint(QPainter& p, const QRect& dirty, bool grid) const
                             : QLineF(at, plot.bottom(), at, plot.bottom() + kTickLength));
     }
     p.setPen(QPen(kAxisLineColour, 1));
-    const QLineF axis = vertical ? QLineF(std::round(plot.left()), plot.top(), std::round(plot.left()), plot.bottom())
-                                 : QLineF(plot.left(), std::round(plot.bottom()), plot.right(), std::round(plot.bottom()));
+    const QLineF axis = vertical
+        ? QLineF(std::round(plot.left()), plot.top(), std::round(plot.left()), plot.bottom())
+        : QLineF(plot.left(), std::round(plot.bottom()), plot.right(), std::round(plot.bottom()));
     if (Touches(QRectF(axis.p1(), axis.p2()).normalized(), dirty))
         p.drawLine(axis);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -187,8 +197,7 @@ void ValueAxis::paint(QPainter& p, const QRect& dirty, bool grid) const
             p.save();
             p.translate(titleRect.center());
             p.rotate(-90);
-            const QRectF turned(-titleRect.height() / 2, -titleRect.width() / 2, titleRect.height(),
-                                titleRect.width());
+            const QRectF turned(-titleRect.height() / 2, -titleRect.width() / 2, titleRect.height(), titleRect.width());
             p.drawText(turned, Qt::AlignCenter, title);
             p.restore();
         } else {
@@ -236,8 +245,8 @@ Legend Legend::Right(const QRectF& content, const QStringList& texts)
         // Outlined on whole pixels, so the marker's edges are crisp.
         l.markers.append(QRectF(std::round(l.area.left()) + 0.5, middle - std::floor(kMarkerSize / 2) + 0.5,
                                 kMarkerSize - 1, kMarkerSize - 1));
-        l.labels.append(QRectF(l.markers.last().right() + kMarkerGap, middle - kLegendPitch / 2, widest + 2,
-                               kLegendPitch));
+        l.labels.append(
+            QRectF(l.markers.last().right() + kMarkerGap, middle - kLegendPitch / 2, widest + 2, kLegendPitch));
     }
     return l;
 }
@@ -288,4 +297,4 @@ void Legend::paint(QPainter& p, const QRect& dirty, const QVector<QColor>& colou
     }
 }
 
-}  // namespace chartdraw
+} // namespace chartdraw

@@ -23,10 +23,10 @@ inline const QColor kLabelColour{0x40, 0x40, 0x44};
 inline const QColor kAxisLineColour{0xd6, 0xd6, 0xd6};
 inline const QColor kGridColour{0xe2, 0xe2, 0xe2};
 
-constexpr double kTickLength = 5;    // tick marks outside the plot
-constexpr double kLabelGap = 2;      // between a tick mark and its label
-constexpr double kTitleGap = 2;      // between the plot's legend below and the axis title
-constexpr double kTitlePadding = 3;  // on either side of an axis title
+constexpr double kTickLength = 5; // tick marks outside the plot
+constexpr double kLabelGap = 2; // between a tick mark and its label
+constexpr double kTitleGap = 2; // between the plot's legend below and the axis title
+constexpr double kTitlePadding = 3; // on either side of an axis title
 constexpr double kPlotRightGap = 12; // between the plot and the legend
 
 QFont LabelFont();
@@ -37,7 +37,7 @@ QFont TitleFont();
 // the shadow's rectangle below and right of it.
 struct Frame {
     QRectF rect;
-    QRectF shadow;   // empty without a shadow
+    QRectF shadow; // empty without a shadow
     static Frame Within(const QRect& widget, bool shadow, double inset = 0);
 };
 // Paints the part of the backdrop inside dirty: what lies around it in the
@@ -58,8 +58,8 @@ struct ValueAxis {
     QVector<QRectF> labels;
     QRectF titleRect;
     QRectF plot;
-    double plotLeft = 0;     // vertical: where the plot may start
-    double plotBottom = 0;   // horizontal: where the plot must end
+    double plotLeft = 0; // vertical: where the plot may start
+    double plotBottom = 0; // horizontal: where the plot must end
     QColor gridColour = kGridColour;
 
     static ValueAxis Left(const QRectF& content, double plotBottom, double min, double max, int ticks,
@@ -91,4 +91,4 @@ struct Legend {
     void paint(QPainter& p, const QRect& dirty, const QVector<QColor>& colours) const;
 };
 
-}  // namespace chartdraw
+} // namespace chartdraw

@@ -14,7 +14,7 @@
 namespace {
 constexpr double kMarkerDiameter = 11;
 constexpr double kBackdropInset = 9;
-constexpr double kLegendGap = 8;   // between the price axis' title and the legend
+constexpr double kLegendGap = 8; // between the price axis' title and the legend
 
 // Heckbert's nice numbers: 1, 2, 5 or 10 times a power of ten near x.
 double NiceNumber(double x, bool round)
@@ -31,7 +31,7 @@ double NiceNumber(double x, bool round)
 }
 
 struct CurveChart::Layout {
-    QSize size;   // the widget's size it was made for
+    QSize size; // the widget's size it was made for
     chartdraw::Frame frame;
     chartdraw::ValueAxis x;
     chartdraw::ValueAxis y;

@@ -22,8 +22,8 @@ bool g_keyboard = false;
 // A region shrunk by k pixels on every side.
 QRegion Eroded(const QRegion& r, int k)
 {
-    return r & r.translated(k, 0) & r.translated(-k, 0) & r.translated(0, k) & r.translated(0, -k) &
-           r.translated(k, k) & r.translated(-k, -k) & r.translated(k, -k) & r.translated(-k, k);
+    return r & r.translated(k, 0) & r.translated(-k, 0) & r.translated(0, k) & r.translated(0, -k) & r.translated(k, k)
+        & r.translated(-k, -k) & r.translated(k, -k) & r.translated(-k, k);
 }
 
 bool DrawsOwnRing(const QWidget* w)
@@ -107,8 +107,9 @@ protected:
         switch (e->type()) {
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if (!g_keyboard && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left ||
-                                key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down))
+            if (!g_keyboard
+                && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right
+                    || key == Qt::Key_Up || key == Qt::Key_Down))
                 FocusRing::SetKeyboardMode(true);
             break;
         }
@@ -143,9 +144,8 @@ private:
         // Only in the program's own screens: Qt's dialogs (a file chooser,
         // a message box) draw their own focus, and a widget added to them
         // becomes part of their layouts (a splitter takes it as a pane).
-        const bool show = w && g_keyboard && !w->isWindow() && w->isVisible() && w->parentWidget() &&
-                          w->window()->inherits("FormWindow") && !DrawsOwnRing(w) &&
-                          w->focusPolicy() != Qt::NoFocus;
+        const bool show = w && g_keyboard && !w->isWindow() && w->isVisible() && w->parentWidget()
+            && w->window()->inherits("FormWindow") && !DrawsOwnRing(w) && w->focusPolicy() != Qt::NoFocus;
         if (!show) {
             if (m_overlay)
                 m_overlay->hide();
@@ -187,7 +187,10 @@ void Install()
     QObject::connect(g_tracker, &QObject::destroyed, [] { g_tracker = nullptr; });
 }
 
-bool KeyboardMode() { return g_keyboard; }
+bool KeyboardMode()
+{
+    return g_keyboard;
+}
 
 void SetKeyboardMode(bool on)
 {

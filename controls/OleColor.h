@@ -21,8 +21,14 @@ constexpr OleColor Black = 0;
 constexpr OleColor Red = 255;
 constexpr OleColor Blue = 16711680;
 
-constexpr bool IsSystemColor(OleColor c) { return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0; }
-constexpr OleColor FromRgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr bool IsSystemColor(OleColor c)
+{
+    return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0;
+}
+constexpr OleColor FromRgb(int r, int g, int b)
+{
+    return r + 256 * g + 65536 * b;
+}
 }
 
 // The colour to paint with; scheme entries come from the palette (the

@@ -21,9 +21,8 @@ QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultV
 
 void PropertyBag::WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue)
 {
-    auto it = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) {
-        return entry.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    auto it = std::find_if(m_values.begin(), m_values.end(),
+                           [&](const auto& entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
     // An invalid default means "none": every real value differs from it.
     const bool isDefault = defaultValue.isValid() ? value == defaultValue : !value.isValid();
     if (isDefault) {
@@ -39,9 +38,8 @@ void PropertyBag::WriteProperty(const QString& name, const QVariant& value, cons
 
 bool PropertyBag::Contains(const QString& name) const
 {
-    return std::any_of(m_values.begin(), m_values.end(), [&](const auto& entry) {
-        return entry.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(m_values.begin(), m_values.end(),
+                       [&](const auto& entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 QStringList PropertyBag::Keys() const

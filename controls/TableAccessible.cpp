@@ -186,7 +186,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 namespace Accessible {
 
@@ -234,4 +234,4 @@ void TableChanged(QWidget* w)
     QAccessible::updateAccessibility(&e);
 }
 
-}  // namespace Accessible
+} // namespace Accessible

@@ -19,15 +19,17 @@ const QString kPictureFile = QStringLiteral("nnophoto.bmp");
 const QString kVideoFile = QStringLiteral("magazia.avi");
 const QString kMarkerFile = QStringLiteral("t");
 
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 QString CopyProblem(const QString& name, const QString& folder)
 {
-    return QStringLiteral("Δεν ήταν δυνατή η αντιγραφή του «%1» στον φάκελο %2.")
-        .arg(name, Native(folder));
+    return QStringLiteral("Δεν ήταν δυνατή η αντιγραφή του «%1» στον φάκελο %2.").arg(name, Native(folder));
 }
 
-}  // namespace
+} // namespace
 
 SetupPaths SetupPaths::Under(const QString& medium, const QString& driveRoot)
 {
@@ -51,15 +53,17 @@ const QString kOptPictures = QStringLiteral("pictures-dir");
 const QString kOptVideo = QStringLiteral("video-dir");
 const QString kOptTeachers = QStringLiteral("teachers");
 const QString kOptShared = QStringLiteral("shared-files");
-}  // namespace
+} // namespace
 
 void AddLaunchOptions(QCommandLineParser& parser)
 {
     const QString dir = QStringLiteral("DIR");
     parser.addOptions({
         {kOptMedium, QStringLiteral("Ο φάκελος-ρίζα του μέσου εγκατάστασης (αλλιώς ο φάκελος του προγράμματος)."), dir},
-        {kOptRoot, QStringLiteral("Ο φάκελος μέσα στον οποίο μπαίνουν οι φάκελοι προορισμού (αλλιώς %1).")
-                       .arg(QDir::toNativeSeparators(DefaultDriveRoot())), dir},
+        {kOptRoot,
+         QStringLiteral("Ο φάκελος μέσα στον οποίο μπαίνουν οι φάκελοι προορισμού (αλλιώς %1).")
+             .arg(QDir::toNativeSeparators(DefaultDriveRoot())),
+         dir},
         {kOptProgram, QStringLiteral("Ο φάκελος για το brevant.exe."), dir},
         {kOptPictures, QStringLiteral("Ο φάκελος εικόνων για το nnophoto.bmp."), dir},
         {kOptVideo, QStringLiteral("Ο φάκελος για το βίντεο magazia.avi."), dir},
@@ -84,8 +88,7 @@ LaunchOptions ReadLaunchOptions(const QCommandLineParser& parser, const QString&
     return options;
 }
 
-SetupMedium::SetupMedium(SetupPaths paths, Starter starter)
-    : m_Paths(std::move(paths)), m_Starter(std::move(starter))
+SetupMedium::SetupMedium(SetupPaths paths, Starter starter) : m_Paths(std::move(paths)), m_Starter(std::move(starter))
 {
 }
 
@@ -98,18 +101,15 @@ SetupMedium::Starter SetupMedium::DetachedStarter()
 
 QString SetupMedium::FindEntry(const QString& folder, const QString& name, bool wantFolder)
 {
-    if (folder.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/'))
-        || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (folder.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
+        || name == QLatin1String(".."))
         return {};
     const QDir dir(folder);
-    const auto fits = [wantFolder](const QFileInfo& info) {
-        return wantFolder ? info.isDir() : info.isFile();
-    };
+    const auto fits = [wantFolder](const QFileInfo& info) { return wantFolder ? info.isDir() : info.isFile(); };
     const QFileInfo exact(dir.filePath(name));
     if (fits(exact))
         return exact.filePath();
-    const auto kinds = (wantFolder ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot | QDir::Hidden
-                       | QDir::System;
+    const auto kinds = (wantFolder ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
     for (const QFileInfo& info : dir.entryInfoList(kinds)) {
         if (info.fileName().compare(name, Qt::CaseInsensitive) == 0 && fits(info))
             return info.filePath();
@@ -194,8 +194,8 @@ SharedFilesOutcome SetupMedium::CopySharedFiles() const
 {
     SharedFilesOutcome outcome;
     if (!QFileInfo(m_Paths.ProgramDir).isDir() && !QDir().mkpath(m_Paths.ProgramDir))
-        outcome.Problems << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου %1.")
-                                .arg(Native(m_Paths.ProgramDir));
+        outcome.Problems
+            << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου %1.").arg(Native(m_Paths.ProgramDir));
 
     const QString shared = FindEntry(m_Paths.Medium, kShared, true);
     if (shared.isEmpty()) {
@@ -219,8 +219,8 @@ SharedFilesOutcome SetupMedium::CopySharedFiles() const
         copy(kPictureFile, m_Paths.PicturesDir);
 
     if (!QFileInfo(m_Paths.VideoDir).isDir() && !QDir().mkpath(m_Paths.VideoDir))
-        outcome.Problems << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου %1.")
-                                .arg(Native(m_Paths.VideoDir));
+        outcome.Problems
+            << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου %1.").arg(Native(m_Paths.VideoDir));
 
     const QString marker = QDir(m_Paths.VideoDir).filePath(kMarkerFile);
     if (!QFileInfo::exists(marker) && !QFileInfo(marker).isSymLink()) {
@@ -228,8 +228,7 @@ SharedFilesOutcome SetupMedium::CopySharedFiles() const
             outcome.VideoCopied = true;
             QFile file(marker);
             if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                outcome.Problems << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του αρχείου %1.")
-                                        .arg(Native(marker));
+                outcome.Problems << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του αρχείου %1.").arg(Native(marker));
                 return outcome;
             }
         }

@@ -25,10 +25,10 @@
 class QCommandLineParser;
 
 struct SetupPaths {
-    QString Medium;       // root of the installation medium
-    QString ProgramDir;   // receives brevant.exe
-    QString PicturesDir;  // receives nnophoto.bmp, only when it exists already
-    QString VideoDir;     // receives magazia.avi and the marker file "t"
+    QString Medium; // root of the installation medium
+    QString ProgramDir; // receives brevant.exe
+    QString PicturesDir; // receives nnophoto.bmp, only when it exists already
+    QString VideoDir; // receives magazia.avi and the marker file "t"
 
     // The targets under driveRoot with their traditional names.
     static SetupPaths Under(const QString& medium, const QString& driveRoot);
@@ -54,15 +54,15 @@ LaunchOptions ReadLaunchOptions(const QCommandLineParser& parser, const QString&
 
 enum class StartResult {
     Started,
-    FolderMissing,   // the installer's folder is not on the medium
-    ProgramMissing,  // the folder holds no such program
-    NotExecutable,   // the program file may not be run
-    StartFailed,     // the system refused to start it
+    FolderMissing, // the installer's folder is not on the medium
+    ProgramMissing, // the folder holds no such program
+    NotExecutable, // the program file may not be run
+    StartFailed, // the system refused to start it
 };
 
 struct StartOutcome {
     StartResult Result = StartResult::Started;
-    QString Path;  // the folder or program concerned
+    QString Path; // the folder or program concerned
 };
 
 // The outcome of the shared-file steps. Completed is false when a step that
@@ -76,8 +76,8 @@ struct SharedFilesOutcome {
 
 class SetupMedium {
 public:
-    using Starter = std::function<bool(const QString& program, const QStringList& arguments,
-                                       const QString& workingDirectory)>;
+    using Starter =
+        std::function<bool(const QString& program, const QStringList& arguments, const QString& workingDirectory)>;
 
     explicit SetupMedium(SetupPaths paths, Starter starter = DetachedStarter());
 

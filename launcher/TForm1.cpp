@@ -17,10 +17,9 @@ QPushButton* NewButton(QWidget* parent, const QString& caption, int x, int y, in
     return button;
 }
 
-}  // namespace
+} // namespace
 
-TForm1::TForm1(SetupMedium medium, QWidget* parent)
-    : QWidget(parent), m_Medium(std::move(medium))
+TForm1::TForm1(SetupMedium medium, QWidget* parent) : QWidget(parent), m_Medium(std::move(medium))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kTitle);
@@ -94,7 +93,10 @@ void TForm1::Button4Click()
     Report(problems);
 }
 
-void TForm1::Button5Click() { close(); }
+void TForm1::Button5Click()
+{
+    close();
+}
 
 void TForm1::Button6Click()
 {

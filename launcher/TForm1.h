@@ -22,10 +22,10 @@ public:
     using MessageSink = std::function<void(const QString& text)>;
     void SetMessageSink(MessageSink sink) { m_ShowMessage = std::move(sink); }
 
-    QPushButton* Button1 = nullptr;  // first package
-    QPushButton* Button2 = nullptr;  // second package, usable after Button1
-    QPushButton* Button3 = nullptr;  // third package, usable after Button2
-    QPushButton* Button5 = nullptr;  // exit, usable after Button3
+    QPushButton* Button1 = nullptr; // first package
+    QPushButton* Button2 = nullptr; // second package, usable after Button1
+    QPushButton* Button3 = nullptr; // third package, usable after Button2
+    QPushButton* Button5 = nullptr; // exit, usable after Button3
 
     // Set once the operation has run (whether or not its installer was found).
     bool FirstDone() const { return m_First; }
@@ -39,9 +39,9 @@ public slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    void Button4Click();  // teachers' package
+    void Button4Click(); // teachers' package
     void Button5Click();
-    void Button6Click();  // second-stage installer and shared files
+    void Button6Click(); // second-stage installer and shared files
 
 private:
     void Start(const QString& folder, const QString& program, QStringList& problems);

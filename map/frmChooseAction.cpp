@@ -29,15 +29,21 @@ void frmChooseAction::Form_Load()
     // Escape closes the chooser, as losing the focus does.
     SetKeyPreview(true);
 
-    constexpr Face faces[] = {Face::ChoicePopulation, Face::ChoiceIncome, Face::ChoiceCategory,
-                              Face::ChoicePrice, Face::ChoiceSeason};
+    constexpr Face faces[] = {Face::ChoicePopulation, Face::ChoiceIncome, Face::ChoiceCategory, Face::ChoicePrice,
+                              Face::ChoiceSeason};
     constexpr int tops[] = {34, 71, 107, 144, 181};
     for (int i = 0; i < 5; ++i) {
         Button* b = NewButton(w, faces[i], {22, tops[i]});
         btnEpiloges[i] = b;
         QObject::connect(b, &Button::Click, w, [this, i] { btnEpiloges_Click(i); });
-        QObject::connect(b, &Button::KeyPress, w, [this, i](int k) { if (k == 13) btnEpiloges_Click(i); });
-        QObject::connect(b, &Button::KeyUp, w, [this, i](int k, int) { if (k == 32) btnEpiloges_Click(i); });
+        QObject::connect(b, &Button::KeyPress, w, [this, i](int k) {
+            if (k == 13)
+                btnEpiloges_Click(i);
+        });
+        QObject::connect(b, &Button::KeyUp, w, [this, i](int k, int) {
+            if (k == 32)
+                btnEpiloges_Click(i);
+        });
     }
 }
 

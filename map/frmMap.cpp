@@ -57,9 +57,8 @@ void frmMap::Form_Load()
     PictureRegion1->setMouseTracking(true);
     // The map explains itself; its mouse moves stop here, so the window's
     // own handler (which empties the explanation) does not see them.
-    PictureRegion1->installEventFilter(new MapHoverFilter(PictureRegion1, [this] {
-        Explain(Help, QStringLiteral("Παρουσίαση του χάρτη εργασίας"));
-    }));
+    PictureRegion1->installEventFilter(
+        new MapHoverFilter(PictureRegion1, [this] { Explain(Help, QStringLiteral("Παρουσίαση του χάρτη εργασίας")); }));
 
     QFont bold = w->font();
     bold.setPointSize(12);
@@ -86,9 +85,14 @@ void frmMap::Form_Load()
     btnHelp[1] = NewButton(w, Face::Help, {750, 3});
     btnClose = NewButton(w, Face::Close, {768, 3});
 
-    const struct { Button* b; QString text; void (frmMap::*click)(); } buttons[] = {
+    const struct {
+        Button* b;
+        QString text;
+        void (frmMap::*click)();
+    } buttons[] = {
         {btnAnalyse, QStringLiteral("Επιλογές ανάλυσης και εργασίας"), &frmMap::btnAnalyse_Click},
-        {btnCreateMap, QStringLiteral("Πατήστε για να δείτε ποιές πληροφορίες θα περιλαμβάνει ο χάρτης"), &frmMap::btnCreateMap_Click},
+        {btnCreateMap, QStringLiteral("Πατήστε για να δείτε ποιές πληροφορίες θα περιλαμβάνει ο χάρτης"),
+         &frmMap::btnCreateMap_Click},
         {btnBack, QStringLiteral("Πατήστε για να πάτε στην προηγούμενη φόρμα"), &frmMap::btnBack_Click},
         {btnClose, QStringLiteral("Έξοδος από την φόρμα"), &frmMap::btnBack_Click},
         {btnHelp[1], QStringLiteral("Αναλυτική βοήθεια"), &frmMap::btnHelp_Click},
@@ -101,8 +105,14 @@ void frmMap::Form_Load()
     ClickOnKeys(btnHelp[1]);
     // Enter pressed on, or Space released on, the three screen commands.
     for (const auto& e : {buttons[0], buttons[1], buttons[2]}) {
-        QObject::connect(e.b, &Button::KeyPress, w, [this, c = e.click](int k) { if (k == 13) (this->*c)(); });
-        QObject::connect(e.b, &Button::KeyUp, w, [this, c = e.click](int k, int) { if (k == 32) (this->*c)(); });
+        QObject::connect(e.b, &Button::KeyPress, w, [this, c = e.click](int k) {
+            if (k == 13)
+                (this->*c)();
+        });
+        QObject::connect(e.b, &Button::KeyUp, w, [this, c = e.click](int k, int) {
+            if (k == 32)
+                (this->*c)();
+        });
     }
 
     BarControl1 = new BarControl(w);

@@ -24,7 +24,7 @@ public:
     QPointer<Button> btnAnalyse;
     QPointer<Button> btnCreateMap;
     QPointer<Button> btnBack;
-    std::array<QPointer<Button>, 2> btnHelp;   // only btnHelp(1) exists
+    std::array<QPointer<Button>, 2> btnHelp; // only btnHelp(1) exists
     QPointer<Button> btnClose;
     QPointer<BarControl> BarControl1;
 

@@ -22,10 +22,10 @@ void frmMapType::Form_Load()
 
     // Light yellow boxes with a tick picture for the ticked state; the layer
     // names are part of the background beside them.
-    const QString style = QStringLiteral(
-        "QCheckBox { background: transparent; }"
-        "QCheckBox::indicator { width: 24px; height: 24px; image: url(:/faces/check_off.png); }"
-        "QCheckBox::indicator:checked { image: url(:/faces/check_on.png); }");
+    const QString style =
+        QStringLiteral("QCheckBox { background: transparent; }"
+                       "QCheckBox::indicator { width: 24px; height: 24px; image: url(:/faces/check_off.png); }"
+                       "QCheckBox::indicator:checked { image: url(:/faces/check_on.png); }");
     // The layer names are in the picture; screen readers get them here.
     const QString names[3] = {QStringLiteral("Κτίρια"), QStringLiteral("Ζώνες"), QStringLiteral("Πολυκαταστήματα")};
     for (int i = 0; i < 3; ++i) {

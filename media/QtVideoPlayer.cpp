@@ -71,8 +71,7 @@ private:
 
 class QtVideoPlayer final : public IVideoPlayer {
 public:
-    explicit QtVideoPlayer(QWidget* parent)
-        : m_widget(new VideoSurface(parent)), m_player(new QMediaPlayer(m_widget))
+    explicit QtVideoPlayer(QWidget* parent) : m_widget(new VideoSurface(parent)), m_player(new QMediaPlayer(m_widget))
     {
         m_widget->hide();
         m_player->setVideoSink(m_widget->Sink());
@@ -86,15 +85,14 @@ public:
                          });
         // Playing starts once the file is loaded: starting earlier can hang
         // the GStreamer back-end.
-        QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_widget,
-                         [this](QMediaPlayer::MediaStatus s) {
-                             if (s == QMediaPlayer::LoadedMedia && m_wantPlay) {
-                                 m_wantPlay = false;
-                                 m_player->play();
-                             } else if (s == QMediaPlayer::InvalidMedia && m_wantPlay) {
-                                 m_wantPlay = false;
-                             }
-                         });
+        QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_widget, [this](QMediaPlayer::MediaStatus s) {
+            if (s == QMediaPlayer::LoadedMedia && m_wantPlay) {
+                m_wantPlay = false;
+                m_player->play();
+            } else if (s == QMediaPlayer::InvalidMedia && m_wantPlay) {
+                m_wantPlay = false;
+            }
+        });
         // One failure of a file is one message: the GStreamer back-end
         // reports a damaged file once per pipeline element that gives up
         // ("Internal data stream error", "Could not determine type of
@@ -126,7 +124,7 @@ public:
     }
 
     QWidget* Widget() override { return m_widget; }
-    void SetShowControls(bool) override {}   // the surface has no controls of its own
+    void SetShowControls(bool) override {} // the surface has no controls of its own
 
     void Play(const QString& path) override
     {
@@ -158,9 +156,12 @@ private:
     static int StateNumber(QMediaPlayer::PlaybackState s)
     {
         switch (s) {
-        case QMediaPlayer::StoppedState: return 0;
-        case QMediaPlayer::PausedState: return 1;
-        case QMediaPlayer::PlayingState: return 2;
+        case QMediaPlayer::StoppedState:
+            return 0;
+        case QMediaPlayer::PausedState:
+            return 1;
+        case QMediaPlayer::PlayingState:
+            return 2;
         }
         return 0;
     }
@@ -172,8 +173,10 @@ private:
         case QMediaPlayer::StalledMedia:
         case QMediaPlayer::BufferingMedia:
         case QMediaPlayer::BufferedMedia:
-        case QMediaPlayer::EndOfMedia: return true;
-        default: return false;
+        case QMediaPlayer::EndOfMedia:
+            return true;
+        default:
+            return false;
         }
     }
     static QString ErrorText(QMediaPlayer::Error e)
@@ -189,9 +192,12 @@ private:
     static int ErrorNumber(QMediaPlayer::Error e)
     {
         switch (e) {
-        case QMediaPlayer::ResourceError: return ErrNo::FileNotFound;
-        case QMediaPlayer::FormatError: return ErrNo::InvalidPicture;
-        default: return ErrNo::InvalidProcedureCall;
+        case QMediaPlayer::ResourceError:
+            return ErrNo::FileNotFound;
+        case QMediaPlayer::FormatError:
+            return ErrNo::InvalidPicture;
+        default:
+            return ErrNo::InvalidProcedureCall;
         }
     }
 
@@ -199,7 +205,7 @@ private:
     QPointer<QMediaPlayer> m_player;
     int m_state = 0;
     bool m_wantPlay = false;
-    bool m_errorReported = false;   // the current file's failure has been told
+    bool m_errorReported = false; // the current file's failure has been told
 };
 }
 

@@ -33,7 +33,7 @@ std::optional<QString> ReserveNewFile(const QString& folder, const QString& base
             return path;
         }
         if (!f.exists())
-            return std::nullopt;   // not taken, yet not creatable: the folder is not writable
+            return std::nullopt; // not taken, yet not creatable: the folder is not writable
     }
     return std::nullopt;
 }
@@ -45,7 +45,9 @@ std::optional<QString> ReserveWorkbookPath(const QString& folder)
 
 SaveFolders PupilSaveFolders()
 {
-    const auto clean = [](const QString& f) { return f.isEmpty() ? f : QDir::cleanPath(QFileInfo(f).absoluteFilePath()); };
+    const auto clean = [](const QString& f) {
+        return f.isEmpty() ? f : QDir::cleanPath(QFileInfo(f).absoluteFilePath());
+    };
     SaveFolders s;
     s.documents = clean(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     for (const QString& f : {s.documents, clean(QDir::homePath()), clean(QDir::tempPath())})
@@ -55,10 +57,16 @@ SaveFolders PupilSaveFolders()
 }
 
 namespace {
-QString ErrorText(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
+QString ErrorText(lxw_error e)
+{
+    return QString::fromUtf8(lxw_strerror(e));
+}
 }
 
-QString ExperimentsSheetName() { return QStringLiteral("Αλλαγές"); }
+QString ExperimentsSheetName()
+{
+    return QStringLiteral("Αλλαγές");
+}
 
 namespace {
 lxw_error WriteExperiments(lxw_worksheet* ws, const ExperimentList& experiments)
@@ -75,8 +83,14 @@ lxw_error WriteExperiments(lxw_worksheet* ws, const ExperimentList& experiments)
         err = worksheet_write_number(ws, row, 0, double(row), nullptr);
         if (err == LXW_NO_ERROR)
             err = worksheet_write_string(ws, row, 1, change.constData(), nullptr);
-        const double values[] = {e.from,          e.to,           double(e.served[0]), double(e.served[1]),
-                                 double(e.served[2]), double(e.served[3]), double(e.served[4]), double(e.total)};
+        const double values[] = {e.from,
+                                 e.to,
+                                 double(e.served[0]),
+                                 double(e.served[1]),
+                                 double(e.served[2]),
+                                 double(e.served[3]),
+                                 double(e.served[4]),
+                                 double(e.total)};
         for (int c = 0; c < 8 && err == LXW_NO_ERROR; ++c)
             err = worksheet_write_number(ws, row, lxw_col_t(c + 2), values[c], nullptr);
         ++row;
@@ -86,8 +100,7 @@ lxw_error WriteExperiments(lxw_worksheet* ws, const ExperimentList& experiments)
 }
 
 std::optional<QString> WriteResultsWorkbook(const QString& path, const std::array<std::int32_t, 6>& initial,
-                                            const std::array<std::int32_t, 6>& final,
-                                            const ExperimentList& experiments)
+                                            const std::array<std::int32_t, 6>& final, const ExperimentList& experiments)
 {
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* wb = workbook_new(file.constData());
@@ -124,7 +137,7 @@ std::optional<QString> WriteResultsWorkbook(const QString& path, const std::arra
         lxw_worksheet* changes = workbook_add_worksheet(wb, name.constData());
         err = changes ? WriteExperiments(changes, experiments) : LXW_ERROR_MEMORY_MALLOC_FAILED;
     }
-    const lxw_error closed = workbook_close(wb);   // writes the file and frees the workbook
+    const lxw_error closed = workbook_close(wb); // writes the file and frees the workbook
     if (err != LXW_NO_ERROR)
         return ErrorText(err);
     if (closed != LXW_NO_ERROR)
@@ -142,7 +155,7 @@ std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 
         if (!path)
             continue;
         if (WriteResultsWorkbook(*path, initial, final, experiments)) {
-            QFile::remove(*path);   // the reserved name holds no usable workbook
+            QFile::remove(*path); // the reserved name holds no usable workbook
             continue;
         }
         return SavedWorkbook{*path, where.documents, folder != where.documents};
@@ -176,7 +189,7 @@ void OpenWithDesktop(const QString& path, std::function<void(OpenOutcome)> done)
     };
     QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, answer](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
-            return;   // a crash also ends the process, and is told there
+            return; // a crash also ends the process, and is told there
         opener->deleteLater();
         answer(OpenOutcome::NoOpener);
     });

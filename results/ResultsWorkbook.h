@@ -64,9 +64,9 @@ std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 
                                                  const ExperimentList& experiments = {});
 
 enum class OpenOutcome {
-    Opened,     // the opener ended well, or is still busy showing the file
-    NoOpener,   // there is no desktop opener to start
-    Failed,     // the opener ended with a failure: nothing could open the file
+    Opened, // the opener ended well, or is still busy showing the file
+    NoOpener, // there is no desktop opener to start
+    Failed, // the opener ended with a failure: nothing could open the file
 };
 
 // Opens a saved file with the desktop's opener, "xdg-open" with the file as

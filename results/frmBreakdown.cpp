@@ -160,7 +160,10 @@ void frmBreakdown::ShowStore(int s)
     chtTerms->show();
 }
 
-void frmBreakdown::btnClose_Click() { Unload(); }
+void frmBreakdown::btnClose_Click()
+{
+    Unload();
+}
 
 void frmBreakdown::Form_KeyPress(int keyAscii)
 {

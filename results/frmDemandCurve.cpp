@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 void frmDemandCurve::Form_Load()
 {
     FormWindow* w = Window();
@@ -73,7 +72,10 @@ void frmDemandCurve::ShowStore(int s)
                         .arg(m_initial.served));
 }
 
-void frmDemandCurve::btnClose_Click() { Unload(); }
+void frmDemandCurve::btnClose_Click()
+{
+    Unload();
+}
 
 void frmDemandCurve::Form_KeyPress(int keyAscii)
 {

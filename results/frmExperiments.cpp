@@ -54,9 +54,11 @@ void frmExperiments::Form_Load()
             // A screen reader says the numbers as a Greek reader reads
             // them, whatever the system's locale.
             if (c != 1)
-                item->setData(Qt::AccessibleTextRole, Accessible::Number(c == 2   ? e.from
-                                                                         : c == 3 ? e.to
-                                                                                  : cells[c].toDouble(), 15));
+                item->setData(Qt::AccessibleTextRole,
+                              Accessible::Number(c == 2       ? e.from
+                                                     : c == 3 ? e.to
+                                                              : cells[c].toDouble(),
+                                                 15));
             item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(r, c, item);
         }
@@ -80,7 +82,10 @@ void frmExperiments::Form_Load()
     }
 }
 
-void frmExperiments::btnClose_Click() { Unload(); }
+void frmExperiments::btnClose_Click()
+{
+    Unload();
+}
 
 void frmExperiments::Form_KeyPress(int keyAscii)
 {

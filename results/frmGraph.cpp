@@ -14,7 +14,7 @@
 #include <QScreen>
 
 namespace {
-constexpr int Border = 1;   // the fixed single-line frame
+constexpr int Border = 1; // the fixed single-line frame
 }
 
 void frmGraph::Form_Load()
@@ -38,12 +38,13 @@ void frmGraph::Form_Load()
     f.setPointSize(8);
     cmdClose->setFont(f);
     QObject::connect(cmdClose, &QPushButton::clicked, w, GuardedSlot([this] { cmdClose_Click(); }));
-    cmdClose->setAutoDefault(true);   // Enter closes, as Space does
+    cmdClose->setAutoDefault(true); // Enter closes, as Space does
     cmdClose->setFocus();
     SetKeyPreview(true);
 
     // Named after the button that opened it on the results screen.
-    SetTitle(QStringLiteral("Γράφημα: ") + (mPic == 0 ? QStringLiteral("Τιμές Προϊόντος") : QStringLiteral("Εισόδημα")));
+    SetTitle(QStringLiteral("Γράφημα: ")
+             + (mPic == 0 ? QStringLiteral("Τιμές Προϊόντος") : QStringLiteral("Εισόδημα")));
     const QRect r = ProgramScreenRect();
     w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
 }
@@ -58,7 +59,10 @@ void frmGraph::Form_Paint(QPainter& p)
     p.drawRect(0, 0, Window()->width() - 1, Window()->height() - 1);
 }
 
-void frmGraph::cmdClose_Click() { Unload(); }
+void frmGraph::cmdClose_Click()
+{
+    Unload();
+}
 
 void frmGraph::Form_KeyPress(int keyAscii)
 {

@@ -69,7 +69,8 @@ void frmMyWork::Form_Load()
         if (!e.record)
             t->setSpan(r, 0, 1, static_cast<int>(headings.size()));
     }
-    QObject::connect(t, &QTableWidget::cellDoubleClicked, w, [this](int, int) { RunGuarded([this] { btnPrint_Click(); }); });
+    QObject::connect(t, &QTableWidget::cellDoubleClicked, w,
+                     [this](int, int) { RunGuarded([this] { btnPrint_Click(); }); });
 
     lblEmpty = explain::Text(w, {30, 120, 540, 80}, 10, true, Qt::AlignCenter);
     lblEmpty->setWordWrap(true);
@@ -110,4 +111,7 @@ void frmMyWork::btnPrint_Click()
     }
 }
 
-void frmMyWork::btnClose_Click() { Unload(); }
+void frmMyWork::btnClose_Click()
+{
+    Unload();
+}

@@ -38,10 +38,11 @@ QString Rows(const QStringList& lines)
     QStringList cells;
     for (const QString& s : lines)
         cells << QStringLiteral("<tr><td align=\"center\" height=\"25\">%1</td></tr>").arg(s.toHtmlEscaped());
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">%1</table>").arg(cells.join(QString()));
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">%1</table>")
+        .arg(cells.join(QString()));
 }
 
-}  // namespace
+} // namespace
 
 QString frmPrevPososta::PercentText(double value)
 {
@@ -64,8 +65,14 @@ void frmPrevPososta::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {474, 2});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) {
+        if (k == 13)
+            btnClose_Click();
+    });
+    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) {
+        if (k == 32)
+            btnClose_Click();
+    });
 
     // Columns 50 pixels apart; each label as wide as the spacing, wider than
     // the 35-pixel slot so that "100%" fits, centred on the same point.
@@ -115,7 +122,10 @@ void frmPrevPososta::Form_Load()
         lblPos[k]->setText(Rows(pos[k]));
 }
 
-void frmPrevPososta::btnClose_Click() { Unload(); }
+void frmPrevPososta::btnClose_Click()
+{
+    Unload();
+}
 
 void frmPrevPososta::Form_KeyPress(int keyAscii)
 {

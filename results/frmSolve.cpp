@@ -122,9 +122,15 @@ protected:
         case Qt::Key_Space:
             RunGuarded(m_open);
             break;
-        case Qt::Key_Up: RunGuarded([this] { m_move(-1); }); break;
-        case Qt::Key_Down: RunGuarded([this] { m_move(1); }); break;
-        default: QWidget::keyPressEvent(e); break;
+        case Qt::Key_Up:
+            RunGuarded([this] { m_move(-1); });
+            break;
+        case Qt::Key_Down:
+            RunGuarded([this] { m_move(1); });
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+            break;
         }
     }
     void enterEvent(QEnterEvent*) override { update(); }
@@ -137,7 +143,7 @@ private:
     std::function<void(int)> m_move;
 };
 
-}  // namespace
+} // namespace
 
 void frmSolve::Form_Load()
 {
@@ -156,8 +162,14 @@ void frmSolve::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {652, 4}, false);
     QObject::connect(btnClose, &Button::Click, w, GuardedSlot([this] { btnClose_Click(); }));
-    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) { if (k == 13) btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) { if (k == 32) btnClose_Click(); });
+    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) {
+        if (k == 13)
+            btnClose_Click();
+    });
+    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) {
+        if (k == 32)
+            btnClose_Click();
+    });
 
     cmdShowPos = NewCommand(w, QStringLiteral("Ποσοστά"), {571, 5, 74, 16});
     cmdShowPos->setToolTip(QStringLiteral("Ποσοστά κάλυψης ανά γειτονιά και πολυκατάστημα"));
@@ -230,7 +242,8 @@ void frmSolve::Form_Load()
         m_computed = true;
         KeepWork();
     } catch (const RunTimeError& e) {
-        MsgBox(w, QMessageBox::Warning, QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
+        MsgBox(w, QMessageBox::Warning,
+               QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
     }
 }
 
@@ -445,7 +458,10 @@ void frmSolve::cmdCurve_Click()
         m_chosen = curve.Store();
 }
 
-void frmSolve::btnClose_Click() { Unload(); }
+void frmSolve::btnClose_Click()
+{
+    Unload();
+}
 
 void frmSolve::cmdShowPos_Click()
 {
@@ -455,11 +471,15 @@ void frmSolve::cmdShowPos_Click()
     try {
         Form::Get<frmPrevPososta>().Show(1);
     } catch (const RunTimeError& e) {
-        MsgBox(LoadedWindow(), QMessageBox::Warning, QStringLiteral("Ο πίνακας των ποσοστών εξυπηρέτησης δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message()));
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
+               QStringLiteral("Ο πίνακας των ποσοστών εξυπηρέτησης δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message()));
     }
 }
 
-void frmSolve::cmdExportToExcel_Click() { ExportToExcel(); }
+void frmSolve::cmdExportToExcel_Click()
+{
+    ExportToExcel();
+}
 
 void frmSolve::cmdGraph_Click(int index)
 {
@@ -483,8 +503,7 @@ void frmSolve::ExportToExcel()
                               "στοιχεία για μεταφορά στο Excel."));
         return;
     }
-    const std::optional<SavedWorkbook> saved =
-        SaveResultsWorkbook(m_Initial, m_Final, Experiments());
+    const std::optional<SavedWorkbook> saved = SaveResultsWorkbook(m_Initial, m_Final, Experiments());
     if (!saved) {
         MsgBox(LoadedWindow(), QMessageBox::Warning, LoadResString(134));
         return;

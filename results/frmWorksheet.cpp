@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-
 void frmWorksheet::Form_Load()
 {
     FormWindow* w = Window();
@@ -83,7 +82,7 @@ std::variant<frmWorksheet::Saved, QString> frmWorksheet::SavePdf(const WorkRecor
         if (!path)
             continue;
         if (std::optional<QString> error = WriteWorksheetPdf(*path, {r})) {
-            QFile::remove(*path);   // the reserved name holds no page
+            QFile::remove(*path); // the reserved name holds no page
             lastError = *error;
             continue;
         }
@@ -107,9 +106,12 @@ void frmWorksheet::btnSavePdf_Click()
     }
     const Saved& s = std::get<Saved>(saved);
     m_lastPdf = s.path;
-    QString text = QStringLiteral("Το φύλλο εργασίας αποθηκεύτηκε στο αρχείο:\n%1").arg(QDir::toNativeSeparators(s.path));
+    QString text =
+        QStringLiteral("Το φύλλο εργασίας αποθηκεύτηκε στο αρχείο:\n%1").arg(QDir::toNativeSeparators(s.path));
     if (s.fellBack)
-        text = QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n%1\n\n").arg(QDir::toNativeSeparators(s.documents)) + text;
+        text = QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n%1\n\n")
+                   .arg(QDir::toNativeSeparators(s.documents))
+            + text;
     MsgBox(LoadedWindow(), s.fellBack ? QMessageBox::Warning : QMessageBox::Information, text);
 }
 
@@ -131,11 +133,14 @@ void frmWorksheet::btnPrint_Click()
     if (answer != QDialog::Accepted)
         return;
     const QString where = printer.outputFileName().isEmpty()
-                              ? QStringLiteral("τον εκτυπωτή «%1»").arg(printer.printerName())
-                              : QStringLiteral("το αρχείο %1").arg(QDir::toNativeSeparators(printer.outputFileName()));
+        ? QStringLiteral("τον εκτυπωτή «%1»").arg(printer.printerName())
+        : QStringLiteral("το αρχείο %1").arg(QDir::toNativeSeparators(printer.outputFileName()));
     if (!PaintWorksheets(printer, {m_Work}) || printer.printerState() == QPrinter::Error)
         MsgBox(LoadedWindow(), QMessageBox::Warning,
                QStringLiteral("Το φύλλο εργασίας δεν τυπώθηκε: δεν ήταν δυνατή η αποστολή του σε %1.").arg(where));
 }
 
-void frmWorksheet::btnClose_Click() { Unload(); }
+void frmWorksheet::btnClose_Click()
+{
+    Unload();
+}

@@ -35,8 +35,8 @@ const std::vector<RequiredTable>& RequiredSchema()
     static const std::vector<RequiredTable> schema = {
         {"tbl_Neighborhood", {"Code", "population1", "population2", "income1", "income2"}},
         {"tbl_Super", {"code", "categ1", "categ2", "x", "y", "price1", "price2"}},
-        {"tbl_SuperCategories", {"Supercode", "categcode", "prec1", "prec2", "prec3", "prec4", "prec5",
-                                 "prec6", "prec7", "radial"}},
+        {"tbl_SuperCategories",
+         {"Supercode", "categcode", "prec1", "prec2", "prec3", "prec4", "prec5", "prec6", "prec7", "radial"}},
         {"tbl_Colors", {"id", "red", "green", "blue"}},
         {"tbl_ColorLimits", {"colid", "l1", "l2"}},
         {"tbl_ColorsIncome", {"id", "red", "green", "blue"}},
@@ -54,11 +54,17 @@ QString DatabaseFile()
     return AppFile(QStringLiteral("data2000.mdb"));
 }
 
-void SetDatabaseFile(const QString& path) { DatabaseFileOverride() = path; }
+void SetDatabaseFile(const QString& path)
+{
+    DatabaseFileOverride() = path;
+}
 
 Connection::Connection() : m_name(NewConnectionName()) {}
 
-Connection::~Connection() { Close(); }
+Connection::~Connection()
+{
+    Close();
+}
 
 void Connection::Open(const QString& path, const QString& /*user*/, const QString& /*password*/)
 {
@@ -69,8 +75,9 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
         throw RunTimeError(ErrNo::FileNotFound,
                            QStringLiteral("Δεν βρέθηκε το αρχείο με τα στοιχεία της πόλης (%1).").arg(path));
     if (!info.isFile())
-        throw DatabaseFailure(path, QStringLiteral("Τα στοιχεία της πόλης πρέπει να είναι ένα αρχείο, αλλά εδώ δεν "
-                                              "υπάρχει αρχείο."));
+        throw DatabaseFailure(path,
+                              QStringLiteral("Τα στοιχεία της πόλης πρέπει να είναι ένα αρχείο, αλλά εδώ δεν "
+                                             "υπάρχει αρχείο."));
     const QString file = info.absoluteFilePath();
 
     // mode=rw: open an existing file for reading and writing (or only reading
@@ -146,19 +153,21 @@ void Connection::CheckSchema()
         QSqlQuery q(m_db);
         // The table names are fixed here, never taken from outside.
         if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(name)))
-            throw DatabaseFailure(m_path, QStringLiteral("Το αρχείο με τα στοιχεία της πόλης δεν διαβάζεται· "
-                                                         "ίσως είναι χαλασμένο ή είναι άλλο αρχείο."));
+            throw DatabaseFailure(m_path,
+                                  QStringLiteral("Το αρχείο με τα στοιχεία της πόλης δεν διαβάζεται· "
+                                                 "ίσως είναι χαλασμένο ή είναι άλλο αρχείο."));
         QStringList columns;
         while (q.next())
             columns << q.value(1).toString().toLower();
         if (columns.isEmpty())
-            throw DatabaseFailure(m_path, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει ο πίνακας %1.")
-                                              .arg(name));
+            throw DatabaseFailure(m_path,
+                                  QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει ο πίνακας %1.").arg(name));
         for (const QString& column : table.columns) {
             if (!columns.contains(column.toLower()))
-                throw DatabaseFailure(m_path, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει η στήλη %2 "
-                                                             "του πίνακα %1.")
-                                                  .arg(name, column));
+                throw DatabaseFailure(m_path,
+                                      QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει η στήλη %2 "
+                                                     "του πίνακα %1.")
+                                          .arg(name, column));
         }
     }
 }
@@ -197,8 +206,9 @@ QSqlQuery& Connection::Prepared(const QString& sql)
     auto q = std::make_unique<QSqlQuery>(m_db);
     q->setForwardOnly(true);
     if (!q->prepare(sql))
-        throw DatabaseFailure(m_path, QStringLiteral("Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
-                                               "αρχείο."));
+        throw DatabaseFailure(m_path,
+                              QStringLiteral("Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
+                                             "αρχείο."));
     return *m_statements.emplace(sql, std::move(q)).first->second;
 }
 
@@ -230,7 +240,10 @@ void Connection::EndAllSnapshots()
         c->LeaveSnapshot();
 }
 
-ReadSnapshot::ReadSnapshot() { ++g_snapshotDepth; }
+ReadSnapshot::ReadSnapshot()
+{
+    ++g_snapshotDepth;
+}
 
 ReadSnapshot::~ReadSnapshot()
 {

@@ -12,11 +12,11 @@
 #include <vector>
 
 struct Experiment {
-    QString change;      // what was changed, e.g. "Πληθυσμός Γ3"
-    double from = 0.0;   // the value before the change
-    double to = 0.0;     // the value the pupil confirmed
-    std::array<std::int32_t, 5> served{};   // store s at index s - 1
-    std::int32_t total = 0;                  // the calculation's total
+    QString change; // what was changed, e.g. "Πληθυσμός Γ3"
+    double from = 0.0; // the value before the change
+    double to = 0.0; // the value the pupil confirmed
+    std::array<std::int32_t, 5> served{}; // store s at index s - 1
+    std::int32_t total = 0; // the calculation's total
 };
 
 using ExperimentList = std::vector<Experiment>;

@@ -28,8 +28,7 @@ public:
 class MapShape : public IMapShape {
 public:
     MapShape() = default;
-    MapShape(float left, float top, float width, float height)
-        : left(left), top(top), width(width), height(height) {}
+    MapShape(float left, float top, float width, float height) : left(left), top(top), width(width), height(height) {}
 
     float Left() const override { return left; }
     float Top() const override { return top; }

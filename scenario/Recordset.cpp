@@ -47,10 +47,15 @@ std::optional<double> AsNumber(const QVariant& v)
 }
 }
 
-Recordset::Recordset(Connection& cnn, QString name, CommandKind kind, QString source, LockType lock,
-                     QString rowTable, QString keyField)
-    : m_cnn(cnn), m_name(std::move(name)), m_kind(kind), m_source(std::move(source)), m_lock(lock),
-      m_rowTable(std::move(rowTable)), m_keyField(std::move(keyField))
+Recordset::Recordset(Connection& cnn, QString name, CommandKind kind, QString source, LockType lock, QString rowTable,
+                     QString keyField)
+    : m_cnn(cnn),
+      m_name(std::move(name)),
+      m_kind(kind),
+      m_source(std::move(source)),
+      m_lock(lock),
+      m_rowTable(std::move(rowTable)),
+      m_keyField(std::move(keyField))
 {
 }
 
@@ -83,9 +88,10 @@ void Recordset::Run(const QString& sql)
     m_cnn.JoinSnapshot();
     QSqlQuery& q = m_cnn.Prepared(sql);
     if (!q.exec())
-        throw DatabaseFailure(m_cnn.Path(), QStringLiteral("Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
-                                                     "αρχείο (rs%1).")
-                                          .arg(m_name));
+        throw DatabaseFailure(m_cnn.Path(),
+                              QStringLiteral("Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
+                                             "αρχείο (rs%1).")
+                                  .arg(m_name));
     const bool withRowId = m_ownSource && m_kind == CommandKind::Table;
     const QSqlRecord record = q.record();
     const int first = withRowId ? 1 : 0;
@@ -133,10 +139,11 @@ void Recordset::RequireRow() const
 {
     RequireOpen();
     if (m_pos < 0 || m_pos >= static_cast<int>(m_rows.size()))
-        throw RunTimeError(ScenarioErr::NoCurrentRecord,
-                           QStringLiteral("Τα στοιχεία rs%1 δεν δείχνουν σε καμία γραμμή (είναι πριν από την πρώτη ή μετά την "
-                                          "τελευταία).")
-                               .arg(m_name));
+        throw RunTimeError(
+            ScenarioErr::NoCurrentRecord,
+            QStringLiteral("Τα στοιχεία rs%1 δεν δείχνουν σε καμία γραμμή (είναι πριν από την πρώτη ή μετά την "
+                           "τελευταία).")
+                .arg(m_name));
 }
 
 bool Recordset::Bof() const
@@ -241,23 +248,26 @@ std::int32_t Recordset::FieldLong(const QString& name) const
     if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
         const qlonglong n = v.toLongLong();
         if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
-            throw RunTimeError(ErrNo::Overflow, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
-                                                                   "(%1, πεδίο %2 = %3).")
-                                                    .arg(RowDescription(), name)
-                                                    .arg(n));
+            throw RunTimeError(ErrNo::Overflow,
+                               QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
+                                              "(%1, πεδίο %2 = %3).")
+                                   .arg(RowDescription(), name)
+                                   .arg(n));
         return static_cast<std::int32_t>(n);
     }
     const std::optional<double> d = AsNumber(v);
     if (!d)
-        throw RunTimeError(ErrNo::TypeMismatch, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
-                                                                   "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
-                                                    .arg(RowDescription(), name, v.toString()));
+        throw RunTimeError(ErrNo::TypeMismatch,
+                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
+                                          "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
+                               .arg(RowDescription(), name, v.toString()));
     try {
         return RoundToLong(*d);
     } catch (const RunTimeError&) {
-        throw RunTimeError(ErrNo::Overflow, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
-                                                                   "(%1, πεδίο %2 = %3).")
-                                                .arg(RowDescription(), name, v.toString()));
+        throw RunTimeError(ErrNo::Overflow,
+                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
+                                          "(%1, πεδίο %2 = %3).")
+                               .arg(RowDescription(), name, v.toString()));
     }
 }
 
@@ -270,9 +280,10 @@ double Recordset::FieldDouble(const QString& name) const
                                .arg(RowDescription(), name));
     const std::optional<double> d = AsNumber(v);
     if (!d)
-        throw RunTimeError(ErrNo::TypeMismatch, QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
-                                                                   "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
-                                                    .arg(RowDescription(), name, v.toString()));
+        throw RunTimeError(ErrNo::TypeMismatch,
+                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
+                                          "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
+                               .arg(RowDescription(), name, v.toString()));
     return *d;
 }
 
@@ -280,7 +291,8 @@ void Recordset::SetField(const QString& name, const QVariant& value)
 {
     RequireRow();
     if (m_lock == LockType::ReadOnly)
-        throw RunTimeError(ScenarioErr::NotUpdatable, QStringLiteral("Τα στοιχεία rs%1 μόνο διαβάζονται· δεν αλλάζουν.").arg(m_name));
+        throw RunTimeError(ScenarioErr::NotUpdatable,
+                           QStringLiteral("Τα στοιχεία rs%1 μόνο διαβάζονται· δεν αλλάζουν.").arg(m_name));
     const int index = FieldIndex(name);
     m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(index)] = value;
     for (int d : m_dirty)

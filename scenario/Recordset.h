@@ -22,8 +22,8 @@ class Recordset {
 public:
     // source: a table name (Table) or an SQL text (Sql). rowTable and keyField
     // name the row in error messages ("tbl_Neighborhood, row Code = 3").
-    Recordset(Connection& cnn, QString name, CommandKind kind, QString source, LockType lock,
-              QString rowTable = {}, QString keyField = {});
+    Recordset(Connection& cnn, QString name, CommandKind kind, QString source, LockType lock, QString rowTable = {},
+              QString keyField = {});
 
     const QString& Name() const { return m_name; }
     const QString& Source() const { return m_source; }
@@ -79,12 +79,12 @@ private:
     QString m_keyField;
 
     bool m_open = false;
-    bool m_ownSource = true;                 // opened with the command's own source
-    QString m_lastSql;                       // what Requery runs again
-    QStringList m_fields;                    // as the query names them
+    bool m_ownSource = true; // opened with the command's own source
+    QString m_lastSql; // what Requery runs again
+    QStringList m_fields; // as the query names them
     QStringList m_lowerFields;
     std::vector<std::vector<QVariant>> m_rows;
-    std::vector<qint64> m_rowIds;            // base-table rowid of each row (table commands)
-    std::vector<int> m_dirty;                // changed field indices of the current row
-    int m_pos = 0;                           // -1 before the first row, size() past the last
+    std::vector<qint64> m_rowIds; // base-table rowid of each row (table commands)
+    std::vector<int> m_dirty; // changed field indices of the current row
+    int m_pos = 0; // -1 before the first row, size() past the last
 };

@@ -42,7 +42,8 @@ public:
         CheckStores();
         CheckCategories();
         CheckScale(QStringLiteral("του πληθυσμού"), QStringLiteral("tbl_Colors"), QStringLiteral("tbl_ColorLimits"), 9);
-        CheckScale(QStringLiteral("του εισοδήματος"), QStringLiteral("tbl_ColorsIncome"), QStringLiteral("tbl_ColorlimIncome"), 9);
+        CheckScale(QStringLiteral("του εισοδήματος"), QStringLiteral("tbl_ColorsIncome"),
+                   QStringLiteral("tbl_ColorlimIncome"), 9);
         CheckScale(QStringLiteral("του μεριδίου εξυπηρέτησης"), QStringLiteral("tbl_ColorCircle"),
                    QStringLiteral("tbl_ColorCircleLim"), 10);
         CheckLevels();
@@ -57,7 +58,8 @@ private:
         for (const RequiredTable& table : RequiredSchema()) {
             QSqlQuery q(m_db);
             if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.name))) {
-                Problem(QStringLiteral("Το αρχείο δεν είναι βάση δεδομένων SQLite που διαβάζεται (%1).").arg(q.lastError().text()));
+                Problem(QStringLiteral("Το αρχείο δεν είναι βάση δεδομένων SQLite που διαβάζεται (%1).")
+                            .arg(q.lastError().text()));
                 return false;
             }
             QStringList columns;
@@ -148,7 +150,8 @@ private:
         // Infinity and NaN would pass every range test below and poison the
         // program's sums.
         if (!ok || !std::isfinite(d)) {
-            Problem(QStringLiteral("%1: το πεδίο %2 έχει «%3», που δεν είναι αριθμός.").arg(where, field, v.toString()));
+            Problem(
+                QStringLiteral("%1: το πεδίο %2 έχει «%3», που δεν είναι αριθμός.").arg(where, field, v.toString()));
             return std::nullopt;
         }
         return d;
@@ -164,7 +167,9 @@ private:
             if (!k)
                 continue;
             if (byKey.contains(*k))
-                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερες από μία γραμμές για %2 %3.").arg(table, thing).arg(*k));
+                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερες από μία γραμμές για %2 %3.")
+                            .arg(table, thing)
+                            .arg(*k));
             else if (*k < 1 || *k > count)
                 Problem(QStringLiteral("Ο πίνακας %1 έχει γραμμή για %2 %3· υπάρχουν μόνο οι αριθμοί 1 έως %4.")
                             .arg(table, thing)
@@ -183,10 +188,12 @@ private:
         const QString table = QStringLiteral("tbl_Neighborhood");
         if (!Complete(table))
             return;
-        const auto rows = Keyed(table, Rows(table, {QStringLiteral("Code"), QStringLiteral("population1"),
-                                                    QStringLiteral("population2"), QStringLiteral("income1"),
-                                                    QStringLiteral("income2")}),
-                                QStringLiteral("Code"), kNeighborhoods, QStringLiteral("τη γειτονιά"));
+        const auto rows =
+            Keyed(table,
+                  Rows(table,
+                       {QStringLiteral("Code"), QStringLiteral("population1"), QStringLiteral("population2"),
+                        QStringLiteral("income1"), QStringLiteral("income2")}),
+                  QStringLiteral("Code"), kNeighborhoods, QStringLiteral("τη γειτονιά"));
         for (auto it = rows.begin(); it != rows.end(); ++it) {
             const QString where = QStringLiteral("%1, γειτονιά %2").arg(table).arg(it.key());
             for (const QString& f : {QStringLiteral("population1"), QStringLiteral("population2")}) {
@@ -197,7 +204,8 @@ private:
             for (const QString& f : {QStringLiteral("income1"), QStringLiteral("income2")}) {
                 const auto v = Whole(it.value(), f, where);
                 if (v && *v <= 0)
-                    Problem(QStringLiteral("%1: το εισόδημα %2 πρέπει να είναι θετικό, είναι %3.").arg(where, f).arg(*v));
+                    Problem(
+                        QStringLiteral("%1: το εισόδημα %2 πρέπει να είναι θετικό, είναι %3.").arg(where, f).arg(*v));
             }
         }
     }
@@ -207,25 +215,36 @@ private:
         const QString table = QStringLiteral("tbl_Super");
         if (!Complete(table))
             return;
-        const auto rows = Keyed(table, Rows(table, {QStringLiteral("code"), QStringLiteral("categ1"),
-                                                    QStringLiteral("categ2"), QStringLiteral("x"), QStringLiteral("y"),
-                                                    QStringLiteral("price1"), QStringLiteral("price2")}),
-                                QStringLiteral("code"), kStores, QStringLiteral("το κατάστημα"));
+        const auto rows =
+            Keyed(table,
+                  Rows(table,
+                       {QStringLiteral("code"), QStringLiteral("categ1"), QStringLiteral("categ2"), QStringLiteral("x"),
+                        QStringLiteral("y"), QStringLiteral("price1"), QStringLiteral("price2")}),
+                  QStringLiteral("code"), kStores, QStringLiteral("το κατάστημα"));
         for (auto it = rows.begin(); it != rows.end(); ++it) {
             const QString where = QStringLiteral("%1, κατάστημα %2").arg(table).arg(it.key());
             for (const QString& f : {QStringLiteral("categ1"), QStringLiteral("categ2")}) {
                 const auto v = Whole(it.value(), f, where);
                 if (v && (*v < 1 || *v > kCategories))
-                    Problem(QStringLiteral("%1: η κατηγορία %2 είναι %3· πρέπει να είναι 1, 2 ή 3.").arg(where, f).arg(*v));
+                    Problem(
+                        QStringLiteral("%1: η κατηγορία %2 είναι %3· πρέπει να είναι 1, 2 ή 3.").arg(where, f).arg(*v));
                 if (v && f == QLatin1String("categ1"))
                     m_initialCategory.insert(it.key(), *v);
             }
             const auto x = Whole(it.value(), QStringLiteral("x"), where);
             if (x && (*x < 0 || *x > kMapWidth))
-                Problem(QStringLiteral("%1: το x = %2 είναι έξω από τον χάρτη %3 x %4.").arg(where).arg(*x).arg(kMapWidth).arg(kMapHeight));
+                Problem(QStringLiteral("%1: το x = %2 είναι έξω από τον χάρτη %3 x %4.")
+                            .arg(where)
+                            .arg(*x)
+                            .arg(kMapWidth)
+                            .arg(kMapHeight));
             const auto y = Whole(it.value(), QStringLiteral("y"), where);
             if (y && (*y < 0 || *y > kMapHeight))
-                Problem(QStringLiteral("%1: το y = %2 είναι έξω από τον χάρτη %3 x %4.").arg(where).arg(*y).arg(kMapWidth).arg(kMapHeight));
+                Problem(QStringLiteral("%1: το y = %2 είναι έξω από τον χάρτη %3 x %4.")
+                            .arg(where)
+                            .arg(*y)
+                            .arg(kMapWidth)
+                            .arg(kMapHeight));
             for (const QString& f : {QStringLiteral("price1"), QStringLiteral("price2")}) {
                 const auto v = Whole(it.value(), f, where);
                 if (v && *v <= 0)
@@ -251,9 +270,11 @@ private:
             if (!store || !category)
                 continue;
             const QPair<qint64, qint64> key(*store, *category);
-            const QString where = QStringLiteral("%1, κατάστημα %2 στην κατηγορία %3").arg(table).arg(*store).arg(*category);
+            const QString where =
+                QStringLiteral("%1, κατάστημα %2 στην κατηγορία %3").arg(table).arg(*store).arg(*category);
             if (seen.contains(key)) {
-                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερες από μία γραμμές για το κατάστημα %2 στην κατηγορία %3.")
+                Problem(QStringLiteral(
+                            "Ο πίνακας %1 έχει περισσότερες από μία γραμμές για το κατάστημα %2 στην κατηγορία %3.")
                             .arg(table)
                             .arg(*store)
                             .arg(*category));
@@ -279,12 +300,16 @@ private:
             percentages.insert(key, p);
             const auto radius = Whole(row, QStringLiteral("radial"), where);
             if (radius && *radius <= 0)
-                Problem(QStringLiteral("%1: η ακτίνα radial πρέπει να είναι θετική, είναι %2.").arg(where).arg(*radius));
+                Problem(
+                    QStringLiteral("%1: η ακτίνα radial πρέπει να είναι θετική, είναι %2.").arg(where).arg(*radius));
         }
         for (int s = 1; s <= kStores; ++s)
             for (int c = 1; c <= kCategories; ++c)
                 if (!seen.contains({s, c}))
-                    Problem(QStringLiteral("Ο πίνακας %1 δεν έχει γραμμή για το κατάστημα %2 στην κατηγορία %3.").arg(table).arg(s).arg(c));
+                    Problem(QStringLiteral("Ο πίνακας %1 δεν έχει γραμμή για το κατάστημα %2 στην κατηγορία %3.")
+                                .arg(table)
+                                .arg(s)
+                                .arg(c));
 
         // With every store in its initial category, no neighbourhood can be
         // served more than whole.
@@ -351,19 +376,23 @@ private:
         if (!Complete(colours) || !Complete(limits))
             return;
         QSet<qint64> colourIds;
-        for (const Row& row : Rows(colours, {QStringLiteral("id"), QStringLiteral("red"), QStringLiteral("green"),
-                                             QStringLiteral("blue")})) {
+        for (const Row& row :
+             Rows(colours,
+                  {QStringLiteral("id"), QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")})) {
             const auto id = Whole(row, QStringLiteral("id"), QStringLiteral("%1, μια γραμμή").arg(colours));
             if (!id)
                 continue;
             if (colourIds.contains(*id))
-                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερα από ένα χρώματα με id %2.").arg(colours).arg(*id));
+                Problem(
+                    QStringLiteral("Ο πίνακας %1 έχει περισσότερα από ένα χρώματα με id %2.").arg(colours).arg(*id));
             colourIds.insert(*id);
             const QString where = QStringLiteral("%1, χρώμα %2").arg(colours).arg(*id);
             for (const QString& f : {QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")}) {
                 const auto v = Whole(row, f, where);
                 if (v && (*v < 0 || *v > 255))
-                    Problem(QStringLiteral("%1: το %2 είναι %3· ένα μέρος του χρώματος είναι από 0 έως 255.").arg(where, f).arg(*v));
+                    Problem(QStringLiteral("%1: το %2 είναι %3· ένα μέρος του χρώματος είναι από 0 έως 255.")
+                                .arg(where, f)
+                                .arg(*v));
             }
         }
 
@@ -376,7 +405,9 @@ private:
                 continue;
             const QString where = QStringLiteral("%1, κλάση %2").arg(limits).arg(*id);
             if (limitIds.contains(*id))
-                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερες από μία γραμμές για την κλάση %2.").arg(limits).arg(*id));
+                Problem(QStringLiteral("Ο πίνακας %1 έχει περισσότερες από μία γραμμές για την κλάση %2.")
+                            .arg(limits)
+                            .arg(*id));
             limitIds.insert(*id);
             if (!colourIds.contains(*id))
                 Problem(QStringLiteral("%1: δεν έχει χρώμα στον πίνακα %2.").arg(where, colours));
@@ -397,17 +428,24 @@ private:
         }
         for (qint64 id : colourIds)
             if (!limitIds.contains(id))
-                Problem(QStringLiteral("%1, χρώμα %2: δεν έχει όρια κλάσης στον πίνακα %3.").arg(colours).arg(id).arg(limits));
+                Problem(QStringLiteral("%1, χρώμα %2: δεν έχει όρια κλάσης στον πίνακα %3.")
+                            .arg(colours)
+                            .arg(id)
+                            .arg(limits));
 
         const QString name = QStringLiteral("Η κλίμακα %1").arg(scale);
         if (open.empty())
             Problem(QStringLiteral("%1 δεν έχει ανοιχτή πάνω κλάση (γραμμή του %2 με l1 = -1).").arg(name, limits));
         else if (open.size() > 1)
-            Problem(QStringLiteral("%1 έχει %2 ανοιχτές πάνω κλάσεις (l1 = -1)· χρειάζεται ακριβώς μία.").arg(name).arg(open.size()));
+            Problem(QStringLiteral("%1 έχει %2 ανοιχτές πάνω κλάσεις (l1 = -1)· χρειάζεται ακριβώς μία.")
+                        .arg(name)
+                        .arg(open.size()));
 
         std::sort(closed.begin(), closed.end(), [](const ColourClass& a, const ColourClass& b) { return a.l1 < b.l1; });
         if (!closed.empty() && closed.front().l1 > 0)
-            Problem(QStringLiteral("%1: οι τιμές 0 έως %2 δεν ανήκουν σε καμία κλάση.").arg(name).arg(closed.front().l1 - 1));
+            Problem(QStringLiteral("%1: οι τιμές 0 έως %2 δεν ανήκουν σε καμία κλάση.")
+                        .arg(name)
+                        .arg(closed.front().l1 - 1));
         for (std::size_t i = 1; i < closed.size(); ++i) {
             const ColourClass& a = closed[i - 1];
             const ColourClass& b = closed[i];
@@ -421,7 +459,10 @@ private:
                             .arg(b.l1)
                             .arg(b.l2));
             else if (b.l1 > a.l2 + 1)
-                Problem(QStringLiteral("%1: οι τιμές %2 έως %3 δεν ανήκουν σε καμία κλάση.").arg(name).arg(a.l2 + 1).arg(b.l1 - 1));
+                Problem(QStringLiteral("%1: οι τιμές %2 έως %3 δεν ανήκουν σε καμία κλάση.")
+                            .arg(name)
+                            .arg(a.l2 + 1)
+                            .arg(b.l1 - 1));
         }
         if (open.size() == 1 && !closed.empty()) {
             qint64 top = closed.front().l2;
@@ -429,13 +470,17 @@ private:
                 top = std::max(top, c.l2);
             const ColourClass& o = open.front();
             if (o.l2 < top)
-                Problem(QStringLiteral("%1: η ανοιχτή πάνω κλάση %2 (πάνω από %3) επικαλύπτει τις κλάσεις που φτάνουν ως το %4.")
+                Problem(QStringLiteral(
+                            "%1: η ανοιχτή πάνω κλάση %2 (πάνω από %3) επικαλύπτει τις κλάσεις που φτάνουν ως το %4.")
                             .arg(name)
                             .arg(o.colid)
                             .arg(o.l2)
                             .arg(top));
             else if (o.l2 > top)
-                Problem(QStringLiteral("%1: οι τιμές %2 έως %3 δεν ανήκουν σε καμία κλάση.").arg(name).arg(top + 1).arg(o.l2));
+                Problem(QStringLiteral("%1: οι τιμές %2 έως %3 δεν ανήκουν σε καμία κλάση.")
+                            .arg(name)
+                            .arg(top + 1)
+                            .arg(o.l2));
         }
         const std::size_t classes = closed.size() + open.size();
         if (classes > static_cast<std::size_t>(legendRows))
@@ -471,7 +516,8 @@ QStringList CheckScenarioFile(const QString& path)
         db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
-            problems << QStringLiteral("Το αρχείο δεν ανοίγει ως βάση δεδομένων SQLite (%1).").arg(db.lastError().text());
+            problems
+                << QStringLiteral("Το αρχείο δεν ανοίγει ως βάση δεδομένων SQLite (%1).").arg(db.lastError().text());
         } else {
             Checker(db, problems).Run();
             db.close();

@@ -11,14 +11,14 @@
 #include <QString>
 
 namespace ScenarioErr {
-constexpr int ObjectNotSet = 91;           // a needed object is not there
-constexpr int InvalidUseOfNull = 94;       // an empty field read as a number
-constexpr int NoCurrentRecord = 3021;      // cursor before the first or past the last row
-constexpr int NotUpdatable = 3251;         // recordset that cannot write rows back
-constexpr int ItemNotFound = 3265;         // no field of that name
-constexpr int ObjectClosed = 3704;         // recordset or connection not open
-constexpr int BadCriterion = 3001;         // find criterion not of the form "Field = number"
-constexpr int MissingRow = 3021;           // the scenario lacks a row the calculation needs
+constexpr int ObjectNotSet = 91; // a needed object is not there
+constexpr int InvalidUseOfNull = 94; // an empty field read as a number
+constexpr int NoCurrentRecord = 3021; // cursor before the first or past the last row
+constexpr int NotUpdatable = 3251; // recordset that cannot write rows back
+constexpr int ItemNotFound = 3265; // no field of that name
+constexpr int ObjectClosed = 3704; // recordset or connection not open
+constexpr int BadCriterion = 3001; // find criterion not of the form "Field = number"
+constexpr int MissingRow = 3021; // the scenario lacks a row the calculation needs
 }
 
 // A failure of the scenario file: what went wrong, as a plain Greek sentence

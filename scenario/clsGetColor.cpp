@@ -66,8 +66,7 @@ std::int32_t clsGetColor::GetColorIncome(std::int32_t l, std::int32_t& R, std::i
     return Lookup(kIncome, l, R, G, B);
 }
 
-std::int32_t clsGetColor::Lookup(const Pieces& p, std::int32_t l, std::int32_t& R, std::int32_t& G,
-                                  std::int32_t& B)
+std::int32_t clsGetColor::Lookup(const Pieces& p, std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B)
 {
     Recordset& rs = SharedDataEnv().rsColors();
     const ReadSnapshot snapshot;
@@ -77,8 +76,8 @@ std::int32_t clsGetColor::Lookup(const Pieces& p, std::int32_t l, std::int32_t& 
             rs.Close();
         const QString number = QString::number(l);
         // A closed class l1 <= l <= l2; the open top class (l1 = -1) is left out.
-        rs.Open(QLatin1String(p.select) + QLatin1String(p.from) + QLatin1String(p.firstCondition) + number +
-                QLatin1String(p.secondCondition) + number + QLatin1String(" AND l1 <> -1"));
+        rs.Open(QLatin1String(p.select) + QLatin1String(p.from) + QLatin1String(p.firstCondition) + number
+                + QLatin1String(p.secondCondition) + number + QLatin1String(" AND l1 <> -1"));
         if (rs.Bof() && rs.Eof()) {
             if (rs.IsOpen())
                 rs.Close();
@@ -90,8 +89,8 @@ std::int32_t clsGetColor::Lookup(const Pieces& p, std::int32_t l, std::int32_t& 
         R = rs.FieldLong(QStringLiteral("red"));
         G = rs.FieldLong(QStringLiteral("green"));
         B = rs.FieldLong(QStringLiteral("blue"));
-        const std::int64_t value = static_cast<std::int64_t>(ToInt16(R)) + 256 * static_cast<std::int64_t>(ToInt16(G)) +
-                                   65536 * static_cast<std::int64_t>(ToInt16(B));
+        const std::int64_t value = static_cast<std::int64_t>(ToInt16(R)) + 256 * static_cast<std::int64_t>(ToInt16(G))
+            + 65536 * static_cast<std::int64_t>(ToInt16(B));
         if (value > std::numeric_limits<std::int32_t>::max() || value < std::numeric_limits<std::int32_t>::min())
             throw RunTimeError::Overflow();
         result = static_cast<std::int32_t>(value);

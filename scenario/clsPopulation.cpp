@@ -20,7 +20,10 @@ QString Criterion(const char* field, std::int32_t number)
     return QLatin1String(field) + QStringLiteral(" = ") + QString::number(number);
 }
 
-bool IsEmpty(const Recordset& rs) { return rs.Bof() && rs.Eof(); }
+bool IsEmpty(const Recordset& rs)
+{
+    return rs.Bof() && rs.Eof();
+}
 
 // What every write shares: find the row whose keyField equals key and write
 // value into field at once. -2 the recordset has no rows, -1 written, 0 no
@@ -62,18 +65,24 @@ RunTimeError MissingCategory(std::int32_t store, const QVariant& category, bool 
                      initial ? QStringLiteral("αρχική") : QStringLiteral("τωρινή"))};
 }
 
-template <typename T>
-T& Required(T* object, const char* name)
+template <typename T> T& Required(T* object, const char* name)
 {
     if (!object)
-        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("%1 δεν έχει ξεκινήσει.").arg(QString::fromUtf8(name)));
+        throw RunTimeError(ScenarioErr::ObjectNotSet,
+                           QStringLiteral("%1 δεν έχει ξεκινήσει.").arg(QString::fromUtf8(name)));
     return *object;
 }
 }
 
-Recordset& clsPopulation::SharedSpCoord() { return SharedDataEnv().rsSpCoord(); }
+Recordset& clsPopulation::SharedSpCoord()
+{
+    return SharedDataEnv().rsSpCoord();
+}
 
-Recordset& clsPopulation::SharedSuper() { return SharedDataEnv().rsSuper(); }
+Recordset& clsPopulation::SharedSuper()
+{
+    return SharedDataEnv().rsSuper();
+}
 
 clsPopulation::clsPopulation()
 {
@@ -130,7 +139,8 @@ std::int16_t clsPopulation::ReadNeighborhoodPair(std::int32_t m_Area, const QStr
 
 std::int16_t clsPopulation::ReadPopulation(std::int32_t m_Area, std::int32_t& m_popold, std::int32_t& m_popnew)
 {
-    return ReadNeighborhoodPair(m_Area, QStringLiteral("population1"), QStringLiteral("population2"), m_popold, m_popnew);
+    return ReadNeighborhoodPair(m_Area, QStringLiteral("population1"), QStringLiteral("population2"), m_popold,
+                                m_popnew);
 }
 
 std::int16_t clsPopulation::WritePopulation(std::int32_t m_Area, std::int32_t m_popnew)
@@ -168,10 +178,9 @@ std::int16_t clsPopulation::ReadSuperPerc(std::int32_t m_super, std::int16_t cat
     if (rs.Eof())
         return 0;
 
-    static const std::array<QString, 7> names = {QStringLiteral("prec1"), QStringLiteral("prec2"),
-                                                 QStringLiteral("prec3"), QStringLiteral("prec4"),
-                                                 QStringLiteral("prec5"), QStringLiteral("prec6"),
-                                                 QStringLiteral("prec7")};
+    static const std::array<QString, 7> names = {
+        QStringLiteral("prec1"), QStringLiteral("prec2"), QStringLiteral("prec3"), QStringLiteral("prec4"),
+        QStringLiteral("prec5"), QStringLiteral("prec6"), QStringLiteral("prec7")};
     bool allEmpty = true;
     for (const QString& name : names)
         allEmpty = allEmpty && rs.Field(name).isNull();

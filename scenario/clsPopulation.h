@@ -60,7 +60,7 @@ private:
     static Recordset& SharedSpCoord();
     static Recordset& SharedSuper();
 
-    std::unique_ptr<dataEnv> m_env;     // private instance
+    std::unique_ptr<dataEnv> m_env; // private instance
     Recordset* m_rsNeighborhood = nullptr;
     bool m_lastReadFound = false;
 };

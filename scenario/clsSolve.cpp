@@ -75,8 +75,7 @@ void Store(std::span<std::int32_t> a, std::int32_t store, std::int32_t value)
     const auto index = static_cast<std::size_t>(store - 1);
     if (index >= a.size())
         throw RunTimeError(ErrNo::SubscriptOutOfRange,
-                           QStringLiteral("Δεν υπάρχει θέση για τα αποτελέσματα του πολυκαταστήματος Π%1.")
-                               .arg(store));
+                           QStringLiteral("Δεν υπάρχει θέση για τα αποτελέσματα του πολυκαταστήματος Π%1.").arg(store));
     a[index] = value;
 }
 }
@@ -84,18 +83,27 @@ void Store(std::span<std::int32_t> a, std::int32_t store, std::int32_t value)
 std::optional<DemandModel> ModelFor(int parameter, int answer, int seasonOption)
 {
     switch (parameter) {
-    case 0: return DemandModel::Population;
-    case 1: return DemandModel::Income;
-    case 2: return answer == 0 ? DemandModel::SuperCatConsumers : DemandModel::SuperCatIncome;
-    case 3: return DemandModel::ItemPrice;
+    case 0:
+        return DemandModel::Population;
+    case 1:
+        return DemandModel::Income;
+    case 2:
+        return answer == 0 ? DemandModel::SuperCatConsumers : DemandModel::SuperCatIncome;
+    case 3:
+        return DemandModel::ItemPrice;
     case 4:
         switch (seasonOption) {
-        case 0: return DemandModel::Season0;
-        case 1: return DemandModel::Season1;
-        case 2: return DemandModel::Season2;
-        default: return std::nullopt;
+        case 0:
+            return DemandModel::Season0;
+        case 1:
+            return DemandModel::Season1;
+        case 2:
+            return DemandModel::Season2;
+        default:
+            return std::nullopt;
         }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -138,7 +146,10 @@ void clsSolve::ReadValues(IAnalysisData& data, bool income, std::int32_t area)
         throw MissingNeighbourhood(area);
 }
 
-DemandBreakdown clsSolve::Breakdown(DemandModel model) { return Breakdown(model, m_data); }
+DemandBreakdown clsSolve::Breakdown(DemandModel model)
+{
+    return Breakdown(model, m_data);
+}
 
 DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
 {

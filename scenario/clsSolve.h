@@ -111,10 +111,10 @@ private:
     void ReadValues(IAnalysisData& data, bool income, std::int32_t area);
 
     // Working state of the store being calculated.
-    std::array<double, 7> m_perc0{};   // initial category
-    std::array<double, 7> m_perc1{};   // current category (SuperCat)
+    std::array<double, 7> m_perc0{}; // initial category
+    std::array<double, 7> m_perc1{}; // current category (SuperCat)
     double m_before = 0.0;
     double m_after = 0.0;
-    std::int32_t m_value1 = 0;         // last values read for a neighbourhood or store
+    std::int32_t m_value1 = 0; // last values read for a neighbourhood or store
     std::int32_t m_value2 = 0;
 };

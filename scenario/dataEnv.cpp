@@ -25,7 +25,7 @@ struct CommandDef {
     CommandKind kind;
     QString source;
     LockType lock;
-    const char* rowTable;   // what error messages name a row by
+    const char* rowTable; // what error messages name a row by
     const char* keyField;
 };
 
@@ -59,7 +59,8 @@ const std::array<CommandDef, dataEnv::CommandCount>& Commands()
                 "FROM tbl_Super LEFT JOIN tbl_SuperCategories ON (tbl_Super.code = tbl_SuperCategories.Supercode) "
                 "AND (tbl_Super.categ2 = tbl_SuperCategories.categcode)",
                 "ORDER BY tbl_SuperCategories.Supercode"}),
-         LockType::Optimistic, "tbl_Super / tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)", "Supercode"},
+         LockType::Optimistic, "tbl_Super / tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)",
+         "Supercode"},
         {"Colors", CommandKind::Sql,
          Lines({"SELECT tbl_ColorLimits.l1, tbl_ColorLimits.l2, tbl_Colors.red, tbl_Colors.green, tbl_Colors.blue",
                 "FROM tbl_Colors LEFT JOIN tbl_ColorLimits ON tbl_Colors.id = tbl_ColorLimits.colid"},

@@ -31,11 +31,8 @@ const QString kNames[5] = {QStringLiteral("Βοήθεια για το πρόγρ
                            QStringLiteral("Έξοδος από το πρόγραμμα")};
 
 const QRect kAreas[5] = {
-    QRect(19, 11, 101, 39),
-    QRect(200, 10, 95, 44),
-    QRect(386, 10, 52, 41),
-    QRect(569, 10, 103, 41),
-    QRect(739, 11, 53, 35),
+    QRect(19, 11, 101, 39),  QRect(200, 10, 95, 44), QRect(386, 10, 52, 41),
+    QRect(569, 10, 103, 41), QRect(739, 11, 53, 35),
 };
 
 QString SlotKey(int slot)
@@ -51,7 +48,9 @@ QString DialogFilter(const QString& filter)
     QStringList entries;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        entries << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        entries << (parts[i].contains(QLatin1Char('('))
+                        ? parts[i]
+                        : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     // Programs on this system seldom end in .exe: the chooser also offers
     // every file, so a teacher can pick one without typing its path.
@@ -65,7 +64,8 @@ BarControl::Chooser& ChooserHook()
         // On the heap and watched, like the message boxes: a window that
         // goes away under the open dialog takes it along instead of freeing
         // it twice.
-        QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Άνοιγμα"), QString(), DialogFilter(filter));
+        QPointer<QFileDialog> dialog =
+            new QFileDialog(parent, QStringLiteral("Άνοιγμα"), QString(), DialogFilter(filter));
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         const bool chosen = dialog->exec() == QDialog::Accepted;
@@ -198,8 +198,14 @@ private:
 
 const QString BarControl::ProgramFilter = QStringLiteral("Applications (*.exe)|*.exe");
 
-void BarControl::SetProgramChooser(Chooser chooser) { ChooserHook() = std::move(chooser); }
-void BarControl::SetProcessStarter(Starter starter) { StarterHook() = std::move(starter); }
+void BarControl::SetProgramChooser(Chooser chooser)
+{
+    ChooserHook() = std::move(chooser);
+}
+void BarControl::SetProcessStarter(Starter starter)
+{
+    StarterHook() = std::move(starter);
+}
 
 BarControl::BarControl(QWidget* parent) : QWidget(parent)
 {

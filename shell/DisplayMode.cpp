@@ -37,8 +37,7 @@ public:
 QByteArray DisplayGuardPath()
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {dir + QLatin1Char('/'),
-                                     dir + QLatin1String("/../libexec/telvor2/")}) {
+    for (const QString& candidate : {dir + QLatin1Char('/'), dir + QLatin1String("/../libexec/telvor2/")}) {
         const QByteArray path = QFile::encodeName(candidate + QLatin1String(DisplayGuard::kProgramName));
         if (::access(path.constData(), X_OK) == 0)
             return path;
@@ -99,8 +98,7 @@ int StartDisplayGuard(const DisplayGuard::Orders& orders)
         ::close(link[0]);
         return -1;
     }
-    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {}
 
     // Wait briefly for the guard to say it watches the display. Only an
     // answered "no" (the link closed: it could not start or connect) drops
@@ -170,7 +168,7 @@ public:
                     m_savedSize = current;
                     m_savedRotation = rotation;
                 } else {
-                    ReleaseGuard();   // nothing was changed, nothing to put back
+                    ReleaseGuard(); // nothing was changed, nothing to put back
                 }
             }
         }
@@ -185,8 +183,8 @@ public:
         XRRScreenConfiguration* conf = XRRGetScreenInfo(m_display, root);
         if (!conf)
             return;
-        const bool restored
-            = XRRSetScreenConfig(m_display, conf, root, m_savedSize, m_savedRotation, CurrentTime) == Success;
+        const bool restored =
+            XRRSetScreenConfig(m_display, conf, root, m_savedSize, m_savedRotation, CurrentTime) == Success;
         XSync(m_display, False);
         XRRFreeScreenConfigInfo(conf);
         m_saved = false;

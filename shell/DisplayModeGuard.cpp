@@ -48,14 +48,13 @@ std::optional<ScreenMode> Parse(std::string_view text)
 
 std::vector<std::string> Arguments(const Orders& orders)
 {
-    return {"--display", orders.display, "--saved", Format(orders.saved), "--set", Format(orders.set),
-            "--fd", std::to_string(orders.fd)};
+    return {"--display", orders.display,     "--saved", Format(orders.saved),
+            "--set",     Format(orders.set), "--fd",    std::to_string(orders.fd)};
 }
 
 std::optional<Orders> ParseArguments(const std::vector<std::string>& args)
 {
-    if (args.size() != 8 || args[0] != "--display" || args[2] != "--saved" || args[4] != "--set"
-        || args[6] != "--fd")
+    if (args.size() != 8 || args[0] != "--display" || args[2] != "--saved" || args[4] != "--set" || args[6] != "--fd")
         return std::nullopt;
     Orders orders;
     orders.display = args[1];

@@ -24,16 +24,16 @@ inline constexpr const char* kProgramName = "telvor2-display-guard";
 struct ScreenMode {
     int width = 0;
     int height = 0;
-    int rate = 0;       // refresh rate in Hz; 0 means any rate of that size
-    int rotation = 1;   // XRandR rotation and reflection bits; 1 is normal
+    int rate = 0; // refresh rate in Hz; 0 means any rate of that size
+    int rotation = 1; // XRandR rotation and reflection bits; 1 is normal
     bool operator==(const ScreenMode&) const = default;
 };
 
 struct Orders {
-    std::string display;   // the X display the program switches
-    ScreenMode saved;      // the mode in force before the switch: put back
-    ScreenMode set;        // the mode the program switches to
-    int fd = 3;            // the guard's end of the link
+    std::string display; // the X display the program switches
+    ScreenMode saved; // the mode in force before the switch: put back
+    ScreenMode set; // the mode the program switches to
+    int fd = 3; // the guard's end of the link
 };
 
 // Guard to program: the guard has its own connection to the display and

@@ -73,4 +73,7 @@ double ApplyDisplayScale(int argc, char** argv)
     return g_factor;
 }
 
-double DisplayScaleFactor() { return g_factor; }
+double DisplayScaleFactor()
+{
+    return g_factor;
+}

@@ -62,12 +62,12 @@ QTableWidget* Table(QWidget* parent, const QRect& r, const QStringList& headings
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setAlternatingRowColors(true);
-    t->setStyleSheet(QStringLiteral(
-        "QTableWidget { color: #1d3557; background: white; alternate-background-color: #f3f7fc;"
-        " gridline-color: #c8d6e6; border: none; }"
-        "QHeaderView::section { color: #1d3557; background: #e3ecf7; border: none;"
-        " border-bottom: 1px solid #1d3557; padding: 3px; }"
-        "QTableWidget::item:selected { background: #cfe0f5; color: #1d3557; }"));
+    t->setStyleSheet(
+        QStringLiteral("QTableWidget { color: #1d3557; background: white; alternate-background-color: #f3f7fc;"
+                       " gridline-color: #c8d6e6; border: none; }"
+                       "QHeaderView::section { color: #1d3557; background: #e3ecf7; border: none;"
+                       " border-bottom: 1px solid #1d3557; padding: 3px; }"
+                       "QTableWidget::item:selected { background: #cfe0f5; color: #1d3557; }"));
     for (int c = 0; c < widths.size() && c < headings.size(); ++c)
         t->setColumnWidth(c, widths[c]);
     return t;
@@ -102,10 +102,16 @@ protected:
     {
         switch (e->key()) {
         case Qt::Key_Left:
-        case Qt::Key_Up: RunGuarded([this] { m_step(-1); }); break;
+        case Qt::Key_Up:
+            RunGuarded([this] { m_step(-1); });
+            break;
         case Qt::Key_Right:
-        case Qt::Key_Down: RunGuarded([this] { m_step(1); }); break;
-        default: QPushButton::keyPressEvent(e); break;
+        case Qt::Key_Down:
+            RunGuarded([this] { m_step(1); });
+            break;
+        default:
+            QPushButton::keyPressEvent(e);
+            break;
         }
     }
 
@@ -216,7 +222,10 @@ namespace {
 // About this many steps between half and twice the initial price.
 constexpr std::int64_t kCurveSteps = 60;
 
-QPointF At(const CurvePoint& p) { return {static_cast<double>(p.price), static_cast<double>(p.served)}; }
+QPointF At(const CurvePoint& p)
+{
+    return {static_cast<double>(p.price), static_cast<double>(p.served)};
+}
 }
 
 CurveChart* NewCurveView(QWidget* parent, const QRect& r)
@@ -268,9 +277,9 @@ Curve DrawCurve(CurveChart* view, int store, IAnalysisData& data)
         most = std::max(most, static_cast<double>(p.served));
     }
     view->setCurve(QStringLiteral("Καταναλωτές του Π%1").arg(store), QColor(0x1d, 0x35, 0x57), 2.5, line);
-    view->setMarkers({{QStringLiteral("Αρχική τιμή %1").arg(c.initial.price), QColor(0x2a, 0x9d, 0x8f), At(c.initial)},
-                      {QStringLiteral("Τρέχουσα τιμή %1").arg(c.current.price), QColor(0xc0, 0x39, 0x2b),
-                       At(c.current)}});
+    view->setMarkers(
+        {{QStringLiteral("Αρχική τιμή %1").arg(c.initial.price), QColor(0x2a, 0x9d, 0x8f), At(c.initial)},
+         {QStringLiteral("Τρέχουσα τιμή %1").arg(c.current.price), QColor(0xc0, 0x39, 0x2b), At(c.current)}});
     view->setAxes({LoadResString(125), static_cast<double>(from), static_cast<double>(to), 6},
                   CurveChart::NiceAxis(LoadResString(145), 0.0, most * 1.05));
 
@@ -283,4 +292,4 @@ Curve DrawCurve(CurveChart* view, int store, IAnalysisData& data)
     return c;
 }
 
-}  // namespace explain
+} // namespace explain

@@ -54,7 +54,7 @@ QString Whole(double value);
 struct StoreChoice {
     std::array<QPushButton*, 5> buttons{};
     QButtonGroup* group = nullptr;
-    void Choose(int store);   // checks the button without calling chosen
+    void Choose(int store); // checks the button without calling chosen
 };
 StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<void(int)>& chosen);
 
@@ -79,4 +79,4 @@ struct Curve {
 CurveChart* NewCurveView(QWidget* parent, const QRect& r);
 Curve DrawCurve(CurveChart* view, int store, IAnalysisData& data);
 
-}  // namespace explain
+} // namespace explain

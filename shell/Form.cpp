@@ -85,11 +85,14 @@ void ScheduleEndCheck()
     if (g_endCheckPending || !AllUnloadedHandler() || !QCoreApplication::instance())
         return;
     g_endCheckPending = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
-        g_endCheckPending = false;
-        if (Registry().empty() && AllUnloadedHandler())
-            AllUnloadedHandler()();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            g_endCheckPending = false;
+            if (Registry().empty() && AllUnloadedHandler())
+                AllUnloadedHandler()();
+        },
+        Qt::QueuedConnection);
 }
 
 // A window that had the keyboard has closed: a moment later (the handler
@@ -243,7 +246,10 @@ private:
     }
 };
 
-const std::vector<Form*>& Forms() { return Registry(); }
+const std::vector<Form*>& Forms()
+{
+    return Registry();
+}
 
 void SetAllFormsUnloadedHandler(std::function<void()> handler)
 {
@@ -267,8 +273,7 @@ QImage LoadPicture(const QString& relative)
     return image;
 }
 
-FormWindow::FormWindow(Form& owner)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_owner(owner)
+FormWindow::FormWindow(Form& owner) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_owner(owner)
 {
     setObjectName(owner.Name());
     // The title is what window lists, task switchers and screen readers
@@ -416,7 +421,7 @@ void Form::Show(int modal)
         Present(w);
         QEventLoop loop;
         m_modalLoop = &loop;
-        if (m_window)   // the screen may have unloaded itself while showing
+        if (m_window) // the screen may have unloaded itself while showing
             loop.exec(QEventLoop::DialogExec);
         m_modalLoop = nullptr;
         const QWidget* now = QApplication::activeWindow();
@@ -474,12 +479,17 @@ int KeyAsciiOf(const QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backtab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
     }
     const QString t = e->text();
     if (t.size() == 1 && t[0].unicode() >= 32)
@@ -487,6 +497,12 @@ int KeyAsciiOf(const QKeyEvent* e)
     return 0;
 }
 
-bool Form::Form_Event(QEvent*) { return false; }
+bool Form::Form_Event(QEvent*)
+{
+    return false;
+}
 void Form::Form_Paint(QPainter&) {}
-void Form::Form_QueryClose() { Unload(); }
+void Form::Form_QueryClose()
+{
+    Unload();
+}

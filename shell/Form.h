@@ -20,8 +20,14 @@ class QEventLoop;
 class QKeyEvent;
 
 constexpr int TwipsPerPixel = 15;
-constexpr int TwipsToPixels(int twips) { return twips / TwipsPerPixel; }
-constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int TwipsToPixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+constexpr int PixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 // The window of a loaded screen: paints the background picture and hands
 // every event to its screen first.
@@ -48,8 +54,7 @@ public:
     Form& operator=(const Form&) = delete;
 
     // The one instance of a screen class.
-    template <class T>
-    static T& Get()
+    template <class T> static T& Get()
     {
         static T instance;
         return instance;

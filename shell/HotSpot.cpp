@@ -60,7 +60,5 @@ void HotSpot::mouseReleaseEvent(QMouseEvent* e)
 
 void HotSpot::mouseMoveEvent(QMouseEvent*)
 {
-    RunGuarded([&] {
-        emit MouseMove();
-    });
+    RunGuarded([&] { emit MouseMove(); });
 }

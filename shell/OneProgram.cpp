@@ -33,8 +33,7 @@ const QByteArray kShownAnswer("shown\n");
 
 QString Hash16(const QString& text)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 // The local socket of the run holding lockPath: in the user's private
@@ -151,7 +150,8 @@ StartDecision ClaimOrShowRunning(const QString& lockPath, int timeoutMs)
         const RunClaim claim = ClaimRun(lockPath);
         if (claim != RunClaim::AlreadyRunning)
             return StartDecision::Run;
-        if (AskRunningProgramToShow(lockPath, int(std::min<qint64>(1000, std::max<qint64>(1, deadline.remainingTime())))))
+        if (AskRunningProgramToShow(lockPath,
+                                    int(std::min<qint64>(1000, std::max<qint64>(1, deadline.remainingTime())))))
             return StartDecision::Shown;
         if (deadline.hasExpired())
             return StartDecision::NoAnswer;
@@ -183,14 +183,14 @@ void GiveKeyboardTo(QWidget* w)
         ev.xclient.window = window;
         ev.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
         ev.xclient.format = 32;
-        ev.xclient.data.l[0] = 2;   // a request on the user's behalf
+        ev.xclient.data.l[0] = 2; // a request on the user's behalf
         ev.xclient.data.l[1] = CurrentTime;
         XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
     } else {
         XRaiseWindow(display, window);
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
     }
-    XCloseDisplay(display);   // sends what is queued
+    XCloseDisplay(display); // sends what is queued
 #endif
 }
 }
@@ -210,8 +210,8 @@ void ShowProgramWindows()
     }
     // Message boxes and dialogs are no screens; the modal one is on top.
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w != BackdropWindow() && w->windowType() != Qt::ToolTip
-            && w->windowType() != Qt::Popup && !dynamic_cast<FormWindow*>(w)) {
+        if (w->isVisible() && w != BackdropWindow() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup
+            && !dynamic_cast<FormWindow*>(w)) {
             w->raise();
             top = w;
         }

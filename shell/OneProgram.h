@@ -17,9 +17,9 @@
 #include <functional>
 
 enum class RunClaim {
-    Claimed,         // this process is the one run on the file
-    AlreadyRunning,  // another process of the program holds the lock
-    Unguarded,       // the lock file could not be made; the run goes on without it
+    Claimed, // this process is the one run on the file
+    AlreadyRunning, // another process of the program holds the lock
+    Unguarded, // the lock file could not be made; the run goes on without it
 };
 
 // The lock file of a run on scenarioFile (an absolute path). The working
@@ -46,9 +46,9 @@ bool AskRunningProgramToShow(const QString& lockPath, int timeoutMs);
 // moment; the start keeps trying, for up to timeoutMs, so it either takes
 // the lock once that program is gone or gets an answer.
 enum class StartDecision {
-    Run,          // this process holds the lock (or runs without one)
-    Shown,        // the running program came to the front; this start ends
-    NoAnswer,     // another process holds the lock and did not answer
+    Run, // this process holds the lock (or runs without one)
+    Shown, // the running program came to the front; this start ends
+    NoAnswer, // another process holds the lock and did not answer
 };
 StartDecision ClaimOrShowRunning(const QString& lockPath, int timeoutMs);
 

@@ -41,8 +41,8 @@ const QColor kBackdropColour(0x1b, 0x20, 0x29);
 class Backdrop final : public QWidget {
 public:
     Backdrop()
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
-                               | Qt::WindowDoesNotAcceptFocus)
+        : QWidget(nullptr,
+                  Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
     {
         setObjectName(QStringLiteral("backdrop"));
         setWindowRole(QStringLiteral("backdrop"));
@@ -102,10 +102,19 @@ QRect ProgramScreenRectOn(const QRect& monitor, bool displayIs800x600)
     return {QPoint(left, top), size};
 }
 
-QRect ProgramScreenRect() { return ProgramScreenRectOn(MonitorGeometry(), g_displayIs800x600); }
+QRect ProgramScreenRect()
+{
+    return ProgramScreenRectOn(MonitorGeometry(), g_displayIs800x600);
+}
 
-void SetDisplayIs800x600(bool on) { g_displayIs800x600 = on; }
-bool DisplayIs800x600() { return g_displayIs800x600; }
+void SetDisplayIs800x600(bool on)
+{
+    g_displayIs800x600 = on;
+}
+bool DisplayIs800x600()
+{
+    return g_displayIs800x600;
+}
 
 QRect MonitorGeometry()
 {
@@ -116,7 +125,10 @@ QRect MonitorGeometry()
     return {0, 0, ProgramScreenWidth, ProgramScreenHeight};
 }
 
-void SetMonitorGeometrySource(std::function<QRect()> source) { MonitorSource() = std::move(source); }
+void SetMonitorGeometrySource(std::function<QRect()> source)
+{
+    MonitorSource() = std::move(source);
+}
 
 void ShowBackdropIfNeeded()
 {
@@ -148,4 +160,7 @@ void RemoveBackdrop()
     backdrop = nullptr;
 }
 
-QWidget* BackdropWindow() { return TheBackdrop().data(); }
+QWidget* BackdropWindow()
+{
+    return TheBackdrop().data();
+}

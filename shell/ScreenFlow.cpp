@@ -15,4 +15,7 @@ ScreenFlow& Flow()
     return *g_flow;
 }
 
-void SetFlow(ScreenFlow* flow) { g_flow = flow; }
+void SetFlow(ScreenFlow* flow)
+{
+    g_flow = flow;
+}

@@ -11,35 +11,55 @@
 
 namespace {
 struct FaceData {
-    const char* face;   // resource of the normal face
-    const char* down;   // resource of the pressed face
-    const char* mask;   // resource of the mask
+    const char* face; // resource of the normal face
+    const char* down; // resource of the pressed face
+    const char* mask; // resource of the mask
     OleColor maskColor;
 };
 
 FaceData DataOf(Face f)
 {
     switch (f) {
-    case Face::Close: return {":/faces/close.png", ":/faces/close_down.png", ":/faces/close_mask.png", 16711680};
-    case Face::Help: return {":/faces/help.png", ":/faces/help_down.png", ":/faces/help_mask.png", 255};
-    case Face::Info: return {":/faces/info.png", ":/faces/info_down.png", ":/faces/info_mask.png", 0};
-    case Face::Analyse: return {":/faces/cmd_analyse.png", ":/faces/cmd_analyse_down.png", ":/faces/command_mask.png", 255};
-    case Face::CreateMap: return {":/faces/cmd_createmap.png", ":/faces/cmd_createmap_down.png", ":/faces/command_mask.png", 255};
-    case Face::Back: return {":/faces/cmd_back.png", ":/faces/cmd_back_down.png", ":/faces/command_mask.png", 255};
-    case Face::ChoicePopulation: return {":/faces/choice_population.png", ":/faces/choice_population_down.png", ":/faces/choice_mask.png", 255};
-    case Face::ChoiceIncome: return {":/faces/choice_income.png", ":/faces/choice_income_down.png", ":/faces/choice_mask.png", 255};
-    case Face::ChoiceCategory: return {":/faces/choice_category.png", ":/faces/choice_category_down.png", ":/faces/choice_mask.png", 255};
-    case Face::ChoicePrice: return {":/faces/choice_price.png", ":/faces/choice_price_down.png", ":/faces/choice_mask.png", 255};
-    case Face::ChoiceSeason: return {":/faces/choice_season.png", ":/faces/choice_season_down.png", ":/faces/choice_mask.png", 255};
-    case Face::AnswerPopulation: return {":/faces/answer_population.png", ":/faces/answer_population_down.png", ":/faces/choice_mask.png", 255};
-    case Face::AnswerIncome: return {":/faces/answer_income.png", ":/faces/answer_income_down.png", ":/faces/choice_mask.png", 255};
-    case Face::DialogFirstPrice: return {":/faces/dlg_firstprice.png", ":/faces/dlg_firstprice_down.png", ":/faces/dialog_mask.png", 255};
-    case Face::DialogOK: return {":/faces/dlg_ok.png", ":/faces/dlg_ok_down.png", ":/faces/dialog_mask.png", 255};
-    case Face::DialogCancel: return {":/faces/dlg_cancel.png", ":/faces/dlg_cancel_down.png", ":/faces/dialog_mask.png", 255};
-    case Face::Worksheet: return {":/faces/dlg_worksheet.png", ":/faces/dlg_worksheet_down.png", ":/faces/dialog_mask.png", 255};
-    case Face::MyWork: return {":/faces/dlg_mywork.png", ":/faces/dlg_mywork_down.png", ":/faces/dialog_mask.png", 255};
-    case Face::Print: return {":/faces/dlg_print.png", ":/faces/dlg_print_down.png", ":/faces/dialog_mask.png", 255};
-    case Face::SavePdf: return {":/faces/dlg_savepdf.png", ":/faces/dlg_savepdf_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::Close:
+        return {":/faces/close.png", ":/faces/close_down.png", ":/faces/close_mask.png", 16711680};
+    case Face::Help:
+        return {":/faces/help.png", ":/faces/help_down.png", ":/faces/help_mask.png", 255};
+    case Face::Info:
+        return {":/faces/info.png", ":/faces/info_down.png", ":/faces/info_mask.png", 0};
+    case Face::Analyse:
+        return {":/faces/cmd_analyse.png", ":/faces/cmd_analyse_down.png", ":/faces/command_mask.png", 255};
+    case Face::CreateMap:
+        return {":/faces/cmd_createmap.png", ":/faces/cmd_createmap_down.png", ":/faces/command_mask.png", 255};
+    case Face::Back:
+        return {":/faces/cmd_back.png", ":/faces/cmd_back_down.png", ":/faces/command_mask.png", 255};
+    case Face::ChoicePopulation:
+        return {":/faces/choice_population.png", ":/faces/choice_population_down.png", ":/faces/choice_mask.png", 255};
+    case Face::ChoiceIncome:
+        return {":/faces/choice_income.png", ":/faces/choice_income_down.png", ":/faces/choice_mask.png", 255};
+    case Face::ChoiceCategory:
+        return {":/faces/choice_category.png", ":/faces/choice_category_down.png", ":/faces/choice_mask.png", 255};
+    case Face::ChoicePrice:
+        return {":/faces/choice_price.png", ":/faces/choice_price_down.png", ":/faces/choice_mask.png", 255};
+    case Face::ChoiceSeason:
+        return {":/faces/choice_season.png", ":/faces/choice_season_down.png", ":/faces/choice_mask.png", 255};
+    case Face::AnswerPopulation:
+        return {":/faces/answer_population.png", ":/faces/answer_population_down.png", ":/faces/choice_mask.png", 255};
+    case Face::AnswerIncome:
+        return {":/faces/answer_income.png", ":/faces/answer_income_down.png", ":/faces/choice_mask.png", 255};
+    case Face::DialogFirstPrice:
+        return {":/faces/dlg_firstprice.png", ":/faces/dlg_firstprice_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::DialogOK:
+        return {":/faces/dlg_ok.png", ":/faces/dlg_ok_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::DialogCancel:
+        return {":/faces/dlg_cancel.png", ":/faces/dlg_cancel_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::Worksheet:
+        return {":/faces/dlg_worksheet.png", ":/faces/dlg_worksheet_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::MyWork:
+        return {":/faces/dlg_mywork.png", ":/faces/dlg_mywork_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::Print:
+        return {":/faces/dlg_print.png", ":/faces/dlg_print_down.png", ":/faces/dialog_mask.png", 255};
+    case Face::SavePdf:
+        return {":/faces/dlg_savepdf.png", ":/faces/dlg_savepdf_down.png", ":/faces/dialog_mask.png", 255};
     }
     return {"", "", "", 0};
 }
@@ -48,26 +68,46 @@ FaceData DataOf(Face f)
 QString NameOf(Face f)
 {
     switch (f) {
-    case Face::Close: return QStringLiteral("Κλείσιμο");
-    case Face::Help: return QStringLiteral("Βοήθεια");
-    case Face::Info: return QStringLiteral("Πληροφορίες");
-    case Face::Analyse: return QStringLiteral("Ανάλυση");
-    case Face::CreateMap: return QStringLiteral("Δημιουργία χάρτη");
-    case Face::Back: return QStringLiteral("Επιστροφή");
-    case Face::ChoicePopulation: return QStringLiteral("Πληθυσμός");
-    case Face::ChoiceIncome: return QStringLiteral("Εισόδημα");
-    case Face::ChoiceCategory: return QStringLiteral("Κατηγορία Πολυκαταστήματος");
-    case Face::ChoicePrice: return QStringLiteral("Τιμή Προϊόντος");
-    case Face::ChoiceSeason: return QStringLiteral("Εποχικότητα");
-    case Face::AnswerPopulation: return QStringLiteral("Καταναλωτές");
-    case Face::AnswerIncome: return QStringLiteral("Εισόδημα");
-    case Face::DialogFirstPrice: return QStringLiteral("Αρχική Τιμή");
-    case Face::DialogOK: return QStringLiteral("Καταχώρηση");
-    case Face::DialogCancel: return QStringLiteral("Ακύρωση");
-    case Face::Worksheet: return QStringLiteral("Εκτύπωση / PDF");
-    case Face::MyWork: return QStringLiteral("Οι εργασίες μου");
-    case Face::Print: return QStringLiteral("Εκτύπωση");
-    case Face::SavePdf: return QStringLiteral("Αποθήκευση PDF");
+    case Face::Close:
+        return QStringLiteral("Κλείσιμο");
+    case Face::Help:
+        return QStringLiteral("Βοήθεια");
+    case Face::Info:
+        return QStringLiteral("Πληροφορίες");
+    case Face::Analyse:
+        return QStringLiteral("Ανάλυση");
+    case Face::CreateMap:
+        return QStringLiteral("Δημιουργία χάρτη");
+    case Face::Back:
+        return QStringLiteral("Επιστροφή");
+    case Face::ChoicePopulation:
+        return QStringLiteral("Πληθυσμός");
+    case Face::ChoiceIncome:
+        return QStringLiteral("Εισόδημα");
+    case Face::ChoiceCategory:
+        return QStringLiteral("Κατηγορία Πολυκαταστήματος");
+    case Face::ChoicePrice:
+        return QStringLiteral("Τιμή Προϊόντος");
+    case Face::ChoiceSeason:
+        return QStringLiteral("Εποχικότητα");
+    case Face::AnswerPopulation:
+        return QStringLiteral("Καταναλωτές");
+    case Face::AnswerIncome:
+        return QStringLiteral("Εισόδημα");
+    case Face::DialogFirstPrice:
+        return QStringLiteral("Αρχική Τιμή");
+    case Face::DialogOK:
+        return QStringLiteral("Καταχώρηση");
+    case Face::DialogCancel:
+        return QStringLiteral("Ακύρωση");
+    case Face::Worksheet:
+        return QStringLiteral("Εκτύπωση / PDF");
+    case Face::MyWork:
+        return QStringLiteral("Οι εργασίες μου");
+    case Face::Print:
+        return QStringLiteral("Εκτύπωση");
+    case Face::SavePdf:
+        return QStringLiteral("Αποθήκευση PDF");
     }
     return {};
 }

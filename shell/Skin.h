@@ -14,26 +14,26 @@ class QWidget;
 
 // The faces of the buttons the shell and map screens carry.
 enum class Face {
-    Close,        // 16x16 red square with a cross
-    Help,         // 16x16 question mark
-    Info,         // 16x16 "i"
-    Analyse,      // 180x45 "Ανάλυση"
-    CreateMap,    // 180x45 "Δημιουργία χάρτη"
-    Back,         // 180x45 "Επιστροφή"
-    ChoicePopulation,   // 205x30 "Πληθυσμός" (action chooser)
-    ChoiceIncome,       // 205x30 "Εισόδημα"
-    ChoiceCategory,     // 205x30 "Κατηγορία Πολυκαταστήματος"
-    ChoicePrice,        // 205x30 "Τιμή Προϊόντος"
-    ChoiceSeason,       // 205x30 "Εποχικότητα"
-    AnswerPopulation,   // 205x30 "Καταναλωτές" (question dialog)
-    AnswerIncome,       // 205x30 "Εισόδημα"
-    DialogFirstPrice,   // 80x30 "Αρχική Τιμή" (input dialogs)
-    DialogOK,           // 80x30 "Καταχώρηση"
-    DialogCancel,       // 80x30 "Ακύρωση"
-    Worksheet,          // 80x30 "Εκτύπωση / PDF" (results screen)
-    MyWork,             // 80x30 "Οι εργασίες μου"
-    Print,              // 80x30 "Εκτύπωση" (worksheet dialog)
-    SavePdf,            // 80x30 "Αποθήκευση PDF"
+    Close, // 16x16 red square with a cross
+    Help, // 16x16 question mark
+    Info, // 16x16 "i"
+    Analyse, // 180x45 "Ανάλυση"
+    CreateMap, // 180x45 "Δημιουργία χάρτη"
+    Back, // 180x45 "Επιστροφή"
+    ChoicePopulation, // 205x30 "Πληθυσμός" (action chooser)
+    ChoiceIncome, // 205x30 "Εισόδημα"
+    ChoiceCategory, // 205x30 "Κατηγορία Πολυκαταστήματος"
+    ChoicePrice, // 205x30 "Τιμή Προϊόντος"
+    ChoiceSeason, // 205x30 "Εποχικότητα"
+    AnswerPopulation, // 205x30 "Καταναλωτές" (question dialog)
+    AnswerIncome, // 205x30 "Εισόδημα"
+    DialogFirstPrice, // 80x30 "Αρχική Τιμή" (input dialogs)
+    DialogOK, // 80x30 "Καταχώρηση"
+    DialogCancel, // 80x30 "Ακύρωση"
+    Worksheet, // 80x30 "Εκτύπωση / PDF" (results screen)
+    MyWork, // 80x30 "Οι εργασίες μου"
+    Print, // 80x30 "Εκτύπωση" (worksheet dialog)
+    SavePdf, // 80x30 "Αποθήκευση PDF"
 };
 
 // A button with the face, pressed face and mask of its kind at pos; the

@@ -32,24 +32,23 @@ bool ScaleOptionIsValid(const QString& value)
 
 QString StartOptionsUsage()
 {
-    return QStringLiteral(
-        "Χρήση: telvor2 [--scenario ΑΡΧΕΙΟ] [--keep-display] [--scale fit|1|1.5|2]\n"
-        "Usage: telvor2 [--scenario FILE] [--keep-display] [--scale fit|1|1.5|2]\n"
-        "\n"
-        "  --scenario FILE   use this scenario database for this run (it is read and written)\n"
-        "  --keep-display    do not switch the display to 800x600; the screens are shown\n"
-        "                    on an 800x600 area in the middle of the monitor\n"
-        "  --scale fit|N     draw the whole program larger for this run: fit fills the\n"
-        "                    monitor keeping 4:3, N is a factor from 1 to 4 (at most\n"
-        "                    what fits); the display is then never switched\n"
-        "  --help            show this text\n"
-        "Other arguments are handed on to the toolbar's third program.\n"
-        "\n"
-        "Settings (INI): /etc/xdg/telvor2/telvor2.conf for every user of the machine,\n"
-        "~/.config/telvor2/telvor2.conf for one user:\n"
-        "  Scenario=/path/to/town.mdb   the scenario every pupil's working copy is made from\n"
-        "  SwitchDisplay=false          never switch the display\n"
-        "  Scale=fit                    draw the program larger (fit, 1, 1.5, 2 ...)\n");
+    return QStringLiteral("Χρήση: telvor2 [--scenario ΑΡΧΕΙΟ] [--keep-display] [--scale fit|1|1.5|2]\n"
+                          "Usage: telvor2 [--scenario FILE] [--keep-display] [--scale fit|1|1.5|2]\n"
+                          "\n"
+                          "  --scenario FILE   use this scenario database for this run (it is read and written)\n"
+                          "  --keep-display    do not switch the display to 800x600; the screens are shown\n"
+                          "                    on an 800x600 area in the middle of the monitor\n"
+                          "  --scale fit|N     draw the whole program larger for this run: fit fills the\n"
+                          "                    monitor keeping 4:3, N is a factor from 1 to 4 (at most\n"
+                          "                    what fits); the display is then never switched\n"
+                          "  --help            show this text\n"
+                          "Other arguments are handed on to the toolbar's third program.\n"
+                          "\n"
+                          "Settings (INI): /etc/xdg/telvor2/telvor2.conf for every user of the machine,\n"
+                          "~/.config/telvor2/telvor2.conf for one user:\n"
+                          "  Scenario=/path/to/town.mdb   the scenario every pupil's working copy is made from\n"
+                          "  SwitchDisplay=false          never switch the display\n"
+                          "  Scale=fit                    draw the program larger (fit, 1, 1.5, 2 ...)\n");
 }
 
 namespace {
@@ -59,8 +58,8 @@ namespace {
 // decides it.
 void ReadSettings(StartOptions& options)
 {
-    const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
-                                                        QStringLiteral("telvor2/telvor2.conf"));
+    const QStringList files =
+        QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, QStringLiteral("telvor2/telvor2.conf"));
     bool scenarioSet = false;
     bool switchSet = false;
     bool scaleSet = false;
@@ -115,7 +114,8 @@ void ReadArguments(StartOptions& options, const QStringList& arguments)
                 value = arguments[++i];
             value = value.trimmed().toLower();
             if (!ScaleOptionIsValid(value)) {
-                options.errors << QStringLiteral("Μετά το --scale πρέπει να δοθεί fit ή ένας συντελεστής από 1 έως 4 (π.χ. 1.5).");
+                options.errors << QStringLiteral(
+                    "Μετά το --scale πρέπει να δοθεί fit ή ένας συντελεστής από 1 έως 4 (π.χ. 1.5).");
                 continue;
             }
             options.scale = value;
@@ -145,6 +145,12 @@ QStringList ArgumentsToPassOn(const QStringList& arguments)
     return options.passOn;
 }
 
-const StartOptions& CurrentStartOptions() { return Current(); }
+const StartOptions& CurrentStartOptions()
+{
+    return Current();
+}
 
-void SetStartOptions(const StartOptions& options) { Current() = options; }
+void SetStartOptions(const StartOptions& options)
+{
+    Current() = options;
+}

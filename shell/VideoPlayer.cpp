@@ -51,8 +51,14 @@ class ModulePlayer final : public IVideoPlayer {
 public:
     explicit ModulePlayer(IVideoPlayer* inner) : m_inner(inner)
     {
-        m_inner->PlayStateChange = [this](int o, int n) { if (PlayStateChange) PlayStateChange(o, n); };
-        m_inner->Error = [this](int number, const QString& d) { if (Error) Error(number, d); };
+        m_inner->PlayStateChange = [this](int o, int n) {
+            if (PlayStateChange)
+                PlayStateChange(o, n);
+        };
+        m_inner->Error = [this](int number, const QString& d) {
+            if (Error)
+                Error(number, d);
+        };
     }
     QWidget* Widget() override { return m_inner->Widget(); }
     void SetShowControls(bool on) override { m_inner->SetShowControls(on); }

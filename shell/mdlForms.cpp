@@ -29,7 +29,7 @@ void ClipToProgramScreen(QWidget& window)
     if (inside == window.rect())
         window.clearMask();
     else if (inside.isEmpty())
-        window.setMask(QRegion(-1, -1, 1, 1));   // outside the window: nothing of it shows
+        window.setMask(QRegion(-1, -1, 1, 1)); // outside the window: nothing of it shows
     else
         window.setMask(QRegion(inside));
 }

@@ -48,11 +48,13 @@ QString DataFolderFor(const QString& executableFolder)
 
 bool IsInstalledProgram()
 {
-    return FolderOverride().isEmpty()
-        && ProgramFolder() != QCoreApplication::applicationDirPath();
+    return FolderOverride().isEmpty() && ProgramFolder() != QCoreApplication::applicationDirPath();
 }
 
-void SetProgramFolder(const QString& folder) { FolderOverride() = folder; }
+void SetProgramFolder(const QString& folder)
+{
+    FolderOverride() = folder;
+}
 
 ScenarioPlan PlanScenarioForRun()
 {
@@ -70,8 +72,8 @@ ScenarioPlan PlanScenarioForRun()
 QString RunLockPathForRun()
 {
     const ScenarioPlan plan = PlanScenarioForRun();
-    const QString file = plan.file.isEmpty() ? QDir(ProgramFolder()).filePath(QStringLiteral("data2000.mdb"))
-                                             : plan.file;
+    const QString file =
+        plan.file.isEmpty() ? QDir(ProgramFolder()).filePath(QStringLiteral("data2000.mdb")) : plan.file;
     return RunLockPath(UserScenarioFolder(), file, !plan.copySource.isEmpty());
 }
 

@@ -6,7 +6,6 @@
 #include "ProgramScreen.h"
 #include "RunTimeError.h"
 
-
 void frmAction::Form_Load()
 {
     FormWindow* w = Window();

@@ -27,7 +27,8 @@ namespace {
 // size, so the viewer can always be closed.
 QImage CloseFace(bool down)
 {
-    const QImage art = ReadImageAs(down ? QStringLiteral(":/faces/close_down.png") : QStringLiteral(":/faces/close.png"), "png");
+    const QImage art =
+        ReadImageAs(down ? QStringLiteral(":/faces/close_down.png") : QStringLiteral(":/faces/close.png"), "png");
     if (!art.isNull())
         return art;
     QImage img(16, 16, QImage::Format_RGB32);
@@ -44,7 +45,7 @@ PropertyBag CloseButtonProperties()
     QImage mask = ReadImageAs(QStringLiteral(":/faces/close_mask.png"), "png");
     if (mask.isNull()) {
         mask = QImage(16, 16, QImage::Format_RGB32);
-        mask.fill(Qt::red);   // no pixel of the mask colour: the whole square
+        mask.fill(Qt::red); // no pixel of the mask colour: the whole square
     }
     PropertyBag bag{{QStringLiteral("maskcolor"), OleColors::Blue},
                     {QStringLiteral("maskpicture"), mask},
@@ -81,15 +82,14 @@ QWidget* OpenerWindow(const QWidget* self)
 
 QString HelpPageNotFoundHtml(const QString& page, const QString& folder)
 {
-    return QStringLiteral(
-               "<html><body style=\"font-family: 'DejaVu Sans', sans-serif; margin: 24px;\">"
-               "<h2 style=\"color: #8b1a1a;\">Η σελίδα δεν βρέθηκε</h2>"
-               "<p style=\"font-size: 11pt;\">Η σελίδα βοήθειας «<b>%1</b>» δεν υπάρχει στον φάκελο της "
-               "βοήθειας του προγράμματος:</p>"
-               "<p style=\"font-size: 10pt; color: #404040;\">%2</p>"
-               "<p style=\"font-size: 11pt;\">Η εγκατάσταση του προγράμματος μπορεί να είναι ελλιπής. "
-               "Κλείστε αυτό το παράθυρο με το κουμπί κλεισίματος πάνω δεξιά.</p>"
-               "</body></html>")
+    return QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans', sans-serif; margin: 24px;\">"
+                          "<h2 style=\"color: #8b1a1a;\">Η σελίδα δεν βρέθηκε</h2>"
+                          "<p style=\"font-size: 11pt;\">Η σελίδα βοήθειας «<b>%1</b>» δεν υπάρχει στον φάκελο της "
+                          "βοήθειας του προγράμματος:</p>"
+                          "<p style=\"font-size: 10pt; color: #404040;\">%2</p>"
+                          "<p style=\"font-size: 11pt;\">Η εγκατάσταση του προγράμματος μπορεί να είναι ελλιπής. "
+                          "Κλείστε αυτό το παράθυρο με το κουμπί κλεισίματος πάνω δεξιά.</p>"
+                          "</body></html>")
         .arg(page.toHtmlEscaped(), folder.toHtmlEscaped());
 }
 

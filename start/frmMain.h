@@ -36,7 +36,7 @@ public:
     // Controls, present while the screen is loaded.
     QPointer<QLabel> lblCaption;
     QPointer<Button> btnInfo;
-    std::array<QPointer<Button>, 2> btnHelp;   // only btnHelp(1) exists
+    std::array<QPointer<Button>, 2> btnHelp; // only btnHelp(1) exists
     QPointer<Button> btnClose;
     QPointer<HotSpot> Image1;
     QPointer<HotSpot> Image2;

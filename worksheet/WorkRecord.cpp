@@ -75,7 +75,7 @@ struct Reader {
         return true;
     }
 };
-}  // namespace
+} // namespace
 
 std::int64_t WorkRecord::TotalInitial() const
 {
@@ -96,12 +96,18 @@ std::int64_t WorkRecord::TotalFinal() const
 QString AnalysisName(int analysis)
 {
     switch (analysis) {
-    case 0: return QStringLiteral("Πληθυσμός");
-    case 1: return QStringLiteral("Εισόδημα");
-    case 2: return QStringLiteral("Κατηγορία Πολυκαταστήματος");
-    case 3: return QStringLiteral("Τιμή Προϊόντος");
-    case 4: return QStringLiteral("Εποχικότητα");
-    default: return QStringLiteral("Ανάλυση %1").arg(analysis);
+    case 0:
+        return QStringLiteral("Πληθυσμός");
+    case 1:
+        return QStringLiteral("Εισόδημα");
+    case 2:
+        return QStringLiteral("Κατηγορία Πολυκαταστήματος");
+    case 3:
+        return QStringLiteral("Τιμή Προϊόντος");
+    case 4:
+        return QStringLiteral("Εποχικότητα");
+    default:
+        return QStringLiteral("Ανάλυση %1").arg(analysis);
     }
 }
 
@@ -116,27 +122,37 @@ QString AnalysisTitle(const WorkRecord& r)
 QString AnalysisKey(const WorkRecord& r)
 {
     switch (r.analysis) {
-    case 0: return QStringLiteral("population");
-    case 1: return QStringLiteral("income");
-    case 2: return r.answer == 1 ? QStringLiteral("category-income") : QStringLiteral("category-consumers");
-    case 3: return QStringLiteral("price");
-    default: return QStringLiteral("season");
+    case 0:
+        return QStringLiteral("population");
+    case 1:
+        return QStringLiteral("income");
+    case 2:
+        return r.answer == 1 ? QStringLiteral("category-income") : QStringLiteral("category-consumers");
+    case 3:
+        return QStringLiteral("price");
+    default:
+        return QStringLiteral("season");
     }
 }
 
 QStringList AnalysisKeys()
 {
-    return {QStringLiteral("population"), QStringLiteral("income"), QStringLiteral("category-consumers"),
-            QStringLiteral("category-income"), QStringLiteral("price"), QStringLiteral("season")};
+    return {QStringLiteral("population"),      QStringLiteral("income"), QStringLiteral("category-consumers"),
+            QStringLiteral("category-income"), QStringLiteral("price"),  QStringLiteral("season")};
 }
 
 QString AnalysisKeyTitle(const QString& key)
 {
-    if (key == QLatin1String("population")) return QStringLiteral("Πληθυσμός");
-    if (key == QLatin1String("income")) return QStringLiteral("Εισόδημα");
-    if (key == QLatin1String("category-consumers")) return QStringLiteral("Κατηγορία - καταναλωτές");
-    if (key == QLatin1String("category-income")) return QStringLiteral("Κατηγορία - εισόδημα");
-    if (key == QLatin1String("price")) return QStringLiteral("Τιμή Προϊόντος");
+    if (key == QLatin1String("population"))
+        return QStringLiteral("Πληθυσμός");
+    if (key == QLatin1String("income"))
+        return QStringLiteral("Εισόδημα");
+    if (key == QLatin1String("category-consumers"))
+        return QStringLiteral("Κατηγορία - καταναλωτές");
+    if (key == QLatin1String("category-income"))
+        return QStringLiteral("Κατηγορία - εισόδημα");
+    if (key == QLatin1String("price"))
+        return QStringLiteral("Τιμή Προϊόντος");
     return QStringLiteral("Εποχικότητα");
 }
 

@@ -21,25 +21,25 @@
 #include <variant>
 
 struct WorkTerm {
-    bool served = false;   // whether the store serves the neighbourhood at all
-    double before = 0.0;   // the neighbourhood's unrounded part, before and after
+    bool served = false; // whether the store serves the neighbourhood at all
+    double before = 0.0; // the neighbourhood's unrounded part, before and after
     double after = 0.0;
 };
 
 struct WorkRecord {
-    int analysis = 0;       // 0 population, 1 income, 2 store category, 3 price, 4 seasonality
-    int answer = 0;         // store category only: 0 counted by consumers, 1 by income
-    int seasonOption = 0;   // seasonality only: the option chosen on the analysis screen
-    QString pupil;          // the name the worksheet shows
-    QString login;          // the desktop user who did the work
-    QDateTime saved;        // when the results screen showed these figures
+    int analysis = 0; // 0 population, 1 income, 2 store category, 3 price, 4 seasonality
+    int answer = 0; // store category only: 0 counted by consumers, 1 by income
+    int seasonOption = 0; // seasonality only: the option chosen on the analysis screen
+    QString pupil; // the name the worksheet shows
+    QString login; // the desktop user who did the work
+    QDateTime saved; // when the results screen showed these figures
     ExperimentList changes;
-    std::array<std::int32_t, 5> initial{};   // store s at index s - 1
+    std::array<std::int32_t, 5> initial{}; // store s at index s - 1
     std::array<std::int32_t, 5> final{};
     std::array<std::int32_t, 5> categories{};
-    std::array<std::int32_t, 4> levels{};     // level mark of categories 1 to 3 (index 0 unused)
-    int store = 1;                            // the store whose breakdown the worksheet shows
-    std::array<std::array<WorkTerm, 7>, 5> terms{};   // [store - 1][neighbourhood - 1]
+    std::array<std::int32_t, 4> levels{}; // level mark of categories 1 to 3 (index 0 unused)
+    int store = 1; // the store whose breakdown the worksheet shows
+    std::array<std::array<WorkTerm, 7>, 5> terms{}; // [store - 1][neighbourhood - 1]
 
     // Whether the figures are incomes rather than consumers.
     bool CountsIncome() const { return analysis == 1 || (analysis == 2 && answer == 1); }

@@ -50,8 +50,8 @@ public:
         return f;
     }
 
-    void Text(const QRectF& r, const QString& s, double points, bool bold = false, int align = Qt::AlignLeft | Qt::AlignVCenter,
-              const QColor& colour = kInk)
+    void Text(const QRectF& r, const QString& s, double points, bool bold = false,
+              int align = Qt::AlignLeft | Qt::AlignVCenter, const QColor& colour = kInk)
     {
         m_p.setFont(Font(points, bold));
         m_p.setPen(colour);
@@ -152,7 +152,8 @@ public:
         m_p.drawRect(box);
 
         const double labelWidth = std::max(Width(Whole(hi), 7, false), Width(Whole(lo), 7, false)) + 6;
-        const QRectF plot(box.left() + 14 + labelWidth, box.top() + 14, box.width() - 24 - labelWidth, box.height() - 50);
+        const QRectF plot(box.left() + 14 + labelWidth, box.top() + 14, box.width() - 24 - labelWidth,
+                          box.height() - 50);
         auto yOf = [&](double v) { return plot.bottom() - (v - lo) / (hi - lo) * plot.height(); };
 
         // Value axis: its title written upwards, its ticks and grid lines.
@@ -183,18 +184,15 @@ public:
             m_p.drawRect(rect);
             Text(QRectF(x - slot * 0.2, (v >= 0 ? rect.top() - 11 : rect.bottom() + 1), slot, 10),
                  QString::number(values[std::size_t(s)]), 6.5, false, Qt::AlignCenter, kInk);
-            Text(QRectF(plot.left() + slot * s, plot.bottom() + 3, slot, 11), QStringLiteral("Π%1").arg(s + 1), 8,
-                 true, Qt::AlignCenter, kInk);
+            Text(QRectF(plot.left() + slot * s, plot.bottom() + 3, slot, 11), QStringLiteral("Π%1").arg(s + 1), 8, true,
+                 Qt::AlignCenter, kInk);
         }
         m_p.setBrush(Qt::NoBrush);
         Text(QRectF(plot.left(), plot.bottom() + 16, plot.width(), 11), QStringLiteral("Σημεία πώλησης προϊόντος"), 7,
              false, Qt::AlignCenter, kInkSoft);
     }
 
-    static QString Whole(double v)
-    {
-        return QString::number(static_cast<long long>(std::nearbyint(v)));
-    }
+    static QString Whole(double v) { return QString::number(static_cast<long long>(std::nearbyint(v))); }
 
     QPainter& m_p;
     double m_fontScale;
@@ -224,7 +222,7 @@ double NiceStep(double range)
     return std::max(1.0, 10 * power);
 }
 
-}  // namespace
+} // namespace
 
 void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
 {
@@ -309,11 +307,12 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
             rows << QStringList{QStringLiteral("Π%1").arg(i + 1), QString::number(I), QString::number(F),
                                 QString::number(F - I)};
         }
-        rows << QStringList{QStringLiteral("Σύνολο"), QString::number(r.TotalInitial()), QString::number(r.TotalFinal()),
-                            QString::number(r.TotalFinal() - r.TotalInitial())};
-        page.Table(kMargin, y, {54, 60, 60, 62}, {false, true, true, true},
-                   {QStringLiteral("Π"), QStringLiteral("Αρχική"), QStringLiteral("Τελική"), QStringLiteral("Μεταβολή")},
-                   rows, 16, 9, true);
+        rows << QStringList{QStringLiteral("Σύνολο"), QString::number(r.TotalInitial()),
+                            QString::number(r.TotalFinal()), QString::number(r.TotalFinal() - r.TotalInitial())};
+        page.Table(
+            kMargin, y, {54, 60, 60, 62}, {false, true, true, true},
+            {QStringLiteral("Π"), QStringLiteral("Αρχική"), QStringLiteral("Τελική"), QStringLiteral("Μεταβολή")}, rows,
+            16, 9, true);
         // The level marks of the results screen: a store that serves more
         // than the level of its category.
         if (r.ShowsLevels()) {
@@ -358,8 +357,9 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
                    rows, 13, 8, true);
         if (!notServed.isEmpty())
             page.Text(QRectF(kMargin + 282, y + 13 * (rows.size() + 1) + 2, kContent - 282, 12),
-                      notServed.size() == 7 ? QStringLiteral("Δεν εξυπηρετεί καμία γειτονιά.")
-                                            : QStringLiteral("Δεν εξυπηρετεί: %1.").arg(notServed.join(QStringLiteral(", "))),
+                      notServed.size() == 7
+                          ? QStringLiteral("Δεν εξυπηρετεί καμία γειτονιά.")
+                          : QStringLiteral("Δεν εξυπηρετεί: %1.").arg(notServed.join(QStringLiteral(", "))),
                       7.5, false, Qt::AlignLeft | Qt::AlignVCenter, kInkSoft);
     }
 
@@ -383,8 +383,8 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
     const double chartHeight = std::min(300.0, 740 - y);
     page.Chart(QRectF(kMargin, y, chartWidth, chartHeight), QStringLiteral("Αρχική Κατάσταση"), r.initial, lo, hi, step,
                unit);
-    page.Chart(QRectF(kMargin + chartWidth + 16, y, chartWidth, chartHeight), QStringLiteral("Τελική Κατάσταση"), r.final,
-               lo, hi, step, unit);
+    page.Chart(QRectF(kMargin + chartWidth + 16, y, chartWidth, chartHeight), QStringLiteral("Τελική Κατάσταση"),
+               r.final, lo, hi, step, unit);
 
     // Footer.
     p.setPen(QPen(kEdge, 0.75));

@@ -23,7 +23,10 @@ void U16(QByteArray& b, quint16 v)
     qToLittleEndian(v, c);
     b.append(c, 2);
 }
-void Fcc(QByteArray& b, const char* f) { b.append(f, 4); }
+void Fcc(QByteArray& b, const char* f)
+{
+    b.append(f, 4);
+}
 
 QByteArray Chunk(const char* fcc, const QByteArray& data)
 {
@@ -74,13 +77,13 @@ QByteArray AviWriter::Finish() const
     const quint32 w = quint32(m_size.width()), h = quint32(m_size.height());
 
     QByteArray avih;
-    U32(avih, quint32(1000000 / m_fps));                                  // microseconds per frame
-    U32(avih, quint32(frames ? total * quint64(m_fps) / frames : 0));     // max bytes per second
-    U32(avih, 0);                                                         // padding granularity
-    U32(avih, 0x10);                                                      // AVIF_HASINDEX
+    U32(avih, quint32(1000000 / m_fps)); // microseconds per frame
+    U32(avih, quint32(frames ? total * quint64(m_fps) / frames : 0)); // max bytes per second
+    U32(avih, 0); // padding granularity
+    U32(avih, 0x10); // AVIF_HASINDEX
     U32(avih, frames);
-    U32(avih, 0);                                                         // initial frames
-    U32(avih, 1);                                                         // streams
+    U32(avih, 0); // initial frames
+    U32(avih, 1); // streams
     U32(avih, largest);
     U32(avih, w);
     U32(avih, h);
@@ -90,23 +93,23 @@ QByteArray AviWriter::Finish() const
     QByteArray strh;
     Fcc(strh, "vids");
     Fcc(strh, "MJPG");
-    U32(strh, 0);              // flags
-    U16(strh, 0);              // priority
-    U16(strh, 0);              // language
-    U32(strh, 0);              // initial frames
-    U32(strh, 1);              // scale
+    U32(strh, 0); // flags
+    U16(strh, 0); // priority
+    U16(strh, 0); // language
+    U32(strh, 0); // initial frames
+    U32(strh, 1); // scale
     U32(strh, quint32(m_fps)); // rate: frames per second = rate / scale
-    U32(strh, 0);              // start
-    U32(strh, frames);         // length
-    U32(strh, largest);        // suggested buffer size
-    U32(strh, 0xFFFFFFFFu);    // quality: default
-    U32(strh, 0);              // sample size: varies
+    U32(strh, 0); // start
+    U32(strh, frames); // length
+    U32(strh, largest); // suggested buffer size
+    U32(strh, 0xFFFFFFFFu); // quality: default
+    U32(strh, 0); // sample size: varies
     U16(strh, 0);
     U16(strh, 0);
     U16(strh, quint16(w));
     U16(strh, quint16(h));
 
-    QByteArray strf;           // BITMAPINFOHEADER
+    QByteArray strf; // BITMAPINFOHEADER
     U32(strf, 40);
     U32(strf, w);
     U32(strf, h);
@@ -123,10 +126,10 @@ QByteArray AviWriter::Finish() const
 
     QByteArray movi;
     QByteArray idx;
-    quint32 offset = 4;        // from the 'movi' type code
+    quint32 offset = 4; // from the 'movi' type code
     for (const QByteArray& f : m_frames) {
         Fcc(idx, "00dc");
-        U32(idx, 0x10);        // AVIIF_KEYFRAME
+        U32(idx, 0x10); // AVIIF_KEYFRAME
         U32(idx, offset);
         U32(idx, quint32(f.size()));
         const QByteArray c = Chunk("00dc", f);

@@ -15,7 +15,9 @@ namespace art {
 class AviWriter {
 public:
     AviWriter(QSize size, int framesPerSecond, int jpegQuality = 85)
-        : m_size(size), m_fps(framesPerSecond), m_quality(jpegQuality) {}
+        : m_size(size), m_fps(framesPerSecond), m_quality(jpegQuality)
+    {
+    }
 
     // Adds a frame; it is scaled to the video size when it differs.
     bool AddFrame(const QImage& frame);

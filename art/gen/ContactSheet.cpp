@@ -14,7 +14,10 @@ namespace art {
 
 bool WriteContactSheet(const QStringList& roots, const QString& target, QString* error)
 {
-    struct Item { QString name; QImage img; };
+    struct Item {
+        QString name;
+        QImage img;
+    };
     QVector<Item> items;
     for (const QString& root : roots) {
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);

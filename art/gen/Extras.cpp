@@ -17,7 +17,11 @@ namespace {
 struct Lcg {
     quint32 state;
     explicit Lcg(quint32 seed) : state(seed * 2654435761u + 12345u) {}
-    double unit() { state = state * 1664525u + 1013904223u; return ((state >> 8) & 0xffff) / 65536.0; }
+    double unit()
+    {
+        state = state * 1664525u + 1013904223u;
+        return ((state >> 8) & 0xffff) / 65536.0;
+    }
 };
 
 } // namespace
@@ -44,8 +48,9 @@ void PaintSkyline(QPainter& p, const QRectF& r, bool night, quint32 seed)
         else if (isStore)
             wall = QColor(0xf4, 0xf1, 0xea);
         else {
-            static const QColor walls[5] = {QColor(0xf2, 0xcf, 0x9f), QColor(0xe8, 0xb8, 0x8a), QColor(0xf6, 0xe3, 0xb8),
-                                            QColor(0xd9, 0xc6, 0xa5), QColor(0xee, 0xc2, 0xa6)};
+            static const QColor walls[5] = {QColor(0xf2, 0xcf, 0x9f), QColor(0xe8, 0xb8, 0x8a),
+                                            QColor(0xf6, 0xe3, 0xb8), QColor(0xd9, 0xc6, 0xa5),
+                                            QColor(0xee, 0xc2, 0xa6)};
             wall = walls[int(rnd.unit() * 5) % 5];
         }
         p.setPen(QPen(night ? QColor(0x1a, 0x1c, 0x2a) : wall.darker(125), 1));
@@ -170,7 +175,8 @@ GraphFrame PaintGraphFrame(QPainter& p, const QString& title, const QString& xLa
     p.drawLine(g.plot.bottomLeft(), g.plot.bottomRight() + QPointF(8, 0));
     p.setBrush(pal::ink);
     p.setPen(Qt::NoPen);
-    QPolygonF up({g.plot.topLeft() + QPointF(-5, 2), g.plot.topLeft() + QPointF(0, -10), g.plot.topLeft() + QPointF(5, 2)});
+    QPolygonF up(
+        {g.plot.topLeft() + QPointF(-5, 2), g.plot.topLeft() + QPointF(0, -10), g.plot.topLeft() + QPointF(5, 2)});
     p.drawPolygon(up);
     QPolygonF right({g.plot.bottomRight() + QPointF(4, -5), g.plot.bottomRight() + QPointF(14, 0),
                      g.plot.bottomRight() + QPointF(4, 5)});
@@ -198,8 +204,8 @@ void Dot(QPainter& p, QPointF pt, const QColor& c, const QString& name)
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(c);
     p.drawEllipse(pt, 7, 7);
-    DrawTextShadowed(p, QRectF(pt.x() + 8, pt.y() - 28, 30, 22), Qt::AlignLeft | Qt::AlignVCenter, name, Font(16, true), c,
-                     QColor(255, 255, 255, 200));
+    DrawTextShadowed(p, QRectF(pt.x() + 8, pt.y() - 28, 30, 22), Qt::AlignLeft | Qt::AlignVCenter, name, Font(16, true),
+                     c, QColor(255, 255, 255, 200));
 }
 
 void Guide(QPainter& p, const GraphFrame& g, QPointF pt, const QColor& c)
@@ -331,9 +337,13 @@ QImage Logo(const Town& town)
     p.drawImage(QRectF(19, 63, 136, 160), map);
     p.setFont(Font(11, true));
     p.setPen(pal::band);
-    p.drawText(QRectF(14, 226, 146, 40), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("7 γειτονιές\n5 πολυκαταστήματα"));
+    p.drawText(QRectF(14, 226, 146, 40), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("7 γειτονιές\n5 πολυκαταστήματα"));
     // The five parameters, top to bottom, where frmAction's five buttons lie.
-    struct Param { Icon icon; QString name; };
+    struct Param {
+        Icon icon;
+        QString name;
+    };
     const Param params[5] = {{Icon::People, QStringLiteral("Πληθυσμός")},
                              {Icon::Coins, QStringLiteral("Εισόδημα")},
                              {Icon::Tag, QStringLiteral("Τιμή Προϊόντος")},
@@ -448,7 +458,8 @@ QImage MainScreen(const Town& town)
     DrawIcon(p, Icon::Play, play.adjusted(18, 17, -14, -17), Qt::white);
     p.setFont(Font(17, true));
     p.setPen(pal::band);
-    p.drawText(QRectF(558, video.top() + 16, 204, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Δείτε το βίντεο"));
+    p.drawText(QRectF(558, video.top() + 16, 204, 26), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Δείτε το βίντεο"));
     p.setFont(Font(13));
     p.setPen(pal::ink);
     p.drawText(QRectF(558, video.top() + 42, 204, 50), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,

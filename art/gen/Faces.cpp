@@ -14,9 +14,9 @@ namespace {
 struct FamilyLook {
     QSize size;
     double radius;
-    QColor backdrop;    // what lies behind the button on its screens
+    QColor backdrop; // what lies behind the button on its screens
     int iconSize;
-    int maxText;        // largest caption size in pixels
+    int maxText; // largest caption size in pixels
 };
 
 FamilyLook Look(const QString& family)
@@ -27,7 +27,7 @@ FamilyLook Look(const QString& family)
         return {QSize(120, 60), 12, pal::surface, 26, 15};
     if (family == QLatin1String("dialog"))
         return {QSize(80, 30), 7, pal::surface, 0, 13};
-    return {QSize(205, 30), 8, pal::surface, 18, 14};   // choice
+    return {QSize(205, 30), 8, pal::surface, 18, 14}; // choice
 }
 
 QPainterPath RoundedShape(const QSizeF& size, double radius, bool pressed)
@@ -93,7 +93,7 @@ QImage SmallIcon(const QString& kind, bool pressed)
         top = QColor(0x5e, 0xd6, 0xa2);
         bottom = QColor(0x1f, 0x9c, 0x6c);
         glyph = Icon::Info;
-    } else {   // panel close: a quiet grey-blue square on the white panel
+    } else { // panel close: a quiet grey-blue square on the white panel
         top = QColor(0x9a, 0xac, 0xc2);
         bottom = QColor(0x6c, 0x80, 0x9a);
     }
@@ -170,7 +170,7 @@ QImage HandCursor()
     hand.moveTo(3, 2);
     hand.quadTo(3, 0, 5, 0);
     hand.quadTo(7, 0, 7, 2);
-    hand.lineTo(7, 10);          // index finger
+    hand.lineTo(7, 10); // index finger
     hand.lineTo(8, 9.5);
     hand.quadTo(10.5, 9.5, 10.5, 11);
     hand.lineTo(11, 10.5);
@@ -236,7 +236,8 @@ const QVector<FaceSpec>& CaptionFaces()
         {QStringLiteral("dlg_savepdf"), QStringLiteral("Αποθήκευση PDF"), Icon::Back, QStringLiteral("dialog")},
         {QStringLiteral("choice_population"), QStringLiteral("Πληθυσμός"), Icon::People, QStringLiteral("choice")},
         {QStringLiteral("choice_income"), QStringLiteral("Εισόδημα"), Icon::Coins, QStringLiteral("choice")},
-        {QStringLiteral("choice_category"), QStringLiteral("Κατηγορία Πολυκαταστήματος"), Icon::Store, QStringLiteral("choice")},
+        {QStringLiteral("choice_category"), QStringLiteral("Κατηγορία Πολυκαταστήματος"), Icon::Store,
+         QStringLiteral("choice")},
         {QStringLiteral("choice_price"), QStringLiteral("Τιμή Προϊόντος"), Icon::Tag, QStringLiteral("choice")},
         {QStringLiteral("choice_season"), QStringLiteral("Εποχικότητα"), Icon::Season, QStringLiteral("choice")},
         {QStringLiteral("answer_population"), QStringLiteral("Καταναλωτές"), Icon::People, QStringLiteral("choice")},
@@ -261,10 +262,12 @@ QImage CaptionFace(const FaceSpec& button, bool pressed)
         QRectF iconRect;
         if (button.family == QLatin1String("bighelp")) {
             iconRect = QRectF(face.center().x() - side / 2, face.top() + 6, side, side);
-            textArea = QRectF(face.left() + 4, iconRect.bottom() + 1, face.width() - 8, face.bottom() - iconRect.bottom() - 3);
+            textArea =
+                QRectF(face.left() + 4, iconRect.bottom() + 1, face.width() - 8, face.bottom() - iconRect.bottom() - 3);
         } else {
             iconRect = QRectF(face.left() + 7, face.center().y() - side / 2, side, side);
-            textArea = QRectF(iconRect.right() + 4, face.top() + 1, face.right() - iconRect.right() - 6, face.height() - 2);
+            textArea =
+                QRectF(iconRect.right() + 4, face.top() + 1, face.right() - iconRect.right() - 6, face.height() - 2);
         }
         DrawIcon(p, button.icon, iconRect.translated(1, 1), QColor(0, 0, 0, 60));
         DrawIcon(p, button.icon, iconRect, Qt::white);
@@ -283,18 +286,19 @@ QImage CaptionFace(const FaceSpec& button, bool pressed)
 void WriteFaces(Output& out, const Town& town)
 {
     // Small icons of the title bands.
-    for (const QString& kind : {QStringLiteral("close"), QStringLiteral("help"), QStringLiteral("info"),
-                               QStringLiteral("panelclose")}) {
+    for (const QString& kind :
+         {QStringLiteral("close"), QStringLiteral("help"), QStringLiteral("info"), QStringLiteral("panelclose")}) {
         out.Resource(QStringLiteral("faces/%1.png").arg(kind), SmallIcon(kind, false));
         out.Resource(QStringLiteral("faces/%1_down.png").arg(kind), SmallIcon(kind, true));
         out.Resource(QStringLiteral("faces/%1_mask.png").arg(kind), SmallMask(kind));
     }
     // Caption families: faces and one mask per family.
-    for (const QString& family : {QStringLiteral("command"), QStringLiteral("bighelp"), QStringLiteral("dialog"),
-                                 QStringLiteral("choice")}) {
+    for (const QString& family :
+         {QStringLiteral("command"), QStringLiteral("bighelp"), QStringLiteral("dialog"), QStringLiteral("choice")}) {
         const FamilyLook look = Look(family);
-        const QImage mask = MaskFrom(look.size, {RoundedShape(look.size, look.radius, false),
-                                                 RoundedShape(look.size, look.radius, true)}, QColor(255, 0, 0));
+        const QImage mask = MaskFrom(
+            look.size, {RoundedShape(look.size, look.radius, false), RoundedShape(look.size, look.radius, true)},
+            QColor(255, 0, 0));
         out.Resource(QStringLiteral("faces/%1_mask.png").arg(family), mask);
     }
     for (const FaceSpec& f : CaptionFaces()) {
@@ -314,8 +318,8 @@ void WriteSharpFaces(Output& out)
 {
     // The faces again at the current draw scale, beside them as name@2x.png;
     // masks stay as they are: hit areas are the same at every scale.
-    for (const QString& kind : {QStringLiteral("close"), QStringLiteral("help"), QStringLiteral("info"),
-                               QStringLiteral("panelclose")}) {
+    for (const QString& kind :
+         {QStringLiteral("close"), QStringLiteral("help"), QStringLiteral("info"), QStringLiteral("panelclose")}) {
         out.SharpResource(QStringLiteral("faces/%1@2x.png").arg(kind), SmallIcon(kind, false));
         out.SharpResource(QStringLiteral("faces/%1_down@2x.png").arg(kind), SmallIcon(kind, true));
     }

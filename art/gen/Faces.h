@@ -15,16 +15,16 @@
 namespace art {
 
 struct FaceFamily {
-    QString mask;       // resource name of the family's mask, e.g. "faces/command_mask.png"
+    QString mask; // resource name of the family's mask, e.g. "faces/command_mask.png"
     QSize size;
-    QColor maskColour;  // the colour that marks the outside in the mask
+    QColor maskColour; // the colour that marks the outside in the mask
 };
 
 struct FaceSpec {
-    QString name;       // "cmd_analyse": faces/cmd_analyse.png and faces/cmd_analyse_down.png
-    QString caption;    // Greek caption drawn into the face (empty for icons)
+    QString name; // "cmd_analyse": faces/cmd_analyse.png and faces/cmd_analyse_down.png
+    QString caption; // Greek caption drawn into the face (empty for icons)
     Icon icon;
-    QString family;     // "command", "dialog", "choice", "bighelp"
+    QString family; // "command", "dialog", "choice", "bighelp"
 };
 
 // The caption faces of the screens, in the order FACES.md lists them.

@@ -59,7 +59,8 @@ QImage AnalysisExample(const Town& town)
         p.setBrush(QColor(0xff, 0, 0));
         p.drawEllipse(s.pos, 8.5, 8.5);
         DrawTextShadowed(p, QRectF(s.pos.x() - 8.5 - 31, s.pos.y() - 8.5 - 24, 31, 24), Qt::AlignCenter,
-                         QStringLiteral("Π%1").arg(s.s), Font(18, true), QColor(0xff, 0, 0), QColor(255, 255, 255, 200));
+                         QStringLiteral("Π%1").arg(s.s), Font(18, true), QColor(0xff, 0, 0),
+                         QColor(255, 255, 255, 200));
     }
     p.end();
     return img;

@@ -10,8 +10,26 @@
 namespace art {
 
 enum class Icon {
-    People, Coins, Store, Tag, Season, Map, Layers, Back, Chart, Results,
-    Help, Home, App, Tools, Exit, Play, Info, Close, Percent, Star
+    People,
+    Coins,
+    Store,
+    Tag,
+    Season,
+    Map,
+    Layers,
+    Back,
+    Chart,
+    Results,
+    Help,
+    Home,
+    App,
+    Tools,
+    Exit,
+    Play,
+    Info,
+    Close,
+    Percent,
+    Star
 };
 
 // Draws the icon filling the square centred in r, in colour c.

@@ -9,9 +9,8 @@ namespace art {
 
 void WriteMaps(Output& out, const Town& town)
 {
-    static const char* const names[8] = {nullptr,           "ktiria.bmp",      "zones.bmp",
-                                         "ktiria_zones.bmp", "super.bmp",       "super_ktiria.bmp",
-                                         "super_zones.bmp",  "super_zones_ktiria.bmp"};
+    static const char* const names[8] = {nullptr,     "ktiria.bmp",       "zones.bmp",       "ktiria_zones.bmp",
+                                         "super.bmp", "super_ktiria.bmp", "super_zones.bmp", "super_zones_ktiria.bmp"};
     for (int layers = 1; layers <= 7; ++layers)
         out.ProgramPicture(QStringLiteral("Image/Maps/") + QLatin1String(names[layers]), RenderTown(town, layers));
 }

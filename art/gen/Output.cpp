@@ -14,8 +14,14 @@ namespace {
 int g_drawScale = 1;
 }
 
-int DrawScale() { return g_drawScale; }
-void SetDrawScale(int scale) { g_drawScale = scale; }
+int DrawScale()
+{
+    return g_drawScale;
+}
+void SetDrawScale(int scale)
+{
+    g_drawScale = scale;
+}
 
 QImage Canvas(int w, int h)
 {
@@ -24,9 +30,15 @@ QImage Canvas(int w, int h)
     return img;
 }
 
-QImage Canvas(QSize size) { return Canvas(size.width(), size.height()); }
+QImage Canvas(QSize size)
+{
+    return Canvas(size.width(), size.height());
+}
 
-QSize PointSize(const QImage& img) { return img.deviceIndependentSize().toSize(); }
+QSize PointSize(const QImage& img)
+{
+    return img.deviceIndependentSize().toSize();
+}
 
 bool Output::Prepare(const QString& path)
 {
@@ -55,7 +67,8 @@ void Output::ProgramPicture(const QString& rel, const QImage& img)
 {
     if (m_sharp) {
         const int dot = rel.lastIndexOf(QLatin1Char('.'));
-        const QString sharp = (dot > rel.lastIndexOf(QLatin1Char('/')) ? rel.left(dot) : rel) + QStringLiteral("@2x.png");
+        const QString sharp =
+            (dot > rel.lastIndexOf(QLatin1Char('/')) ? rel.left(dot) : rel) + QStringLiteral("@2x.png");
         Write(m_program + QLatin1Char('/') + sharp, [&img](QIODevice& d) {
             QImage plain = img.convertToFormat(QImage::Format_RGB888);
             plain.setDevicePixelRatio(1);

@@ -54,7 +54,7 @@ private:
     void Write(const QString& path, const std::function<bool(QIODevice&)>& fill);
     QString m_program;
     QString m_res;
-    QStringList m_written;   // full paths
+    QStringList m_written; // full paths
     QStringList m_failures;
     bool m_sharp = false;
 };

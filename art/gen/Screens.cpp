@@ -70,9 +70,15 @@ QImage FrmMap()
     p.setPen(pal::band);
     p.drawText(QRectF(legend.left() + 10, legend.top() + 6, 104, 20), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Υπόμνημα"));
-    struct Key { QColor c; QString t; int shape; };
-    const Key keys[5] = {{pal::block, QStringLiteral("Κτίρια"), 0}, {pal::park, QStringLiteral("Πάρκα"), 0},
-                         {pal::water, QStringLiteral("Νερό"), 0}, {ZoneColor(1), QStringLiteral("Γειτονιά"), 1},
+    struct Key {
+        QColor c;
+        QString t;
+        int shape;
+    };
+    const Key keys[5] = {{pal::block, QStringLiteral("Κτίρια"), 0},
+                         {pal::park, QStringLiteral("Πάρκα"), 0},
+                         {pal::water, QStringLiteral("Νερό"), 0},
+                         {ZoneColor(1), QStringLiteral("Γειτονιά"), 1},
                          {pal::store, QStringLiteral("Κατάστημα"), 2}};
     for (int i = 0; i < 5; ++i) {
         const QRectF sw(legend.left() + 10, legend.top() + 32 + i * 22, 18, 14);
@@ -113,11 +119,13 @@ QImage FrmAnalyze()
     DrawIcon(p, Icon::Info, QRectF(tip.left() + 10, tip.top() + 10, 16, 16), pal::bandLight);
     p.setFont(Font(11, true));
     p.setPen(pal::band);
-    p.drawText(QRectF(tip.left() + 30, tip.top() + 8, 88, 20), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Συμβουλή"));
+    p.drawText(QRectF(tip.left() + 30, tip.top() + 8, 88, 20), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Συμβουλή"));
     p.setFont(Font(11));
     p.setPen(pal::ink);
-    p.drawText(tip.adjusted(9, 34, -7, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Κάντε κλικ σε μια γειτονιά ή σε ένα πολυκατάστημα του χάρτη για να αλλάξετε τα στοιχεία του."));
+    p.drawText(
+        tip.adjusted(9, 34, -7, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        QStringLiteral("Κάντε κλικ σε μια γειτονιά ή σε ένα πολυκατάστημα του χάρτη για να αλλάξετε τα στοιχεία του."));
     p.end();
     return img;
 }
@@ -139,9 +147,13 @@ QImage FrmChooseType()
     QImage img = Screen(335, 140);
     QPainter p(&img);
     Smooth(p);
-    DrawTextShadowed(p, QRectF(10, 0, 300, 22), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Πληροφορίες του χάρτη"),
-                     Font(13, true), Qt::white, QColor(0, 0, 0, 90));
-    struct Row { QString name; QString hint; Icon icon; };
+    DrawTextShadowed(p, QRectF(10, 0, 300, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Πληροφορίες του χάρτη"), Font(13, true), Qt::white, QColor(0, 0, 0, 90));
+    struct Row {
+        QString name;
+        QString hint;
+        Icon icon;
+    };
     const Row rows[3] = {
         {QStringLiteral("Κτίρια"), QStringLiteral("δρόμοι, οικοδομικά τετράγωνα, πάρκα"), Icon::Home},
         {QStringLiteral("Ζώνες"), QStringLiteral("οι επτά γειτονιές Γ1 - Γ7"), Icon::Layers},

@@ -12,10 +12,9 @@ namespace art {
 QColor ZoneColor(int n)
 {
     // Seven soft, clearly different hues that keep white labels readable.
-    static const QColor zones[7] = {
-        QColor(0x4e, 0x8f, 0xd6), QColor(0xe0, 0x8a, 0x2e), QColor(0x3f, 0xa8, 0x6b),
-        QColor(0x9b, 0x6a, 0xd1), QColor(0xd9, 0x5b, 0x7a), QColor(0x2d, 0xa5, 0xb0),
-        QColor(0xb8, 0x8e, 0x2a)};
+    static const QColor zones[7] = {QColor(0x4e, 0x8f, 0xd6), QColor(0xe0, 0x8a, 0x2e), QColor(0x3f, 0xa8, 0x6b),
+                                    QColor(0x9b, 0x6a, 0xd1), QColor(0xd9, 0x5b, 0x7a), QColor(0x2d, 0xa5, 0xb0),
+                                    QColor(0xb8, 0x8e, 0x2a)};
     return zones[(n - 1 + 7) % 7];
 }
 
@@ -112,8 +111,8 @@ void DrawTextCentered(QPainter& p, const QRectF& r, const QString& text, const Q
     p.restore();
 }
 
-void DrawTextShadowed(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
-                      const QColor& c, const QColor& shadowColour)
+void DrawTextShadowed(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f, const QColor& c,
+                      const QColor& shadowColour)
 {
     p.save();
     p.setFont(f);

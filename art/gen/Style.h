@@ -16,14 +16,14 @@ namespace art {
 
 namespace pal {
 // Screens
-inline const QColor band{0x1d, 0x3f, 0x6e};        // title band, dark blue
+inline const QColor band{0x1d, 0x3f, 0x6e}; // title band, dark blue
 inline const QColor bandLight{0x2c, 0x5a, 0x94};
-inline const QColor surface{0xee, 0xf2, 0xf6};     // calm light surface
+inline const QColor surface{0xee, 0xf2, 0xf6}; // calm light surface
 inline const QColor surfaceDeep{0xdd, 0xe5, 0xee};
 inline const QColor card{0xff, 0xff, 0xff};
 inline const QColor cardEdge{0xc3, 0xcf, 0xdc};
 inline const QColor shadow{0x1d, 0x3f, 0x6e, 40};
-inline const QColor ink{0x22, 0x2b, 0x36};          // text on light surfaces
+inline const QColor ink{0x22, 0x2b, 0x36}; // text on light surfaces
 inline const QColor inkSoft{0x5a, 0x67, 0x78};
 // Buttons: one accent colour, a burnt orange dark enough that the white
 // captions on it have a contrast of at least 4.5:1 everywhere on the face.
@@ -33,7 +33,7 @@ inline const QColor accentEdge{0x6e, 0x2f, 0x00};
 inline const QColor pressedTop{0x8f, 0x3c, 0x00};
 inline const QColor pressedBottom{0x76, 0x2f, 0x00};
 // Town
-inline const QColor land{0xf3, 0xef, 0xe2};         // countryside
+inline const QColor land{0xf3, 0xef, 0xe2}; // countryside
 inline const QColor field{0xe4, 0xec, 0xc9};
 inline const QColor townGround{0xf7, 0xf3, 0xea};
 inline const QColor street{0xd4, 0xd4, 0xd4};
@@ -46,7 +46,7 @@ inline const QColor park{0x8c, 0xc6, 0x6a};
 inline const QColor parkDark{0x5f, 0x9e, 0x44};
 inline const QColor water{0x7d, 0xbd, 0xe8};
 inline const QColor waterDark{0x4a, 0x93, 0xc9};
-inline const QColor store{0xe0, 0x1b, 0x24};        // the red of the store markers
+inline const QColor store{0xe0, 0x1b, 0x24}; // the red of the store markers
 } // namespace pal
 
 // Soft zone fills of the seven neighbourhoods (index n - 1).
@@ -69,8 +69,8 @@ void PaintAccentButton(QPainter& p, const QRectF& r, bool pressed, double radius
 
 // Text helpers
 void DrawTextCentered(QPainter& p, const QRectF& r, const QString& text, const QFont& f, const QColor& c);
-void DrawTextShadowed(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
-                      const QColor& c, const QColor& shadowColour = QColor(0, 0, 0, 90));
+void DrawTextShadowed(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f, const QColor& c,
+                      const QColor& shadowColour = QColor(0, 0, 0, 90));
 // Largest pixel size (<= maxPx, >= 11) at which text fits into width; 11 if none.
 int FitPixelSize(const QString& text, double width, int maxPx, bool bold);
 // A caption font that fits text into width on one line: DejaVu Sans bold as

@@ -12,7 +12,7 @@ namespace art {
 namespace {
 
 struct BarButton {
-    QRect rect;        // imgBtn(i) place and size
+    QRect rect; // imgBtn(i) place and size
     Icon icon;
     QString caption;
 };
@@ -48,9 +48,8 @@ void PaintBarButton(QPainter& p, const BarButton& b, bool pressed)
     DrawIcon(p, b.icon, ir.translated(1, 1), QColor(0, 0, 0, 60));
     DrawIcon(p, b.icon, ir, Qt::white);
     const QRectF text(ir.right() + 4, face.top(), face.right() - ir.right() - 8, face.height());
-    DrawTextShadowed(p, text, Qt::AlignCenter, b.caption,
-                     Font(FitPixelSize(b.caption, text.width(), 14, true), true), Qt::white,
-                     QColor(0x7a, 0x36, 0x00, 150));
+    DrawTextShadowed(p, text, Qt::AlignCenter, b.caption, Font(FitPixelSize(b.caption, text.width(), 14, true), true),
+                     Qt::white, QColor(0x7a, 0x36, 0x00, 150));
 }
 
 QImage Bar(int pressedIndex)
@@ -85,8 +84,9 @@ void WriteToolbar(Output& out)
     out.Resource(QStringLiteral("toolbar/bar.png"), Bar(-1));
     out.SharpResource(QStringLiteral("toolbar/bar@2x.png"), Bar(-1));
     for (int i = 0; i < 5; ++i)
-        out.ProgramPicture(QStringLiteral("Image/%1.bmp").arg(i), Bar(i).copy(QRect(kButtons[i].rect.topLeft() * DrawScale(),
-                                                                                   kButtons[i].rect.size() * DrawScale())));
+        out.ProgramPicture(
+            QStringLiteral("Image/%1.bmp").arg(i),
+            Bar(i).copy(QRect(kButtons[i].rect.topLeft() * DrawScale(), kButtons[i].rect.size() * DrawScale())));
 }
 
 } // namespace art

@@ -22,7 +22,11 @@ namespace {
 struct Lcg {
     quint32 state;
     explicit Lcg(quint32 seed) : state(seed * 2654435761u + 1013904223u) {}
-    quint32 next() { state = state * 1664525u + 1013904223u; return state >> 8; }
+    quint32 next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
     double unit() { return (next() & 0xffff) / 65536.0; }
 };
 
@@ -227,7 +231,8 @@ void PaintLand(QPainter& p, const Town& town, bool night)
     p.drawPath(river);
     // Roads leaving the town.
     for (const QPolygonF& hw : town.highways) {
-        p.setPen(QPen(night ? QColor(0x4a, 0x4a, 0x50) : pal::streetEdge, 8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.setPen(
+            QPen(night ? QColor(0x4a, 0x4a, 0x50) : pal::streetEdge, 8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.drawPolyline(hw);
         p.setPen(QPen(night ? QColor(0x5a, 0x5a, 0x60) : pal::road, 6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.drawPolyline(hw);
@@ -265,8 +270,8 @@ void PaintTownBase(QPainter& p, const Town& town, bool buildings, bool night)
         const double angle = grid ? grid->angle : 0;
         const QSizeF sp = grid ? grid->spacing : QSizeF(28, 28);
         // Room for blocks: the neighbourhood without its edge roads and parks.
-        const QPainterPath inner = r.path().subtracted(Stroke(PolylinePath(r.outline) , 9))
-                                       .subtracted(roadBand).subtracted(reserved);
+        const QPainterPath inner =
+            r.path().subtracted(Stroke(PolylinePath(r.outline), 9)).subtracted(roadBand).subtracted(reserved);
         QTransform rot;
         rot.translate(r.rect.center().x(), r.rect.center().y());
         rot.rotate(angle);

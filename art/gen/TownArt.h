@@ -12,8 +12,8 @@ namespace art {
 enum Layer { Buildings = 1, Zones = 2, Stores = 4 };
 
 struct TownLook {
-    bool night = false;        // dark sky, lit windows (hidden picture, video)
-    double zoneAlpha = -1;     // translucency of the zone fills; -1: by layers
+    bool night = false; // dark sky, lit windows (hidden picture, video)
+    double zoneAlpha = -1; // translucency of the zone fills; -1: by layers
 };
 
 // The town map for a combination of layers (bits of Layer), at panel size.

@@ -26,7 +26,7 @@ double Ease(double t)
     return t * t * (3 - 2 * t);
 }
 
-constexpr double kCaption = 46;   // height of the caption band at the foot
+constexpr double kCaption = 46; // height of the caption band at the foot
 
 void Caption(QPainter& p, const QString& text, double alpha)
 {
@@ -74,7 +74,7 @@ void WriteVideo(Output& out, const Town& town)
     AviWriter avi(kSize, kFps);
     const int frames = kFps * kSeconds;
     for (int f = 0; f < frames; ++f) {
-        const double t = double(f) / kFps;   // seconds
+        const double t = double(f) / kFps; // seconds
         QImage img(kSize, QImage::Format_RGB32);
         QPainter p(&img);
         Smooth(p);
@@ -91,8 +91,8 @@ void WriteVideo(Output& out, const Town& town)
             const double a = Ease((t - 0.3) / 0.8);
             QColor title = pal::band;
             title.setAlphaF(a);
-            DrawTextShadowed(p, QRectF(0, 22, 400, 50), Qt::AlignCenter, QStringLiteral("Η πόλη μας"), Font(34, true), title,
-                             QColor(255, 255, 255, int(200 * a)));
+            DrawTextShadowed(p, QRectF(0, 22, 400, 50), Qt::AlignCenter, QStringLiteral("Η πόλη μας"), Font(34, true),
+                             title, QColor(255, 255, 255, int(200 * a)));
             Caption(p, QStringLiteral("Telvor 2ο - Προσφορά και Ζήτηση"), Ease((t - 1.0) / 0.8));
         } else if (t < 7.5) {
             // The map: zoom out over the town while the neighbourhoods appear.
@@ -127,7 +127,8 @@ void WriteVideo(Output& out, const Town& town)
                 p.drawRoundedRect(QRectF(at.x() - 18, at.y() - 12, 36, 24), 6, 6);
                 QColor c(Qt::white);
                 c.setAlphaF(a);
-                DrawTextCentered(p, QRectF(at.x() - 18, at.y() - 12, 36, 24), QStringLiteral("Γ%1").arg(r.n), Font(15, true), c);
+                DrawTextCentered(p, QRectF(at.x() - 18, at.y() - 12, 36, 24), QStringLiteral("Γ%1").arg(r.n),
+                                 Font(15, true), c);
             }
             Caption(p, QStringLiteral("Επτά γειτονιές, Γ1 έως Γ7"), Ease((t - 3.6) / 0.6));
         } else if (t < 12.0) {
@@ -158,7 +159,8 @@ void WriteVideo(Output& out, const Town& town)
                 QColor lc = pal::store;
                 lc.setAlphaF(a);
                 DrawTextShadowed(p, QRectF(at.x() + 10, at.y() - 30, 40, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                                 QStringLiteral("Π%1").arg(s.s), Font(16, true), lc, QColor(255, 255, 255, int(220 * a)));
+                                 QStringLiteral("Π%1").arg(s.s), Font(16, true), lc,
+                                 QColor(255, 255, 255, int(220 * a)));
             }
             Caption(p, QStringLiteral("Πέντε πολυκαταστήματα, Π1 έως Π5"), Ease((t - 7.6) / 0.6));
         } else {

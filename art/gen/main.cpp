@@ -37,12 +37,17 @@ int main(int argc, char** argv)
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Telvor 2 artwork generator"));
     cli.addHelpOption();
-    const QCommandLineOption townOpt(QStringLiteral("town"), QStringLiteral("town geometry (JSON)"), QStringLiteral("file"));
-    const QCommandLineOption helpOpt(QStringLiteral("help-pages"), QStringLiteral("folder of the help pages"), QStringLiteral("dir"));
-    const QCommandLineOption programOpt(QStringLiteral("program"), QStringLiteral("program folder to fill"), QStringLiteral("dir"));
-    const QCommandLineOption resOpt(QStringLiteral("resources"), QStringLiteral("folder of the compiled-in pictures"), QStringLiteral("dir"));
+    const QCommandLineOption townOpt(QStringLiteral("town"), QStringLiteral("town geometry (JSON)"),
+                                     QStringLiteral("file"));
+    const QCommandLineOption helpOpt(QStringLiteral("help-pages"), QStringLiteral("folder of the help pages"),
+                                     QStringLiteral("dir"));
+    const QCommandLineOption programOpt(QStringLiteral("program"), QStringLiteral("program folder to fill"),
+                                        QStringLiteral("dir"));
+    const QCommandLineOption resOpt(QStringLiteral("resources"), QStringLiteral("folder of the compiled-in pictures"),
+                                    QStringLiteral("dir"));
     const QCommandLineOption sheetOpt(QStringLiteral("contact-sheet"),
-                                      QStringLiteral("only write one PNG of all generated pictures"), QStringLiteral("png"));
+                                      QStringLiteral("only write one PNG of all generated pictures"),
+                                      QStringLiteral("png"));
     cli.addOptions({townOpt, helpOpt, programOpt, resOpt, sheetOpt});
     cli.process(app);
 

@@ -18,35 +18,35 @@
 namespace art {
 
 struct Region {
-    int n = 0;              // neighbourhood number 1..7
-    QRect rect;             // mask rectangle on the analysis map
-    QPoint label;           // top-left corner of the 36x25 label "Γn"
-    QString name;           // a friendly name used in the help and video
-    QPolygonF outline;      // closed outline, panel coordinates
+    int n = 0; // neighbourhood number 1..7
+    QRect rect; // mask rectangle on the analysis map
+    QPoint label; // top-left corner of the 36x25 label "Γn"
+    QString name; // a friendly name used in the help and video
+    QPolygonF outline; // closed outline, panel coordinates
     QPainterPath path() const;
 };
 
 struct Store {
-    int s = 0;              // store number 1..5
-    QPointF pos;            // centre of the store's dot
+    int s = 0; // store number 1..5
+    QPointF pos; // centre of the store's dot
 };
 
 struct StreetGrid {
-    int n = 0;              // neighbourhood the grid belongs to
-    double angle = 0;       // degrees
-    QSizeF spacing;         // distance between streets along and across
+    int n = 0; // neighbourhood the grid belongs to
+    double angle = 0; // degrees
+    QSizeF spacing; // distance between streets along and across
 };
 
 struct Landmark {
-    QString kind;           // "plaza", "field", "school", "church", "boat"
-    QPolygonF outline;      // for areas (plaza, field)
-    QPointF at;             // for pictograms
+    QString kind; // "plaza", "field", "school", "church", "boat"
+    QPolygonF outline; // for areas (plaza, field)
+    QPointF at; // for pictograms
 };
 
 struct Town {
     QSize panel;
-    QVector<Region> regions;    // ordered by n
-    QVector<Store> stores;      // ordered by s
+    QVector<Region> regions; // ordered by n
+    QVector<Store> stores; // ordered by s
     QVector<StreetGrid> grids;
     QVector<QPolygonF> highways;
     QVector<QPolygonF> parks;

@@ -25,12 +25,13 @@ namespace {
 // Demand falls at most by all of it: the analysis screen refuses a
 // seasonal change below -100 % as well.
 constexpr double kLowestSeasonPercent = -100.0;
-const char* const kBelowLowest = "η ζήτηση μειώνεται το πολύ κατά 100 %· το %1 δεν μπορεί να είναι κάτω από -100, όχι «%2»";
+const char* const kBelowLowest =
+    "η ζήτηση μειώνεται το πολύ κατά 100 %· το %1 δεν μπορεί να είναι κάτω από -100, όχι «%2»";
 
 std::optional<double> ParseNumber(const QString& text)
 {
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);   // C locale: a decimal point
+    const double v = text.trimmed().toDouble(&ok); // C locale: a decimal point
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;

@@ -33,8 +33,10 @@
 QStringList WriteScenario(const QString& base, const QString& target, const Town::Figures& f)
 {
     const QFileInfo info(target);
-    const QString temp = info.absoluteDir().filePath(
-        QStringLiteral(".%1.import-%2").arg(info.fileName()).arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
+    const QString temp =
+        info.absoluteDir().filePath(QStringLiteral(".%1.import-%2")
+                                        .arg(info.fileName())
+                                        .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
     QStringList problems;
     const auto discard = [&] {
         QFile::remove(temp);
@@ -110,7 +112,8 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
             }
             for (int s = 0; s < Town::kStores; ++s) {
                 const auto i = static_cast<std::size_t>(s);
-                if (exec(QStringLiteral("UPDATE tbl_Super SET categ1 = ?, categ2 = ?, price1 = ?, price2 = ? WHERE code = ?"),
+                if (exec(QStringLiteral(
+                             "UPDATE tbl_Super SET categ1 = ?, categ2 = ?, price1 = ?, price2 = ? WHERE code = ?"),
                          {f.category[i], f.category[i], f.price[i], f.price[i], s + 1})
                     == 0)
                     problems << QStringLiteral("Το σενάριο %1 δεν έχει το κατάστημα Π%2 (τη θέση του στον χάρτη), "
@@ -138,7 +141,8 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
                 for (const Town::ColourClass& c : f.scales[k]) {
                     exec(QStringLiteral("INSERT INTO %1 (id, red, green, blue) VALUES (?, ?, ?, ?)").arg(colours),
                          {c.id, c.red, c.green, c.blue});
-                    exec(QStringLiteral("INSERT INTO %1 (colid, l1, l2) VALUES (?, ?, ?)").arg(limits), {c.id, c.l1, c.l2});
+                    exec(QStringLiteral("INSERT INTO %1 (colid, l1, l2) VALUES (?, ?, ?)").arg(limits),
+                         {c.id, c.l1, c.l2});
                 }
             }
             exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tbl_Levels (categ INTEGER PRIMARY KEY, level INTEGER)"));
@@ -177,7 +181,8 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
         ::close(fd);
     }
     if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
-        return fail(QStringLiteral("Το %1 δεν αντικαταστάθηκε: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(
+            QStringLiteral("Το %1 δεν αντικαταστάθηκε: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
     const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);

@@ -7,13 +7,16 @@
 
 #include <cstdio>
 
-void Out(const QString& text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
+void Out(const QString& text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
+}
 
 int UsageError(const QString& text)
 {
-    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text +
-                          QStringLiteral("\nΔείτε: telvor2-scenario --help\n")),
-               stderr);
+    std::fputs(
+        qPrintable(QStringLiteral("telvor2-scenario: ") + text + QStringLiteral("\nΔείτε: telvor2-scenario --help\n")),
+        stderr);
     return kUsageError;
 }
 

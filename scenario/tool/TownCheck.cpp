@@ -33,7 +33,10 @@
 namespace {
 using Kind = XlsxCell::Kind;
 
-QString Quoted(const QString& s) { return QStringLiteral("«%1»").arg(s); }
+QString Quoted(const QString& s)
+{
+    return QStringLiteral("«%1»").arg(s);
+}
 QString Num(double v)
 {
     QLocale greek(QLocale::Greek, QLocale::Greece);
@@ -109,17 +112,16 @@ public:
             for (const QString& name : expected)
                 if (latin.isEmpty())
                     if (latin = LatinLookAlikes(s.name, name); !latin.isEmpty()) {
-                        unreadable.insert(name);   // said here; not "missing" as well
+                        unreadable.insert(name); // said here; not "missing" as well
                         latin = QStringLiteral("Το όνομα του φύλλου μοιάζει με «%1», αλλά %2· γράψτε το με ελληνικά "
                                                "γράμματα.")
                                     .arg(name, latin);
                     }
             Problem(s.name, {},
-                    !latin.isEmpty()
-                        ? latin
-                        : QStringLiteral("Αυτό το φύλλο δεν ανήκει στο σενάριο· αφαιρέστε το ή δώστε του "
-                                         "ξανά το όνομα που είχε. Τα φύλλα του σεναρίου είναι: %1.")
-                              .arg(expected.join(QStringLiteral(", "))));
+                    !latin.isEmpty() ? latin
+                                     : QStringLiteral("Αυτό το φύλλο δεν ανήκει στο σενάριο· αφαιρέστε το ή δώστε του "
+                                                      "ξανά το όνομα που είχε. Τα φύλλα του σεναρίου είναι: %1.")
+                                           .arg(expected.join(QStringLiteral(", "))));
         }
 
         const auto sheet = [&](const Town::Sheet& layout) -> const XlsxSheet* {
@@ -132,9 +134,9 @@ public:
             if (unreadable.count(layout.name))
                 return nullptr;
             const int width = &layout == &Town::ColourSheets()[0] || &layout == &Town::ColourSheets()[1]
-                                      || &layout == &Town::ColourSheets()[2]
-                                  ? Town::kColourSampleColumn
-                                  : static_cast<int>(layout.headings.size());
+                    || &layout == &Town::ColourSheets()[2]
+                ? Town::kColourSampleColumn
+                : static_cast<int>(layout.headings.size());
             return Shape(*s, layout, width) ? s : nullptr;
         };
 
@@ -168,7 +170,7 @@ private:
             const XlsxCell& cell = s.At(0, c);
             const QString found = cell.kind == Kind::Text ? cell.text.simplified() : QString();
             if (c >= width && cell.kind == Kind::Empty)
-                continue;   // the colour sample column may be left out
+                continue; // the colour sample column may be left out
             if (found.compare(layout.headings[c], Qt::CaseInsensitive) != 0) {
                 if (const QString latin = LatinLookAlikes(found, layout.headings[c]); !latin.isEmpty()) {
                     Problem(s.name, XlsxCellName(0, c),
@@ -179,10 +181,12 @@ private:
                 }
                 Problem(s.name, XlsxCellName(0, c),
                         cell.kind == Kind::Empty
-                            ? QStringLiteral("Η επικεφαλίδα λείπει· εδώ πρέπει να γράφει %1.").arg(Quoted(layout.headings[c]))
+                            ? QStringLiteral("Η επικεφαλίδα λείπει· εδώ πρέπει να γράφει %1.")
+                                  .arg(Quoted(layout.headings[c]))
                             : QStringLiteral("Η επικεφαλίδα πρέπει να είναι %1, όχι %2. Οι στήλες μένουν στη σειρά "
                                              "που τις έγραψε η εξαγωγή.")
-                                  .arg(Quoted(layout.headings[c]), Quoted(cell.kind == Kind::Text ? cell.text : Describe(cell))));
+                                  .arg(Quoted(layout.headings[c]),
+                                       Quoted(cell.kind == Kind::Text ? cell.text : Describe(cell))));
                 sound = false;
             }
         }
@@ -191,10 +195,11 @@ private:
             if (at.second < layout.headings.size() || cell.kind == Kind::Empty)
                 continue;
             if (++outside > 5)
-                break;   // one column typed in by mistake need not fill the list
+                break; // one column typed in by mistake need not fill the list
             Problem(s.name, XlsxCellName(at.first, at.second),
                     QStringLiteral("Το κελί είναι έξω από τον πίνακα του φύλλου (στήλες %1 έως %2)· σβήστε το.")
-                        .arg(XlsxCellName(0, 0).chopped(1), XlsxCellName(0, static_cast<int>(layout.headings.size()) - 1).chopped(1)));
+                        .arg(XlsxCellName(0, 0).chopped(1),
+                             XlsxCellName(0, static_cast<int>(layout.headings.size()) - 1).chopped(1)));
         }
         return sound;
     }
@@ -219,16 +224,18 @@ private:
         const XlsxCell& cell = s.At(row, col);
         const QString where = XlsxCellName(row, col);
         if (cell.format == XlsxCell::Format::Date && (cell.kind == Kind::Number || cell.kind == Kind::Text)) {
-            Problem(s.name, where, QStringLiteral("Το κελί έχει μορφή ημερομηνίας ή ώρας (%1)· ο αριθμός του δεν "
-                                                  "είναι αυτός που δείχνει. Δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
-                                                  "και γράψτε τον αριθμό.")
-                                       .arg(Quoted(cell.formatCode)));
+            Problem(s.name, where,
+                    QStringLiteral("Το κελί έχει μορφή ημερομηνίας ή ώρας (%1)· ο αριθμός του δεν "
+                                   "είναι αυτός που δείχνει. Δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
+                                   "και γράψτε τον αριθμό.")
+                        .arg(Quoted(cell.formatCode)));
             return std::nullopt;
         }
         if (cell.kind == Kind::Number && cell.format == XlsxCell::Format::Unknown) {
-            Problem(s.name, where, QStringLiteral("Το κελί έχει μορφή αριθμού που το πρόγραμμα δεν διαβάζει (%1)· "
-                                                  "δώστε στο κελί μορφή «Γενική» ή «Αριθμός».")
-                                       .arg(Quoted(cell.formatCode)));
+            Problem(s.name, where,
+                    QStringLiteral("Το κελί έχει μορφή αριθμού που το πρόγραμμα δεν διαβάζει (%1)· "
+                                   "δώστε στο κελί μορφή «Γενική» ή «Αριθμός».")
+                        .arg(Quoted(cell.formatCode)));
             return std::nullopt;
         }
         if (cell.kind == Kind::Number && cell.format == XlsxCell::Format::Percent) {
@@ -237,10 +244,11 @@ private:
             const double shown = QString::number(cell.number * 100.0, 'g', 15).toDouble();
             if (percentage)
                 return shown;
-            Problem(s.name, where, QStringLiteral("Το κελί έχει μορφή ποσοστού (δείχνει %1 %), αλλά εδώ χρειάζεται "
-                                                  "αριθμός, όχι ποσοστό· δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
-                                                  "και γράψτε τον αριθμό.")
-                                       .arg(Num(shown)));
+            Problem(s.name, where,
+                    QStringLiteral("Το κελί έχει μορφή ποσοστού (δείχνει %1 %), αλλά εδώ χρειάζεται "
+                                   "αριθμός, όχι ποσοστό· δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
+                                   "και γράψτε τον αριθμό.")
+                        .arg(Num(shown)));
             return std::nullopt;
         }
         switch (cell.kind) {
@@ -250,9 +258,10 @@ private:
             Problem(s.name, where, QStringLiteral("Το κελί είναι κενό· χρειάζεται αριθμός."));
             break;
         case Kind::Formula:
-            Problem(s.name, where, QStringLiteral("Το κελί έχει τύπο (=%1) αντί για αριθμό· γράψτε τον ίδιο τον "
-                                                  "αριθμό.")
-                                       .arg(cell.text));
+            Problem(s.name, where,
+                    QStringLiteral("Το κελί έχει τύπο (=%1) αντί για αριθμό· γράψτε τον ίδιο τον "
+                                   "αριθμό.")
+                        .arg(cell.text));
             break;
         case Kind::Text:
             Problem(s.name, where, QStringLiteral("Το κελί έχει κείμενο (%1) αντί για αριθμό.").arg(Quoted(cell.text)));
@@ -276,12 +285,14 @@ private:
             return std::nullopt;
         const QString where = XlsxCellName(row, col);
         if (*v != std::trunc(*v)) {
-            Problem(s.name, where, QStringLiteral("Ο αριθμός %1 δεν είναι ακέραιος· εδώ χρειάζεται ακέραιος (%2).")
-                                       .arg(Num(*v), rule));
+            Problem(
+                s.name, where,
+                QStringLiteral("Ο αριθμός %1 δεν είναι ακέραιος· εδώ χρειάζεται ακέραιος (%2).").arg(Num(*v), rule));
             return std::nullopt;
         }
         if (*v < low || *v > high) {
-            const bool huge = *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max();
+            const bool huge =
+                *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max();
             Problem(s.name, where,
                     huge ? QStringLiteral("Ο αριθμός %1 είναι πολύ μεγάλος για το πρόγραμμα (%2).").arg(Num(*v), rule)
                          : QStringLiteral("Ο αριθμός %1 δεν επιτρέπεται εδώ: %2.").arg(Num(*v), rule));
@@ -302,7 +313,9 @@ private:
             if (ok && n >= 1 && n <= count)
                 return n;
             Problem(s.name, XlsxCellName(row, col),
-                    QStringLiteral("Το %1 δεν είναι %2· γράψτε τον αριθμό 1 έως %3.").arg(Quoted(cell.text), what).arg(count));
+                    QStringLiteral("Το %1 δεν είναι %2· γράψτε τον αριθμό 1 έως %3.")
+                        .arg(Quoted(cell.text), what)
+                        .arg(count));
             return std::nullopt;
         }
         return WholeAt(s, row, col, 1, count, QStringLiteral("%1 από 1 έως %2").arg(what).arg(count));
@@ -404,7 +417,8 @@ private:
         for (int st = 1; st <= Town::kStores; ++st)
             for (int c = 1; c <= Town::kCategories; ++c)
                 if (!seen.count(st * 10 + c))
-                    Problem(s.name, {}, QStringLiteral("Λείπει η γραμμή για το κατάστημα Π%1 στην κατηγορία %2.").arg(st).arg(c));
+                    Problem(s.name, {},
+                            QStringLiteral("Λείπει η γραμμή για το κατάστημα Π%1 στην κατηγορία %2.").arg(st).arg(c));
     }
 
     // With every store in its initial category, no neighbourhood can be
@@ -454,8 +468,8 @@ private:
             const auto id = WholeAt(s, r, 0, min, max, QStringLiteral("ο αριθμός της κλάσης"));
             // The service-share classes are percentages.
             const bool percentage = k == 2;
-            const auto l1 = WholeAt(s, r, 1, min, max, QStringLiteral("η αρχή της κλάσης, ή -1 για την ανοιχτή κλάση"),
-                                    percentage);
+            const auto l1 =
+                WholeAt(s, r, 1, min, max, QStringLiteral("η αρχή της κλάσης, ή -1 για την ανοιχτή κλάση"), percentage);
             const auto l2 = WholeAt(s, r, 2, min, max, QStringLiteral("το τέλος της κλάσης"), percentage);
             std::array<std::optional<std::int32_t>, 3> rgb;
             for (int c = 0; c < 3; ++c)
@@ -470,26 +484,29 @@ private:
             if (*l1 == -1)
                 open.push_back({*l1, *l2, r});
             else if (*l1 > *l2)
-                Problem(s.name, XlsxCellName(r, 1),
-                        QStringLiteral("Το «Από» (%1) είναι μεγαλύτερο από το «Έως» (%2)· η κλάση δεν κρατά καμία τιμή.")
-                            .arg(*l1)
-                            .arg(*l2));
+                Problem(
+                    s.name, XlsxCellName(r, 1),
+                    QStringLiteral("Το «Από» (%1) είναι μεγαλύτερο από το «Έως» (%2)· η κλάση δεν κρατά καμία τιμή.")
+                        .arg(*l1)
+                        .arg(*l2));
             else
                 closed.push_back({*l1, *l2, r});
         }
 
         const QString name = s.name;
         if (open.empty()) {
-            Problem(name, {}, QStringLiteral("Δεν υπάρχει ανοιχτή κλάση (με «Από» = -1) για τις τιμές πάνω από τις "
-                                             "άλλες κλάσεις· χρειάζεται ακριβώς μία."));
+            Problem(name, {},
+                    QStringLiteral("Δεν υπάρχει ανοιχτή κλάση (με «Από» = -1) για τις τιμές πάνω από τις "
+                                   "άλλες κλάσεις· χρειάζεται ακριβώς μία."));
         } else if (open.size() > 1) {
             QStringList rows;
             for (const Class& c : open)
                 rows << QString::number(c.row + 1);
-            Problem(name, {}, QStringLiteral("Υπάρχουν %1 ανοιχτές κλάσεις (με «Από» = -1, γραμμές %2)· χρειάζεται "
-                                             "ακριβώς μία.")
-                                  .arg(open.size())
-                                  .arg(rows.join(QStringLiteral(", "))));
+            Problem(name, {},
+                    QStringLiteral("Υπάρχουν %1 ανοιχτές κλάσεις (με «Από» = -1, γραμμές %2)· χρειάζεται "
+                                   "ακριβώς μία.")
+                        .arg(open.size())
+                        .arg(rows.join(QStringLiteral(", "))));
         }
         std::sort(closed.begin(), closed.end(), [](const Class& a, const Class& b) { return a.l1 < b.l1; });
         if (!closed.empty() && closed.front().l1 > 0)
@@ -509,12 +526,13 @@ private:
                             .arg(b.l1)
                             .arg(b.l2));
             else if (static_cast<qint64>(b.l1) > static_cast<qint64>(a.l2) + 1)
-                Problem(name, XlsxCellName(b.row, 1),
-                        QStringLiteral("Οι τιμές %1 έως %2 δεν ανήκουν σε καμία κλάση (ανάμεσα στις γραμμές %3 και %4).")
-                            .arg(static_cast<qint64>(a.l2) + 1)
-                            .arg(b.l1 - 1)
-                            .arg(a.row + 1)
-                            .arg(b.row + 1));
+                Problem(
+                    name, XlsxCellName(b.row, 1),
+                    QStringLiteral("Οι τιμές %1 έως %2 δεν ανήκουν σε καμία κλάση (ανάμεσα στις γραμμές %3 και %4).")
+                        .arg(static_cast<qint64>(a.l2) + 1)
+                        .arg(b.l1 - 1)
+                        .arg(a.row + 1)
+                        .arg(b.row + 1));
         }
         if (open.size() == 1) {
             const Class& o = open.front();
@@ -537,10 +555,11 @@ private:
         }
         const std::size_t classes = closed.size() + open.size();
         if (classes > static_cast<std::size_t>(tables.legendRows))
-            Problem(name, {}, QStringLiteral("Το φύλλο έχει %1 κλάσεις για %2· το υπόμνημα του χάρτη δείχνει το πολύ %3.")
-                                  .arg(classes)
-                                  .arg(QString::fromUtf8(tables.what))
-                                  .arg(tables.legendRows));
+            Problem(name, {},
+                    QStringLiteral("Το φύλλο έχει %1 κλάσεις για %2· το υπόμνημα του χάρτη δείχνει το πολύ %3.")
+                        .arg(classes)
+                        .arg(QString::fromUtf8(tables.what))
+                        .arg(tables.legendRows));
     }
 
     void ReadLevels(const XlsxSheet& s)

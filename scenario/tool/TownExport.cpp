@@ -160,7 +160,7 @@ private:
         for (int c = 0; c < s.headings.size(); ++c)
             Text(ws, 0, c, s.headings[c], m_heading);
         worksheet_freeze_panes(ws, 1, 0);
-        worksheet_fit_to_pages(ws, 1, 0);   // printed one page wide
+        worksheet_fit_to_pages(ws, 1, 0); // printed one page wide
         return ws;
     }
 
@@ -257,7 +257,7 @@ private:
         lxw_worksheet* ws = DataSheet(s, 10, 10);
         int row = 1;
         for (const Town::ColourClass& c : classes) {
-            const double values[] = {double(c.id), double(c.l1), double(c.l2),
+            const double values[] = {double(c.id),  double(c.l1),    double(c.l2),
                                      double(c.red), double(c.green), double(c.blue)};
             for (int col = 0; col < 6; ++col)
                 Number(ws, row, col, values[col]);
@@ -313,8 +313,9 @@ int RunExport(const QStringList& args)
     if (!problems.isEmpty()) {
         for (const QString& p : problems)
             std::fputs(qPrintable(p + QLatin1Char('\n')), stdout);
-        std::fputs(qPrintable(QStringLiteral("%1: το σενάριο έχει προβλήματα· δεν γράφτηκε βιβλίο εργασίας.\n").arg(scenario)),
-                   stderr);
+        std::fputs(
+            qPrintable(QStringLiteral("%1: το σενάριο έχει προβλήματα· δεν γράφτηκε βιβλίο εργασίας.\n").arg(scenario)),
+            stderr);
         return kFailed;
     }
     Town::Figures figures;
@@ -338,12 +339,14 @@ int RunExport(const QStringList& args)
     }
     temp.close();
     if (const auto error = WriteTownWorkbook(figures, temp.fileName())) {
-        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται το %1: %2\n").arg(target, *error)), stderr);
+        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται το %1: %2\n").arg(target, *error)),
+                   stderr);
         return kFailed;
     }
     if (!temp.rename(info.absoluteFilePath())) {
-        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται το %1: %2\n").arg(target, temp.errorString())),
-                   stderr);
+        std::fputs(
+            qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται το %1: %2\n").arg(target, temp.errorString())),
+            stderr);
         return kFailed;
     }
     temp.setAutoRemove(false);

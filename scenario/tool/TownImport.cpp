@@ -36,8 +36,10 @@ int RunImport(const QStringList& args)
         return UsageError(QStringLiteral("το %1 δεν είναι αρχείο").arg(target));
     const QString base = targetInfo.exists() ? target : ShippedScenario();
     if (!QFileInfo(base).isFile())
-        return UsageError(QStringLiteral("το %1 δεν υπάρχει και δεν βρέθηκε ούτε το σενάριο του προγράμματος για να ξεκινήσει από αυτό: %2")
-                              .arg(target, base));
+        return UsageError(
+            QStringLiteral(
+                "το %1 δεν υπάρχει και δεν βρέθηκε ούτε το σενάριο του προγράμματος για να ξεκινήσει από αυτό: %2")
+                .arg(target, base));
 
     const TownWorkbookRead read = ReadTownWorkbook(workbook);
     QStringList lines;
@@ -48,11 +50,11 @@ int RunImport(const QStringList& args)
     if (!lines.isEmpty()) {
         for (const QString& l : lines)
             std::fputs(qPrintable(l + QLatin1Char('\n')), stdout);
-        std::fputs(qPrintable(QStringLiteral("%1 %2· το %3 δεν άλλαξε.\n")
-                                  .arg(lines.size())
-                                  .arg(lines.size() == 1 ? QStringLiteral("πρόβλημα") : QStringLiteral("προβλήματα"),
-                                       target)),
-                   stderr);
+        std::fputs(
+            qPrintable(QStringLiteral("%1 %2· το %3 δεν άλλαξε.\n")
+                           .arg(lines.size())
+                           .arg(lines.size() == 1 ? QStringLiteral("πρόβλημα") : QStringLiteral("προβλήματα"), target)),
+            stderr);
         return kFailed;
     }
     std::fputs(qPrintable(QStringLiteral("Το %1 γράφτηκε από το %2 (οι τρέχουσες τιμές ίσες με τις αρχικές).\n")

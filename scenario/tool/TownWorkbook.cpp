@@ -25,13 +25,15 @@ QStringList ShareHeadings()
 
 QStringList ColourHeadings()
 {
-    return {QStringLiteral("Κλάση"),   QStringLiteral("Από"),   QStringLiteral("Έως"),
-            QStringLiteral("Κόκκινο"), QStringLiteral("Πράσινο"), QStringLiteral("Μπλε"),
-            QStringLiteral("Δείγμα")};
+    return {QStringLiteral("Κλάση"),   QStringLiteral("Από"),  QStringLiteral("Έως"),   QStringLiteral("Κόκκινο"),
+            QStringLiteral("Πράσινο"), QStringLiteral("Μπλε"), QStringLiteral("Δείγμα")};
 }
 }
 
-QString GuideSheetName() { return QStringLiteral("Οδηγίες"); }
+QString GuideSheetName()
+{
+    return QStringLiteral("Οδηγίες");
+}
 
 const Sheet& Neighborhoods()
 {
@@ -43,9 +45,9 @@ const Sheet& Neighborhoods()
 
 const Sheet& Stores()
 {
-    static const Sheet s{QStringLiteral("Καταστήματα"),
-                         {QStringLiteral("Κατάστημα"), QStringLiteral("Κατηγορία (1 έως 3)"),
-                          QStringLiteral("Τιμή προϊόντος (δρχ.)")}};
+    static const Sheet s{
+        QStringLiteral("Καταστήματα"),
+        {QStringLiteral("Κατάστημα"), QStringLiteral("Κατηγορία (1 έως 3)"), QStringLiteral("Τιμή προϊόντος (δρχ.)")}};
     return s;
 }
 
@@ -81,8 +83,8 @@ const std::array<ScaleTables, 3>& Scales()
 
 std::vector<const Sheet*> DataSheets()
 {
-    return {&Neighborhoods(), &Stores(), &Shares(), &ColourSheets()[0], &ColourSheets()[1], &ColourSheets()[2],
-            &Levels()};
+    return {&Neighborhoods(),   &Stores(),          &Shares(), &ColourSheets()[0],
+            &ColourSheets()[1], &ColourSheets()[2], &Levels()};
 }
 
 Figures ReadFigures(const QString& database)
@@ -137,8 +139,9 @@ Figures ReadFigures(const QString& database)
             for (std::size_t k = 0; k < Scales().size(); ++k) {
                 const ScaleTables& t = Scales()[k];
                 // Fixed table names of the schema, never input.
-                run(QStringLiteral("SELECT c.id, l.l1, l.l2, c.red, c.green, c.blue FROM %1 c JOIN %2 l ON c.id = l.colid "
-                                   "ORDER BY l.l1 = -1, l.l1, c.id")
+                run(QStringLiteral(
+                        "SELECT c.id, l.l1, l.l2, c.red, c.green, c.blue FROM %1 c JOIN %2 l ON c.id = l.colid "
+                        "ORDER BY l.l1 = -1, l.l1, c.id")
                         .arg(QLatin1String(t.colours), QLatin1String(t.limits)),
                     [&](const QSqlQuery& q) {
                         f.scales[k].push_back({i32(q, 0), i32(q, 1), i32(q, 2), i32(q, 3), i32(q, 4), i32(q, 5)});

@@ -42,7 +42,7 @@ struct ScaleTables {
     const char* colours;
     const char* limits;
     int legendRows;
-    const char* what;   // Greek: "τον πληθυσμό", ...
+    const char* what; // Greek: "τον πληθυσμό", ...
 };
 const std::array<ScaleTables, 3>& Scales();
 // The sample column beside the colour components, written by export and not

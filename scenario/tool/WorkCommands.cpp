@@ -54,9 +54,15 @@ bool NeedsGui(int argc, char** argv)
     return argc > 1 && (std::strcmp(argv[1], "worksheet") == 0 || std::strcmp(argv[1], "class") == 0);
 }
 
-void Err(const QString& text) { std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text + QLatin1Char('\n')), stderr); }
+void Err(const QString& text)
+{
+    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text + QLatin1Char('\n')), stderr);
+}
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 
 // Splits "--flag VALUE" off the arguments; the rest stay in order.
 bool TakeOption(QStringList& args, const QString& flag, QString& value)
@@ -73,8 +79,8 @@ bool TakeOption(QStringList& args, const QString& flag, QString& value)
 // folder itself, a data folder (telvor2/work inside) or a home folder.
 QString RecordFolderIn(const QString& folder)
 {
-    for (const QString& sub : {QStringLiteral(".local/share/telvor2/work"), QStringLiteral("telvor2/work"),
-                               QStringLiteral("work")}) {
+    for (const QString& sub :
+         {QStringLiteral(".local/share/telvor2/work"), QStringLiteral("telvor2/work"), QStringLiteral("work")}) {
         const QString candidate = QDir(folder).filePath(sub);
         if (QFileInfo(candidate).isDir())
             return candidate;
@@ -133,13 +139,13 @@ QStringList Expand(const QStringList& args)
             for (std::size_t i = 0; i < g.gl_pathc; ++i)
                 out << QFile::decodeName(g.gl_pathv[i]);
         else
-            out << a;   // matches nothing: named as missing
+            out << a; // matches nothing: named as missing
         globfree(&g);
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<QCoreApplication> MakeToolApplication(int& argc, char** argv)
 {
@@ -168,7 +174,8 @@ int WorksheetCommand(const QStringList& given)
     if (!LoadRecords(args, loaded, skipped))
         return kUsageError;
     if (loaded.empty()) {
-        Err(QStringLiteral("δεν βρέθηκε καμία εργασία που να διαβάζεται στο %1· δεν γράφτηκε τίποτα.").arg(Shown(args[0])));
+        Err(QStringLiteral("δεν βρέθηκε καμία εργασία που να διαβάζεται στο %1· δεν γράφτηκε τίποτα.")
+                .arg(Shown(args[0])));
         return kFailed;
     }
     std::stable_sort(loaded.begin(), loaded.end(), [](const Loaded& a, const Loaded& b) {
@@ -209,14 +216,14 @@ struct Overview {
 
     static QStringList Headings()
     {
-        return {QStringLiteral("Όνομα"), QStringLiteral("Χρήστης"), QStringLiteral("Αλλαγές"), QStringLiteral("Π1"),
-                QStringLiteral("Π2"),    QStringLiteral("Π3"),      QStringLiteral("Π4"),      QStringLiteral("Π5"),
-                QStringLiteral("Μεταβολή συνόλου")};
+        return {QStringLiteral("Όνομα"), QStringLiteral("Χρήστης"), QStringLiteral("Αλλαγές"),
+                QStringLiteral("Π1"),    QStringLiteral("Π2"),      QStringLiteral("Π3"),
+                QStringLiteral("Π4"),    QStringLiteral("Π5"),      QStringLiteral("Μεταβολή συνόλου")};
     }
     static QStringList SummaryHeadings()
     {
-        return {QStringLiteral("Ανάλυση"), QStringLiteral("Πολυκατάστημα"), QStringLiteral("Μαθητές"),
-                QStringLiteral("Ελάχιστο"), QStringLiteral("Διάμεσος"), QStringLiteral("Μέγιστο")};
+        return {QStringLiteral("Ανάλυση"),  QStringLiteral("Πολυκατάστημα"), QStringLiteral("Μαθητές"),
+                QStringLiteral("Ελάχιστο"), QStringLiteral("Διάμεσος"),      QStringLiteral("Μέγιστο")};
     }
     // The summary's rows: analysis, store, pupils, min, median, max.
     struct Spread {
@@ -233,8 +240,8 @@ struct Overview {
                 std::vector<double> v;
                 for (const PupilRow& p : pupils)
                     v.push_back(p.final[std::size_t(s)]);
-                rows.push_back({AnalysisKeyTitle(AnalysisKeys()[key]), QStringLiteral("Π%1").arg(s + 1),
-                                int(v.size()), *std::min_element(v.begin(), v.end()), Median(v),
+                rows.push_back({AnalysisKeyTitle(AnalysisKeys()[key]), QStringLiteral("Π%1").arg(s + 1), int(v.size()),
+                                *std::min_element(v.begin(), v.end()), Median(v),
                                 *std::max_element(v.begin(), v.end())});
             }
         }
@@ -264,8 +271,7 @@ Overview Gather(const std::vector<Loaded>& loaded)
         o.sheets[keyOf[it.key()]].push_back(it.value());
     for (auto& [key, rows] : o.sheets)
         std::sort(rows.begin(), rows.end(), [](const PupilRow& a, const PupilRow& b) {
-            return QString::localeAwareCompare(a.name, b.name) < 0 ||
-                   (a.name == b.name && a.login < b.login);
+            return QString::localeAwareCompare(a.name, b.name) < 0 || (a.name == b.name && a.login < b.login);
         });
     return o;
 }
@@ -360,7 +366,8 @@ void Table(QPainter& p, double fontScale, double y, const QString& title, const 
         double x = 40;
         for (int c = 0; c < cells.size() && c < widths.size(); ++c) {
             const QString text = p.fontMetrics().elidedText(cells[c], Qt::ElideRight, int(widths[c] - 6));
-            p.drawText(QRectF(x + 3, y, widths[c] - 6, h), (c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+            p.drawText(QRectF(x + 3, y, widths[c] - 6, h), (c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                       text);
             x += widths[c];
         }
         y += h;
@@ -390,8 +397,12 @@ std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
         p.scale(scale, scale);
         QList<QStringList> summary;
         for (const Overview::Spread& s : o.Summary())
-            summary << QStringList{s.analysis, s.store, QString::number(s.pupils), QString::number(s.min),
-                                   QString::number(s.median), QString::number(s.max)};
+            summary << QStringList{s.analysis,
+                                   s.store,
+                                   QString::number(s.pupils),
+                                   QString::number(s.min),
+                                   QString::number(s.median),
+                                   QString::number(s.max)};
         Table(p, 1 / scale, 40, QStringLiteral("Σύνοψη της τάξης"), Overview::SummaryHeadings(), summary,
               {150, 85, 70, 70, 70, 70});
         for (const auto& [key, pupils] : o.sheets) {
@@ -414,7 +425,7 @@ std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 int ClassCommand(const QStringList& given)
 {
@@ -451,8 +462,10 @@ int ClassCommand(const QStringList& given)
         else {
             temp.close();
             error = WriteOverviewXlsx(temp.fileName(), overview);
-            if (!error && std::rename(QFile::encodeName(temp.fileName()).constData(),
-                                      QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
+            if (!error
+                && std::rename(QFile::encodeName(temp.fileName()).constData(),
+                               QFile::encodeName(info.absoluteFilePath()).constData())
+                    != 0)
                 error = CannotWrite(out);
             if (!error)
                 temp.setAutoRemove(false);

@@ -17,7 +17,10 @@
 namespace {
 const QString kRelationshipsNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
-QString Quoted(const QString& s) { return QStringLiteral("«%1»").arg(s); }
+QString Quoted(const QString& s)
+{
+    return QStringLiteral("«%1»").arg(s);
+}
 
 class Reader {
 public:
@@ -28,7 +31,7 @@ public:
     ~Reader()
     {
         if (m_zip)
-            zip_discard(m_zip);   // opened read-only: nothing to write back
+            zip_discard(m_zip); // opened read-only: nothing to write back
     }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -44,15 +47,17 @@ public:
         }
         const zip_int64_t entries = zip_get_num_entries(m_zip, 0);
         if (entries > m_limits.parts) {
-            Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει %1 μέρη μέσα του· ένα βιβλίο αυτού του "
-                                           "σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
-                                .arg(entries));
+            Problem({}, {},
+                    QStringLiteral("Το βιβλίο εργασίας έχει %1 μέρη μέσα του· ένα βιβλίο αυτού του "
+                                   "σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
+                        .arg(entries));
             return sheets;
         }
         if (zip_name_locate(m_zip, "xl/workbook.xml", 0) < 0 && IsOpenDocument()) {
-            Problem({}, {}, QStringLiteral("Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι "
-                                           "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το "
-                                           "με «Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)»."));
+            Problem({}, {},
+                    QStringLiteral("Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι "
+                                   "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το "
+                                   "με «Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)»."));
             return sheets;
         }
         const auto workbook = Part(QStringLiteral("xl/workbook.xml"), true);
@@ -62,7 +67,7 @@ public:
         if (!rels)
             return sheets;
 
-        QHash<QString, QString> targets;   // relationship id -> part name
+        QHash<QString, QString> targets; // relationship id -> part name
         QString sharedStringsPart;
         QString stylesPart;
         {
@@ -98,7 +103,8 @@ public:
                         id = attr.value().toString();
                 const QString name = xml.attributes().value(QLatin1String("name")).toString();
                 if (static_cast<int>(refs.size()) >= m_limits.sheets) {
-                    Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει περισσότερα από %1 φύλλα.").arg(m_limits.sheets));
+                    Problem({}, {},
+                            QStringLiteral("Το βιβλίο εργασίας έχει περισσότερα από %1 φύλλα.").arg(m_limits.sheets));
                     return sheets;
                 }
                 refs.push_back({name, targets.value(id)});
@@ -203,9 +209,10 @@ private:
         const zip_int64_t index = zip_name_locate(m_zip, entry.constData(), ZIP_FL_ENC_GUESS);
         if (index < 0) {
             if (required)
-                Problem(sheet, {}, QStringLiteral("Το βιβλίο εργασίας δεν έχει το μέρος %1· δεν είναι αρχείο .xlsx "
-                                                  "ή είναι κατεστραμμένο.")
-                                       .arg(name));
+                Problem(sheet, {},
+                        QStringLiteral("Το βιβλίο εργασίας δεν έχει το μέρος %1· δεν είναι αρχείο .xlsx "
+                                       "ή είναι κατεστραμμένο.")
+                            .arg(name));
             m_failed = true;
             return std::nullopt;
         }
@@ -213,13 +220,15 @@ private:
         if (!file) {
             const int why = zip_error_code_zip(zip_get_error(m_zip));
             if (why == ZIP_ER_NOPASSWD || why == ZIP_ER_WRONGPASSWD || why == ZIP_ER_ENCRNOTSUPP)
-                Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι "
-                                               "κρυπτογραφημένο, οπότε δεν διαβάζεται. Αφαιρέστε τον κωδικό και "
-                                               "αποθηκεύστε το ξανά ως .xlsx."));
+                Problem({}, {},
+                        QStringLiteral("Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι "
+                                       "κρυπτογραφημένο, οπότε δεν διαβάζεται. Αφαιρέστε τον κωδικό και "
+                                       "αποθηκεύστε το ξανά ως .xlsx."));
             else
-                Problem(sheet, {}, QStringLiteral("Το μέρος %1 του βιβλίου εργασίας δεν διαβάζεται· είναι "
-                                                  "κατεστραμμένο.")
-                                       .arg(name));
+                Problem(sheet, {},
+                        QStringLiteral("Το μέρος %1 του βιβλίου εργασίας δεν διαβάζεται· είναι "
+                                       "κατεστραμμένο.")
+                            .arg(name));
             m_failed = true;
             return std::nullopt;
         }
@@ -232,7 +241,7 @@ private:
         while (true) {
             const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
             if (n < 0) {
-                damaged = true;   // also a checksum that does not match
+                damaged = true; // also a checksum that does not match
                 break;
             }
             if (n == 0)
@@ -242,9 +251,10 @@ private:
                 zip_fclose(file);
                 // The workbook as a whole: nothing after this is read, and
                 // nothing is said about the sheets that were not.
-                Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας ξεπερνά τα %1 MB όταν αποσυμπιεστεί· ένα βιβλίο "
-                                                  "αυτού του σεναρίου είναι λίγα KB. Δεν διαβάστηκε.")
-                                       .arg(qMin(partRoom, m_limits.totalBytes) / (1024 * 1024)));
+                Problem({}, {},
+                        QStringLiteral("Το βιβλίο εργασίας ξεπερνά τα %1 MB όταν αποσυμπιεστεί· ένα βιβλίο "
+                                       "αυτού του σεναρίου είναι λίγα KB. Δεν διαβάστηκε.")
+                            .arg(qMin(partRoom, m_limits.totalBytes) / (1024 * 1024)));
                 m_failed = true;
                 m_stop = true;
                 return std::nullopt;
@@ -270,17 +280,19 @@ private:
             return false;
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::DTD || xml.tokenType() == QXmlStreamReader::EntityReference) {
-            Problem(sheet, {}, QStringLiteral("Το μέρος %1 περιέχει ορισμό τύπου εγγράφου (DTD) ή οντότητες· ένα "
-                                              "βιβλίο εργασίας δεν τα χρειάζεται και δεν διαβάζονται.")
-                                   .arg(part));
+            Problem(sheet, {},
+                    QStringLiteral("Το μέρος %1 περιέχει ορισμό τύπου εγγράφου (DTD) ή οντότητες· ένα "
+                                   "βιβλίο εργασίας δεν τα χρειάζεται και δεν διαβάζονται.")
+                        .arg(part));
             m_failed = true;
             return false;
         }
         if (xml.hasError()) {
-            Problem(sheet, {}, QStringLiteral("Το μέρος %1 δεν είναι σωστό XML (γραμμή %2: %3).")
-                                   .arg(part)
-                                   .arg(xml.lineNumber())
-                                   .arg(xml.errorString()));
+            Problem(sheet, {},
+                    QStringLiteral("Το μέρος %1 δεν είναι σωστό XML (γραμμή %2: %3).")
+                        .arg(part)
+                        .arg(xml.lineNumber())
+                        .arg(xml.errorString()));
             m_failed = true;
             return false;
         }
@@ -292,7 +304,7 @@ private:
         QXmlStreamReader xml(data);
         QString current;
         bool inItem = false;
-        int phonetic = 0;   // inside <rPh>: reading aids, not the cell's text
+        int phonetic = 0; // inside <rPh>: reading aids, not the cell's text
         while (Next(xml, part)) {
             if (xml.isStartElement()) {
                 if (xml.name() == QLatin1String("si")) {
@@ -306,9 +318,10 @@ private:
             } else if (xml.isEndElement()) {
                 if (xml.name() == QLatin1String("si")) {
                     if (static_cast<int>(m_strings.size()) >= m_limits.sharedStrings) {
-                        Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει περισσότερα από %1 κείμενα· ένα "
-                                                       "βιβλίο αυτού του σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
-                                            .arg(m_limits.sharedStrings));
+                        Problem({}, {},
+                                QStringLiteral("Το βιβλίο εργασίας έχει περισσότερα από %1 κείμενα· ένα "
+                                               "βιβλίο αυτού του σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
+                                    .arg(m_limits.sharedStrings));
                         m_stop = true;
                         return false;
                     }
@@ -341,9 +354,10 @@ private:
                     inCellXfs = true;
                 } else if (xml.name() == QLatin1String("xf") && inCellXfs) {
                     if (static_cast<int>(m_styles.size()) >= m_limits.sharedStrings) {
-                        Problem({}, {}, QStringLiteral("Το βιβλίο εργασίας έχει περισσότερες από %1 μορφές κελιών. "
-                                                       "Δεν διαβάστηκε.")
-                                            .arg(m_limits.sharedStrings));
+                        Problem({}, {},
+                                QStringLiteral("Το βιβλίο εργασίας έχει περισσότερες από %1 μορφές κελιών. "
+                                               "Δεν διαβάστηκε.")
+                                    .arg(m_limits.sharedStrings));
                         m_stop = true;
                         return false;
                     }
@@ -371,16 +385,33 @@ private:
     static QString BuiltInFormat(int id)
     {
         static const QHash<int, QString> codes = {
-            {0, QStringLiteral("General")}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")},
-            {3, QStringLiteral("#,##0")}, {4, QStringLiteral("#,##0.00")}, {9, QStringLiteral("0%")},
-            {10, QStringLiteral("0.00%")}, {11, QStringLiteral("0.00E+00")}, {12, QStringLiteral("# ?/?")},
-            {13, QStringLiteral("# ?\?/?\?")}, {14, QStringLiteral("mm-dd-yy")}, {15, QStringLiteral("d-mmm-yy")},
-            {16, QStringLiteral("d-mmm")}, {17, QStringLiteral("mmm-yy")}, {18, QStringLiteral("h:mm AM/PM")},
-            {19, QStringLiteral("h:mm:ss AM/PM")}, {20, QStringLiteral("h:mm")}, {21, QStringLiteral("h:mm:ss")},
-            {22, QStringLiteral("m/d/yy h:mm")}, {37, QStringLiteral("#,##0 ;(#,##0)")},
-            {38, QStringLiteral("#,##0 ;[Red](#,##0)")}, {39, QStringLiteral("#,##0.00;(#,##0.00)")},
-            {40, QStringLiteral("#,##0.00;[Red](#,##0.00)")}, {45, QStringLiteral("mm:ss")},
-            {46, QStringLiteral("[h]:mm:ss")}, {47, QStringLiteral("mmss.0")}, {48, QStringLiteral("##0.0E+0")},
+            {0, QStringLiteral("General")},
+            {1, QStringLiteral("0")},
+            {2, QStringLiteral("0.00")},
+            {3, QStringLiteral("#,##0")},
+            {4, QStringLiteral("#,##0.00")},
+            {9, QStringLiteral("0%")},
+            {10, QStringLiteral("0.00%")},
+            {11, QStringLiteral("0.00E+00")},
+            {12, QStringLiteral("# ?/?")},
+            {13, QStringLiteral("# ?\?/?\?")},
+            {14, QStringLiteral("mm-dd-yy")},
+            {15, QStringLiteral("d-mmm-yy")},
+            {16, QStringLiteral("d-mmm")},
+            {17, QStringLiteral("mmm-yy")},
+            {18, QStringLiteral("h:mm AM/PM")},
+            {19, QStringLiteral("h:mm:ss AM/PM")},
+            {20, QStringLiteral("h:mm")},
+            {21, QStringLiteral("h:mm:ss")},
+            {22, QStringLiteral("m/d/yy h:mm")},
+            {37, QStringLiteral("#,##0 ;(#,##0)")},
+            {38, QStringLiteral("#,##0 ;[Red](#,##0)")},
+            {39, QStringLiteral("#,##0.00;(#,##0.00)")},
+            {40, QStringLiteral("#,##0.00;[Red](#,##0.00)")},
+            {45, QStringLiteral("mm:ss")},
+            {46, QStringLiteral("[h]:mm:ss")},
+            {47, QStringLiteral("mmss.0")},
+            {48, QStringLiteral("##0.0E+0")},
             {49, QStringLiteral("@")},
         };
         return codes.value(id);
@@ -436,7 +467,8 @@ private:
                 row = at->first;
                 column = at->second;
             } else {
-                Problem(sheet.name, {}, QStringLiteral("Το φύλλο έχει κελί με άκυρη θέση %1.").arg(Quoted(ref.toString())));
+                Problem(sheet.name, {},
+                        QStringLiteral("Το φύλλο έχει κελί με άκυρη θέση %1.").arg(Quoted(ref.toString())));
                 return;
             }
             const QString type = attrs.value(QLatin1String("t")).toString();
@@ -462,9 +494,10 @@ private:
                 return;
             }
             if (++filled > m_limits.cellsPerSheet) {
-                Problem(sheet.name, {}, QStringLiteral("Το φύλλο έχει περισσότερα από %1 γεμάτα κελιά· δεν διαβάστηκε "
-                                                       "πιο πέρα.")
-                                            .arg(m_limits.cellsPerSheet));
+                Problem(sheet.name, {},
+                        QStringLiteral("Το φύλλο έχει περισσότερα από %1 γεμάτα κελιά· δεν διαβάστηκε "
+                                       "πιο πέρα.")
+                            .arg(m_limits.cellsPerSheet));
                 return;
             }
             sheet.cells[{row, column}] = std::move(cell);
@@ -557,10 +590,10 @@ private:
         QString code;
         XlsxCell::Format format;
     };
-    std::vector<Style> m_styles;   // the number format of each cell style
+    std::vector<Style> m_styles; // the number format of each cell style
     qint64 m_total = 0;
-    bool m_failed = false;   // this part could not be read
-    bool m_stop = false;     // nothing more is read
+    bool m_failed = false; // this part could not be read
+    bool m_stop = false; // nothing more is read
 };
 }
 
@@ -590,17 +623,16 @@ XlsxCell::Format ClassifyNumberFormat(const QString& code)
     bool date = false;
     bool percent = false;
     bool unknown = false;
-    bool lastWasDigit = false;   // the character before was 0, # or ?
+    bool lastWasDigit = false; // the character before was 0, # or ?
     const auto n = trimmed.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = trimmed[i];
         const bool digit = c == u'0' || c == u'#' || c == u'?';
-        if (c == u'"') {   // quoted text
-            while (++i < n && trimmed[i] != u'"') {
-            }
-        } else if (c == u'\\' || c == u'_' || c == u'*') {   // one literal, a space or a fill character
+        if (c == u'"') { // quoted text
+            while (++i < n && trimmed[i] != u'"') {}
+        } else if (c == u'\\' || c == u'_' || c == u'*') { // one literal, a space or a fill character
             ++i;
-        } else if (c == u'[') {   // colour, condition, currency and locale; [h] [m] [s] are elapsed time
+        } else if (c == u'[') { // colour, condition, currency and locale; [h] [m] [s] are elapsed time
             const qsizetype end = trimmed.indexOf(u']', i);
             if (end < 0) {
                 unknown = true;
@@ -613,13 +645,13 @@ XlsxCell::Format ClassifyNumberFormat(const QString& code)
             i = end;
         } else if (c == u'%') {
             percent = true;
-        } else if (c == u'/') {   // a fraction, unless the date letters say otherwise
+        } else if (c == u'/') { // a fraction, unless the date letters say otherwise
             unknown = true;
         } else if (c == u',' && lastWasDigit
                    && !(i + 1 < n && (trimmed[i + 1] == u'0' || trimmed[i + 1] == u'#' || trimmed[i + 1] == u'?'))) {
-            unknown = true;   // a comma after the digits divides by a thousand
+            unknown = true; // a comma after the digits divides by a thousand
         } else if ((c == u'E' || c == u'e') && i + 1 < n && (trimmed[i + 1] == u'+' || trimmed[i + 1] == u'-')) {
-            ++i;   // scientific notation shows the same number
+            ++i; // scientific notation shows the same number
         } else if (trimmed.mid(i, 7).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
             i += 6;
         } else if (trimmed.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0
@@ -628,8 +660,8 @@ XlsxCell::Format ClassifyNumberFormat(const QString& code)
             i += trimmed[i + 1] == u'/' ? 2 : 4;
         } else if (c.isLetter()) {
             const QChar l = c.toLower();
-            if (l == u'y' || l == u'm' || l == u'd' || l == u'h' || l == u's' || l == u'e' || l == u'g'
-                || l == u'b' || l == u'n' || l == u'q' || l == u'w')
+            if (l == u'y' || l == u'm' || l == u'd' || l == u'h' || l == u's' || l == u'e' || l == u'g' || l == u'b'
+                || l == u'n' || l == u'q' || l == u'w')
                 date = true;
             else
                 unknown = true;

@@ -17,14 +17,14 @@
 #include <vector>
 
 struct XlsxLimits {
-    qint64 partBytes = 8 * 1024 * 1024;        // one part of the container, inflated
-    qint64 totalBytes = 32 * 1024 * 1024;      // every part read, inflated
-    int parts = 1000;                          // entries in the container
+    qint64 partBytes = 8 * 1024 * 1024; // one part of the container, inflated
+    qint64 totalBytes = 32 * 1024 * 1024; // every part read, inflated
+    int parts = 1000; // entries in the container
     int sheets = 50;
-    int sharedStrings = 100000;                // distinct texts of the workbook
-    int cellsPerSheet = 20000;                 // cells holding anything
-    int rows = 1000;                           // data may lie in rows 1..rows
-    int columns = 50;                          // and in columns 1..columns
+    int sharedStrings = 100000; // distinct texts of the workbook
+    int cellsPerSheet = 20000; // cells holding anything
+    int rows = 1000; // data may lie in rows 1..rows
+    int columns = 50; // and in columns 1..columns
 };
 
 struct XlsxCell {
@@ -37,7 +37,7 @@ struct XlsxCell {
     enum class Format { Plain, Percent, Date, Unknown };
     Kind kind = Kind::Empty;
     double number = 0.0;
-    QString text;       // text, error code or formula as written
+    QString text; // text, error code or formula as written
     Format format = Format::Plain;
     QString formatCode; // the number format as the workbook writes it
 };
@@ -47,15 +47,15 @@ XlsxCell::Format ClassifyNumberFormat(const QString& code);
 
 struct XlsxSheet {
     QString name;
-    std::map<std::pair<int, int>, XlsxCell> cells;   // (row, column), both from 0
+    std::map<std::pair<int, int>, XlsxCell> cells; // (row, column), both from 0
     const XlsxCell& At(int row, int column) const;
     // The last row holding a cell that is not empty, -1 for none.
     int LastRow() const;
 };
 
 struct XlsxProblem {
-    QString sheet;   // empty for the workbook as a whole
-    QString cell;    // "B3", empty for the sheet or workbook as a whole
+    QString sheet; // empty for the workbook as a whole
+    QString cell; // "B3", empty for the sheet or workbook as a whole
     QString message; // Greek, a whole sentence
 };
 
@@ -64,5 +64,4 @@ QString XlsxCellName(int row, int column);
 
 // The sheets in workbook order. When the container or a part cannot be read
 // the sheets read so far are returned and problems says why.
-std::vector<XlsxSheet> ReadXlsx(const QString& path, std::vector<XlsxProblem>& problems,
-                                const XlsxLimits& limits = {});
+std::vector<XlsxSheet> ReadXlsx(const QString& path, std::vector<XlsxProblem>& problems, const XlsxLimits& limits = {});

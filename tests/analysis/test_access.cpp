@@ -105,8 +105,7 @@ protected:
     }
 
     // Runs body once the modal dialog d is open, then cancels it.
-    template <class D>
-    static void WhenOpen(D& d, std::function<void(D&)> body)
+    template <class D> static void WhenOpen(D& d, std::function<void(D&)> body)
     {
         auto* poll = new QTimer;
         poll->setInterval(5);
@@ -168,9 +167,24 @@ TEST_F(Access, FocusRingShowsOnEveryKindOfControlOnlyAfterTheKeyboard)
         {"neighbourhood area", 0, [](frmAnalyze& a) { return a.But[2].data(); }, true},
         {"store", 3, [](frmAnalyze& a) { return a.imgHotSuper[1].data(); }, true},
         {"toolbar picture", 0, [](frmAnalyze& a) { return a.BarControl1->imgBtn(1); }, true},
-        {"option button", 4, [](frmAnalyze& a) { a.btnEpoxway_Click(); return a.optOptions[1].data(); }, false},
-        {"text box", 4, [](frmAnalyze& a) { a.btnEpoxway_Click(); return a.txtPerc.data(); }, false},
-        {"push button", 4, [](frmAnalyze& a) { a.btnEpoxway_Click(); return a.cmdInsert.data(); }, false},
+        {"option button", 4,
+         [](frmAnalyze& a) {
+             a.btnEpoxway_Click();
+             return a.optOptions[1].data();
+         },
+         false},
+        {"text box", 4,
+         [](frmAnalyze& a) {
+             a.btnEpoxway_Click();
+             return a.txtPerc.data();
+         },
+         false},
+        {"push button", 4,
+         [](frmAnalyze& a) {
+             a.btnEpoxway_Click();
+             return a.cmdInsert.data();
+         },
+         false},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -304,7 +318,11 @@ TEST_F(Access, EnterAndSpaceOpenTheDialogOfTheFocusedNeighbourhoodOrStore)
     EXPECT_TRUE(Form::Get<frmAnalyze>().IsLoaded());
     // Back on the map, the focus is where it was.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == a.But[4].data(); }))
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->window()->windowRole().toStdString() + " " + QApplication::focusWidget()->accessibleName().toStdString() + " visible " + std::to_string(QApplication::focusWidget()->window()->isVisible()) + " active " + (QApplication::activeWindow() ? QApplication::activeWindow()->windowRole().toStdString() : "none") : "no focus");
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->window()->windowRole().toStdString() + " "
+                    + QApplication::focusWidget()->accessibleName().toStdString() + " visible "
+                    + std::to_string(QApplication::focusWidget()->window()->isVisible()) + " active "
+                    + (QApplication::activeWindow() ? QApplication::activeWindow()->windowRole().toStdString() : "none")
+                                        : "no focus");
     a.Unload();
 
     // Enter on a store opens its price dialog under the price analysis.
@@ -391,8 +409,9 @@ TEST_F(Access, ScreenReaderNamesCarryTheCurrentValues)
             }
     });
     poll.start();
-    QAccessible::queryAccessibleInterface(a.btnHelp[1])->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(a.btnHelp[1])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return helpOpened; }));
 }
 
@@ -485,32 +504,41 @@ TEST_F(Access, EveryTextOnTheScreensHasContrastOfAtLeastFourAndAHalf)
     };
     const Screen screens[] = {
         {"main", [] { return Form::Get<frmMain>().Window(); }},
-        {"map", [] {
+        {"map",
+         [] {
              auto& m = Form::Get<frmMap>();
              m.Load();
              m.Show(0);
-             emit m.btnAnalyse->MouseMove(0, 0, 0, 0);   // the explanation shows
+             emit m.btnAnalyse->MouseMove(0, 0, 0, 0); // the explanation shows
              return m.Window();
          }},
         {"analysis: population", [] { return Open(0).Window(); }},
         {"analysis: income", [] { return Open(1).Window(); }},
         {"analysis: price", [] { return Open(3).Window(); }},
-        {"analysis: seasonality panel", [] { frmAnalyze& a = Open(4); a.btnEpoxway_Click(); return a.Window(); }},
-        {"results: price", [] {
+        {"analysis: seasonality panel",
+         [] {
+             frmAnalyze& a = Open(4);
+             a.btnEpoxway_Click();
+             return a.Window();
+         }},
+        {"results: price",
+         [] {
              Open(3);
              auto& s = Form::Get<frmSolve>();
              s.Load();
              s.Show(0);
              return s.Window();
          }},
-        {"percentages table", [] {
+        {"percentages table",
+         [] {
              Open(0);
              auto& s = Form::Get<frmPrevPososta>();
              s.Load();
              s.Show(0);
              return s.Window();
          }},
-        {"population dialog", [] {
+        {"population dialog",
+         [] {
              auto& d = Form::Get<frmGetPlithismo>();
              d.m_Area = 3;
              d.Population = 2600;
@@ -540,19 +568,19 @@ TEST_F(Access, CaptionsBakedIntoTheButtonFacesHaveContrastOfAtLeastFourAndAHalf)
     // mask, in the caption's rows and right of the icon, that is not next to
     // text (those are the glyphs' soft edges). The lightest of those must
     // still give white a contrast of 4.5.
-    const char* faces[] = {"cmd_analyse", "cmd_createmap", "cmd_back", "cmd_season", "cmd_solve",
-                           "choice_population", "choice_income", "choice_category", "choice_price",
-                           "choice_season", "answer_population", "answer_income", "dlg_firstprice",
-                           "dlg_ok", "dlg_cancel"};
+    const char* faces[] = {"cmd_analyse",       "cmd_createmap", "cmd_back",        "cmd_season",   "cmd_solve",
+                           "choice_population", "choice_income", "choice_category", "choice_price", "choice_season",
+                           "answer_population", "answer_income", "dlg_firstprice",  "dlg_ok",       "dlg_cancel"};
     for (const char* name : faces) {
         for (const char* look : {"", "_down"}) {
             SCOPED_TRACE(std::string(name) + look);
-            const QImage face = ReadImageAs(QStringLiteral(":/faces/%1%2.png").arg(QLatin1String(name), QLatin1String(look)),
-                                            "png").convertToFormat(QImage::Format_ARGB32);
+            const QImage face =
+                ReadImageAs(QStringLiteral(":/faces/%1%2.png").arg(QLatin1String(name), QLatin1String(look)), "png")
+                    .convertToFormat(QImage::Format_ARGB32);
             ASSERT_FALSE(face.isNull());
             const QString family = QLatin1String(name).startsWith(QLatin1String("cmd_")) ? QStringLiteral("command")
-                                   : QLatin1String(name).startsWith(QLatin1String("dlg_")) ? QStringLiteral("dialog")
-                                                                                          : QStringLiteral("choice");
+                : QLatin1String(name).startsWith(QLatin1String("dlg_"))                  ? QStringLiteral("dialog")
+                                                                                         : QStringLiteral("choice");
             const QImage mask = ReadImageAs(QStringLiteral(":/faces/%1_mask.png").arg(family), "png")
                                     .convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(mask.size(), face.size());

@@ -55,7 +55,7 @@
 namespace {
 class Analyze : public ProgramFixture {
 protected:
-    BoxWatcher messages;   // answers the real message boxes
+    BoxWatcher messages; // answers the real message boxes
 
     bool GreekNumbers() const override { return true; }
 
@@ -73,8 +73,7 @@ protected:
     }
 
     // Runs body once the modal dialog d is open, then lets the edit finish.
-    template <class D>
-    static void WhenOpen(D& d, std::function<void(D&)> body)
+    template <class D> static void WhenOpen(D& d, std::function<void(D&)> body)
     {
         QTimer::singleShot(0, [&d, body] {
             EXPECT_TRUE(d.IsLoaded());
@@ -319,7 +318,7 @@ TEST_F(Analyze, ClicksThatDoNotApplyDoNothing)
 TEST_F(Analyze, StoreCategoryChangeResizesItsCircle)
 {
     frmAnalyze& a = Open(2, 0);
-    EXPECT_EQ(a.spRadius[1]->width(), 90);   // Π2 starts in category 1
+    EXPECT_EQ(a.spRadius[1]->width(), 90); // Π2 starts in category 1
     a.imgHotSuper_MouseDown(1);
     EXPECT_EQ(a.DialogX(), (a.imgHotSuper[1]->x() + 15) * 15);
     std::int32_t preselected = -1;
@@ -504,7 +503,7 @@ TEST_F(Analyze, UniformSeasonalChangeRaisesTheFinalStateOnly)
 TEST_F(Analyze, PerNeighbourhoodPercentagesOnlyUnderTheThirdOption)
 {
     frmAnalyze& a = Open(4);
-    a.But_Click(0);   // option 0: nothing opens
+    a.But_Click(0); // option 0: nothing opens
     EXPECT_FALSE(Form::Get<frmGetPlithismoPerc>().IsLoaded());
 
     a.btnEpoxway_Click();
@@ -524,7 +523,7 @@ TEST_F(Analyze, PerNeighbourhoodPercentagesOnlyUnderTheThirdOption)
     EXPECT_EQ(a.clsPop->season.areaPercent[3], -50.0);
     EXPECT_EQ(a.MSChart1[1]->data(1, 4), std::nearbyint(Population(4, 1) * 0.5));
     EXPECT_EQ(a.MSChart1[1]->data(1, 3), Population(3, 1));
-    EXPECT_NE(CircleColors(a), circles);   // this entry runs the calculation
+    EXPECT_NE(CircleColors(a), circles); // this entry runs the calculation
 }
 
 TEST_F(Analyze, IncomeProportionalOptionRecomputesAtOnce)
@@ -621,12 +620,12 @@ TEST_F(Analyze, KeysActOnTheScreenCommands)
     closer.start();
     emit a.btnSolve->KeyPress(13);
     emit a.btnSolve->KeyUp(32, 0);
-    emit a.btnSolve->KeyPress(32);   // Space acts on release only
+    emit a.btnSolve->KeyPress(32); // Space acts on release only
     QTest::qWait(30);
     EXPECT_EQ(opened, 2);
     emit a.btnEpoxway->KeyUp(32, 0);
     EXPECT_TRUE(a.picEpoxikotita->isVisible());
-    emit a.btnBack->KeyUp(13, 0);    // Enter acts on press only
+    emit a.btnBack->KeyUp(13, 0); // Enter acts on press only
     EXPECT_TRUE(a.IsLoaded());
     emit a.btnBack->KeyPress(13);
     EXPECT_FALSE(a.IsLoaded());
@@ -799,7 +798,10 @@ TEST_F(Analyze, IncomeEditRecoloursBothChartsSeriesByTheFinalValue)
 
 namespace {
 // How tall the chart draws bar n (row 1), in pixels.
-double BarHeight(Chart& c, int n) { return c.barRect(1, n).height(); }
+double BarHeight(Chart& c, int n)
+{
+    return c.barRect(1, n).height();
+}
 
 // Both charts of a screen show one value axis: same range, 0 at the bottom,
 // ticks at a round step (1, 2 or 5 times a power of ten).
@@ -1010,9 +1012,9 @@ TEST_F(Analyze, ChangesAreListedPerOpeningWithTheFiguresAfterEach)
         d.txtPopulation->setText("1");
         d.btnCancel_Click();
     });
-    a.But_Click(3);   // Γ4, cancelled
+    a.But_Click(3); // Γ4, cancelled
     edit(3, "15000");
-    edit(5, QString::number(Population(5, 2)).toUtf8().constData());   // the same value again
+    edit(5, QString::number(Population(5, 2)).toUtf8().constData()); // the same value again
     edit(5, "2000");
 
     const ExperimentList& list = a.Experiments();
@@ -1104,10 +1106,13 @@ TEST_F(Analyze, EventsForTheClosedScreensMapAreDropped)
         std::function<void(frmAnalyze&)> act;
     };
     const Case cases[] = {
-        {"click on Γ2", 0, [](frmAnalyze& a) { QTest::mouseClick(a.But[1], Qt::LeftButton, {}, a.But[1]->Shape().begin()->center()); }},
+        {"click on Γ2", 0,
+         [](frmAnalyze& a) { QTest::mouseClick(a.But[1], Qt::LeftButton, {}, a.But[1]->Shape().begin()->center()); }},
         {"Enter on Γ4", 1, [](frmAnalyze& a) { QTest::keyClick(a.But[3], Qt::Key_Return); }},
-        {"click on Π4", 3, [](frmAnalyze& a) { QTest::mouseClick(a.imgHotSuper[3], Qt::LeftButton, {}, QPoint(3, 3)); }},
-        {"click on label Γ5", 0, [](frmAnalyze& a) { QTest::mouseClick(a.lblN[4], Qt::LeftButton, {}, QPoint(10, 10)); }},
+        {"click on Π4", 3,
+         [](frmAnalyze& a) { QTest::mouseClick(a.imgHotSuper[3], Qt::LeftButton, {}, QPoint(3, 3)); }},
+        {"click on label Γ5", 0,
+         [](frmAnalyze& a) { QTest::mouseClick(a.lblN[4], Qt::LeftButton, {}, QPoint(10, 10)); }},
     };
     for (const Case& c : cases) {
         frmAnalyze& a = Open(c.type);
@@ -1116,8 +1121,8 @@ TEST_F(Analyze, EventsForTheClosedScreensMapAreDropped)
         ASSERT_FALSE(a.IsLoaded()) << c.what;
         ASSERT_TRUE(stale) << c.what << ": the closed window is deleted only when the program is idle";
         bool opened = false;
-        for (InputDialog* d : std::initializer_list<InputDialog*>{&Form::Get<frmGetPlithismo>(), &Form::Get<frmIncomeInput>(),
-                                                                  &Form::Get<frmPriceInput>()})
+        for (InputDialog* d : std::initializer_list<InputDialog*>{
+                 &Form::Get<frmGetPlithismo>(), &Form::Get<frmIncomeInput>(), &Form::Get<frmPriceInput>()})
             QTimer::singleShot(0, [d, &opened] {
                 if (d->IsLoaded()) {
                     opened = true;

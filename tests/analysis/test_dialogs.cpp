@@ -99,7 +99,10 @@ TEST_F(Dialogs, HeadersNameTheNeighbourhoodOrStore)
     income.m_Area = 5;
     price.m_Area = 2;
     cat.m_Area = 4;
-    const struct { InputDialog* d; QString header; } cases[] = {
+    const struct {
+        InputDialog* d;
+        QString header;
+    } cases[] = {
         {&pop, "Πληθυσμός γειτονιάς Γ3"},
         {&perc, "Μεταβολή ζήτησης γειτονιάς 3"},
         {&income, "Εισόδημα γειτονιάς Γ5"},
@@ -121,7 +124,11 @@ TEST_F(Dialogs, HeadersNameTheNeighbourhoodOrStore)
 TEST_F(Dialogs, TypedNumbersFollowTheUsersFormat)
 {
     const QLocale greek(QLocale::Greek, QLocale::Greece);
-    const struct { const char* text; std::optional<std::int32_t> whole; std::optional<double> exact; } cases[] = {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> whole;
+        std::optional<double> exact;
+    } cases[] = {
         {"2,5", 2, 2.5},
         {"3,5", 4, 3.5},
         {"  -12 ", -12, -12.0},
@@ -250,7 +257,11 @@ TEST_F(Dialogs, ImpossibleValuesAreRefusedAndTheLimitIsTaken)
         {&pop, 0, {"-1", "-2500"}, "Ο πληθυσμός δεν γίνεται αρνητικός.", "0", [&] { return pop.Population; }},
         {&income, 1, {"-1", "-450"}, "Το εισόδημα δεν γίνεται αρνητικό.", "0", [&] { return income.Price; }},
         {&price, 2, {"0", "-5", "0,4"}, "Η τιμή πρέπει να είναι πάνω από 0.", "1", [&] { return price.Price; }},
-        {&perc, 3, {"-100,5", "-250"}, "Η ζήτηση μειώνεται το πολύ κατά 100%.", "-100",
+        {&perc,
+         3,
+         {"-100,5", "-250"},
+         "Η ζήτηση μειώνεται το πολύ κατά 100%.",
+         "-100",
          [&] { return perc.Population; }},
     };
     pop.Population = 800;
@@ -308,7 +319,12 @@ TEST_F(Dialogs, InitialValueButtonShowsTheScenariosFirstValue)
     EXPECT_TRUE(pop.Action);
     EXPECT_EQ(pop.Population, popInitial);
 
-    const struct { WholeNumberDialog* d; QLineEdit* (*box)(); std::int32_t area; std::int32_t expected; } cases[] = {
+    const struct {
+        WholeNumberDialog* d;
+        QLineEdit* (*box)();
+        std::int32_t area;
+        std::int32_t expected;
+    } cases[] = {
         {&Form::Get<frmIncomeInput>(), [] { return Form::Get<frmIncomeInput>().txtPrice.data(); }, 4, incInitial},
         {&Form::Get<frmPriceInput>(), [] { return Form::Get<frmPriceInput>().txtPrice.data(); }, 5, priceInitial},
         // A neighbourhood that is not in the file reads as 0.
@@ -350,12 +366,30 @@ TEST_F(Dialogs, FocusStartsAndMovesAsEachDialogOrdersIt)
     auto& cat = Form::Get<frmSuperCat>();
     cat.SuperCat = 0;
     using Order = std::function<std::vector<QWidget*>()>;
-    const struct { InputDialog* d; Order order; } cases[] = {
-        {&pop, [&] { return std::vector<QWidget*>{pop.txtPopulation, pop.btnOK, pop.btnCancel, pop.btnFirstPrice}; }},
-        {&perc, [&] { return std::vector<QWidget*>{perc.txtPopulation, perc.btnOK, perc.btnCancel}; }},
-        {&income, [&] { return std::vector<QWidget*>{income.btnCancel, income.btnOK, income.txtPrice, income.btnFirstPrice}; }},
-        {&price, [&] { return std::vector<QWidget*>{price.btnCancel, price.btnOK, price.txtPrice, price.btnFirstPrice}; }},
-        {&cat, [&] { return std::vector<QWidget*>{cat.btnFirstPrice, cat.btnCancel, cat.btnOK, cat.cboSuperCat}; }},
+    const struct {
+        InputDialog* d;
+        Order order;
+    } cases[] = {
+        {&pop,
+         [&] {
+             return std::vector<QWidget*>{pop.txtPopulation, pop.btnOK, pop.btnCancel, pop.btnFirstPrice};
+         }},
+        {&perc,
+         [&] {
+             return std::vector<QWidget*>{perc.txtPopulation, perc.btnOK, perc.btnCancel};
+         }},
+        {&income,
+         [&] {
+             return std::vector<QWidget*>{income.btnCancel, income.btnOK, income.txtPrice, income.btnFirstPrice};
+         }},
+        {&price,
+         [&] {
+             return std::vector<QWidget*>{price.btnCancel, price.btnOK, price.txtPrice, price.btnFirstPrice};
+         }},
+        {&cat,
+         [&] {
+             return std::vector<QWidget*>{cat.btnFirstPrice, cat.btnCancel, cat.btnOK, cat.cboSuperCat};
+         }},
     };
     for (const auto& c : cases) {
         Run(*c.d, [&] {
@@ -454,7 +488,10 @@ TEST_F(Dialogs, DialogNearTheEdgeIsPulledBackInside)
 {
     const QRect screen = ProgramScreenRect();
     const int right = screen.right() + 1, bottom = screen.bottom() + 1;
-    const struct { QPoint at; QPoint expected; } cases[] = {
+    const struct {
+        QPoint at;
+        QPoint expected;
+    } cases[] = {
         {{100, 120}, {100, 120}},
         {{right - 100, 120}, {right - 320, 120}},
         {{100, bottom - 50}, {100, bottom - 180}},
@@ -463,7 +500,8 @@ TEST_F(Dialogs, DialogNearTheEdgeIsPulledBackInside)
     };
     auto& price = Form::Get<frmPriceInput>();
     for (const auto& c : cases)
-        Run(price, [&] { EXPECT_EQ(price.Window()->pos(), c.expected) << c.at.x() << "," << c.at.y(); }, c.at);
+        Run(
+            price, [&] { EXPECT_EQ(price.Window()->pos(), c.expected) << c.at.x() << "," << c.at.y(); }, c.at);
 }
 
 TEST_F(Dialogs, CategoryInitialValueComesThroughTheAnalysisScreen)

@@ -30,22 +30,37 @@ struct Picture {
 
 // Files of the program folder and the sizes the screens rely on.
 const Picture kPictures[] = {
-    {"Image/0.bmp", {101, 39}},  {"Image/1.bmp", {95, 44}},  {"Image/2.bmp", {52, 41}},
-    {"Image/3.bmp", {103, 41}},  {"Image/4.bmp", {53, 35}},
-    {"Image/frmmain.bmp", {800, 600}},        {"Image/frmMap.bmp", {800, 600}},
-    {"Image/frmAnalyze.bmp", {800, 600}},     {"Image/frmChooseAction.bmp", {249, 230}},
-    {"Image/frmChooseType.bmp", {335, 140}},  {"Image/frmQuestion1.bmp", {460, 150}},
-    {"Image/frmSolve.bmp", {672, 550}},       {"Image/frmPrevPososta.bmp", {494, 206}},
-    {"Image/frmhelp.bmp", {590, 480}},        {"Image/frmLogo.bmp", {400, 320}},
-    {"Image/frmGetPlithismo.bmp", {320, 180}}, {"Image/frmGetPlithismoPerc.bmp", {320, 180}},
-    {"Image/frmIncomeinput.bmp", {320, 180}}, {"Image/frmPriceInput.bmp", {320, 180}},
+    {"Image/0.bmp", {101, 39}},
+    {"Image/1.bmp", {95, 44}},
+    {"Image/2.bmp", {52, 41}},
+    {"Image/3.bmp", {103, 41}},
+    {"Image/4.bmp", {53, 35}},
+    {"Image/frmmain.bmp", {800, 600}},
+    {"Image/frmMap.bmp", {800, 600}},
+    {"Image/frmAnalyze.bmp", {800, 600}},
+    {"Image/frmChooseAction.bmp", {249, 230}},
+    {"Image/frmChooseType.bmp", {335, 140}},
+    {"Image/frmQuestion1.bmp", {460, 150}},
+    {"Image/frmSolve.bmp", {672, 550}},
+    {"Image/frmPrevPososta.bmp", {494, 206}},
+    {"Image/frmhelp.bmp", {590, 480}},
+    {"Image/frmLogo.bmp", {400, 320}},
+    {"Image/frmGetPlithismo.bmp", {320, 180}},
+    {"Image/frmGetPlithismoPerc.bmp", {320, 180}},
+    {"Image/frmIncomeinput.bmp", {320, 180}},
+    {"Image/frmPriceInput.bmp", {320, 180}},
     {"Image/frmSuperCat.bmp", {320, 180}},
-    {"Image/frmBreakdown.bmp", {600, 368}},   {"Image/frmExperiments.bmp", {660, 340}},
+    {"Image/frmBreakdown.bmp", {600, 368}},
+    {"Image/frmExperiments.bmp", {660, 340}},
     {"Image/frmDemandCurve.bmp", {560, 390}},
-    {"Image/graph1.bmp", {600, 420}},         {"Image/graph2.bmp", {600, 420}},
-    {"Image/Maps/ktiria.bmp", {437, 514}},    {"Image/Maps/zones.bmp", {437, 514}},
-    {"Image/Maps/ktiria_zones.bmp", {437, 514}}, {"Image/Maps/super.bmp", {437, 514}},
-    {"Image/Maps/super_ktiria.bmp", {437, 514}}, {"Image/Maps/super_zones.bmp", {437, 514}},
+    {"Image/graph1.bmp", {600, 420}},
+    {"Image/graph2.bmp", {600, 420}},
+    {"Image/Maps/ktiria.bmp", {437, 514}},
+    {"Image/Maps/zones.bmp", {437, 514}},
+    {"Image/Maps/ktiria_zones.bmp", {437, 514}},
+    {"Image/Maps/super.bmp", {437, 514}},
+    {"Image/Maps/super_ktiria.bmp", {437, 514}},
+    {"Image/Maps/super_zones.bmp", {437, 514}},
     {"Image/Maps/super_zones_ktiria.bmp", {437, 514}},
     {"sys20.qmx", {800, 600}},
 };
@@ -84,8 +99,8 @@ TEST(ProgramFolder, PicturesAreNotFlatFills)
 double HalvedDistance(const QImage& one, const QImage& twice)
 {
     const QImage a = one.convertToFormat(QImage::Format_RGB32);
-    const QImage b = twice.convertToFormat(QImage::Format_RGB32)
-                         .scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b =
+        twice.convertToFormat(QImage::Format_RGB32).scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
@@ -129,8 +144,8 @@ TEST(ProgramFolder, HelpPagesAreGreekHtmlWithTheirPictures)
         const QByteArray bytes = f.readAll();
         const QString text = QString::fromUtf8(bytes);
         EXPECT_EQ(text.toUtf8(), bytes) << "not valid UTF-8";
-        EXPECT_TRUE(text.contains(QStringLiteral("charset=\"utf-8\""), Qt::CaseInsensitive) ||
-                    text.contains(QStringLiteral("charset=utf-8"), Qt::CaseInsensitive));
+        EXPECT_TRUE(text.contains(QStringLiteral("charset=\"utf-8\""), Qt::CaseInsensitive)
+                    || text.contains(QStringLiteral("charset=utf-8"), Qt::CaseInsensitive));
         EXPECT_GT(text.size(), 1500) << "a real page, not a stub";
         EXPECT_TRUE(text.contains(QStringLiteral("Γειτονι")) || text.contains(QStringLiteral("γειτονι")));
         // Every picture and link target the page names is delivered.
@@ -151,13 +166,30 @@ TEST(Faces, EveryFamilyHasItsSizeAndMask)
 {
     const QSize small(16, 16), command(180, 45), big(120, 60), dialog(80, 30), choice(205, 30);
     const Face faces[] = {
-        {"close", small}, {"help", small}, {"info", small}, {"panelclose", small},
-        {"cmd_analyse", command}, {"cmd_createmap", command}, {"cmd_back", command}, {"cmd_season", command},
-        {"cmd_solve", command}, {"bighelp", big}, {"dlg_firstprice", dialog}, {"dlg_ok", dialog},
-        {"dlg_cancel", dialog}, {"dlg_worksheet", dialog}, {"dlg_mywork", dialog}, {"dlg_print", dialog},
-        {"dlg_savepdf", dialog}, {"choice_population", choice}, {"choice_income", choice},
-        {"choice_category", choice}, {"choice_price", choice}, {"choice_season", choice},
-        {"answer_population", choice}, {"answer_income", choice},
+        {"close", small},
+        {"help", small},
+        {"info", small},
+        {"panelclose", small},
+        {"cmd_analyse", command},
+        {"cmd_createmap", command},
+        {"cmd_back", command},
+        {"cmd_season", command},
+        {"cmd_solve", command},
+        {"bighelp", big},
+        {"dlg_firstprice", dialog},
+        {"dlg_ok", dialog},
+        {"dlg_cancel", dialog},
+        {"dlg_worksheet", dialog},
+        {"dlg_mywork", dialog},
+        {"dlg_print", dialog},
+        {"dlg_savepdf", dialog},
+        {"choice_population", choice},
+        {"choice_income", choice},
+        {"choice_category", choice},
+        {"choice_price", choice},
+        {"choice_season", choice},
+        {"answer_population", choice},
+        {"answer_income", choice},
     };
     for (const Face& f : faces) {
         SCOPED_TRACE(f.path);
@@ -176,9 +208,9 @@ TEST(Faces, EveryFamilyHasItsSizeAndMask)
             EXPECT_LT(HalvedDistance(down, down2), 10.0);
         }
     }
-    const Face masks[] = {{"close_mask", small}, {"help_mask", small}, {"info_mask", small},
+    const Face masks[] = {{"close_mask", small},      {"help_mask", small},      {"info_mask", small},
                           {"panelclose_mask", small}, {"command_mask", command}, {"bighelp_mask", big},
-                          {"dialog_mask", dialog}, {"choice_mask", choice}};
+                          {"dialog_mask", dialog},    {"choice_mask", choice}};
     for (const Face& m : masks) {
         SCOPED_TRACE(m.path);
         EXPECT_EQ(QImage(QStringLiteral(":/faces/%1.png").arg(QLatin1String(m.path))).size(), m.size);
@@ -189,14 +221,19 @@ TEST(Faces, MasksHoldOnlyInsideWhiteAndTheirMaskColour)
 {
     // MaskColor of each family: blue for the close icon (absent, so the whole
     // red square shows), black for the info icon, red for the others.
-    struct M { const char* path; QRgb outside; bool outsideExpected; };
-    const M masks[] = {{"close_mask", qRgb(0, 0, 255), false}, {"help_mask", qRgb(255, 0, 0), true},
-                       {"info_mask", qRgb(0, 0, 0), true},     {"panelclose_mask", qRgb(255, 0, 0), true},
+    struct M {
+        const char* path;
+        QRgb outside;
+        bool outsideExpected;
+    };
+    const M masks[] = {{"close_mask", qRgb(0, 0, 255), false},  {"help_mask", qRgb(255, 0, 0), true},
+                       {"info_mask", qRgb(0, 0, 0), true},      {"panelclose_mask", qRgb(255, 0, 0), true},
                        {"command_mask", qRgb(255, 0, 0), true}, {"bighelp_mask", qRgb(255, 0, 0), true},
                        {"dialog_mask", qRgb(255, 0, 0), true},  {"choice_mask", qRgb(255, 0, 0), true}};
     for (const M& m : masks) {
         SCOPED_TRACE(m.path);
-        const QImage img = QImage(QStringLiteral(":/faces/%1.png").arg(QLatin1String(m.path))).convertToFormat(QImage::Format_RGB32);
+        const QImage img =
+            QImage(QStringLiteral(":/faces/%1.png").arg(QLatin1String(m.path))).convertToFormat(QImage::Format_RGB32);
         int inside = 0, outside = 0, other = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
@@ -249,8 +286,8 @@ TEST(Faces, EveryResourcePathOfFacesMdExists)
         const QString path = it.next().captured(1);
         EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
         // A listed face has its pressed twin.
-        if (path.startsWith(QStringLiteral(":/faces/")) && !path.contains(QStringLiteral("_mask")) &&
-            !path.contains(QStringLiteral("_down")) && !path.contains(QStringLiteral("check_"))) {
+        if (path.startsWith(QStringLiteral(":/faces/")) && !path.contains(QStringLiteral("_mask"))
+            && !path.contains(QStringLiteral("_down")) && !path.contains(QStringLiteral("check_"))) {
             QString down = path;
             down.replace(QStringLiteral(".png"), QStringLiteral("_down.png"));
             EXPECT_TRUE(QFile::exists(down)) << qPrintable(down);
@@ -263,10 +300,12 @@ TEST(Toolbar, StripAndPressedLooksLineUp)
 {
     const QImage bar = QImage(QStringLiteral(":/toolbar/bar.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(bar.size(), QSize(800, 60));
-    const QRect buttons[5] = {{19, 11, 101, 39}, {200, 10, 95, 44}, {386, 10, 52, 41}, {569, 10, 103, 41}, {739, 11, 53, 35}};
+    const QRect buttons[5] = {
+        {19, 11, 101, 39}, {200, 10, 95, 44}, {386, 10, 52, 41}, {569, 10, 103, 41}, {739, 11, 53, 35}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        const QImage pressed = ReadPicture(kProgram + QStringLiteral("/Image/%1.bmp").arg(i)).convertToFormat(QImage::Format_RGB32);
+        const QImage pressed =
+            ReadPicture(kProgram + QStringLiteral("/Image/%1.bmp").arg(i)).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(pressed.size(), buttons[i].size());
         // The pressed look differs from the released button under it, and is darker.
         const QImage released = bar.copy(buttons[i]);

@@ -19,8 +19,8 @@ struct RegionPlace {
 
 // The analysis map's region table: area places and sizes, label points.
 const RegionPlace kRegions[7] = {
-    {{212, 9, 190, 175}, {275, 86}},  {{105, 140, 157, 157}, {196, 248}}, {{235, 103, 171, 173}, {274, 174}},
-    {{52, 240, 164, 160}, {102, 255}}, {{199, 261, 133, 140}, {237, 295}}, {{282, 206, 146, 189}, {381, 228}},
+    {{212, 9, 190, 175}, {275, 86}},    {{105, 140, 157, 157}, {196, 248}}, {{235, 103, 171, 173}, {274, 174}},
+    {{52, 240, 164, 160}, {102, 255}},  {{199, 261, 133, 140}, {237, 295}}, {{282, 206, 146, 189}, {381, 228}},
     {{117, 363, 209, 128}, {162, 429}},
 };
 const QSize kPanel(437, 514);
@@ -32,7 +32,8 @@ QImage Mask(int i)
 
 bool Inside(const QImage& mask, int x, int y)
 {
-    return x >= 0 && y >= 0 && x < mask.width() && y < mask.height() && (mask.pixel(x, y) | 0xff000000u) != qRgb(255, 0, 0);
+    return x >= 0 && y >= 0 && x < mask.width() && y < mask.height()
+        && (mask.pixel(x, y) | 0xff000000u) != qRgb(255, 0, 0);
 }
 
 // Region number (1..7) of every panel pixel, 0 where none, -1 where two overlap.
@@ -148,8 +149,9 @@ QMap<int, QPoint> ScenarioStores()
     QString sql;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
         sql += line.section(QStringLiteral("--"), 0, 0) + QLatin1Char('\n');
-    static const QRegularExpression insert(QStringLiteral("INSERT\\s+INTO\\s+tbl_Super\\s*\\(([^)]*)\\)\\s*VALUES([^;]*);"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insert(
+        QStringLiteral("INSERT\\s+INTO\\s+tbl_Super\\s*\\(([^)]*)\\)\\s*VALUES([^;]*);"),
+        QRegularExpression::CaseInsensitiveOption);
     for (auto it = insert.globalMatch(sql); it.hasNext();) {
         const auto m = it.next();
         QStringList columns;

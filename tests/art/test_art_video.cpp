@@ -27,8 +27,8 @@ quint32 U32(const QByteArray& b, qsizetype at)
 struct Avi {
     quint32 microsPerFrame = 0, totalFrames = 0, width = 0, height = 0, rate = 0, scale = 0;
     QByteArray handler, compression;
-    QVector<QByteArray> frames;     // payloads of the '00dc' chunks, in order
-    QVector<quint32> indexSizes;    // sizes listed in idx1
+    QVector<QByteArray> frames; // payloads of the '00dc' chunks, in order
+    QVector<quint32> indexSizes; // sizes listed in idx1
 };
 
 // Walks the RIFF tree; false when a chunk runs past its parent.
@@ -118,7 +118,8 @@ TEST(Video, PlaysToItsEnd)
     EXPECT_LE(player.duration(), 20000);
     player.setPlaybackRate(4.0);
     player.play();
-    while (player.mediaStatus() != QMediaPlayer::EndOfMedia && player.error() == QMediaPlayer::NoError && t.elapsed() < 40000)
+    while (player.mediaStatus() != QMediaPlayer::EndOfMedia && player.error() == QMediaPlayer::NoError
+           && t.elapsed() < 40000)
         QTest::qWait(50);
     EXPECT_EQ(player.error(), QMediaPlayer::NoError) << qPrintable(player.errorString());
     EXPECT_EQ(player.mediaStatus(), QMediaPlayer::EndOfMedia);

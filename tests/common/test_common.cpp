@@ -17,10 +17,22 @@
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
-    const struct { double in; std::int32_t out; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
-        {2.4999, 2}, {2.5001, 3}, {2626.05, 2626}, {-0.4, 0},
-        {2147483647.0, 2147483647}, {-2147483648.0, std::numeric_limits<std::int32_t>::min()},
+    const struct {
+        double in;
+        std::int32_t out;
+    } cases[] = {
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.5, 0},
+        {1.5, 2},
+        {2.4999, 2},
+        {2.5001, 3},
+        {2626.05, 2626},
+        {-0.4, 0},
+        {2147483647.0, 2147483647},
+        {-2147483648.0, std::numeric_limits<std::int32_t>::min()},
         {2147483647.4, 2147483647},
     };
     for (const auto& c : cases)
@@ -29,8 +41,8 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
 
 TEST(Rounding, OutOfRangeIsAnOverflowError)
 {
-    for (double v : {2147483647.5 + 1, 2147483648.0, -2147483649.0, 1e300,
-                     std::numeric_limits<double>::infinity(), std::nan("")}) {
+    for (double v : {2147483647.5 + 1, 2147483648.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
+                     std::nan("")}) {
         try {
             RoundToLong(v);
             ADD_FAILURE() << "no error for " << v;
@@ -46,7 +58,7 @@ TEST(AppPath, TrailingSeparatorAddedOnce)
 {
     EXPECT_EQ(WithTrailingSeparator("/opt/telvor2"), "/opt/telvor2/");
     EXPECT_EQ(WithTrailingSeparator("/opt/telvor2/"), "/opt/telvor2/");
-    EXPECT_EQ(WithTrailingSeparator("/"), "/");   // a root stays as it is
+    EXPECT_EQ(WithTrailingSeparator("/"), "/"); // a root stays as it is
 }
 
 TEST(AppPath, ResolvesBackslashesDoubledSeparatorsAndLetterCase)
@@ -80,7 +92,7 @@ TEST(ImageFile, DamagedIndexedBmpGetsAColourTableForEveryPixelValue)
 {
     QFile input(QStringLiteral(TELVOR2_SOURCE_DIR "/tests/fuzz/corpus/fuzz_pictures/bmp-rle8-index-past-colour-table"));
     ASSERT_TRUE(input.open(QIODevice::ReadOnly));
-    const QByteArray bmp = input.readAll().mid(1);   // the first byte picks the fuzzed picture
+    const QByteArray bmp = input.readAll().mid(1); // the first byte picks the fuzzed picture
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.bmp"));
     QFile out(path);

@@ -63,12 +63,10 @@ struct EventLog {
         QObject::connect(&b, &Button::KeyDown, [this, look](int code, int) {
             events << QStringLiteral("KeyDown%1%2").arg(code).arg(look());
         });
-        QObject::connect(&b, &Button::KeyUp, [this, look](int code, int) {
-            events << QStringLiteral("KeyUp%1%2").arg(code).arg(look());
-        });
-        QObject::connect(&b, &Button::KeyPress, [this, look](int ascii) {
-            events << QStringLiteral("KeyPress%1%2").arg(ascii).arg(look());
-        });
+        QObject::connect(&b, &Button::KeyUp,
+                         [this, look](int code, int) { events << QStringLiteral("KeyUp%1%2").arg(code).arg(look()); });
+        QObject::connect(&b, &Button::KeyPress,
+                         [this, look](int ascii) { events << QStringLiteral("KeyPress%1%2").arg(ascii).arg(look()); });
     }
 };
 
@@ -172,15 +170,16 @@ TEST(Button, PressedLookForEveryMouseButton)
         EventLog log(*s.button);
         QTest::mousePress(s.window(), mb, {}, QPoint(40, 20));
         EXPECT_TRUE(s.button->IsPressedLook());
-        EXPECT_EQ(s.button->BackColor(), 0);   // DownColor: black
+        EXPECT_EQ(s.button->BackColor(), 0); // DownColor: black
         EXPECT_EQ(s.FaceAt({30, 20}), QColor(Qt::black));
         QTest::mouseRelease(s.window(), mb, {}, QPoint(40, 20));
         EXPECT_EQ(s.button->BackColor(), Green);
         EXPECT_EQ(s.FaceAt({30, 20}), QColor(Qt::green));
         const int vb = mb == Qt::LeftButton ? 1 : mb == Qt::RightButton ? 2 : 4;
         // The look changes before each event is raised.
-        EXPECT_EQ(log.events, QStringList({QStringLiteral("MouseDown%1+").arg(vb),
-                                           QStringLiteral("MouseUp%1-").arg(vb), QStringLiteral("Click-")}));
+        EXPECT_EQ(log.events,
+                  QStringList({QStringLiteral("MouseDown%1+").arg(vb), QStringLiteral("MouseUp%1-").arg(vb),
+                               QStringLiteral("Click-")}));
     }
 }
 
@@ -193,7 +192,7 @@ TEST(Button, PressedFaceWhenPictureDownIsSet)
     s.button->setPictureDown(down);
     QTest::mousePress(s.window(), Qt::LeftButton, {}, QPoint(40, 20));
     EXPECT_EQ(s.FaceAt({30, 20}), QColor(Qt::darkBlue));
-    EXPECT_EQ(s.button->BackColor(), Green);   // the colour is left alone
+    EXPECT_EQ(s.button->BackColor(), Green); // the colour is left alone
     QTest::mouseRelease(s.window(), Qt::LeftButton, {}, QPoint(40, 20));
     EXPECT_EQ(s.FaceAt({30, 20}), QColor(Qt::yellow));
 
@@ -242,9 +241,9 @@ TEST(Button, DoubleClickOrder)
     Scene s;
     EventLog log(*s.button);
     QTest::mouseDClick(s.window(), Qt::LeftButton, {}, QPoint(40, 20));
-    EXPECT_EQ(log.events, QStringList({QStringLiteral("MouseDown1+"), QStringLiteral("MouseUp1-"),
-                                       QStringLiteral("Click-"), QStringLiteral("DblClick"),
-                                       QStringLiteral("MouseUp1-")}));
+    EXPECT_EQ(log.events,
+              QStringList({QStringLiteral("MouseDown1+"), QStringLiteral("MouseUp1-"), QStringLiteral("Click-"),
+                           QStringLiteral("DblClick"), QStringLiteral("MouseUp1-")}));
     EXPECT_FALSE(s.button->IsPressedLook());
 }
 
@@ -378,8 +377,9 @@ TEST(Button, StoredPropertySet)
 
     // A ready cursor as the icon keeps its hot spot.
     Button pointing;
-    pointing.ReadProperties({{QStringLiteral("mouseicon"), QVariant::fromValue(QCursor(QPixmap::fromImage(Filled({32, 32}, Qt::white)), 5, 0))},
-                         {QStringLiteral("mousepointer"), 99}});
+    pointing.ReadProperties({{QStringLiteral("mouseicon"),
+                              QVariant::fromValue(QCursor(QPixmap::fromImage(Filled({32, 32}, Qt::white)), 5, 0))},
+                             {QStringLiteral("mousepointer"), 99}});
     EXPECT_EQ(pointing.cursor().hotSpot(), QPoint(5, 0));
     Button pointingCopy;
     pointingCopy.ReadProperties(pointing.Properties());

@@ -24,7 +24,10 @@
 #include <memory>
 
 namespace {
-[[noreturn]] void Fail(const char* what) { FuzzFail("fuzz_help", what); }
+[[noreturn]] void Fail(const char* what)
+{
+    FuzzFail("fuzz_help", what);
+}
 
 void Write(const QString& path, const QByteArray& bytes)
 {
@@ -42,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QByteArray mark("\n#picture\n");
     const qsizetype split = input.indexOf(mark);
     Write(folder->filePath(QStringLiteral("Help/page.htm")), split < 0 ? input : input.left(split));
-    Write(folder->filePath(QStringLiteral("Help/pictures/p.png")), split < 0 ? QByteArray() : input.mid(split + mark.size()));
+    Write(folder->filePath(QStringLiteral("Help/pictures/p.png")),
+          split < 0 ? QByteArray() : input.mid(split + mark.size()));
 
     // A new viewer for every page, as the help screen builds one each time
     // it loads, so nothing is cached from the page before.

@@ -42,8 +42,8 @@ void CheckText(const QString& text, const QLocale& locale)
         return;
     }
     const double rounded = std::nearbyint(*number);
-    const bool fits = rounded >= std::numeric_limits<std::int32_t>::min() &&
-                      rounded <= std::numeric_limits<std::int32_t>::max();
+    const bool fits =
+        rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max();
     Require(whole.value.has_value() == fits, "a whole number refused or accepted against its size", text, locale);
     if (fits)
         Require(static_cast<double>(*whole.value) == rounded, "a whole number that is not the rounding", text, locale);

@@ -28,8 +28,8 @@
 
 namespace {
 struct Picture {
-    const char* name;   // as the screens name it
-    const char* file;   // as it is written
+    const char* name; // as the screens name it
+    const char* file; // as it is written
 };
 constexpr Picture kPictures[] = {
     {"\\Image\\frmAnalyze.bmp", "Image/frmanalyze.bmp"},
@@ -39,7 +39,10 @@ constexpr Picture kPictures[] = {
     {"\\sys20.qmx", "sys20.qmx"},
 };
 
-[[noreturn]] void Fail(const char* what) { FuzzFail("fuzz_pictures", what); }
+[[noreturn]] void Fail(const char* what)
+{
+    FuzzFail("fuzz_pictures", what);
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -105,7 +105,7 @@ void Exec(sqlite3* db, const QString& sql)
 struct Fixture {
     QTemporaryDir dir;
     QString work;
-    QByteArray shipped;        // the database built from the shipped SQL
+    QByteArray shipped; // the database built from the shipped SQL
     std::vector<Table> tables; // its tables and columns
 
     Fixture()
@@ -123,7 +123,8 @@ struct Fixture {
             const QByteArray sql = ReadFile(QStringLiteral(TELVOR2_SOURCE_DIR "/scenario/sql/") + QLatin1String(name));
             char* error = nullptr;
             if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK)
-                Fail(QStringLiteral("the shipped %1 does not run: %2").arg(QLatin1String(name), QString::fromUtf8(error)));
+                Fail(QStringLiteral("the shipped %1 does not run: %2")
+                         .arg(QLatin1String(name), QString::fromUtf8(error)));
         }
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st, nullptr);
@@ -131,8 +132,8 @@ struct Fixture {
             tables.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), {}});
         sqlite3_finalize(st);
         for (Table& t : tables) {
-            sqlite3_prepare_v2(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(t.name).toUtf8().constData(), -1, &st,
-                               nullptr);
+            sqlite3_prepare_v2(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(t.name).toUtf8().constData(), -1,
+                               &st, nullptr);
             while (sqlite3_step(st) == SQLITE_ROW)
                 t.columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
             sqlite3_finalize(st);
@@ -144,22 +145,46 @@ struct Fixture {
     }
 };
 
-QString Quoted(QString text) { return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
+QString Quoted(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
 
 // A value for a field: the awkward ones, or numbers and text from the input.
 QString Value(Bytes& b)
 {
-    static const char* const fixed[] = {
-        "NULL", "''", "'abc'", "' 12 '", "'3,5'", "'1e300'", "'nan'", "'inf'", "'-inf'", "9e999", "-9e999",
-        "1e300", "-1e300", "9223372036854775807", "-9223372036854775808", "2147483647", "2147483648",
-        "-2147483649", "-1", "0", "0.5", "2.5", "100.000001", "x'00ff'", "x''"};
+    static const char* const fixed[] = {"NULL",
+                                        "''",
+                                        "'abc'",
+                                        "' 12 '",
+                                        "'3,5'",
+                                        "'1e300'",
+                                        "'nan'",
+                                        "'inf'",
+                                        "'-inf'",
+                                        "9e999",
+                                        "-9e999",
+                                        "1e300",
+                                        "-1e300",
+                                        "9223372036854775807",
+                                        "-9223372036854775808",
+                                        "2147483647",
+                                        "2147483648",
+                                        "-2147483649",
+                                        "-1",
+                                        "0",
+                                        "0.5",
+                                        "2.5",
+                                        "100.000001",
+                                        "x'00ff'",
+                                        "x''"};
     constexpr int kFixed = sizeof(fixed) / sizeof(fixed[0]);
     const int choice = b.Byte() % (kFixed + 4);
     if (choice < kFixed)
         return QLatin1String(fixed[choice]);
     switch (choice - kFixed) {
     case 0:
-        return QString::number(static_cast<int>(b.Byte()) - 16);   // small keys, limits and counts
+        return QString::number(static_cast<int>(b.Byte()) - 16); // small keys, limits and counts
     case 1:
         return QString::number(static_cast<std::int32_t>(b.U32()));
     case 2: {
@@ -180,7 +205,8 @@ void Edit(sqlite3* db, const std::vector<Table>& tables, Bytes& b)
     const Table& t = tables[b.Byte() % tables.size()];
     const QString table = QLatin1Char('"') + t.name + QLatin1Char('"');
     const QString column = QLatin1Char('"') + t.columns[b.Byte() % t.columns.size()] + QLatin1Char('"');
-    const QString row = QStringLiteral("rowid = (SELECT rowid FROM %1 LIMIT 1 OFFSET %2)").arg(table).arg(b.Byte() % 12);
+    const QString row =
+        QStringLiteral("rowid = (SELECT rowid FROM %1 LIMIT 1 OFFSET %2)").arg(table).arg(b.Byte() % 12);
     switch (op) {
     case 0:
         Exec(db, QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(table, column, Value(b), row));
@@ -191,10 +217,11 @@ void Edit(sqlite3* db, const std::vector<Table>& tables, Bytes& b)
     case 2:
         Exec(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, row));
         break;
-    case 3:   // a copy without keys and declared types, so rows can repeat
-        Exec(db, QStringLiteral("CREATE TABLE fuzz_copy AS SELECT * FROM %1; DROP TABLE %1; "
-                                "ALTER TABLE fuzz_copy RENAME TO %1")
-                     .arg(table));
+    case 3: // a copy without keys and declared types, so rows can repeat
+        Exec(db,
+             QStringLiteral("CREATE TABLE fuzz_copy AS SELECT * FROM %1; DROP TABLE %1; "
+                            "ALTER TABLE fuzz_copy RENAME TO %1")
+                 .arg(table));
         break;
     case 4:
         Exec(db, QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE %2").arg(table, row));
@@ -202,12 +229,13 @@ void Edit(sqlite3* db, const std::vector<Table>& tables, Bytes& b)
     case 5:
         Exec(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, column, Value(b)));
         break;
-    case 6: {   // many rows at once
+    case 6: { // many rows at once
         const int count = 1 + b.U16() % 3000;
-        Exec(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                "INSERT INTO %2 (%3) SELECT %4 FROM n")
-                     .arg(count)
-                     .arg(table, column, Value(b)));
+        Exec(db,
+             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "INSERT INTO %2 (%3) SELECT %4 FROM n")
+                 .arg(count)
+                 .arg(table, column, Value(b)));
         break;
     }
     case 7:
@@ -217,7 +245,9 @@ void Edit(sqlite3* db, const std::vector<Table>& tables, Bytes& b)
         Exec(db, QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO \"%3 x\"").arg(table, column, t.columns.first()));
         break;
     case 9:
-        Exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN extra %2").arg(table, b.Byte() % 2 ? QStringLiteral("TEXT") : QStringLiteral("BLOB")));
+        Exec(db,
+             QStringLiteral("ALTER TABLE %1 ADD COLUMN extra %2")
+                 .arg(table, b.Byte() % 2 ? QStringLiteral("TEXT") : QStringLiteral("BLOB")));
         break;
     case 10:
         Exec(db, QStringLiteral("DROP TABLE %1").arg(table));
@@ -225,10 +255,11 @@ void Edit(sqlite3* db, const std::vector<Table>& tables, Bytes& b)
     case 11:
         Exec(db, QStringLiteral("DELETE FROM %1").arg(table));
         break;
-    default:   // a view in the table's place whose base table is gone
-        Exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO fuzz_gone; CREATE VIEW %1 AS SELECT * FROM fuzz_gone; "
-                                "DROP TABLE fuzz_gone")
-                     .arg(table));
+    default: // a view in the table's place whose base table is gone
+        Exec(db,
+             QStringLiteral("ALTER TABLE %1 RENAME TO fuzz_gone; CREATE VIEW %1 AS SELECT * FROM fuzz_gone; "
+                            "DROP TABLE fuzz_gone")
+                 .arg(table));
         break;
     }
 }

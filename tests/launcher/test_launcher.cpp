@@ -28,7 +28,7 @@ class Launcher : public ::testing::Test {
 protected:
     QTemporaryDir temp;
     QString medium;
-    QString drive;  // stands for the system drive
+    QString drive; // stands for the system drive
     std::vector<Started> started;
     QStringList messages;
 
@@ -111,14 +111,14 @@ TEST_F(Launcher, InstallerThatCannotBeStartedIsNamedInAMessageAndNothingRuns)
         std::function<void()> prepare;
         bool starterSucceeds;
         StartResult expected;
-        const char* named;  // path the message must name
+        const char* named; // path the message must name
     };
     const std::vector<Case> cases = {
         {"no folder", [] {}, true, StartResult::FolderMissing, "telvor3"},
         {"a file where the folder should be", [&] { Write(OnMedium("telvor3"), "x"); }, true,
          StartResult::FolderMissing, "telvor3"},
-        {"folder without program", [&] { QDir().mkpath(OnMedium("telvor3")); }, true,
-         StartResult::ProgramMissing, "telvor3/setup.exe"},
+        {"folder without program", [&] { QDir().mkpath(OnMedium("telvor3")); }, true, StartResult::ProgramMissing,
+         "telvor3/setup.exe"},
         {"a folder named like the program", [&] { QDir().mkpath(OnMedium("telvor3/setup.exe")); }, true,
          StartResult::ProgramMissing, "telvor3/setup.exe"},
         {"program not executable", [&] { Write(OnMedium("telvor3/setup.exe"), "MZ"); }, true,
@@ -272,9 +272,7 @@ TEST_F(Launcher, RealInstallersRunInTheOrderOfTheButtonsFromTheirFolders)
     Write(OnMedium("teachers/setup.exe"), script("teachers"), true);
 
     auto window = Window(SetupMedium::DetachedStarter());
-    const auto lines = [&] {
-        return QString::fromUtf8(Read(log)).split('\n', Qt::SkipEmptyParts);
-    };
+    const auto lines = [&] { return QString::fromUtf8(Read(log)).split('\n', Qt::SkipEmptyParts); };
     // Wait for each installer before the next click, so the log's order is
     // the order of the clicks. Generous: on a loaded machine starting a
     // shell can take seconds.
@@ -286,13 +284,12 @@ TEST_F(Launcher, RealInstallersRunInTheOrderOfTheButtonsFromTheirFolders)
     click(&TForm1::Button2Click, 2);
     click(&TForm1::Button3Click, 3);
     click(&TForm1::Button4Click, 4);
-    click(&TForm1::Button1Click, 5);  // used again
+    click(&TForm1::Button1Click, 5); // used again
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
     const auto dir = [&](const char* name) { return QFileInfo(OnMedium(name)).canonicalFilePath(); };
-    const QStringList expected = {"first " + dir("telvor1"), "second " + dir("telvor2"),
-                                  "third " + dir("telvor3"), "teachers " + dir("teachers"),
-                                  "first " + dir("telvor1")};
+    const QStringList expected = {"first " + dir("telvor1"), "second " + dir("telvor2"), "third " + dir("telvor3"),
+                                  "teachers " + dir("teachers"), "first " + dir("telvor1")};
     EXPECT_EQ(lines(), expected);
     EXPECT_TRUE(window->TeachersDone());
 }
@@ -355,11 +352,11 @@ TEST_F(SharedFiles, WithoutTheSharedFolderTheRestDoesNotRun)
     Write(OnMedium("tv2/inittelvor.exe"), "#!/bin/sh\n", true);
     auto window = Window(Recorder());
     window->Button6Click();
-    EXPECT_EQ(started.size(), 1u);  // the installer was started all the same
+    EXPECT_EQ(started.size(), 1u); // the installer was started all the same
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(OnMedium("msc"))));
-    EXPECT_TRUE(QFileInfo(Target("program files/brevant")).isDir());  // made before
-    EXPECT_FALSE(QFileInfo::exists(Target("orvane/telvor2/video")));  // never reached
+    EXPECT_TRUE(QFileInfo(Target("program files/brevant")).isDir()); // made before
+    EXPECT_FALSE(QFileInfo::exists(Target("orvane/telvor2/video"))); // never reached
 }
 
 TEST_F(SharedFiles, FailedVideoCopyLeavesNoMarkerSoTheNextRunTriesAgain)
@@ -372,7 +369,7 @@ TEST_F(SharedFiles, FailedVideoCopyLeavesNoMarkerSoTheNextRunTriesAgain)
     ASSERT_EQ(outcome.Problems.size(), 1);
     EXPECT_TRUE(outcome.Problems[0].contains("magazia.avi"));
     EXPECT_FALSE(QFileInfo::exists(Target("orvane/telvor2/video/t")));
-    EXPECT_EQ(Read(Target("program files/brevant/brevant.exe")), "program v1");  // earlier step done
+    EXPECT_EQ(Read(Target("program files/brevant/brevant.exe")), "program v1"); // earlier step done
 
     QDir(Target("orvane/telvor2/video/magazia.avi")).removeRecursively();
     outcome = setup.CopySharedFiles();
@@ -442,15 +439,17 @@ TEST(LaunchOptionsTest, DefaultsAndOverrides)
     const std::vector<Case> cases = {
         {{}, SetupPaths::Under("/media/cd", root), false, false},
         {{"--medium", "/mnt/usb", "--target-root", "/srv/c"},
-         {"/mnt/usb", "/srv/c/program files/brevant", "/srv/c/orvane/media/pictures",
-          "/srv/c/orvane/telvor2/video"},
-         false, false},
+         {"/mnt/usb", "/srv/c/program files/brevant", "/srv/c/orvane/media/pictures", "/srv/c/orvane/telvor2/video"},
+         false,
+         false},
         {{"--target-root", "/srv/c", "--video-dir", "/opt/telvor2/Video", "--teachers", "--shared-files"},
          {"/media/cd", "/srv/c/program files/brevant", "/srv/c/orvane/media/pictures", "/opt/telvor2/Video"},
-         true, true},
+         true,
+         true},
         {{"--program-dir", "/opt/brevant", "--pictures-dir", "/srv/pictures"},
          {"/media/cd", "/opt/brevant", "/srv/pictures", SetupPaths::Under("", root).VideoDir},
-         false, false},
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -467,4 +466,4 @@ TEST(LaunchOptionsTest, DefaultsAndOverrides)
     }
 }
 
-}  // namespace
+} // namespace

@@ -148,7 +148,7 @@ TEST_F(ChooseAction, EnterAndSpaceChooseTheFocusedButton)
         Button* b = chooser().btnEpiloges[4];
         b->setFocus();
         QTest::keyPress(b, Qt::Key_Space);
-        EXPECT_TRUE(chooser().IsLoaded());   // nothing happens before the release
+        EXPECT_TRUE(chooser().IsLoaded()); // nothing happens before the release
         QTest::keyRelease(b, Qt::Key_Space);
     });
     EXPECT_TRUE(seen.opened);

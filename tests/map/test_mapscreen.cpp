@@ -34,7 +34,7 @@ protected:
         SetProgramFolder(TELVOR2_PROGRAM_DIR);
         Main();
         emit Form::Get<frmMain>().Image1->Click();
-        QTest::qWait(20);   // the map screen becomes active
+        QTest::qWait(20); // the map screen becomes active
     }
     void TearDown() override
     {
@@ -69,7 +69,12 @@ TEST_F(MapScreen, FirstOpeningShowsBuildingsOnly)
 TEST_F(MapScreen, BoxesChangeLayersAndMapAtOnce)
 {
     openChooser();
-    const struct { int box; bool tick; int layers; const char* file; } steps[] = {
+    const struct {
+        int box;
+        bool tick;
+        int layers;
+        const char* file;
+    } steps[] = {
         {1, true, 3, "ktiria_zones.bmp"},
         {2, true, 7, "super_zones_ktiria.bmp"},
         {0, false, 6, "super_zones.bmp"},
@@ -93,7 +98,7 @@ TEST_F(MapScreen, UntickingTheLastBoxShowsTheMessageAndTheChooserStays)
     // focus from the chooser, and the watcher presses its OK.
     BoxWatcher boxes;
     QTest::mouseClick(chooser().CheckMap[2], Qt::LeftButton);
-    QTest::qWait(50);   // let any deferred deletion run
+    QTest::qWait(50); // let any deferred deletion run
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Texts()[0], "Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή");
     EXPECT_EQ(g_MapLayers, 4);
@@ -117,7 +122,7 @@ TEST_F(MapScreen, LoadingTheBoxesIsNoClick)
     const QImage before = shownMap();
     openChooser();
     EXPECT_EQ(g_MapLayers, 5);
-    EXPECT_EQ(shownMap(), before);   // loading did not reload the map
+    EXPECT_EQ(shownMap(), before); // loading did not reload the map
     EXPECT_TRUE(chooser().CheckMap[0]->isChecked());
     EXPECT_FALSE(chooser().CheckMap[1]->isChecked());
     EXPECT_TRUE(chooser().CheckMap[2]->isChecked());
@@ -129,8 +134,8 @@ TEST_F(MapScreen, ChooserSitsBesideTheButtonsInsideTheScreen)
     QTest::qWait(10);
     const QRect g = chooser().Window()->frameGeometry();
     EXPECT_EQ(g.size(), QSize(335, 140));
-    EXPECT_EQ(g.right() + 1, 800 - 10);   // right edge 10 pixels inside
-    EXPECT_EQ(g.bottom() + 1, 445 + 45);   // bottom on btnCreateMap's bottom
+    EXPECT_EQ(g.right() + 1, 800 - 10); // right edge 10 pixels inside
+    EXPECT_EQ(g.bottom() + 1, 445 + 45); // bottom on btnCreateMap's bottom
 }
 
 TEST_F(MapScreen, EscapeOrLosingTheFocusClosesTheChooser)

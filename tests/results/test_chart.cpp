@@ -26,10 +26,16 @@ int ErrorNumber(const std::function<void()>& f)
     return 0;
 }
 
-QImage Picture(QWidget& w) { return w.grab().toImage(); }
+QImage Picture(QWidget& w)
+{
+    return w.grab().toImage();
+}
 
 // The colour in the middle of a rectangle of the picture.
-QColor MiddleOf(const QImage& image, const QRectF& r) { return image.pixelColor(r.center().toPoint()); }
+QColor MiddleOf(const QImage& image, const QRectF& r)
+{
+    return image.pixelColor(r.center().toPoint());
+}
 
 void Fill(Chart& c, std::initializer_list<double> values)
 {
@@ -113,8 +119,11 @@ TEST(Chart, CellsOutsideTheGridRaiseSubscriptError)
     c.setColumnCount(7);
     c.setRowCount(1);
     const std::function<void()> wrong[] = {
-        [&] { c.setColumn(0); }, [&] { c.setColumn(8); },   [&] { c.setRow(2); },
-        [&] { c.setSeriesColor(8, 1, 2, 3); },              [&] { c.setAxisTitle(2, "x"); },
+        [&] { c.setColumn(0); },
+        [&] { c.setColumn(8); },
+        [&] { c.setRow(2); },
+        [&] { c.setSeriesColor(8, 1, 2, 3); },
+        [&] { c.setAxisTitle(2, "x"); },
     };
     for (const auto& f : wrong)
         EXPECT_EQ(ErrorNumber(f), ErrNo::SubscriptOutOfRange);
@@ -132,7 +141,7 @@ TEST(Chart, TitlesColoursAndBackdrop)
     EXPECT_EQ(c.axisTitle(0), "Σημεία πώλησης προϊόντος");
     EXPECT_EQ(c.axisTitle(1), "Καταναλωτές");
 
-    c.setSeriesColor(7, 10, 300, -4);   // components are kept within 0..255
+    c.setSeriesColor(7, 10, 300, -4); // components are kept within 0..255
     EXPECT_EQ(c.seriesColor(7), QColor(10, 255, 0));
     // Colours survive a change of the grid.
     c.setRowCount(2);
@@ -151,8 +160,8 @@ TEST(Chart, TitlesColoursAndBackdrop)
     EXPECT_EQ(Picture(c).pixelColor(0, c.height() / 2), QColor(251, 255, 138));
     c.setBackdropFrameStyle(ChartStyle::FrameSingle);
     const QImage framed = Picture(c);
-    for (const QPoint edge : {QPoint(0, c.height() / 2), QPoint(c.width() - 1, c.height() / 2), QPoint(c.width() / 2, 0),
-                              QPoint(c.width() / 2, c.height() - 1)})
+    for (const QPoint edge : {QPoint(0, c.height() / 2), QPoint(c.width() - 1, c.height() / 2),
+                              QPoint(c.width() / 2, 0), QPoint(c.width() / 2, c.height() - 1)})
         EXPECT_LT(framed.pixelColor(edge).lightness(), 140) << edge.x() << "," << edge.y();
     EXPECT_EQ(framed.pixelColor(1, c.height() / 2), QColor(251, 255, 138));
     c.setBackdropShadowStyle(ChartStyle::ShadowDrop);
@@ -209,7 +218,7 @@ TEST(Chart, OneChangedValueRepaintsOnlyItsBar)
         c->setRowCount(1);
         c->setAxisTitle(1, QStringLiteral("Καταναλωτές"));
         Fill(*c, {2600, 1800, 5200, 900, 3100, 4400, 7000});
-        c->plotArea();   // laid out
+        c->plotArea(); // laid out
         c->takeUpdates();
     }
     const int layouts = final.layoutCount();
@@ -250,8 +259,8 @@ TEST(Chart, OneChangedValueRepaintsOnlyItsBar)
     Picture(final);
     Picture(final);
     EXPECT_EQ(final.layoutCount(), layouts + 2);
-    EXPECT_NEAR(final.plotArea().bottom() - final.barRect(1, 4).top(),
-                final.plotArea().height() * 12000.0 / 15000.0, 0.01);
+    EXPECT_NEAR(final.plotArea().bottom() - final.barRect(1, 4).top(), final.plotArea().height() * 12000.0 / 15000.0,
+                0.01);
 }
 
 TEST(CurveChart, RoundAxesAndPointsInPixels)
@@ -261,11 +270,9 @@ TEST(CurveChart, RoundAxesAndPointsInPixels)
         double niceMin, niceMax;
         int ticks;
     } cases[] = {
-        {0, 1575, 0, 2000, 5},   // 1500 consumers and 5 % above
-        {0, 105, 0, 150, 4},
-        {0, 1.05, 0, 1.5, 4},
-        {50, 200, 50, 200, 4},
-        {0, 0, 0, 1, 2},         // nothing served at any price
+        {0, 1575, 0, 2000, 5}, // 1500 consumers and 5 % above
+        {0, 105, 0, 150, 4},   {0, 1.05, 0, 1.5, 4},
+        {50, 200, 50, 200, 4}, {0, 0, 0, 1, 2}, // nothing served at any price
     };
     for (const auto& c : cases) {
         const CurveChart::Axis a = CurveChart::NiceAxis(QStringLiteral("y"), c.min, c.max);

@@ -53,8 +53,8 @@ struct FakeData : IAnalysisData {
         n = incNew[a];
         return -1;
     }
-    std::int16_t ReadSuperPerc(std::int32_t s, std::int16_t, double& p1, double& p2, double& p3, double& p4,
-                               double& p5, double& p6, double& p7) override
+    std::int16_t ReadSuperPerc(std::int32_t s, std::int16_t, double& p1, double& p2, double& p3, double& p4, double& p5,
+                               double& p6, double& p7) override
     {
         double* p[] = {&p1, &p2, &p3, &p4, &p5, &p6, &p7};
         for (int i = 0; i < 7; ++i)
@@ -69,7 +69,7 @@ struct FakeData : IAnalysisData {
     }
     bool LastReadFound() const override { return true; }
     bool allToStore1 = false;
-    int idleStore = 0;   // a store that serves no neighbourhood
+    int idleStore = 0; // a store that serves no neighbourhood
 };
 
 // Closes the next message box that appears and keeps its text.
@@ -124,10 +124,10 @@ protected:
     }
     void TearDown() override
     {
-        for (Form* f : {static_cast<Form*>(&Form::Get<frmBreakdown>()), static_cast<Form*>(&Form::Get<frmDemandCurve>()),
-                        static_cast<Form*>(&Form::Get<frmExperiments>()),
-                        static_cast<Form*>(&Form::Get<frmGraph>()), static_cast<Form*>(&Form::Get<frmPrevPososta>()),
-                        static_cast<Form*>(&Form::Get<frmSolve>())})
+        for (Form* f :
+             {static_cast<Form*>(&Form::Get<frmBreakdown>()), static_cast<Form*>(&Form::Get<frmDemandCurve>()),
+              static_cast<Form*>(&Form::Get<frmExperiments>()), static_cast<Form*>(&Form::Get<frmGraph>()),
+              static_cast<Form*>(&Form::Get<frmPrevPososta>()), static_cast<Form*>(&Form::Get<frmSolve>())})
             f->Unload();
         for (const auto& e : m_savedEnv)
             e.wasSet ? qputenv(e.name, e.value) : qunsetenv(e.name);
@@ -208,7 +208,7 @@ protected:
     std::vector<SavedEnv> m_savedEnv;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Results, PopulationTableChartsAndLevelMarks)
 {
@@ -258,10 +258,10 @@ TEST_F(Results, EachAnalysisChoosesItsCalculationTitlesMarksAndGraphButtons)
         int finalStore1;
         bool marks, graphs;
     } cases[] = {
-        {1, 1, 0, "Εισόδημα", 9100, false, false},      // income: no marks, however large
-        {0, 2, 0, "Καταναλωτές", 1500, true, false},    // category by consumers: marks apply
-        {1, 2, 1, "Εισόδημα", 9000, false, false},      // category by income: none
-        {3, 3, 0, "Καταναλωτές", 1650, false, true},    // price: 10 % cheaper, 10 % more served
+        {1, 1, 0, "Εισόδημα", 9100, false, false}, // income: no marks, however large
+        {0, 2, 0, "Καταναλωτές", 1500, true, false}, // category by consumers: marks apply
+        {1, 2, 1, "Εισόδημα", 9000, false, false}, // category by income: none
+        {3, 3, 0, "Καταναλωτές", 1650, false, true}, // price: 10 % cheaper, 10 % more served
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subType * 10 + c.analyzeType);
@@ -302,7 +302,12 @@ TEST_F(Results, FailedCalculationIsReportedAndTheScreenStaysUsable)
         std::function<void()> arrange;
         int subType;
     } cases[] = {
-        {"overflow", [this] { data.allToStore1 = true; data.popNew.fill(2000000000); }, 0},
+        {"overflow",
+         [this] {
+             data.allToStore1 = true;
+             data.popNew.fill(2000000000);
+         },
+         0},
         {"division by zero", [this] { data.priceOld.fill(0); }, 3},
         {"database", [this] { Exec("DELETE FROM tbl_Super WHERE code = 5"); }, 1},
     };
@@ -326,20 +331,22 @@ namespace {
 QStringList ReadWorkbook(const QString& path, int sheet = 0)
 {
     QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"),
-             {QStringLiteral("-c"),
-              QStringLiteral("import sys, openpyxl\n"
-                             "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                             "print('title=' + (wb.properties.title or ''))\n"
-                             "ws = wb.worksheets[int(sys.argv[2])]\n"
-                             "if int(sys.argv[2]) > 0: print('sheet=' + ws.title)\n"
-                             "for row in ws.iter_rows():\n"
-                             "    for c in row:\n"
-                             "        if c.value is not None:\n"
-                             "            v = c.value\n"
-                             "            if isinstance(v, float) and v.is_integer(): v = int(v)\n"
-                             "            print('%s=%s:%s' % (c.coordinate, v, 'text' if isinstance(c.value, str) else 'number'))\n"),
-              path, QString::number(sheet)});
+    py.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import sys, openpyxl\n"
+             "wb = openpyxl.load_workbook(sys.argv[1])\n"
+             "print('title=' + (wb.properties.title or ''))\n"
+             "ws = wb.worksheets[int(sys.argv[2])]\n"
+             "if int(sys.argv[2]) > 0: print('sheet=' + ws.title)\n"
+             "for row in ws.iter_rows():\n"
+             "    for c in row:\n"
+             "        if c.value is not None:\n"
+             "            v = c.value\n"
+             "            if isinstance(v, float) and v.is_integer(): v = int(v)\n"
+             "            print('%s=%s:%s' % (c.coordinate, v, 'text' if isinstance(c.value, str) else 'number'))\n"),
+         path, QString::number(sheet)});
     py.waitForFinished(20000);
     return QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -348,12 +355,30 @@ QStringList ReadWorkbook(const QString& path, int sheet = 0)
 namespace {
 const QStringList kPopulationSheet = {
     "title=Αποτελέσματα εργασίας",
-    "A1=SP:text", "B1=Αρχική Εξυπηρέτηση:text", "C1=Τελική Εξυπηρέτηση:text", "D1=Μεταβολή:text",
-    "A2=1:number", "B2=900:number", "C2=750:number", "D2=-150:number",
-    "A3=2:number", "B3=800:number", "C3=1200:number", "D3=400:number",
-    "A4=3:number", "B4=5000:number", "C4=5001:number", "D4=1:number",
-    "A5=4:number", "B5=1000:number", "C5=1000:number", "D5=0:number",
-    "A6=5:number", "B6=2500:number", "C6=3000:number", "D6=500:number",
+    "A1=SP:text",
+    "B1=Αρχική Εξυπηρέτηση:text",
+    "C1=Τελική Εξυπηρέτηση:text",
+    "D1=Μεταβολή:text",
+    "A2=1:number",
+    "B2=900:number",
+    "C2=750:number",
+    "D2=-150:number",
+    "A3=2:number",
+    "B3=800:number",
+    "C3=1200:number",
+    "D3=400:number",
+    "A4=3:number",
+    "B4=5000:number",
+    "C4=5001:number",
+    "D4=1:number",
+    "A5=4:number",
+    "B5=1000:number",
+    "C5=1000:number",
+    "D5=0:number",
+    "A6=5:number",
+    "B6=2500:number",
+    "C6=3000:number",
+    "D6=500:number",
 };
 }
 
@@ -395,7 +420,7 @@ TEST_F(Results, ExportThatCannotOpenTheWorkbookSaysWhereItWasSaved)
     open(0, 0);
     const struct {
         const char* what;
-        int opener;   // exit status of the stand-in opener; -1 none on the PATH
+        int opener; // exit status of the stand-in opener; -1 none on the PATH
         const char* says;
     } cases[] = {
         {"no opener", -1, "δεν βρέθηκε πρόγραμμα"},
@@ -493,7 +518,7 @@ TEST_F(Results, ExportAfterAFailedCalculationWritesNothing)
 {
     installOpener(0);
     data.allToStore1 = true;
-    data.popNew.fill(2000000000);   // overflows the calculation
+    data.popNew.fill(2000000000); // overflows the calculation
     {
         BoxWatcher calculation;
         open(0, 0);
@@ -513,7 +538,10 @@ TEST_F(Results, ExportAfterAFailedCalculationWritesNothing)
 TEST(PercentText, ZeroDashesOtherwiseRegionalNumberAndPercent)
 {
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-    const struct { double value; const char* text; } cases[] = {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
         {0, "---"}, {100, "100%"}, {33.5, "33,5%"}, {12.25, "12,25%"}, {6, "6%"}, {1.0 / 3.0, "0,333333333333333%"},
     };
     for (const auto& c : cases)
@@ -567,8 +595,14 @@ TEST_F(Results, GraphWindowShowsTheChosenPicture)
 {
     open(3, 3);
     auto& g = Form::Get<frmGraph>();
-    const struct { int button; std::int16_t mPic; const char* file; } cases[] = {
-        {0, 0, "graph1.bmp"}, {1, 1, "graph2.bmp"}, {-1, 5, "graph2.bmp"},
+    const struct {
+        int button;
+        std::int16_t mPic;
+        const char* file;
+    } cases[] = {
+        {0, 0, "graph1.bmp"},
+        {1, 1, "graph2.bmp"},
+        {-1, 5, "graph2.bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -625,14 +659,11 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
     const struct {
         int analyzeType, subType, answer;
         const char* axis;
-        QStringList store2;   // the Γ2 line: before, after, change
+        QStringList store2; // the Γ2 line: before, after, change
     } cases[] = {
-        {0, 0, 0, "Καταναλωτές", {"Γ2", "800", "1200", "400"}},
-        {1, 1, 0, "Εισόδημα", {"Γ2", "8000", "8800", "800"}},
-        {0, 2, 0, "Καταναλωτές", {"Γ2", "800", "800", "0"}},
-        {1, 2, 1, "Εισόδημα", {"Γ2", "8000", "8000", "0"}},
-        {3, 3, 0, "Καταναλωτές", {"Γ2", "800", "600", "-200"}},
-        {4, 4, 0, "Καταναλωτές", {"Γ2", "800", "880", "80"}},
+        {0, 0, 0, "Καταναλωτές", {"Γ2", "800", "1200", "400"}}, {1, 1, 0, "Εισόδημα", {"Γ2", "8000", "8800", "800"}},
+        {0, 2, 0, "Καταναλωτές", {"Γ2", "800", "800", "0"}},    {1, 2, 1, "Εισόδημα", {"Γ2", "8000", "8000", "0"}},
+        {3, 3, 0, "Καταναλωτές", {"Γ2", "800", "600", "-200"}}, {4, 4, 0, "Καταναλωτές", {"Γ2", "800", "880", "80"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subType * 10 + c.analyzeType);
@@ -650,7 +681,7 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
             lines2 = b.Lines();
             axis = b.chtTerms->axisTitle(1);
             caption = b.lblCaption->text();
-            emit b.cmdStore[4]->click();   // the pupil moves to Π5
+            emit b.cmdStore[4]->click(); // the pupil moves to Π5
             lines5 = b.Lines();
             noneSaid = !b.lblNone->isHidden() && b.lblNone->text().contains("καμία γειτονιά");
             emit b.btnClose->Click();
@@ -659,12 +690,14 @@ TEST_F(Results, ChoosingAStoreRowShowsWhereItsFiguresComeFrom)
         EXPECT_FALSE(b.IsLoaded());
         EXPECT_EQ(shown, 2);
         EXPECT_EQ(axis, c.axis);
-        EXPECT_EQ(caption, QString(c.axis) == "Εισόδημα" ? "Από πού προέρχεται το εισόδημα του Π2"
-                                                         : "Από πού προέρχονται οι καταναλωτές του Π2");
+        EXPECT_EQ(caption,
+                  QString(c.axis) == "Εισόδημα" ? "Από πού προέρχεται το εισόδημα του Π2"
+                                                : "Από πού προέρχονται οι καταναλωτές του Π2");
         ASSERT_EQ(lines2.size(), 2);
         EXPECT_EQ(lines2[0], c.store2);
-        EXPECT_EQ(lines2[1], QStringList({"Σύνολο", QString::number(f.Initial()[1]), QString::number(f.Final()[1]),
-                                          QString::number(f.Final()[1] - f.Initial()[1])}));
+        EXPECT_EQ(lines2[1],
+                  QStringList({"Σύνολο", QString::number(f.Initial()[1]), QString::number(f.Final()[1]),
+                               QString::number(f.Final()[1] - f.Initial()[1])}));
         EXPECT_EQ(lines2[1][1], lines2[0][1]);
         EXPECT_EQ(lines2[1][2], lines2[0][2]);
         ASSERT_EQ(lines5.size(), 1);
@@ -746,7 +779,8 @@ TEST_F(Results, DemandCurveOfTheChosenStore)
     EXPECT_GE(y.max, 1500);
     ASSERT_EQ(drawn.size(), static_cast<qsizetype>(points.size()));
     for (qsizetype i = 0; i < drawn.size(); ++i)
-        EXPECT_EQ(drawn[i], QPointF(points[static_cast<std::size_t>(i)].price, points[static_cast<std::size_t>(i)].served));
+        EXPECT_EQ(drawn[i],
+                  QPointF(points[static_cast<std::size_t>(i)].price, points[static_cast<std::size_t>(i)].served));
     ASSERT_EQ(marked.size(), 2);
     EXPECT_EQ(marked[0].at, QPointF(initial.price, initial.served));
     EXPECT_EQ(marked[1].at, QPointF(current.price, current.served));
@@ -771,19 +805,42 @@ TEST_F(Results, WorkbookListsThePupilsChangesOnASecondSheet)
         {QStringLiteral("Πληθυσμός Γ3"), 2600, 20000, {1858, 852, 12134, 924, 2839}, 18607},
         {QStringLiteral("Εποχικότητα (%)"), 0, -12.5, {1626, 746, 10617, 809, 2484}, 16282},
     };
-    ASSERT_FALSE(WriteResultsWorkbook(path, {900, 800, 5000, 1000, 2500, 0}, {750, 1200, 5001, 1000, 3000, 0},
-                                      changes));
+    ASSERT_FALSE(
+        WriteResultsWorkbook(path, {900, 800, 5000, 1000, 2500, 0}, {750, 1200, 5001, 1000, 3000, 0}, changes));
     EXPECT_EQ(ReadWorkbook(path, 0), kPopulationSheet) << "the first sheet stays the table";
     EXPECT_EQ(ReadWorkbook(path, 1),
-              QStringList({"title=Αποτελέσματα εργασίας", "sheet=Αλλαγές",
-                           "A1=Α/Α:text", "B1=Αλλαγή:text", "C1=Από:text", "D1=Σε:text", "E1=Π1:text",
-                           "F1=Π2:text", "G1=Π3:text", "H1=Π4:text", "I1=Π5:text", "J1=Σύνολο:text",
-                           "A2=1:number", "B2=Πληθυσμός Γ3:text", "C2=2600:number", "D2=20000:number",
-                           "E2=1858:number", "F2=852:number", "G2=12134:number", "H2=924:number",
-                           "I2=2839:number", "J2=18607:number",
-                           "A3=2:number", "B3=Εποχικότητα (%):text", "C3=0:number", "D3=-12.5:number",
-                           "E3=1626:number", "F3=746:number", "G3=10617:number", "H3=809:number",
-                           "I3=2484:number", "J3=16282:number"}));
+              QStringList({"title=Αποτελέσματα εργασίας",
+                           "sheet=Αλλαγές",
+                           "A1=Α/Α:text",
+                           "B1=Αλλαγή:text",
+                           "C1=Από:text",
+                           "D1=Σε:text",
+                           "E1=Π1:text",
+                           "F1=Π2:text",
+                           "G1=Π3:text",
+                           "H1=Π4:text",
+                           "I1=Π5:text",
+                           "J1=Σύνολο:text",
+                           "A2=1:number",
+                           "B2=Πληθυσμός Γ3:text",
+                           "C2=2600:number",
+                           "D2=20000:number",
+                           "E2=1858:number",
+                           "F2=852:number",
+                           "G2=12134:number",
+                           "H2=924:number",
+                           "I2=2839:number",
+                           "J2=18607:number",
+                           "A3=2:number",
+                           "B3=Εποχικότητα (%):text",
+                           "C3=0:number",
+                           "D3=-12.5:number",
+                           "E3=1626:number",
+                           "F3=746:number",
+                           "G3=10617:number",
+                           "H3=809:number",
+                           "I3=2484:number",
+                           "J3=16282:number"}));
     // No changes yet: the sheet has its headings only.
     ASSERT_FALSE(WriteResultsWorkbook(path, {900, 800, 5000, 1000, 2500, 0}, {750, 1200, 5001, 1000, 3000, 0}, {}));
     EXPECT_EQ(ReadWorkbook(path, 1).size(), 12);
@@ -909,8 +966,9 @@ TEST_F(Results, TablesAreTablesToAScreenReaderInGreekFiguresUnderAnyLocale)
     });
     changes.Show(1);
     EXPECT_EQ(changeName, "Οι αλλαγές σας σε αυτή την ανάλυση (καταναλωτές)");
-    EXPECT_EQ(changeCells, QStringList({"1", "Πληθυσμός Γ2", "2.500", "3.200,5", "1.200", "3.200", "5.000", "1.000",
-                                        "2.500", "12.900"}));
+    EXPECT_EQ(
+        changeCells,
+        QStringList({"1", "Πληθυσμός Γ2", "2.500", "3.200,5", "1.200", "3.200", "5.000", "1.000", "2.500", "12.900"}));
 
     QLocale::setDefault(QLocale::c());
 }

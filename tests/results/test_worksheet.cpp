@@ -77,9 +77,10 @@ QString PdfText(const QString& pdf)
 // The first page drawn as a picture, `dpi` dots per inch.
 QImage PdfPage(const QString& pdf, const QString& prefix, int dpi = 60)
 {
-    const ProcessRun r = Process(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                    QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
+    const ProcessRun r = Process(QStringLiteral("pdftoppm"),
+                                 {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                  QStringLiteral("-singlefile"), pdf, prefix});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     return QImage(prefix + QStringLiteral(".png"));
 }
@@ -227,9 +228,12 @@ QStringList TableLines(frmSolve& f)
     return lines;
 }
 
-QString Squeezed(const QString& s) { return s.simplified(); }
+QString Squeezed(const QString& s)
+{
+    return s.simplified();
+}
 
-}  // namespace
+} // namespace
 
 TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigures)
 {
@@ -265,14 +269,17 @@ TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigure
     for (const QString& l : text.split(QLatin1Char('\n')))
         pageLines << Squeezed(l);
     for (const QString& line : TableLines(f))
-        EXPECT_TRUE(std::any_of(pageLines.begin(), pageLines.end(), [&](const QString& l) { return l.startsWith(line); }))
-            << "missing on the page: " << line.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(
+            std::any_of(pageLines.begin(), pageLines.end(), [&](const QString& l) { return l.startsWith(line); }))
+            << "missing on the page: " << line.toStdString() << "\n"
+            << text.toStdString();
     qint64 before = 0, after = 0;
     for (int s = 0; s < 5; ++s) {
         before += Lines(f.lblStats[1])[s].toLongLong();
         after += Lines(f.lblStats[2])[s].toLongLong();
     }
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Σύνολο\\s+%1\\s+%2\\s+%3").arg(before).arg(after).arg(after - before))))
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(QStringLiteral("Σύνολο\\s+%1\\s+%2\\s+%3").arg(before).arg(after).arg(after - before))))
         << text.toStdString();
     for (const char* part : {"Φύλλο εργασίας", "Ελένη Παπαδοπούλου", "Ανάλυση: Πληθυσμός", "Οι αλλαγές μου (0)",
                              "Ανάλυση ανά γειτονιά: Π1", "Αρχική Κατάσταση", "Τελική Κατάσταση", "Γ1",
@@ -289,7 +296,7 @@ TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigure
     // off the paper).
     const QImage page = PdfPage(pdf, m_dir.path() + "/page").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(page.isNull());
-    EXPECT_NEAR(page.width(), 496, 1);   // A4 at 60 dpi
+    EXPECT_NEAR(page.width(), 496, 1); // A4 at 60 dpi
     EXPECT_NEAR(page.height(), 702, 1);
     auto count = [&](const QRect& r, auto pred) {
         int n = 0;
@@ -300,8 +307,8 @@ TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigure
     };
     const auto near = [](QColor want) {
         return [want](QColor c) {
-            return std::abs(c.red() - want.red()) < 12 && std::abs(c.green() - want.green()) < 12 &&
-                   std::abs(c.blue() - want.blue()) < 12;
+            return std::abs(c.red() - want.red()) < 12 && std::abs(c.green() - want.green()) < 12
+                && std::abs(c.blue() - want.blue()) < 12;
         };
     };
     EXPECT_GT(count(QRect(40, 32, 400, 20), near(QColor(0x1d, 0x3f, 0x6e))), 4000) << "title band";
@@ -312,7 +319,8 @@ TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigure
     }
     EXPECT_GT(count(QRect(0, 300, 496, 360), near(QColor(251, 255, 138))), 30000) << "chart backdrops";
     const auto white = [](QColor c) { return c.lightness() > 250; };
-    for (const QRect& edge : {QRect(0, 0, 496, 20), QRect(0, 0, 24, 702), QRect(472, 0, 24, 702), QRect(0, 685, 496, 17)})
+    for (const QRect& edge :
+         {QRect(0, 0, 496, 20), QRect(0, 0, 24, 702), QRect(472, 0, 24, 702), QRect(0, 685, 496, 17)})
         EXPECT_EQ(count(edge, white), edge.width() * edge.height()) << "margin " << edge.x() << "," << edge.y();
     if (qEnvironmentVariableIsSet("TELVOR2_WORKSHEET_SHOT"))
         PdfPage(pdf, qEnvironmentVariable("TELVOR2_WORKSHEET_SHOT"), 110);
@@ -337,8 +345,8 @@ TEST_F(Worksheet, PdfGoesToTheHomeFolderWhenTheDocumentsFolderCannotTakeIt)
     const QString pdf = Form::Get<frmWorksheet>().LastPdf();
     EXPECT_EQ(QFileInfo(pdf).absolutePath(), home());
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n") +
-                                            QDir::toNativeSeparators(home() + "/Documents")))
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n")
+                                            + QDir::toNativeSeparators(home() + "/Documents")))
         << boxes.Texts()[0].toStdString();
     EXPECT_TRUE(boxes.Texts()[0].contains(QDir::toNativeSeparators(pdf)));
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Νίκος")));
@@ -358,14 +366,15 @@ TEST_F(Worksheet, PdfThatCannotBeWrittenAnywhereIsToldInGreekAndLeavesNoFile)
     useWorksheet(QStringLiteral("Νίκος"), &frmWorksheet::btnSavePdf);
     EXPECT_TRUE(Form::Get<frmWorksheet>().LastPdf().isEmpty());
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Το φύλλο εργασίας δεν αποθηκεύτηκε."))) << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Το φύλλο εργασίας δεν αποθηκεύτηκε.")))
+        << boxes.Texts()[0].toStdString();
     EXPECT_TRUE(boxes.Texts()[0].contains(QDir::toNativeSeparators(base + "/home"))) << boxes.Texts()[0].toStdString();
     EXPECT_EQ(boxes.Icons()[0], QMessageBox::Warning);
 }
 
 TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
 {
-    openResults();   // keeps population.json
+    openResults(); // keeps population.json
     struct Case {
         const char* file;
         QByteArray content;
@@ -501,11 +510,12 @@ TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
         f.write(text.toUtf8());
     };
     const QString socket = d + "/cups.sock";
-    write(d + "/etc/cupsd.conf", QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\nBrowsing Off\n"
-                                                "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
-                                                "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                                "  </Limit>\n</Policy>\n")
-                                     .arg(socket));
+    write(d + "/etc/cupsd.conf",
+          QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\nBrowsing Off\n"
+                         "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
+                         "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                         "  </Limit>\n</Policy>\n")
+              .arg(socket));
     write(d + "/etc/cups-files.conf",
           QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                          "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
@@ -525,16 +535,18 @@ TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
     } cleanup;
     cleanup.conf = pdfConf;
     cleanup.server.setProcessChannelMode(QProcess::MergedChannels);
-    cleanup.server.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d + "/etc/cupsd.conf", QStringLiteral("-s"),
-                                 d + "/etc/cups-files.conf"});
+    cleanup.server.start(cupsd,
+                         {QStringLiteral("-f"), QStringLiteral("-c"), d + "/etc/cupsd.conf", QStringLiteral("-s"),
+                          d + "/etc/cups-files.conf"});
     ASSERT_TRUE(cleanup.server.waitForStarted(5000));
-    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(socket) || cleanup.server.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_TRUE(
+        WaitUntil([&] { return QFileInfo::exists(socket) || cleanup.server.state() == QProcess::NotRunning; }, 10000));
     if (!QFileInfo::exists(socket))
         GTEST_SKIP() << "cupsd did not start: " << cleanup.server.readAll().toStdString();
     const ProcessRun added = Process(QStringLiteral("lpadmin"),
-                           {QStringLiteral("-h"), socket, QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                            QStringLiteral("cups-pdf:/") + queue, QStringLiteral("-P"),
-                            QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+                                     {QStringLiteral("-h"), socket, QStringLiteral("-p"), queue, QStringLiteral("-E"),
+                                      QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + queue, QStringLiteral("-P"),
+                                      QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
     ASSERT_EQ(added.code, 0) << added.err.toStdString();
     ASSERT_EQ(Process(QStringLiteral("lpadmin"), {QStringLiteral("-h"), socket, QStringLiteral("-d"), queue}).code, 0);
     // The program's printing reaches the private server through libcups.
@@ -549,14 +561,16 @@ TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
     EXPECT_EQ(dialog.printer, queue);
     EXPECT_EQ(boxes.Count(), 0) << boxes.Texts().join(" | ").toStdString();
     QString printed;
-    WaitUntil([&] {
-        const QStringList files = QDir(d + "/out").entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        if (!files.isEmpty())
-            printed = d + "/out/" + files.first();
-        return !printed.isEmpty() && QFileInfo(printed).size() > 0;
-    }, 30000);
+    WaitUntil(
+        [&] {
+            const QStringList files = QDir(d + "/out").entryList({QStringLiteral("*.pdf")}, QDir::Files);
+            if (!files.isEmpty())
+                printed = d + "/out/" + files.first();
+            return !printed.isEmpty() && QFileInfo(printed).size() > 0;
+        },
+        30000);
     ASSERT_FALSE(printed.isEmpty()) << "the queue wrote no PDF; cupsd's log is in " << d.toStdString();
-    QTest::qWait(500);   // cups-pdf finishes the file
+    QTest::qWait(500); // cups-pdf finishes the file
 
     // The same page as the one saved from the same record.
     const QString saved = m_dir.path() + "/direct.pdf";
@@ -584,6 +598,6 @@ TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
             differ += std::abs(sa - sb) > 100 * 12;
         }
     EXPECT_GT(inked, blocks / 4) << "the saved page is drawn";
-    EXPECT_LT(differ, blocks / 100) << differ << " of " << blocks << " blocks differ between the printed and the saved page";
-
+    EXPECT_LT(differ, blocks / 100) << differ << " of " << blocks
+                                    << " blocks differ between the printed and the saved page";
 }

@@ -111,4 +111,7 @@ inline RunTimeError ErrorOf(const std::function<void()>& f)
     return RunTimeError(0, QString());
 }
 
-inline std::string Text(const RunTimeError& e) { return e.Description().toStdString(); }
+inline std::string Text(const RunTimeError& e)
+{
+    return e.Description().toStdString();
+}

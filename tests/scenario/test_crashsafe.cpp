@@ -59,11 +59,12 @@ TEST_F(ScenarioFixture, KilledWriterNeverLeavesTheDatabaseDamaged)
         QProcess writer;
         writer.start(QStringLiteral(TELVOR2_CRASH_WRITER), {m_file, QString::number(run)});
         ASSERT_TRUE(writer.waitForStarted(5000));
-        ASSERT_TRUE(writer.waitForReadyRead(20000)) << "run " << run << ": " << writer.readAllStandardError().toStdString();
+        ASSERT_TRUE(writer.waitForReadyRead(20000))
+            << "run " << run << ": " << writer.readAllStandardError().toStdString();
         QThread::usleep(rng() % 20000);
         if (writer.state() == QProcess::Running)
             ++killedWhileWriting;
-        writer.kill();   // SIGKILL: no chance to finish anything
+        writer.kill(); // SIGKILL: no chance to finish anything
         ASSERT_TRUE(writer.waitForFinished(5000));
         QString integrity;
         const QStringList now = InitialValues(m_file, &integrity);

@@ -45,7 +45,7 @@ TEST_F(DataLayer, WrongFilesAreReportedByFileAndCauseAndLeftUnchanged)
     struct Case {
         const char* what;
         std::function<void(const QString&)> make;
-        const char* expected;   // part of the message
+        const char* expected; // part of the message
     };
     const Case cases[] = {
         {"not a database",
@@ -66,9 +66,9 @@ TEST_F(DataLayer, WrongFilesAreReportedByFileAndCauseAndLeftUnchanged)
          "λείπει ο πίνακας tbl_ColorCircleLim"},
         {"column missing",
          [this](const QString& path) {
-             CopyWith(path, {QStringLiteral("CREATE TABLE s AS SELECT code, categ1, categ2, x, y, price1 FROM tbl_Super"),
-                             QStringLiteral("DROP TABLE tbl_Super"),
-                             QStringLiteral("ALTER TABLE s RENAME TO tbl_Super")});
+             CopyWith(path,
+                      {QStringLiteral("CREATE TABLE s AS SELECT code, categ1, categ2, x, y, price1 FROM tbl_Super"),
+                       QStringLiteral("DROP TABLE tbl_Super"), QStringLiteral("ALTER TABLE s RENAME TO tbl_Super")});
          },
          "λείπει η στήλη price2 του πίνακα tbl_Super"},
     };
@@ -104,7 +104,7 @@ TEST_F(DataLayer, FindSearchesForwardFromTheCurrentRow)
     rs.MoveFirst();
     rs.Find(QStringLiteral("Code = 4"));
     ASSERT_FALSE(rs.Eof());
-    EXPECT_EQ(rs.FieldLong(QStringLiteral("code")), 4);   // field names regardless of case
+    EXPECT_EQ(rs.FieldLong(QStringLiteral("code")), 4); // field names regardless of case
     EXPECT_EQ(rs.FieldLong(QStringLiteral("POPULATION1")), rs.FieldLong(QStringLiteral("population1")));
 
     // From row 4 onward, row 2 is not found: the cursor ends past the last row.
@@ -171,7 +171,7 @@ TEST_F(DataLayer, RequeryAndReopenSeeAnotherConnectionsWrite)
     Exec(QStringLiteral("UPDATE tbl_Super SET categ2 = 1 WHERE code = 3"));
     mine.MoveFirst();
     mine.Find(QStringLiteral("Code = 5"));
-    EXPECT_NE(mine.FieldLong(QStringLiteral("population2")), 1234);   // a static copy until re-read
+    EXPECT_NE(mine.FieldLong(QStringLiteral("population2")), 1234); // a static copy until re-read
     mine.Requery();
     mine.Find(QStringLiteral("Code = 5"));
     EXPECT_EQ(mine.FieldLong(QStringLiteral("population2")), 1234);
@@ -234,10 +234,11 @@ TEST_F(DataLayer, TheElevenCommandsGiveTheirColumns)
     const struct {
         const char* command;
         QStringList columns;
-        int rows;   // -1: not fixed
+        int rows; // -1: not fixed
     } cases[] = {
-        {"SuperCategories", {"Supercode", "categcode", "prec1", "prec2", "prec3", "prec4", "prec5", "prec6", "prec7",
-                             "radial"}, 15},
+        {"SuperCategories",
+         {"Supercode", "categcode", "prec1", "prec2", "prec3", "prec4", "prec5", "prec6", "prec7", "radial"},
+         15},
         {"Super", {"code", "categ1", "categ2", "x", "y", "price1", "price2"}, 5},
         {"Neighborhood", {"Code", "population1", "population2", "income1", "income2"}, 7},
         {"Categ1", {"code", "categ1", "prec1", "prec2", "prec3", "prec4", "prec5", "prec6", "prec7"}, 5},
@@ -305,7 +306,7 @@ TEST_F(DataLayer, ReadSnapshotsLeaveNoLockAndGiveWayToWrites)
     // at once, and the next calculation sees it.
     Exec(QStringLiteral("UPDATE tbl_SuperCategories SET prec4 = 24 WHERE Supercode = 4 AND categcode = 1"));
     solve.Population(before, after);
-    EXPECT_EQ(after[3], 1740);   // 24 % of 6800 + 2 % of 5400
+    EXPECT_EQ(after[3], 1740); // 24 % of 6800 + 2 % of 5400
 
     {
         // A write inside a snapshot, with both connections reading in one.

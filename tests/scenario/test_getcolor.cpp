@@ -14,9 +14,18 @@ struct Scale {
     std::int32_t (*lookup)(clsGetColor&, std::int32_t, std::int32_t&, std::int32_t&, std::int32_t&);
 };
 const Scale kScales[] = {
-    {"population", "tbl_Colors", "tbl_ColorLimits", [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) { return c.GetColor(l, r, g, b); }},
-    {"income", "tbl_ColorsIncome", "tbl_ColorlimIncome", [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) { return c.GetColorIncome(l, r, g, b); }},
-    {"circle", "tbl_ColorCircle", "tbl_ColorCircleLim", [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) { return c.GetCircleColor(l, r, g, b); }},
+    {"population", "tbl_Colors", "tbl_ColorLimits",
+     [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
+         return c.GetColor(l, r, g, b);
+     }},
+    {"income", "tbl_ColorsIncome", "tbl_ColorlimIncome",
+     [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
+         return c.GetColorIncome(l, r, g, b);
+     }},
+    {"circle", "tbl_ColorCircle", "tbl_ColorCircleLim",
+     [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
+         return c.GetCircleColor(l, r, g, b);
+     }},
 };
 
 struct ClassRow {
@@ -59,8 +68,8 @@ TEST_F(ColourClasses, ClosedClassesInclusiveOpenClassStrictlyAbove)
     const struct {
         std::int32_t l;
         std::int32_t expected;
-    } cases[] = {{0, first}, {1000, first}, {1001, second}, {3000, second}, {3001, open}, {2000000000, open},
-                 {-1, -1}, {-5, -1}};
+    } cases[] = {{0, first},   {1000, first},      {1001, second}, {3000, second},
+                 {3001, open}, {2000000000, open}, {-1, -1},       {-5, -1}};
     for (const Scale& scale : kScales) {
         SetClasses(scale, {{1, 10, 20, 30, 0, 1000}, {2, 40, 50, 60, 1001, 3000}, {3, 255, 0, 0, -1, 3000}});
         clsGetColor colours;

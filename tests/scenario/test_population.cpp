@@ -71,7 +71,7 @@ TEST_F(DataAccess, EmptyTablesAreReportedAndOutputsKept)
     double p[7] = {9, 9, 9, 9, 9, 9, 9};
     EXPECT_EQ(pop.ReadSuperPerc(1, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]), -2);
     EXPECT_EQ(p[0], 9);
-    pop.DefaultValues();   // nothing to reset, nothing fails
+    pop.DefaultValues(); // nothing to reset, nothing fails
 }
 
 TEST_F(DataAccess, ServicePercentagesOfInitialAndCurrentCategory)
@@ -91,7 +91,7 @@ TEST_F(DataAccess, ServicePercentagesOfInitialAndCurrentCategory)
     EXPECT_EQ(read(3, 0), cat3);
     pop.WriteSuper(3, 2);
     EXPECT_EQ(read(3, 2), cat2);
-    EXPECT_EQ(read(3, 7), cat2);   // any value but 1 means the current category
+    EXPECT_EQ(read(3, 7), cat2); // any value but 1 means the current category
     EXPECT_EQ(read(3, 1), cat3);
     pop.WriteSuper(3, 1);
     EXPECT_EQ(read(3, 0), cat1);
@@ -224,7 +224,7 @@ TEST_F(CirclePlacement, SharesFollowTheCurrentPopulations)
     clsPopulation pop;
     MapShape circle, marker;
     pop.CirclePOS(circle, marker, 2);
-    EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178);   // 852 of 9907: 9 %
+    EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178); // 852 of 9907: 9 %
     pop.WritePopulation(2, 20000);
     pop.CirclePOS(circle, marker, 2);
     // 12 % of 20000 + 3 % of 6800 = 2604 of 12681 (Π1 and Π4 also serve

@@ -22,7 +22,7 @@ class FakeScenario : public IAnalysisData {
 public:
     std::array<std::int32_t, 7> pop1{}, pop2{}, inc1{}, inc2{};
     std::array<std::int32_t, 5> pr1{100, 100, 100, 100, 100}, pr2{100, 100, 100, 100, 100};
-    std::array<std::array<double, 7>, 5> perc0{}, perc1{};   // initial and current category
+    std::array<std::array<double, 7>, 5> perc0{}, perc1{}; // initial and current category
     int neighbourhoods = 7;
     int stores = 5;
     bool found = false;
@@ -103,8 +103,8 @@ TEST_F(Calculation, HalvesRoundToEvenPerStoreAndInTheRunningTotal)
     data.Serve(1, 1, 50);
     data.Population(1, 1001, 1003);
     EXPECT_EQ(solve.Population(before, after), 502);
-    EXPECT_EQ(before[0], 500);   // 500.5
-    EXPECT_EQ(after[0], 502);    // 501.5
+    EXPECT_EQ(before[0], 500); // 500.5
+    EXPECT_EQ(after[0], 502); // 501.5
 
     // Running total: A = 2.5 then 1.0 gives 2 then 3; A = 1.5 then 2.5
     // gives 2 then 4 (4.5 to the even 4), while the stores' entries add to 4.
@@ -142,9 +142,9 @@ TEST_F(Calculation, StoreServingNobodyGetsZeroInEveryModel)
     data.season.percent = 25;
     data.season.areaPercent.fill(10);
     const std::function<void()> models[] = {
-        [&] { solve.Population(before, after); },   [&] { solve.Income(before, after); },
-        [&] { solve.SuperCat(before, after, 0); },  [&] { solve.SuperCat(before, after, 1); },
-        [&] { solve.ItemPrice(before, after); },    [&] { solve.Epoxikotita(before, after, 0); },
+        [&] { solve.Population(before, after); },     [&] { solve.Income(before, after); },
+        [&] { solve.SuperCat(before, after, 0); },    [&] { solve.SuperCat(before, after, 1); },
+        [&] { solve.ItemPrice(before, after); },      [&] { solve.Epoxikotita(before, after, 0); },
         [&] { solve.Epoxikotita(before, after, 1); }, [&] { solve.Epoxikotita(before, after, 2); },
     };
     int i = 0;
@@ -166,13 +166,18 @@ TEST_F(Calculation, StoreServingNobodyGetsZeroInEveryModel)
 TEST_F(Calculation, PriceChangeScalesTheConsumers)
 {
     data.Serve(2, 3, 50);
-    data.Population(3, 1000, 1000);   // before-value 500
+    data.Population(3, 1000, 1000); // before-value 500
     const struct {
         std::int32_t price;
         std::int32_t expected;
-    } cases[] = {{120, 400}, {80, 600}, {100, 500}, {199, 5},
+    } cases[] = {{120, 400},
+                 {80, 600},
+                 {100, 500},
+                 {199, 5},
                  // Twice the initial price or more serves nobody, never fewer.
-                 {200, 0}, {300, 0}, {1000000, 0}};
+                 {200, 0},
+                 {300, 0},
+                 {1000000, 0}};
     for (const auto& c : cases) {
         data.pr2[1] = c.price;
         solve.ItemPrice(before, after);
@@ -186,7 +191,7 @@ TEST_F(Calculation, SeasonalChangeThreeWays)
     data.Serve(1, 1, 100);
     data.Serve(1, 2, 50);
     data.Population(1, 600, 600);
-    data.Population(2, 800, 800);   // before-value 600 + 400 = 1000
+    data.Population(2, 800, 800); // before-value 600 + 400 = 1000
     // Uniform 10 %: 1100.
     data.season.percent = 10;
     EXPECT_EQ(solve.Epoxikotita(before, after, 0), 1100);
@@ -195,7 +200,7 @@ TEST_F(Calculation, SeasonalChangeThreeWays)
 
     // In proportion to income: Γ1 holds a fifth of the total income and
     // grows by 20 %, Γ2 a tenth and grows by 10 %.
-    const std::int32_t incomes[] = {180, 90, 130, 100, 100, 100, 200};   // total 900
+    const std::int32_t incomes[] = {180, 90, 130, 100, 100, 100, 200}; // total 900
     for (int n = 1; n <= 7; ++n)
         data.Income(n, incomes[n - 1], incomes[n - 1]);
     solve.Epoxikotita(before, after, 1);
@@ -216,11 +221,11 @@ TEST_F(Calculation, SeasonalChangeThreeWays)
 
 TEST_F(Calculation, CategoryChangeReweightsTheInitialValues)
 {
-    data.Population(1, 1000, 5000);   // the current population plays no part
+    data.Population(1, 1000, 5000); // the current population plays no part
     data.Income(1, 400, 900);
     data.perc0[0][0] = 10;
     data.perc1[0][0] = 30;
-    data.Serve(2, 1, 20);   // same category before and after
+    data.Serve(2, 1, 20); // same category before and after
     EXPECT_EQ(solve.SuperCat(before, after, 0), 300 + 200);
     EXPECT_EQ(before[0], 100);
     EXPECT_EQ(after[0], 300);
@@ -230,7 +235,7 @@ TEST_F(Calculation, CategoryChangeReweightsTheInitialValues)
     EXPECT_EQ(after[0], 120);
     // A neighbourhood the store no longer serves drops out of A only.
     data.perc1[0][0] = 0;
-    solve.SuperCat(before, after, 5);   // any non-zero answer counts income
+    solve.SuperCat(before, after, 5); // any non-zero answer counts income
     EXPECT_EQ(before[0], 40);
     EXPECT_EQ(after[0], 0);
 }
@@ -303,7 +308,7 @@ TEST_F(Calculation, DivisionsByZeroAreReported)
 {
     data.Serve(1, 1, 10);
     data.Population(1, 1000, 1000);
-    data.pr1[2] = 0;   // a store whose price plays no part still divides
+    data.pr1[2] = 0; // a store whose price plays no part still divides
     EXPECT_EQ(ErrorOf([&] { solve.ItemPrice(before, after); }).Number(), ErrNo::DivisionByZero);
     data.pr2[2] = 0;
     EXPECT_EQ(ErrorOf([&] { solve.ItemPrice(before, after); }).Number(), ErrNo::DivisionByZero);
@@ -333,7 +338,6 @@ TEST_F(Calculation, ArraysTooShortAndMissingDataAreErrors)
     data.stores = 4;
     missing = ErrorOf([&] { solve.Population(before, after); });
     EXPECT_NE(missing.Description().indexOf("πολυκατάστημα Π5"), -1) << Text(missing);
-
 }
 
 // The per-neighbourhood terms are what the results table is made of: their
@@ -347,13 +351,13 @@ TEST_F(Calculation, BreakdownAddsUpToTheTableInEveryModel)
     data.Serve(1, 4, 12.5);
     data.Population(4, 2400, 1900);
     data.Income(4, 250, 210);
-    data.perc1[0][5] = 30;   // in its current category store 1 also serves Γ6
+    data.perc1[0][5] = 30; // in its current category store 1 also serves Γ6
     data.Population(6, 900, 900);
     data.Serve(2, 2, 35);
     data.Serve(2, 3, 65);
     data.Population(2, 1234, 1500);
     data.Population(3, 777, 700);
-    data.perc1[1][1] = 0;     // and store 2 no longer serves Γ2
+    data.perc1[1][1] = 0; // and store 2 no longer serves Γ2
     data.Serve(3, 7, 100);
     data.Population(7, 3001, 2999);
     data.Serve(4, 5, 40);
@@ -363,9 +367,9 @@ TEST_F(Calculation, BreakdownAddsUpToTheTableInEveryModel)
     data.season.percent = 12.5;
     data.season.areaPercent = {10, -20, 5, 0, 33, 0, 7};
 
-    const DemandModel models[] = {DemandModel::Population, DemandModel::Income, DemandModel::SuperCatConsumers,
+    const DemandModel models[] = {DemandModel::Population,     DemandModel::Income,    DemandModel::SuperCatConsumers,
                                   DemandModel::SuperCatIncome, DemandModel::ItemPrice, DemandModel::Season0,
-                                  DemandModel::Season1, DemandModel::Season2};
+                                  DemandModel::Season1,        DemandModel::Season2};
     for (const DemandModel model : models) {
         const int m = static_cast<int>(model);
         const DemandBreakdown terms = solve.Breakdown(model);
@@ -393,12 +397,12 @@ TEST_F(Calculation, BreakdownAddsUpToTheTableInEveryModel)
     EXPECT_DOUBLE_EQ(population[0].terms[0].before, 500.5);
     EXPECT_DOUBLE_EQ(population[0].terms[0].after, 501.5);
     EXPECT_TRUE(population[0].terms[3].served);
-    EXPECT_FALSE(population[0].terms[5].served);   // only in its current category
+    EXPECT_FALSE(population[0].terms[5].served); // only in its current category
     const DemandBreakdown category = solve.Breakdown(DemandModel::SuperCatConsumers);
     EXPECT_TRUE(category[0].terms[5].served);
     EXPECT_DOUBLE_EQ(category[0].terms[5].before, 0.0);
     EXPECT_DOUBLE_EQ(category[0].terms[5].after, 270.0);
-    EXPECT_TRUE(category[1].terms[1].served);      // served before, not after
+    EXPECT_TRUE(category[1].terms[1].served); // served before, not after
     EXPECT_DOUBLE_EQ(category[1].terms[1].after, 0.0);
 }
 
@@ -407,14 +411,14 @@ TEST_F(Calculation, BreakdownAddsUpToTheTableInEveryModel)
 TEST_F(Calculation, PriceCurveFallsFromHalfToDoubleThePrice)
 {
     data.Serve(2, 3, 50);
-    data.Population(3, 1000, 1000);   // 500 at the initial price
+    data.Population(3, 1000, 1000); // 500 at the initial price
     data.pr1[1] = 80;
     data.pr2[1] = 120;
     const std::vector<CurvePoint> curve = solve.PriceCurve(2, 40, 160, 7);
     ASSERT_GE(curve.size(), 2u);
     EXPECT_EQ(curve.front().price, 40);
     EXPECT_EQ(curve.front().served, 750);
-    EXPECT_EQ(curve.back().price, 160);   // the last price, though the steps pass it by
+    EXPECT_EQ(curve.back().price, 160); // the last price, though the steps pass it by
     EXPECT_EQ(curve.back().served, 0);
     for (std::size_t i = 1; i < curve.size(); ++i) {
         EXPECT_GT(curve[i].price, curve[i - 1].price);
@@ -474,9 +478,18 @@ TEST_F(Calculation, FailuresAreDescribedInPlainGreek)
     } cases[] = {
         {"initial price 0", [&] { data.pr1[2] = 0; }, [&] { solve.ItemPrice(before, after); }, ErrNo::DivisionByZero,
          "Π3"},
-        {"incomes add up to 0", [&] { for (int n = 1; n <= 7; ++n) data.Income(n, 0, 0); },
+        {"incomes add up to 0",
+         [&] {
+             for (int n = 1; n <= 7; ++n)
+                 data.Income(n, 0, 0);
+         },
          [&] { solve.Epoxikotita(before, after, 1); }, ErrNo::DivisionByZero, "εισοδήματα"},
-        {"too many consumers", [&] { data.Serve(3, 1, 100); data.Population(1, 1, 2147483647); data.Serve(4, 1, 100); },
+        {"too many consumers",
+         [&] {
+             data.Serve(3, 1, 100);
+             data.Population(1, 1, 2147483647);
+             data.Serve(4, 1, 100);
+         },
          [&] { solve.Population(before, after); }, ErrNo::Overflow, "πολύ μεγάλοι"},
         {"neighbourhood missing", [&] { data.neighbourhoods = 6; }, [&] { solve.Income(before, after); },
          ScenarioErr::MissingRow, "Γ7"},
@@ -510,9 +523,11 @@ TEST(ServedShares, NegativeAmountsCountAsNobodyServed)
         std::array<std::int32_t, 5> shares;
     } cases[] = {
         {"plain shares", {100, 300, 600, 0, 0, -9}, 1000, {10, 30, 60, 0, 0}},
-        {"halves to even", {1, 3, 5, 191, 0, 0}, 200, {0, 2, 2, 96, 0}},   // 0.5, 1.5, 2.5, 95.5
+        {"halves to even", {1, 3, 5, 191, 0, 0}, 200, {0, 2, 2, 96, 0}}, // 0.5, 1.5, 2.5, 95.5
         {"a negative store takes share 0, the others share what is served",
-         {-500, 300, 700, 0, 0, 0}, 500, {0, 30, 70, 0, 0}},
+         {-500, 300, 700, 0, 0, 0},
+         500,
+         {0, 30, 70, 0, 0}},
         {"negative total from one store", {200, 200, 100, 0, -2000, 0}, -1500, {40, 40, 20, 0, 0}},
         {"nothing served", {0, 0, 0, 0, 0, 0}, 0, {0, 0, 0, 0, 0}},
         {"only negative amounts", {-10, -20, 0, 0, 0, 0}, -30, {0, 0, 0, 0, 0}},

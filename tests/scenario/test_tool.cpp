@@ -29,46 +29,62 @@ TEST_F(ScenarioTool, EachKindOfProblemIsNamed)
          {QStringLiteral("CREATE TABLE n AS SELECT Code, population1, population2, income1 FROM tbl_Neighborhood"),
           QStringLiteral("DROP TABLE tbl_Neighborhood"), QStringLiteral("ALTER TABLE n RENAME TO tbl_Neighborhood")},
          "Ο πίνακας tbl_Neighborhood δεν έχει στήλη income2."},
-        {"missing neighbourhood", {QStringLiteral("DELETE FROM tbl_Neighborhood WHERE Code = 6")},
+        {"missing neighbourhood",
+         {QStringLiteral("DELETE FROM tbl_Neighborhood WHERE Code = 6")},
          "Ο πίνακας tbl_Neighborhood δεν έχει γραμμή για τη γειτονιά 6."},
         {"an eighth neighbourhood",
          {QStringLiteral("INSERT INTO tbl_Neighborhood VALUES (8, 100, 100, 100, 100)")},
          "Ο πίνακας tbl_Neighborhood έχει γραμμή για τη γειτονιά 8· υπάρχουν μόνο οι αριθμοί 1 έως 7."},
-        {"missing store", {QStringLiteral("DELETE FROM tbl_Super WHERE code = 5")},
+        {"missing store",
+         {QStringLiteral("DELETE FROM tbl_Super WHERE code = 5")},
          "Ο πίνακας tbl_Super δεν έχει γραμμή για το κατάστημα 5."},
-        {"missing category row", {QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 2 AND categcode = 3")},
+        {"missing category row",
+         {QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 2 AND categcode = 3")},
          "Ο πίνακας tbl_SuperCategories δεν έχει γραμμή για το κατάστημα 2 στην κατηγορία 3."},
-        {"empty field", {QStringLiteral("UPDATE tbl_Neighborhood SET population2 = NULL WHERE Code = 3")},
+        {"empty field",
+         {QStringLiteral("UPDATE tbl_Neighborhood SET population2 = NULL WHERE Code = 3")},
          "tbl_Neighborhood, γειτονιά 3: το πεδίο population2 είναι κενό."},
-        {"text in a number", {QStringLiteral("UPDATE tbl_Super SET x = 'left' WHERE code = 1")},
+        {"text in a number",
+         {QStringLiteral("UPDATE tbl_Super SET x = 'left' WHERE code = 1")},
          "tbl_Super, κατάστημα 1: το πεδίο x έχει «left», που δεν είναι ακέραιος αριθμός."},
-        {"number beyond 64 bits", {QStringLiteral("UPDATE tbl_Super SET x = '1e300' WHERE code = 1")},
+        {"number beyond 64 bits",
+         {QStringLiteral("UPDATE tbl_Super SET x = '1e300' WHERE code = 1")},
          "tbl_Super, κατάστημα 1: το πεδίο x έχει 1e+300, αριθμό πολύ μεγάλο για το πρόγραμμα."},
-        {"infinite percentage", {QStringLiteral("UPDATE tbl_SuperCategories SET prec3 = 9e999 WHERE Supercode = 1 AND categcode = 1")},
+        {"infinite percentage",
+         {QStringLiteral("UPDATE tbl_SuperCategories SET prec3 = 9e999 WHERE Supercode = 1 AND categcode = 1")},
          "tbl_SuperCategories, κατάστημα 1 στην κατηγορία 1: το πεδίο prec3 έχει «inf», που δεν είναι αριθμός."},
-        {"percentage over 100", {QStringLiteral("UPDATE tbl_SuperCategories SET prec2 = 120 WHERE Supercode = 2 AND categcode = 1")},
+        {"percentage over 100",
+         {QStringLiteral("UPDATE tbl_SuperCategories SET prec2 = 120 WHERE Supercode = 2 AND categcode = 1")},
          "tbl_SuperCategories, κατάστημα 2 στην κατηγορία 1: το ποσοστό prec2 είναι 120"},
         {"neighbourhood served more than whole",
          {QStringLiteral("UPDATE tbl_SuperCategories SET prec7 = 95 WHERE Supercode = 5 AND categcode = 2")},
          "Η γειτονιά 7 εξυπηρετείται συνολικά 105 %"},
-        {"category outside 1 to 3", {QStringLiteral("UPDATE tbl_Super SET categ1 = 4 WHERE code = 2")},
+        {"category outside 1 to 3",
+         {QStringLiteral("UPDATE tbl_Super SET categ1 = 4 WHERE code = 2")},
          "tbl_Super, κατάστημα 2: η κατηγορία categ1 είναι 4"},
-        {"zero price", {QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 4")},
+        {"zero price",
+         {QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 4")},
          "tbl_Super, κατάστημα 4: η τιμή price1 πρέπει να είναι θετική, είναι 0."},
-        {"zero income", {QStringLiteral("UPDATE tbl_Neighborhood SET income2 = 0 WHERE Code = 1")},
+        {"zero income",
+         {QStringLiteral("UPDATE tbl_Neighborhood SET income2 = 0 WHERE Code = 1")},
          "tbl_Neighborhood, γειτονιά 1: το εισόδημα income2 πρέπει να είναι θετικό, είναι 0."},
-        {"overlapping classes", {QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2500 WHERE colid = 1")},
+        {"overlapping classes",
+         {QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2500 WHERE colid = 1")},
          "Η κλίμακα του πληθυσμού: οι κλάσεις 1 (0 έως 2500) και 2 (2000 έως 2999) επικαλύπτονται."},
-        {"gap between classes", {QStringLiteral("UPDATE tbl_ColorCircleLim SET l1 = 12 WHERE colid = 2")},
+        {"gap between classes",
+         {QStringLiteral("UPDATE tbl_ColorCircleLim SET l1 = 12 WHERE colid = 2")},
          "Η κλίμακα του μεριδίου εξυπηρέτησης: οι τιμές 10 έως 11 δεν ανήκουν σε καμία κλάση."},
-        {"no open class", {QStringLiteral("UPDATE tbl_ColorlimIncome SET l1 = 600, l2 = 900 WHERE colid = 6")},
+        {"no open class",
+         {QStringLiteral("UPDATE tbl_ColorlimIncome SET l1 = 600, l2 = 900 WHERE colid = 6")},
          "Η κλίμακα του εισοδήματος δεν έχει ανοιχτή πάνω κλάση"},
         {"two open classes",
          {QStringLiteral("UPDATE tbl_ColorLimits SET l1 = -1 WHERE colid = 7")},
          "Η κλίμακα του πληθυσμού έχει 2 ανοιχτές πάνω κλάσεις"},
-        {"colour part out of range", {QStringLiteral("UPDATE tbl_Colors SET red = 300 WHERE id = 2")},
+        {"colour part out of range",
+         {QStringLiteral("UPDATE tbl_Colors SET red = 300 WHERE id = 2")},
          "tbl_Colors, χρώμα 2: το red είναι 300"},
-        {"class without a colour", {QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 3")},
+        {"class without a colour",
+         {QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 3")},
          "tbl_ColorCircleLim, κλάση 3: δεν έχει χρώμα στον πίνακα tbl_ColorCircle."},
     };
     int i = 0;
@@ -91,7 +107,8 @@ TEST_F(ScenarioTool, CheckOfSomethingThatIsNoScenario)
     junk.close();
     ToolRun r = Tool({QStringLiteral("check"), junk.fileName()});
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("δεν είναι βάση δεδομένων SQLite που διαβάζεται"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("δεν είναι βάση δεδομένων SQLite που διαβάζεται")))
+        << r.out.toStdString();
 
     r = Tool({QStringLiteral("check"), m_dir.path() + QStringLiteral("/absent.mdb")});
     EXPECT_EQ(r.code, 2);
@@ -103,7 +120,8 @@ TEST_F(ScenarioTool, SolvePrintsOneLinePerStoreAndTheTotal)
 {
     ToolRun r = Tool({QStringLiteral("solve"), m_file, QStringLiteral("population")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("1\t1858\t1858\n2\t852\t852\n3\t3434\t3434\n4\t924\t924\n5\t2839\t2839\ntotal\t9907\n"));
+    EXPECT_EQ(r.out,
+              QStringLiteral("1\t1858\t1858\n2\t852\t852\n3\t3434\t3434\n4\t924\t924\n5\t2839\t2839\ntotal\t9907\n"));
 
     // The file as it is, current values included, and left as it is.
     Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 7480 WHERE Code = 4"));
@@ -111,10 +129,11 @@ TEST_F(ScenarioTool, SolvePrintsOneLinePerStoreAndTheTotal)
     const QByteArray before = Digest(m_file);
     r = Tool({QStringLiteral("solve"), m_file, QStringLiteral("population")});
     EXPECT_TRUE(r.out.contains(QStringLiteral("4\t924\t1006\n"))) << r.out.toStdString();
-    r = Tool({QStringLiteral("solve"), m_file, QStringLiteral("supercat"), QStringLiteral("--answer"), QStringLiteral("0")});
+    r = Tool(
+        {QStringLiteral("solve"), m_file, QStringLiteral("supercat"), QStringLiteral("--answer"), QStringLiteral("0")});
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("1\t1858\t1858\n2\t852\t4926\n"))) << r.out.toStdString();
-    r = Tool({QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--option"), QStringLiteral("2"),
-              QStringLiteral("--area-perc"), QStringLiteral("0,0,0,0,0,0,10")});
+    r = Tool({QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--option"),
+              QStringLiteral("2"), QStringLiteral("--area-perc"), QStringLiteral("0,0,0,0,0,0,10")});
     EXPECT_TRUE(r.out.contains(QStringLiteral("5\t2839\t3049\n"))) << r.out.toStdString();
     EXPECT_EQ(Digest(m_file), before);
 
@@ -136,31 +155,44 @@ TEST_F(ScenarioTool, BadCallsAndFailedCalculations)
         {{QStringLiteral("mend"), m_file}, 2, "άγνωστη εντολή «mend»"},
         {{QStringLiteral("solve"), m_file}, 2, "το solve θέλει ένα ΑΡΧΕΙΟ και ένα ΜΟΝΤΕΛΟ"},
         {{QStringLiteral("solve"), m_file, QStringLiteral("weather")}, 2, "άγνωστο μοντέλο «weather»"},
-        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("ten")}, 2,
+        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("ten")},
+         2,
          "το --perc θέλει αριθμό, όχι «ten»"},
-        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--area-perc"), QStringLiteral("1,2,3")},
-         2, "το --area-perc θέλει επτά αριθμούς"},
-        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--option"), QStringLiteral("3")}, 2,
+        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--area-perc"),
+          QStringLiteral("1,2,3")},
+         2,
+         "το --area-perc θέλει επτά αριθμούς"},
+        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--option"), QStringLiteral("3")},
+         2,
          "το --option είναι 0, 1 ή 2"},
-        {{QStringLiteral("solve"), m_file, QStringLiteral("price"), QStringLiteral("--perc"), QStringLiteral("5")}, 2,
+        {{QStringLiteral("solve"), m_file, QStringLiteral("price"), QStringLiteral("--perc"), QStringLiteral("5")},
+         2,
          "η επιλογή «--perc» δεν ταιριάζει στο μοντέλο price"},
-        {{QStringLiteral("solve"), m_file, QStringLiteral("supercat"), QStringLiteral("--answer")}, 2, "το --answer θέλει μια τιμή"},
-        {{QStringLiteral("solve"), m_dir.path() + QStringLiteral("/none.mdb"), QStringLiteral("income")}, 2,
+        {{QStringLiteral("solve"), m_file, QStringLiteral("supercat"), QStringLiteral("--answer")},
+         2,
+         "το --answer θέλει μια τιμή"},
+        {{QStringLiteral("solve"), m_dir.path() + QStringLiteral("/none.mdb"), QStringLiteral("income")},
+         2,
          "δεν βρέθηκε το αρχείο του σεναρίου"},
         // Demand falls at most by all of it, as the analysis screen says.
-        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("-100.5")}, 2,
+        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"),
+          QStringLiteral("-100.5")},
+         2,
          "η ζήτηση μειώνεται το πολύ κατά 100 %· το --perc δεν μπορεί να είναι κάτω από -100, όχι «-100.5»"},
         {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--option"), QStringLiteral("2"),
-          QStringLiteral("--area-perc"), QStringLiteral("0,0,0,-101,0,0,0")}, 2,
+          QStringLiteral("--area-perc"), QStringLiteral("0,0,0,-101,0,0,0")},
+         2,
          "το --area-perc δεν μπορεί να είναι κάτω από -100, όχι «-101»"},
-        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("1e300")}, 1,
+        {{QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("1e300")},
+         1,
          "σφάλμα 6"},
     };
     for (const auto& c : cases) {
         const ToolRun r = Tool(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(QLatin1Char(' ')).toStdString() << "\n" << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << c.args.join(QLatin1Char(' ')).toStdString()
-                                                                   << ":\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message)))
+            << c.args.join(QLatin1Char(' ')).toStdString() << ":\n"
+            << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
 
@@ -182,7 +214,8 @@ TEST_F(ScenarioTool, BreakdownAddsUpToWhatSolvePrints)
 {
     ToolRun r = Tool({QStringLiteral("breakdown"), m_file, QStringLiteral("population")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("1\t1\t1120\t1120\n1\t2\t270\t270\n1\t3\t468\t468\n1\ttotal\t1858\t1858\n")))
+    EXPECT_TRUE(
+        r.out.startsWith(QStringLiteral("1\t1\t1120\t1120\n1\t2\t270\t270\n1\t3\t468\t468\n1\ttotal\t1858\t1858\n")))
         << r.out.toStdString();
 
     Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 7481, income2 = 123457 WHERE Code = 4"));
@@ -190,8 +223,10 @@ TEST_F(ScenarioTool, BreakdownAddsUpToWhatSolvePrints)
     Exec(QStringLiteral("UPDATE tbl_SuperCategories SET prec1 = 0, prec2 = 0, prec3 = 0, prec4 = 0, prec5 = 0, "
                         "prec6 = 0, prec7 = 0 WHERE Supercode = 4"));
     const QList<QStringList> models = {
-        {QStringLiteral("population")}, {QStringLiteral("income")},
-        {QStringLiteral("supercat"), QStringLiteral("--answer"), QStringLiteral("1")}, {QStringLiteral("price")},
+        {QStringLiteral("population")},
+        {QStringLiteral("income")},
+        {QStringLiteral("supercat"), QStringLiteral("--answer"), QStringLiteral("1")},
+        {QStringLiteral("price")},
         {QStringLiteral("season"), QStringLiteral("--option"), QStringLiteral("1")},
         {QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("7.5")},
     };
@@ -249,16 +284,25 @@ TEST_F(ScenarioTool, CurvePrintsTheConsumersAtEachPrice)
         QStringList args;
         const char* message;
     } bad[] = {
-        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")}, "το curve θέλει ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ"},
-        {{m_file, QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}, "το ΚΑΤΑΣΤΗΜΑ είναι από 1 έως 5"},
-        {{m_file, QStringLiteral("Π2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}, "το ΚΑΤΑΣΤΗΜΑ πρέπει να είναι ακέραιος αριθμός"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1")}, "το ΑΠΟ πρέπει να είναι τιμή πάνω από 0"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("1")}, "το ΕΩΣ (2) δεν μπορεί να είναι κάτω από το ΑΠΟ (9)"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}, "το ΒΗΜΑ πρέπει να είναι 1 ή περισσότερο"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("1")}, "το ΑΠΟ πρέπει να είναι ακέραιος αριθμός"},
-        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2000000"), QStringLiteral("1")}, "το πολύ 100000 τιμές"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")},
+         "το curve θέλει ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ"},
+        {{m_file, QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")},
+         "το ΚΑΤΑΣΤΗΜΑ είναι από 1 έως 5"},
+        {{m_file, QStringLiteral("Π2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")},
+         "το ΚΑΤΑΣΤΗΜΑ πρέπει να είναι ακέραιος αριθμός"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1")},
+         "το ΑΠΟ πρέπει να είναι τιμή πάνω από 0"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("1")},
+         "το ΕΩΣ (2) δεν μπορεί να είναι κάτω από το ΑΠΟ (9)"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")},
+         "το ΒΗΜΑ πρέπει να είναι 1 ή περισσότερο"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("1")},
+         "το ΑΠΟ πρέπει να είναι ακέραιος αριθμός"},
+        {{m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2000000"), QStringLiteral("1")},
+         "το πολύ 100000 τιμές"},
         {{m_dir.path() + QStringLiteral("/none.mdb"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"),
-          QStringLiteral("1")}, "δεν βρέθηκε το αρχείο του σεναρίου"},
+          QStringLiteral("1")},
+         "δεν βρέθηκε το αρχείο του σεναρίου"},
     };
     for (const auto& c : bad) {
         r = Tool(QStringList{QStringLiteral("curve")} + c.args);
@@ -303,7 +347,8 @@ TEST_F(ScenarioTool, EveryTextATeacherReadsIsGreek)
         {QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc")},
         {QStringLiteral("solve"), m_file, QStringLiteral("price"), QStringLiteral("--answer"), QStringLiteral("1")},
         {QStringLiteral("solve"), m_file, QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("1e300")},
-        {QStringLiteral("curve"), m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")},
+        {QStringLiteral("curve"), m_file, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"),
+         QStringLiteral("0")},
         {QStringLiteral("export"), m_file},
         {QStringLiteral("export"), m_file, m_file},
         {QStringLiteral("import"), absent, m_file},
@@ -314,20 +359,21 @@ TEST_F(ScenarioTool, EveryTextATeacherReadsIsGreek)
         texts << r.err;
     }
     const QString broken = m_dir.path() + QStringLiteral("/everything.mdb");
-    CopyWith(broken, {QStringLiteral("DELETE FROM tbl_Neighborhood WHERE Code = 6"),
-                      QStringLiteral("INSERT INTO tbl_Neighborhood VALUES (8, 100, 100, 100, 100)"),
-                      QStringLiteral("UPDATE tbl_Neighborhood SET population2 = NULL WHERE Code = 3"),
-                      QStringLiteral("UPDATE tbl_Super SET x = 'left', categ1 = 4 WHERE code = 1"),
-                      QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 4"),
-                      QStringLiteral("UPDATE tbl_SuperCategories SET prec2 = 120 WHERE Supercode = 2 AND categcode = 1"),
-                      QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 2 AND categcode = 3"),
-                      QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2500 WHERE colid = 1"),
-                      QStringLiteral("UPDATE tbl_ColorLimits SET l1 = -1 WHERE colid = 7"),
-                      QStringLiteral("UPDATE tbl_ColorCircleLim SET l1 = 12 WHERE colid = 2"),
-                      QStringLiteral("UPDATE tbl_ColorlimIncome SET l1 = 600, l2 = 900 WHERE colid = 6"),
-                      QStringLiteral("UPDATE tbl_Colors SET red = 300 WHERE id = 2"),
-                      QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 3"),
-                      QStringLiteral("UPDATE tbl_Levels SET level = 0 WHERE categ = 3")});
+    CopyWith(broken,
+             {QStringLiteral("DELETE FROM tbl_Neighborhood WHERE Code = 6"),
+              QStringLiteral("INSERT INTO tbl_Neighborhood VALUES (8, 100, 100, 100, 100)"),
+              QStringLiteral("UPDATE tbl_Neighborhood SET population2 = NULL WHERE Code = 3"),
+              QStringLiteral("UPDATE tbl_Super SET x = 'left', categ1 = 4 WHERE code = 1"),
+              QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 4"),
+              QStringLiteral("UPDATE tbl_SuperCategories SET prec2 = 120 WHERE Supercode = 2 AND categcode = 1"),
+              QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 2 AND categcode = 3"),
+              QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2500 WHERE colid = 1"),
+              QStringLiteral("UPDATE tbl_ColorLimits SET l1 = -1 WHERE colid = 7"),
+              QStringLiteral("UPDATE tbl_ColorCircleLim SET l1 = 12 WHERE colid = 2"),
+              QStringLiteral("UPDATE tbl_ColorlimIncome SET l1 = 600, l2 = 900 WHERE colid = 6"),
+              QStringLiteral("UPDATE tbl_Colors SET red = 300 WHERE id = 2"),
+              QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 3"),
+              QStringLiteral("UPDATE tbl_Levels SET level = 0 WHERE categ = 3")});
     const ToolRun checked = Tool({QStringLiteral("check"), broken});
     EXPECT_GE(checked.out.count(QLatin1Char('\n')), 12) << checked.out.toStdString();
     texts << checked.out;
@@ -338,7 +384,7 @@ TEST_F(ScenarioTool, EveryTextATeacherReadsIsGreek)
     for (const QString& text : texts) {
         for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             QString rest = line;
-            rest.remove(QStringLiteral("LibreOffice Calc"));   // the program's name
+            rest.remove(QStringLiteral("LibreOffice Calc")); // the program's name
             const QRegularExpressionMatch m = english.match(rest);
             EXPECT_FALSE(m.hasMatch()) << "English «" << m.captured(0).toStdString() << "» in: " << line.toStdString();
             EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("[α-ωΑ-Ωά-ώΆ-Ώ]")))

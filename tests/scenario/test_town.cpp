@@ -94,8 +94,9 @@ TEST_F(Town, HigherCategoriesServeMoreWithLargerCirclesMostlyOnTheMap)
     }
     // With every store in category 3 no neighbourhood is served more than whole.
     for (int n = 1; n <= 7; ++n)
-        EXPECT_LE(Value(QStringLiteral("SELECT SUM(prec%1) FROM tbl_SuperCategories WHERE categcode = 3").arg(n)).toDouble(),
-                  100.0)
+        EXPECT_LE(
+            Value(QStringLiteral("SELECT SUM(prec%1) FROM tbl_SuperCategories WHERE categcode = 3").arg(n)).toDouble(),
+            100.0)
             << "neighbourhood " << n;
 }
 
@@ -124,7 +125,7 @@ TEST_F(Town, GrowthPushesStoresOverTheirLevelMarks)
         int neighbourhood;
         std::int32_t population;
         QList<int> over;
-    } cases[] = {{4, 7480, {4}}, {7, 8100, {4, 5}}, {4, 6800, {5}}};   // one change after another
+    } cases[] = {{4, 7480, {4}}, {7, 8100, {4, 5}}, {4, 6800, {5}}}; // one change after another
     for (const auto& c : cases) {
         pop->WritePopulation(c.neighbourhood, c.population);
         EXPECT_EQ(Overloaded(), c.over) << "neighbourhood " << c.neighbourhood << " at " << c.population;
@@ -145,7 +146,7 @@ TEST_F(Town, ACategoryChangeMovesTheShares)
     pop->CirclePOS(circle, marker, 2);
     const std::int32_t small = circle.fillColor;
     pop->WriteSuper(2, 3);
-    pop->CirclePOS(circle, marker, 2);   // placed by the current category, coloured by consumers
+    pop->CirclePOS(circle, marker, 2); // placed by the current category, coloured by consumers
     std::array<std::int32_t, 6> before{}, after{};
     const std::int32_t total = Solver().SuperCat(before, after, 0);
     EXPECT_EQ(before[1], 852);

@@ -131,33 +131,37 @@ TEST_F(TownBook, RoundTripCarriesEveryFigureAndTheCalculationsAgree)
 {
     // A teacher's town that differs from the shipped one in every sheet.
     const QString edited = Path(QStringLiteral("edited.mdb"));
-    CopyWith(edited, {QStringLiteral("UPDATE tbl_Neighborhood SET population1 = 7480, population2 = 7480 WHERE Code = 4"),
-                      QStringLiteral("UPDATE tbl_Neighborhood SET income1 = 455, income2 = 455 WHERE Code = 1"),
-                      QStringLiteral("UPDATE tbl_Super SET categ1 = 3, categ2 = 3, price1 = 9900, price2 = 9900 WHERE code = 2"),
-                      QStringLiteral("UPDATE tbl_SuperCategories SET prec4 = 12.5 WHERE Supercode = 2 AND categcode = 3"),
-                      QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2499 WHERE colid = 1"),
-                      QStringLiteral("UPDATE tbl_ColorLimits SET l1 = 2500 WHERE colid = 2"),
-                      QStringLiteral("UPDATE tbl_ColorsIncome SET red = 10, green = 20, blue = 30 WHERE id = 3"),
-                      QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 5"),
-                      QStringLiteral("DELETE FROM tbl_ColorCircleLim WHERE colid = 5"),
-                      QStringLiteral("UPDATE tbl_ColorCircleLim SET l2 = 49 WHERE colid = 4"),
-                      QStringLiteral("UPDATE tbl_Levels SET level = 1200 WHERE categ = 1")});
+    CopyWith(
+        edited,
+        {QStringLiteral("UPDATE tbl_Neighborhood SET population1 = 7480, population2 = 7480 WHERE Code = 4"),
+         QStringLiteral("UPDATE tbl_Neighborhood SET income1 = 455, income2 = 455 WHERE Code = 1"),
+         QStringLiteral("UPDATE tbl_Super SET categ1 = 3, categ2 = 3, price1 = 9900, price2 = 9900 WHERE code = 2"),
+         QStringLiteral("UPDATE tbl_SuperCategories SET prec4 = 12.5 WHERE Supercode = 2 AND categcode = 3"),
+         QStringLiteral("UPDATE tbl_ColorLimits SET l2 = 2499 WHERE colid = 1"),
+         QStringLiteral("UPDATE tbl_ColorLimits SET l1 = 2500 WHERE colid = 2"),
+         QStringLiteral("UPDATE tbl_ColorsIncome SET red = 10, green = 20, blue = 30 WHERE id = 3"),
+         QStringLiteral("DELETE FROM tbl_ColorCircle WHERE id = 5"),
+         QStringLiteral("DELETE FROM tbl_ColorCircleLim WHERE colid = 5"),
+         QStringLiteral("UPDATE tbl_ColorCircleLim SET l2 = 49 WHERE colid = 4"),
+         QStringLiteral("UPDATE tbl_Levels SET level = 1200 WHERE categ = 1")});
     ASSERT_EQ(Tool({QStringLiteral("check"), edited}).code, 0);
     const QString book = Export(edited);
 
     // Imported over a scenario whose current values are off: they come back
     // equal to the initial ones; positions and radii stay the target's.
     const QString target = Path(QStringLiteral("target.mdb"));
-    CopyWith(target, {QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 1, income2 = 1"),
-                      QStringLiteral("UPDATE tbl_Super SET categ2 = 1, price2 = 1")});
+    CopyWith(target,
+             {QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 1, income2 = 1"),
+              QStringLiteral("UPDATE tbl_Super SET categ2 = 1, price2 = 1")});
     const ToolRun r = Tool({QStringLiteral("import"), book, target});
     ASSERT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
     EXPECT_EQ(Contents(target), Contents(edited));
     EXPECT_EQ(Tool({QStringLiteral("check"), target}).code, 0);
-    for (const QStringList& model : {QStringList{QStringLiteral("population")}, QStringList{QStringLiteral("income")},
-                                     QStringList{QStringLiteral("supercat"), QStringLiteral("--answer"), QStringLiteral("1")},
-                                     QStringList{QStringLiteral("price")},
-                                     QStringList{QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("10")}})
+    for (const QStringList& model :
+         {QStringList{QStringLiteral("population")}, QStringList{QStringLiteral("income")},
+          QStringList{QStringLiteral("supercat"), QStringLiteral("--answer"), QStringLiteral("1")},
+          QStringList{QStringLiteral("price")},
+          QStringList{QStringLiteral("season"), QStringLiteral("--perc"), QStringLiteral("10")}})
         EXPECT_EQ(Solve(target, model), Solve(edited, model)) << model.join(' ').toStdString();
     std::array<std::int32_t, 4> marks{0, 1200, 3000, 5000};
     EXPECT_EQ(ReadLevelMarks(target), marks);
@@ -187,7 +191,8 @@ TEST_F(TownBook, ExportWritesItsSheetsInOrderAndNeverOverwrites)
     const QByteArray before = Digest(book);
     const ToolRun again = Tool({QStringLiteral("export"), m_file, book});
     EXPECT_EQ(again.code, 2);
-    EXPECT_TRUE(again.err.contains(QStringLiteral("υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας"))) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας")))
+        << again.err.toStdString();
     EXPECT_EQ(Digest(book), before);
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral(".town*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -204,8 +209,9 @@ TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
     const QString profile = QUrl::fromLocalFile(Path(QStringLiteral("lo-profile"))).toString();
     const auto convert = [&](const QString& file, const QString& format, const QString& outdir) {
         QProcess p;
-        p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                          QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), outdir, file});
+        p.start(soffice,
+                {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                 QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), outdir, file});
         ASSERT_TRUE(p.waitForFinished(180000)) << "soffice did not finish";
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     };
@@ -219,8 +225,9 @@ TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray doc = f.readAll();
     f.close();
-    for (const auto& [from, to] : {std::pair<QByteArray, QByteArray>{"office:value=\"6800\"", "office:value=\"7480\""},
-                                   std::pair<QByteArray, QByteArray>{"<text:p>6800</text:p>", "<text:p>7480</text:p>"}}) {
+    for (const auto& [from, to] :
+         {std::pair<QByteArray, QByteArray>{"office:value=\"6800\"", "office:value=\"7480\""},
+          std::pair<QByteArray, QByteArray>{"<text:p>6800</text:p>", "<text:p>7480</text:p>"}}) {
         ASSERT_EQ(doc.count(from), 1) << "Calc's document does not hold Γ4's population as expected";
         doc.replace(from, to);
     }
@@ -237,7 +244,8 @@ TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
     const ToolRun r = Tool({QStringLiteral("import"), saved, target});
     ASSERT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
     QStringList expected = Contents(m_file);
-    expected.replaceInStrings(QStringLiteral("tbl_Neighborhood|4|6800|6800|"), QStringLiteral("tbl_Neighborhood|4|7480|7480|"));
+    expected.replaceInStrings(QStringLiteral("tbl_Neighborhood|4|6800|6800|"),
+                              QStringLiteral("tbl_Neighborhood|4|7480|7480|"));
     EXPECT_EQ(Contents(target), expected);
     // Γ4 up by a tenth takes Π4 over its level mark of 1000 (924 -> 1006
     // consumers against the shipped town).
@@ -274,10 +282,11 @@ TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
     }
     {
         QProcess p;
-        p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                          QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"),
-                          Path(QStringLiteral("typed")), Path(QStringLiteral("typed/percent.fods")),
-                          Path(QStringLiteral("typed/date.fods"))});
+        p.start(soffice,
+                {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                 QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"),
+                 Path(QStringLiteral("typed")), Path(QStringLiteral("typed/percent.fods")),
+                 Path(QStringLiteral("typed/date.fods"))});
         ASSERT_TRUE(p.waitForFinished(180000)) << "soffice did not finish";
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
@@ -300,9 +309,10 @@ TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
     ASSERT_TRUE(QFile::rename(Path(QStringLiteral("ods/town.ods")), Path(QStringLiteral("ods/town.xlsx"))));
     const ToolRun asOds = Tool({QStringLiteral("import"), Path(QStringLiteral("ods/town.xlsx")), target});
     EXPECT_EQ(asOds.code, 1);
-    EXPECT_EQ(asOds.out, QStringLiteral("Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι "
-                                        "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το με "
-                                        "«Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)».\n"));
+    EXPECT_EQ(asOds.out,
+              QStringLiteral("Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι "
+                             "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το με "
+                             "«Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)».\n"));
     EXPECT_EQ(Digest(target), before);
 }
 
@@ -315,17 +325,28 @@ TEST(NumberFormats, EachFormatSaysWhatItShows)
         const char* code;
         F format;
     } cases[] = {
-        {"General", F::Plain},          {"0", F::Plain},
-        {"#,##0.00", F::Plain},         {"0.0E+00", F::Plain},
-        {"#,##0 ;[Red](#,##0)", F::Plain}, {"#,##0\" Δρχ\"", F::Plain},
-        {"[$€-408]\\ #,##0.00", F::Plain}, {"0\\%", F::Plain},
-        {"@", F::Plain},                {"0%", F::Percent},
-        {"0.00%", F::Percent},          {"[Red]-0.0%", F::Percent},
-        {"mm/dd/yy\\ hh:mm\\ AM/PM", F::Date}, {"DD/MM/YYYY", F::Date},
-        {"[$-408]D MMMM YYYY", F::Date}, {"HH:MM:SS", F::Date},
-        {"[h]:mm", F::Date},            {"NN", F::Date},
-        {"# ?/?", F::Unknown},          {"#,##0,", F::Unknown},
-        {"0.0,,\" εκ.\"", F::Unknown},  {"0 L", F::Unknown},
+        {"General", F::Plain},
+        {"0", F::Plain},
+        {"#,##0.00", F::Plain},
+        {"0.0E+00", F::Plain},
+        {"#,##0 ;[Red](#,##0)", F::Plain},
+        {"#,##0\" Δρχ\"", F::Plain},
+        {"[$€-408]\\ #,##0.00", F::Plain},
+        {"0\\%", F::Plain},
+        {"@", F::Plain},
+        {"0%", F::Percent},
+        {"0.00%", F::Percent},
+        {"[Red]-0.0%", F::Percent},
+        {"mm/dd/yy\\ hh:mm\\ AM/PM", F::Date},
+        {"DD/MM/YYYY", F::Date},
+        {"[$-408]D MMMM YYYY", F::Date},
+        {"HH:MM:SS", F::Date},
+        {"[h]:mm", F::Date},
+        {"NN", F::Date},
+        {"# ?/?", F::Unknown},
+        {"#,##0,", F::Unknown},
+        {"0.0,,\" εκ.\"", F::Unknown},
+        {"0 L", F::Unknown},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ClassifyNumberFormat(QString::fromUtf8(c.code)), c.format) << c.code;
@@ -348,7 +369,10 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
     // Cell styles added to the exported ones: a date, a fraction, a number
     // divided by a thousand and a percentage.
     const QByteArray styles = exported.at(QStringLiteral("xl/styles.xml"));
-    const int xfs = QRegularExpression(QStringLiteral("<cellXfs count=\"(\\d+)\"")).match(QString::fromUtf8(styles)).captured(1).toInt();
+    const int xfs = QRegularExpression(QStringLiteral("<cellXfs count=\"(\\d+)\""))
+                        .match(QString::fromUtf8(styles))
+                        .captured(1)
+                        .toInt();
     ASSERT_GT(xfs, 0);
     const auto withStyles = [xfs](Parts& p) {
         Replace(p, "xl/styles.xml", QStringLiteral("<cellXfs count=\"%1\">").arg(xfs),
@@ -358,34 +382,41 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
                                "<xf numFmtId=\"9\"/></cellXfs>"));
         QByteArray& st = p[QStringLiteral("xl/styles.xml")];
         if (!st.contains("<numFmts"))
-            st.replace("<fonts", "<numFmts count=\"1\"><numFmt numFmtId=\"200\" formatCode=\"#,##0,&quot; χιλ.&quot;\"/></numFmts><fonts");
+            st.replace("<fonts",
+                       "<numFmts count=\"1\"><numFmt numFmtId=\"200\" formatCode=\"#,##0,&quot; "
+                       "χιλ.&quot;\"/></numFmts><fonts");
     };
     const QString date = QString::number(xfs), fraction = QString::number(xfs + 1),
                   thousands = QString::number(xfs + 2), percent = QString::number(xfs + 3);
 
     const struct {
         const char* what;
-        std::function<void(Parts&)> change;   // on the exported parts; null: the file is raw (or a CSV text)
+        std::function<void(Parts&)> change; // on the exported parts; null: the file is raw (or a CSV text)
         std::vector<const char*> expected;
-        int lines = 0;                        // the number of problems, where it matters
+        int lines = 0; // the number of problems, where it matters
         QByteArray raw = {};
     } cases[] = {
         {"not a zip", nullptr, {"Το αρχείο δεν είναι βιβλίο εργασίας .xlsx: δεν ανοίγει ως αρχείο zip."}, 1},
-        {"a workbook with a password", nullptr,
-         {"Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι κρυπτογραφημένο"}, 1, encrypted},
+        {"a workbook with a password",
+         nullptr,
+         {"Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι κρυπτογραφημένο"},
+         1,
+         encrypted},
         {"an OpenDocument spreadsheet named .xlsx",
          [](Parts& p) {
              p = {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
                   {QStringLiteral("content.xml"), "<?xml version=\"1.0\"?><office:document-content/>"},
                   {QStringLiteral("META-INF/manifest.xml"), "<manifest/>"}};
          },
-         {"Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι βιβλίο εργασίας .xlsx."}, 1},
+         {"Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι βιβλίο εργασίας .xlsx."},
+         1},
         {"a date, a fraction, thousands and a percentage where whole numbers are kept",
          [&](Parts& p) {
              withStyles(p);
              Replace(p, kStores, QStringLiteral("<c r=\"C2\">"), QStringLiteral("<c r=\"C2\" s=\"%1\">").arg(date));
              Replace(p, kStores, QStringLiteral("<c r=\"C3\">"), QStringLiteral("<c r=\"C3\" s=\"%1\">").arg(fraction));
-             Replace(p, kStores, QStringLiteral("<c r=\"C4\">"), QStringLiteral("<c r=\"C4\" s=\"%1\">").arg(thousands));
+             Replace(p, kStores, QStringLiteral("<c r=\"C4\">"),
+                     QStringLiteral("<c r=\"C4\" s=\"%1\">").arg(thousands));
              Replace(p, kNeighborhoods, QStringLiteral("<c r=\"B2\"><v>3200</v>"),
                      QStringLiteral("<c r=\"B2\" s=\"%1\"><v>0.45</v>").arg(percent));
          },
@@ -404,16 +435,19 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
           "λατινικό· γράψτε τη με ελληνικά γράμματα.",
           "Φύλλο «Όρια επιπέδoυ»: Το όνομα του φύλλου μοιάζει με «Όρια επιπέδου», αλλά το o του «επιπέδoυ» είναι "
           "λατινικό"}},
-        {"not a workbook", [](Parts& p) { p.erase(QString::fromLatin1(kWorkbook)); },
+        {"not a workbook",
+         [](Parts& p) { p.erase(QString::fromLatin1(kWorkbook)); },
          {"Το βιβλίο εργασίας δεν έχει το μέρος xl/workbook.xml"}},
         {"zip bomb: a sheet that inflates to 40 MB",
          [](Parts& p) { p[QString::fromLatin1(kNeighborhoods)] = QByteArray(40 * 1024 * 1024, ' '); },
-         {"Το βιβλίο εργασίας ξεπερνά τα 8 MB όταν αποσυμπιεστεί"}, 1},
+         {"Το βιβλίο εργασίας ξεπερνά τα 8 MB όταν αποσυμπιεστεί"},
+         1},
         {"external entity",
          [](Parts& p) {
              QByteArray& s = p[QString::fromLatin1(kStores)];
-             s.replace("standalone=\"yes\"?>", "standalone=\"no\"?><!DOCTYPE worksheet [<!ENTITY x SYSTEM "
-                                               "\"file:///etc/passwd\">]>");
+             s.replace("standalone=\"yes\"?>",
+                       "standalone=\"no\"?><!DOCTYPE worksheet [<!ENTITY x SYSTEM "
+                       "\"file:///etc/passwd\">]>");
              s.replace("<v>13800</v>", "<v>&x;</v>");
          },
          {"Φύλλο «Καταστήματα»: Το μέρος xl/worksheets/sheet3.xml περιέχει ορισμό τύπου εγγράφου (DTD)"}},
@@ -424,7 +458,9 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
          },
          {"Φύλλο «Μερίδια», κελί A50000: Το φύλλο έχει στοιχεία πέρα από τη γραμμή 1000"}},
         {"missing sheet",
-         [](Parts& p) { Replace(p, kWorkbook, QStringLiteral("<sheet name=\"Όρια επιπέδου\" sheetId=\"8\" r:id=\"rId8\"/>"), {}); },
+         [](Parts& p) {
+             Replace(p, kWorkbook, QStringLiteral("<sheet name=\"Όρια επιπέδου\" sheetId=\"8\" r:id=\"rId8\"/>"), {});
+         },
          {"Φύλλο «Όρια επιπέδου»: Το φύλλο λείπει από το βιβλίο εργασίας."}},
         {"extra sheet",
          [](Parts& p) {
@@ -447,7 +483,8 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
              Replace(p, kNeighborhoods, QStringLiteral("<c r=\"B4\"><v>2600</v></c>"),
                      QStringLiteral("<c r=\"B4\"><v>2600.5</v></c>"));
              Replace(p, kNeighborhoods, QStringLiteral("<c r=\"C5\"><v>190</v></c>"), {});
-             Replace(p, kStores, QStringLiteral("<c r=\"B3\"><v>1</v></c>"), QStringLiteral("<c r=\"B3\"><v>4</v></c>"));
+             Replace(p, kStores, QStringLiteral("<c r=\"B3\"><v>1</v></c>"),
+                     QStringLiteral("<c r=\"B3\"><v>4</v></c>"));
          },
          {"Φύλλο «Γειτονιές», κελί B2: Το κελί έχει τύπο (=3000+200) αντί για αριθμό· γράψτε τον ίδιο τον αριθμό.",
           "Φύλλο «Γειτονιές», κελί C3: Το κελί έχει κείμενο («πολύ») αντί για αριθμό.",
@@ -464,8 +501,10 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
         {"a neighbourhood served more than whole, a share over 100",
          [](Parts& p) {
              // Π5 starts in category 2: its row is 15 (store 5, category 2).
-             Replace(p, kShares, QStringLiteral("<c r=\"I15\"><v>28</v></c>"), QStringLiteral("<c r=\"I15\"><v>95</v></c>"));
-             Replace(p, kShares, QStringLiteral("<c r=\"C2\"><v>18</v></c>"), QStringLiteral("<c r=\"C2\"><v>180</v></c>"));
+             Replace(p, kShares, QStringLiteral("<c r=\"I15\"><v>28</v></c>"),
+                     QStringLiteral("<c r=\"I15\"><v>95</v></c>"));
+             Replace(p, kShares, QStringLiteral("<c r=\"C2\"><v>18</v></c>"),
+                     QStringLiteral("<c r=\"C2\"><v>180</v></c>"));
          },
          {"Φύλλο «Μερίδια»: Η γειτονιά Γ7 εξυπηρετείται συνολικά 105 %",
           "Φύλλο «Μερίδια», κελί C2: Το ποσοστό 180 δεν επιτρέπεται: είναι από 0 έως 100."}},
@@ -516,10 +555,11 @@ TEST_F(TownBook, LevelMarksComeFromTheScenarioWhenItHasSoundOnes)
     const struct {
         const char* what;
         const char* sql;
-        const char* problem;   // what check says
+        const char* problem; // what check says
     } cases[] = {
         {"no table (an older scenario)", "DROP TABLE tbl_Levels", nullptr},
-        {"a category missing", "DELETE FROM tbl_Levels WHERE categ = 2", "Ο πίνακας tbl_Levels δεν έχει γραμμή για την κατηγορία 2."},
+        {"a category missing", "DELETE FROM tbl_Levels WHERE categ = 2",
+         "Ο πίνακας tbl_Levels δεν έχει γραμμή για την κατηγορία 2."},
         {"a mark of zero", "UPDATE tbl_Levels SET level = 0 WHERE categ = 3",
          "tbl_Levels, κατηγορία 3: το όριο επιπέδου πρέπει να είναι θετικό, είναι 0."},
         {"a fraction", "UPDATE tbl_Levels SET level = 999.5 WHERE categ = 1",

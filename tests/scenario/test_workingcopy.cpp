@@ -106,8 +106,8 @@ TEST_F(WorkingCopy, ACopyThatCannotBeMadeNamesTheFolderAndLeavesNothingHalfWritt
     };
     const QString taken = m_dir.filePath(QStringLiteral("taken"));
     ASSERT_TRUE(QDir().mkpath(taken + QStringLiteral("/data2000.mdb")));
-    for (const Case& c : {Case{"folder cannot be made", blocker + QStringLiteral("/telvor2")},
-                          Case{"copy's place is taken", taken}}) {
+    for (const Case& c :
+         {Case{"folder cannot be made", blocker + QStringLiteral("/telvor2")}, Case{"copy's place is taken", taken}}) {
         SCOPED_TRACE(c.what);
         try {
             EnsureWorkingCopy(m_source, c.folder);

@@ -35,7 +35,10 @@ ToolRun Run(const QString& program, const QStringList& args)
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
-ToolRun Tool(const QStringList& args) { return Run(QStringLiteral(TELVOR2_PROGRAM_DIR "/telvor2-scenario"), args); }
+ToolRun Tool(const QStringList& args)
+{
+    return Run(QStringLiteral(TELVOR2_PROGRAM_DIR "/telvor2-scenario"), args);
+}
 
 QString PdfText(const QString& pdf)
 {
@@ -43,12 +46,14 @@ QString PdfText(const QString& pdf)
 }
 int PdfPages(const QString& pdf)
 {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {pdf}).out);
+    const auto m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {pdf}).out);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // A record as the program keeps it: every store serves one neighbourhood.
-WorkRecord Record(int analysis, const QString& pupil, const QString& login, std::array<std::int32_t, 5> final, int changes)
+WorkRecord Record(int analysis, const QString& pupil, const QString& login, std::array<std::int32_t, 5> final,
+                  int changes)
 {
     WorkRecord r;
     r.analysis = analysis;
@@ -71,26 +76,25 @@ protected:
     QTemporaryDir dir;
     QString Home(const char* who) const { return dir.path() + "/home/" + who; }
     QString Work(const char* who) const { return Home(who) + "/.local/share/telvor2/work"; }
-    void Keep(const char* who, const WorkRecord& r)
-    {
-        ASSERT_FALSE(SaveRecord(r, Work(who)).has_value());
-    }
+    void Keep(const char* who, const WorkRecord& r) { ASSERT_FALSE(SaveRecord(r, Work(who)).has_value()); }
     void Damage(const QString& path)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         const QByteArray all = f.readAll();
         f.resize(0);
-        f.write(all.left(all.size() / 3));   // cut short, as by a full disk
+        f.write(all.left(all.size() / 3)); // cut short, as by a full disk
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(WorkTool, WorksheetFromARecordAndFromAFolder)
 {
-    Keep("anna", Record(0, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
-    Keep("anna", Record(1, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {900, 2100, 3000, 4000, 5100}, 1));
+    Keep("anna",
+         Record(0, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    Keep("anna",
+         Record(1, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {900, 2100, 3000, 4000, 5100}, 1));
     const QString one = dir.path() + "/one.pdf";
     ToolRun r = Tool({QStringLiteral("worksheet"), Work("anna") + "/population.json", QStringLiteral("--pdf"), one});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -134,7 +138,8 @@ TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
     Damage(damaged);
 
     const QString out = dir.path() + "/class.xlsx";
-    const ToolRun r = Tool({QStringLiteral("class"), Home("anna"), Home("bill"), Home("chris"), QStringLiteral("--out"), out});
+    const ToolRun r =
+        Tool({QStringLiteral("class"), Home("anna"), Home("bill"), Home("chris"), QStringLiteral("--out"), out});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("παραλείπεται το αρχείο %1").arg(QDir::toNativeSeparators(damaged))))
         << r.err.toStdString();
@@ -167,7 +172,8 @@ TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
     auto srow = [&](int r) {
         QStringList cells;
         for (int c = 0; c <= 5; ++c)
-            cells << (sum.At(r, c).kind == XlsxCell::Kind::Number ? QString::number(sum.At(r, c).number) : sum.At(r, c).text);
+            cells << (sum.At(r, c).kind == XlsxCell::Kind::Number ? QString::number(sum.At(r, c).number)
+                                                                  : sum.At(r, c).text);
         return cells.join(QLatin1Char('|'));
     };
     EXPECT_EQ(srow(0), QStringLiteral("Ανάλυση|Πολυκατάστημα|Μαθητές|Ελάχιστο|Διάμεσος|Μέγιστο"));
@@ -181,8 +187,9 @@ TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
     const ToolRun g = Tool({QStringLiteral("class"), dir.path() + "/home/*", QStringLiteral("--out"), pdf});
     ASSERT_EQ(g.code, 0) << g.err.toStdString();
     const QString text = PdfText(pdf);
-    for (const char* part : {"Σύνοψη της τάξης", "Πληθυσμός Π1 2 1100 1150 1200", "Άννα anna 2 1200 1900 3500 3999 5000 599",
-                             "Χρήστος chris 4 700 2100 3000 4000 5000 -200", "Αλλαγές", "Μεταβολή συνόλου"})
+    for (const char* part :
+         {"Σύνοψη της τάξης", "Πληθυσμός Π1 2 1100 1150 1200", "Άννα anna 2 1200 1900 3500 3999 5000 599",
+          "Χρήστος chris 4 700 2100 3000 4000 5000 -200", "Αλλαγές", "Μεταβολή συνόλου"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 }
 
@@ -197,12 +204,16 @@ TEST_F(WorkTool, ClassOverviewIsNotWrittenWhenAPupilsFolderIsMissing)
     }
     const ToolRun r = Tool({QStringLiteral("class"), Home("anna"), Home("nobody"), QStringLiteral("--out"), out});
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("δεν βρέθηκε ο φάκελος ή το αρχείο %1").arg(QDir::toNativeSeparators(Home("nobody")))))
+    EXPECT_TRUE(r.err.contains(
+        QStringLiteral("δεν βρέθηκε ο φάκελος ή το αρχείο %1").arg(QDir::toNativeSeparators(Home("nobody")))))
         << r.err.toStdString();
     QFile after(out);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), QByteArray("last week's overview"));
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xlsx*"), QStringLiteral(".class-*")}, QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList({QStringLiteral("*.xlsx*"), QStringLiteral(".class-*")}, QDir::Files | QDir::Hidden)
+                  .size(),
+              1);
     // Folders without any record: nothing written either.
     const ToolRun empty = Tool({QStringLiteral("class"), dir.path(), QStringLiteral("--out"), dir.path() + "/x.xlsx"});
     EXPECT_EQ(empty.code, 1);

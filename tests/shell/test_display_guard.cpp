@@ -25,7 +25,7 @@ TEST(DisplayGuard, OrdersSurviveTheCommandLine)
 {
     Orders rotated = Switch1024To800();
     rotated.display = "localhost:10.0";
-    rotated.saved = {768, 1024, 75, 2 | 16};   // rotated left and reflected
+    rotated.saved = {768, 1024, 75, 2 | 16}; // rotated left and reflected
     rotated.set = {800, 600, 0, 2 | 16};
     rotated.fd = 7;
     for (const Orders& o : {Switch1024To800(), rotated}) {
@@ -41,17 +41,20 @@ TEST(DisplayGuard, OrdersSurviveTheCommandLine)
 TEST(DisplayGuard, MalformedCommandLinesAreRefused)
 {
     const std::vector<std::string> good = DisplayGuard::Arguments(Switch1024To800());
-    const struct { size_t index; std::string value; } spoilt[] = {
-        {3, "1024x768"},          // no rate or rotation
-        {3, "1024x768@60"},       // no rotation
-        {3, "1024x768@60/1x"},    // trailing text
-        {3, "x768@60/1"},         // no width
-        {5, "-800x600@0/1"},      // negative width
-        {5, "800x0@0/1"},         // no height
-        {5, "800x600@0/0"},       // no rotation bit
-        {7, "2"},                 // the link on a standard descriptor
+    const struct {
+        size_t index;
+        std::string value;
+    } spoilt[] = {
+        {3, "1024x768"}, // no rate or rotation
+        {3, "1024x768@60"}, // no rotation
+        {3, "1024x768@60/1x"}, // trailing text
+        {3, "x768@60/1"}, // no width
+        {5, "-800x600@0/1"}, // negative width
+        {5, "800x0@0/1"}, // no height
+        {5, "800x600@0/0"}, // no rotation bit
+        {7, "2"}, // the link on a standard descriptor
         {7, "three"},
-        {6, "--pid"},             // unknown option
+        {6, "--pid"}, // unknown option
     };
     for (const auto& s : spoilt) {
         std::vector<std::string> args = good;
@@ -66,14 +69,25 @@ TEST(DisplayGuard, MalformedCommandLinesAreRefused)
 
 TEST(DisplayGuard, RestoresOnlyTheModeTheProgramLeftBehind)
 {
-    const struct { const char* what; Orders orders; ScreenMode current; bool restore; } cases[] = {
+    const struct {
+        const char* what;
+        Orders orders;
+        ScreenMode current;
+        bool restore;
+    } cases[] = {
         {"still in the program's mode", Switch1024To800(), {800, 600, 60, 1}, true},
         {"the program's size at another rate", Switch1024To800(), {800, 600, 75, 1}, true},
         {"already back", Switch1024To800(), {1024, 768, 60, 1}, false},
         {"a size the user chose since", Switch1024To800(), {640, 480, 60, 1}, false},
         {"the program's size, rotated by the user", Switch1024To800(), {800, 600, 60, 2}, false},
-        {"no switch to undo", [] { Orders o = Switch1024To800(); o.saved = o.set; return o; }(),
-         {800, 600, 60, 1}, false},
+        {"no switch to undo",
+         [] {
+             Orders o = Switch1024To800();
+             o.saved = o.set;
+             return o;
+         }(),
+         {800, 600, 60, 1},
+         false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DisplayGuard::ShouldRestore(c.current, c.orders), c.restore) << c.what;

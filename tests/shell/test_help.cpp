@@ -141,7 +141,8 @@ TEST_F(HelpViewer, StaysOnTheScreenWhenTheCallerIsNearAnEdge)
         QRect caller;
         QPoint expected;
     } cases[] = {
-        {"bottom right", {area.right() + 1 - 240, area.bottom() + 1 - 220, 240, 220},
+        {"bottom right",
+         {area.right() + 1 - 240, area.bottom() + 1 - 220, 240, 220},
          {area.right() + 1 - 590, area.bottom() + 1 - 480}},
         {"top left", {area.left(), area.top(), 200, 150}, area.topLeft()},
     };
@@ -208,6 +209,7 @@ TEST(HelpBrowserPage, HugeTableSpansAreLimitedAndTheRestKept)
     f.close();
     HelpBrowser browser;
     const QByteArray page = browser.loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(path)).toByteArray();
-    EXPECT_EQ(page, QByteArray("<table><tr><td colspan=\"100\" rowspan='7'>\xca\xe1\xeb</td>"
-                               "<td ROWSPAN = 100>x</td><td colspan=3>y</td></tr></table>"));
+    EXPECT_EQ(page,
+              QByteArray("<table><tr><td colspan=\"100\" rowspan='7'>\xca\xe1\xeb</td>"
+                         "<td ROWSPAN = 100>x</td><td colspan=3>y</td></tr></table>"));
 }

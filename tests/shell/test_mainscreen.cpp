@@ -108,15 +108,21 @@ TEST_F(MainScreen, MapAndBackGivesAFreshMainScreen)
     emit Form::Get<frmMap>().btnBack->Click();
     EXPECT_EQ(loaded(), QStringList{"frmMain"});
     EXPECT_TRUE(main().IsLoaded());
-    EXPECT_EQ(main().m_KeyCount, 3);   // the member outlives the window
+    EXPECT_EQ(main().m_KeyCount, 3); // the member outlives the window
     EXPECT_NE(main().Window(), before);
 }
 
 TEST_F(MainScreen, HiddenKeySequences)
 {
     const int T = frmMain::FirstLetter, V = frmMain::SecondLetter;
-    const int Shift = -16;   // a key-down of Shift
-    const struct { const char* name; std::vector<int> keys; bool action; bool qmx; int count; } cases[] = {
+    const int Shift = -16; // a key-down of Shift
+    const struct {
+        const char* name;
+        std::vector<int> keys;
+        bool action;
+        bool qmx;
+        int count;
+    } cases[] = {
         {"Shift then Tab", {Shift, 9}, true, false, 0},
         {"Shift then another key", {Shift, 'x'}, false, false, 0},
         {"Shift then a letter counts it", {Shift, V}, false, false, 1},
@@ -151,14 +157,14 @@ TEST_F(MainScreen, VideoIsShownCentredWhilePlayingAndHiddenWhenStopped)
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->played.endsWith("Video/magazia.avi"));
     QWidget* v = player->Widget();
-    EXPECT_FALSE(v->isVisible());   // hidden until the player reports a state
+    EXPECT_FALSE(v->isVisible()); // hidden until the player reports a state
     EXPECT_EQ(v->size(), QSize(400, 300));
     for (int state : {2, 1}) {
         player->PlayStateChange(0, state);
         EXPECT_TRUE(v->isVisible()) << state;
         EXPECT_EQ(v->geometry(), QRect(200, 150, 400, 300)) << state;
     }
-    player->PlayStateChange(2, 7);   // other states change nothing
+    player->PlayStateChange(2, 7); // other states change nothing
     EXPECT_TRUE(v->isVisible());
     player->PlayStateChange(2, 0);
     EXPECT_FALSE(v->isVisible());
@@ -195,7 +201,7 @@ TEST_F(MainScreen, InformationWindowClosesOnTheFifteenthTick)
 TEST_F(MainScreen, HiddenScreenSlidesInAndOutWithoutItsPicture)
 {
     QTemporaryDir dir;
-    g_AppPath = dir.path() + "/";   // no sys20.qmx there
+    g_AppPath = dir.path() + "/"; // no sys20.qmx there
     std::vector<int> tops;
     SetSlideStepObserver([&](QPoint p) { tops.push_back(p.y()); });
     auto& q = Form::Get<frmQMX>();
@@ -257,7 +263,7 @@ TEST_F(MainScreen, HiddenScreenUnloadedBeforeItsActivationStaysUnloaded)
 TEST_F(MainScreen, ShippedVideoPlaysInTheRealPlayer)
 {
     UnloadAllForms();
-    SetVideoPlayerFactory(nullptr);   // the Qt Multimedia player
+    SetVideoPlayerFactory(nullptr); // the Qt Multimedia player
     Form::Get<frmMain>().Show(0);
     QString error;
     main().MediaPlayer1()->Error = [&](int n, const QString& d) { error = QString::number(n) + " " + d; };
@@ -305,9 +311,9 @@ TEST_F(MainScreen, VideoIsFoundWhateverTheLetterCaseOfItsFolderAndName)
     ASSERT_TRUE(QDir(dir.path()).mkpath("VIDEO"));
     ASSERT_TRUE(QFile::copy(TELVOR2_PROGRAM_DIR "/Video/magazia.avi", dir.path() + "/VIDEO/Magazia.AVI"));
     UnloadAllForms();
-    SetVideoPlayerFactory(nullptr);   // the Qt Multimedia player
+    SetVideoPlayerFactory(nullptr); // the Qt Multimedia player
     Form::Get<frmMain>().Show(0);
-    g_AppPath = dir.path() + "/";   // the screen is drawn from the shipped folder; the video comes from here
+    g_AppPath = dir.path() + "/"; // the screen is drawn from the shipped folder; the video comes from here
     BoxWatcher boxes;
     ClickVideoAndWait(main(), boxes);
     if (boxes.Count() == 1 && boxes.Texts()[0].contains("plugin", Qt::CaseInsensitive))
@@ -329,9 +335,9 @@ TEST_F(MainScreen, DamagedVideoShowsOneMessageAndKeepsThePlayerHidden)
         f.write(garbage);
     }
     UnloadAllForms();
-    SetVideoPlayerFactory(nullptr);   // the Qt Multimedia player
+    SetVideoPlayerFactory(nullptr); // the Qt Multimedia player
     Form::Get<frmMain>().Show(0);
-    g_AppPath = dir.path() + "/";   // the screen is drawn from the shipped folder; the video comes from here
+    g_AppPath = dir.path() + "/"; // the screen is drawn from the shipped folder; the video comes from here
     BoxWatcher boxes;
     ClickVideoAndWait(main(), boxes);
     ASSERT_GE(boxes.Count(), 1) << "the damaged file was never reported";

@@ -92,10 +92,13 @@ protected:
         };
         Main();
         QTimer::singleShot(150, *runNext);
-        QTimer::singleShot(30000, [state] { if (!state->over) QCoreApplication::exit(99); });
+        QTimer::singleShot(30000, [state] {
+            if (!state->over)
+                QCoreApplication::exit(99);
+        });
         const int rc = QCoreApplication::exec();
         state->over = true;
-        *runNext = nullptr;   // breaks the cycle between the step runner and itself
+        *runNext = nullptr; // breaks the cycle between the step runner and itself
         return rc;
     }
 
@@ -125,15 +128,30 @@ protected:
 TEST_F(Program, MainScreenButtonOfTheToolbarKeepsThePupilInTheProgram)
 {
     const int rc = Run({
-        [] { Click(main().Image1); },                       // to the map
-        [] { ASSERT_TRUE(map().IsLoaded()); ClickBar(map().BarControl1, 1); },
-        [] { ExpectOnlyTheMainScreen("from the map screen"); Click(main().Image1); },
+        [] { Click(main().Image1); }, // to the map
+        [] {
+            ASSERT_TRUE(map().IsLoaded());
+            ClickBar(map().BarControl1, 1);
+        },
+        [] {
+            ExpectOnlyTheMainScreen("from the map screen");
+            Click(main().Image1);
+        },
         [] { Click(map().btnAnalyse); },
         // The analysis screen opens modally; the steps go on inside it.
         [] { Click(Form::Get<frmChooseAction>().btnEpiloges[0]); },
-        [] { ASSERT_TRUE(analyze().IsLoaded()); ClickBar(analyze().BarControl1, 1); },
-        [] { ExpectOnlyTheMainScreen("from the analysis screen"); ClickBar(main().BarControl1, 1); },
-        [] { ExpectOnlyTheMainScreen("from the main screen itself"); Click(main().btnClose); },
+        [] {
+            ASSERT_TRUE(analyze().IsLoaded());
+            ClickBar(analyze().BarControl1, 1);
+        },
+        [] {
+            ExpectOnlyTheMainScreen("from the analysis screen");
+            ClickBar(main().BarControl1, 1);
+        },
+        [] {
+            ExpectOnlyTheMainScreen("from the main screen itself");
+            Click(main().btnClose);
+        },
     });
     EXPECT_EQ(rc, 0) << "the close button ends the program with 0; -1: still running; 99: stuck";
     EXPECT_TRUE(Forms().empty());
@@ -145,7 +163,10 @@ TEST_F(Program, ExitButtonOfTheToolbarEndsTheProgramFromAnyScreen)
         [] { Click(main().Image1); },
         [] { Click(map().btnAnalyse); },
         [] { Click(Form::Get<frmChooseAction>().btnEpiloges[3]); },
-        [] { ASSERT_TRUE(analyze().IsLoaded()); ClickBar(analyze().BarControl1, 4); },
+        [] {
+            ASSERT_TRUE(analyze().IsLoaded());
+            ClickBar(analyze().BarControl1, 4);
+        },
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(Forms().empty());
@@ -162,14 +183,14 @@ TEST_F(Program, EmptyLayerChoiceIsRefusedAndThePupilGoesOn)
             auto& chooser = Form::Get<frmMapType>();
             ASSERT_TRUE(chooser.IsLoaded());
             layersBefore = g_MapLayers;
-            Click(chooser.CheckMap[0]);   // the only ticked box
+            Click(chooser.CheckMap[0]); // the only ticked box
         },
         [&] {
             EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή")});
             EXPECT_EQ(g_MapLayers, layersBefore);
             auto& chooser = Form::Get<frmMapType>();
             ASSERT_TRUE(chooser.IsLoaded());
-            Click(chooser.CheckMap[2]);   // stores
+            Click(chooser.CheckMap[2]); // stores
         },
         [] {
             EXPECT_EQ(g_MapLayers, 4);
@@ -178,12 +199,17 @@ TEST_F(Program, EmptyLayerChoiceIsRefusedAndThePupilGoesOn)
             ASSERT_TRUE(focus && focus->window() == Form::Get<frmMapType>().Window());
             QTest::keyClick(focus, Qt::Key_Escape);
         },
-        [] { EXPECT_FALSE(Form::Get<frmMapType>().IsLoaded()); Click(map().btnBack); },
-        [] { ExpectOnlyTheMainScreen("after the map"); Click(main().btnClose); },
+        [] {
+            EXPECT_FALSE(Form::Get<frmMapType>().IsLoaded());
+            Click(map().btnBack);
+        },
+        [] {
+            ExpectOnlyTheMainScreen("after the map");
+            Click(main().btnClose);
+        },
     });
     EXPECT_EQ(rc, 0);
 }
-
 
 TEST_F(Program, PupilsRecordOutlivesTheSession)
 {
@@ -193,13 +219,12 @@ TEST_F(Program, PupilsRecordOutlivesTheSession)
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/data"));
     std::array<std::int32_t, 6> shownFinal{};
     const int rc = Run({
-        [] { Click(main().Image1); },
-        [] { Click(map().btnAnalyse); },
-        [] { Click(Form::Get<frmChooseAction>().btnEpiloges[0]); },   // population
+        [] { Click(main().Image1); }, [] { Click(map().btnAnalyse); },
+        [] { Click(Form::Get<frmChooseAction>().btnEpiloges[0]); }, // population
         [] {
             ASSERT_TRUE(analyze().IsLoaded());
             emit analyze().But[2]->MouseDown(1, 0, 150.f, 300.f);
-            emit analyze().But[2]->Click();   // the population dialog of Γ3, modal
+            emit analyze().But[2]->Click(); // the population dialog of Γ3, modal
         },
         [] {
             auto& d = Form::Get<frmGetPlithismo>();
@@ -214,7 +239,7 @@ TEST_F(Program, PupilsRecordOutlivesTheSession)
             shownFinal = results.Final();
             Click(results.btnClose);
         },
-        [] { ClickBar(analyze().BarControl1, 4); },   // the program ends
+        [] { ClickBar(analyze().BarControl1, 4); }, // the program ends
     });
     const QString record = dir.path() + "/data/telvor2/work/population.json";
     auto read = ReadRecord(record);

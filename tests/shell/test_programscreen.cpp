@@ -123,21 +123,25 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(ProgramScreenRule, AreaOnMonitors)
 {
-    const struct { QRect monitor; bool is800x600; QRect area; } cases[] = {
+    const struct {
+        QRect monitor;
+        bool is800x600;
+        QRect area;
+    } cases[] = {
         {{0, 0, 800, 600}, true, {0, 0, 800, 600}},
         {{0, 0, 800, 600}, false, {0, 0, 800, 600}},
         {{0, 0, 1280, 1024}, false, {240, 212, 800, 600}},
         {{0, 0, 1920, 1080}, false, {560, 240, 800, 600}},
         {{0, 0, 1024, 768}, false, {112, 84, 800, 600}},
-        {{0, 0, 801, 601}, false, {0, 0, 800, 600}},    // an odd pixel left over goes to the right and bottom
+        {{0, 0, 801, 601}, false, {0, 0, 800, 600}}, // an odd pixel left over goes to the right and bottom
         {{0, 0, 800, 1024}, false, {0, 212, 800, 600}},
-        {{0, 0, 640, 480}, false, {0, 0, 800, 600}},    // smaller: from the top-left corner, as on any display
+        {{0, 0, 640, 480}, false, {0, 0, 800, 600}}, // smaller: from the top-left corner, as on any display
         {{1920, 0, 1280, 1024}, false, {2160, 212, 800, 600}},
-        {{0, 0, 1280, 1024}, true, {0, 0, 800, 600}},   // a switched display has not caught up in Qt yet
+        {{0, 0, 1280, 1024}, true, {0, 0, 800, 600}}, // a switched display has not caught up in Qt yet
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProgramScreenRectOn(c.monitor, c.is800x600), c.area)
@@ -153,17 +157,17 @@ TEST_F(ProgramScreen, StartUpChoosesSwitchOrCentredArea)
         QSize monitor;
         bool canSwitch;
         bool keepDisplay;
-        std::vector<std::string> calls;   // at start and exit
+        std::vector<std::string> calls; // at start and exit
         QPoint mainAt;
         bool backdrop;
     } cases[] = {
         {{800, 600}, true, false, {}, {0, 0}, false},
         {{800, 600}, false, true, {}, {0, 0}, false},
         {{1024, 768}, true, false, {"Set", "Restore"}, {0, 0}, false},
-        {{1024, 768}, true, true, {}, {112, 84}, true},             // --keep-display / SwitchDisplay=false
-        {{1280, 1024}, false, false, {"Set", "Restore"}, {240, 212}, true},   // no 800x600 mode
+        {{1024, 768}, true, true, {}, {112, 84}, true}, // --keep-display / SwitchDisplay=false
+        {{1280, 1024}, false, false, {"Set", "Restore"}, {240, 212}, true}, // no 800x600 mode
         {{1280, 1024}, false, true, {}, {240, 212}, true},
-        {{800, 1024}, true, false, {}, {0, 212}, true},              // one side matches: never switched
+        {{800, 1024}, true, false, {}, {0, 212}, true}, // one side matches: never switched
     };
     for (const auto& c : cases) {
         const std::string what = std::to_string(c.monitor.width()) + "x" + std::to_string(c.monitor.height())
@@ -203,12 +207,16 @@ TEST_F(ProgramScreen, PlacementRulesWorkInTheCentredArea)
 
     // Keep-on-screen: overhanging the area's right or bottom edge counts,
     // though the monitor has room; the margin is kept from the area's edge.
-    const struct { QPoint at; int margin; QPoint expected; } keep[] = {
+    const struct {
+        QPoint at;
+        int margin;
+        QPoint expected;
+    } keep[] = {
         {{area.right() + 1 - 100, 300}, 150, {area.right() + 1 - 249 - 10, 300}},
         {{area.right() + 1 - 100, 300}, 0, {area.right() + 1 - 249, 300}},
         {{300, area.bottom() + 1 - 50}, 150, {300, area.bottom() + 1 - 230}},
-        {{area.right() + 1 - 249, 300}, 150, {area.right() + 1 - 249, 300}},   // flush with the edge: fits
-        {{100, 100}, 150, {100, 100}},   // left of and above the area: not moved
+        {{area.right() + 1 - 249, 300}, 150, {area.right() + 1 - 249, 300}}, // flush with the edge: fits
+        {{100, 100}, 150, {100, 100}}, // left of and above the area: not moved
     };
     for (const auto& k : keep) {
         QWidget pop(nullptr, Qt::Tool | Qt::FramelessWindowHint);
@@ -226,7 +234,10 @@ TEST_F(ProgramScreen, PlacementRulesWorkInTheCentredArea)
     EXPECT_EQ(sliding->pos(), QPoint(area.x(), area.y() - 800));
     std::vector<QPoint> steps;
     std::vector<QRegion> masks;
-    SetSlideStepObserver([&](QPoint p) { steps.push_back(p); masks.push_back(sliding->mask()); });
+    SetSlideStepObserver([&](QPoint p) {
+        steps.push_back(p);
+        masks.push_back(sliding->mask());
+    });
     SlideForm(qmx, SlideDirection::Down);
     SetSlideStepObserver(nullptr);
     ASSERT_FALSE(steps.empty());
@@ -248,13 +259,13 @@ TEST_F(ProgramScreen, PlacementRulesWorkInTheCentredArea)
     map.Load();
     EXPECT_EQ(map.Window()->geometry(), area);
     map.Unload();
-    for (Form* f : std::initializer_list<Form*>{&Form::Get<frmAction>(), &Form::Get<frmQuestion1>(),
-                                                &Form::Get<frmGraph>()}) {
+    for (Form* f :
+         std::initializer_list<Form*>{&Form::Get<frmAction>(), &Form::Get<frmQuestion1>(), &Form::Get<frmGraph>()}) {
         f->Load();
         EXPECT_EQ(f->Window()->geometry(), Centred(area, f->Window()->size())) << f->Name().toStdString();
         f->Unload();
     }
-    Form::Get<frmMain>().Unload();   // the help viewer then has no screen to centre on
+    Form::Get<frmMain>().Unload(); // the help viewer then has no screen to centre on
     auto& help = Form::Get<frmHelp>();
     help.FileName = QStringLiteral("main.htm");
     help.Load();
@@ -270,8 +281,9 @@ TEST_F(ProgramScreen, ChoosersOpenedFromTheMapStayInsideTheArea)
     const QRect area = ProgramScreenRect();
     auto& map = Form::Get<frmMap>();
     map.Show(0);
-    const std::pair<Form*, void (frmMap::*)()> choosers[] = {{&Form::Get<frmMapType>(), &frmMap::btnCreateMap_Click},
-                                                             {&Form::Get<frmChooseAction>(), &frmMap::btnAnalyse_Click}};
+    const std::pair<Form*, void (frmMap::*)()> choosers[] = {
+        {&Form::Get<frmMapType>(), &frmMap::btnCreateMap_Click},
+        {&Form::Get<frmChooseAction>(), &frmMap::btnAnalyse_Click}};
     for (auto [chooser, open] : choosers) {
         (map.*open)();
         QWidget* w = chooser->Window();

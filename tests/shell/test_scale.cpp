@@ -47,19 +47,19 @@ TEST(DisplayScale, FactorForMonitorAndOption)
         double factor;
     };
     const Row rows[] = {
-        {"fit", {1920, 1080}, 1.75},   // 1.8 fits; the quarter step below
+        {"fit", {1920, 1080}, 1.75}, // 1.8 fits; the quarter step below
         {"fit", {1600, 1200}, 2.0},
         {"fit", {1024, 768}, 1.25},
         {"fit", {800, 600}, 1.0},
-        {"fit", {640, 480}, 1.0},      // never smaller than drawn today
-        {"fit", {}, 1.0},              // monitor unknown
-        {"2", {1920, 1080}, 1.75},     // kept to what fits: never cut off
+        {"fit", {640, 480}, 1.0}, // never smaller than drawn today
+        {"fit", {}, 1.0}, // monitor unknown
+        {"2", {1920, 1080}, 1.75}, // kept to what fits: never cut off
         {"2", {3840, 2160}, 2.0},
         {"1.5", {1920, 1080}, 1.5},
         {"1.5", {}, 1.5},
         {"1", {3840, 2160}, 1.0},
         {"", {3840, 2160}, 1.0},
-        {"7", {3840, 2160}, 1.0},      // not a scale: drawn as today
+        {"7", {3840, 2160}, 1.0}, // not a scale: drawn as today
     };
     for (const Row& r : rows)
         EXPECT_DOUBLE_EQ(ScaleFactorFor(QString::fromLatin1(r.scale), r.monitor), r.factor)
@@ -113,9 +113,19 @@ TEST(DisplayScale, MissingOrDamagedLargerDrawingFallsBack)
     };
     const Row rows[] = {
         {"missing", [] {}, false},
-        {"empty", [&] { QFile f(sharpPath); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }, false},
-        {"garbage", [&] { QFile f(sharpPath); ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                          f.write(QByteArray(300, '\x5a')); }, false},
+        {"empty",
+         [&] {
+             QFile f(sharpPath);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         false},
+        {"garbage",
+         [&] {
+             QFile f(sharpPath);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(300, '\x5a'));
+         },
+         false},
         {"same size", [&] { ASSERT_TRUE(picture.save(sharpPath, "PNG")); }, false},
         {"twice the size", [&] { ASSERT_TRUE(picture.scaled(20, 16).save(sharpPath, "PNG")); }, true},
     };

@@ -24,7 +24,10 @@ protected:
 };
 
 // The program's screen, which every placement rule works in.
-QRect ScreenArea() { return ProgramScreenRect(); }
+QRect ScreenArea()
+{
+    return ProgramScreenRect();
+}
 
 std::vector<int> Range(int from, int to, int step)
 {

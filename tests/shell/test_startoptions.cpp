@@ -37,7 +37,10 @@ void WriteFile(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-QString UserConf() { return Home().path() + QStringLiteral("/config/telvor2/telvor2.conf"); }
+QString UserConf()
+{
+    return Home().path() + QStringLiteral("/config/telvor2/telvor2.conf");
+}
 }
 
 TEST(StartOptions, TakesItsOwnOptionsAndHandsEverythingElseOn)

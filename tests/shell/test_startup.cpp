@@ -54,8 +54,12 @@ class Blank : public Form {
 public:
     explicit Blank(const QString& name) : Form(name) {}
 };
-struct BlankA : Blank { BlankA() : Blank("frmA") {} };
-struct BlankB : Blank { BlankB() : Blank("frmB") {} };
+struct BlankA : Blank {
+    BlankA() : Blank("frmA") {}
+};
+struct BlankB : Blank {
+    BlankB() : Blank("frmB") {}
+};
 }
 
 TEST_F(Startup, SharedValuesAfterStartUp)
@@ -86,9 +90,11 @@ TEST_F(Startup, SharedValuesAfterStartUp)
 
 TEST_F(Startup, DisplayIsSwitchedOnlyWhenBothSidesDiffer)
 {
-    const struct { QSize screen; bool switched; } cases[] = {
-        {{800, 600}, false}, {{1024, 768}, true}, {{640, 480}, true},
-        {{800, 768}, false}, {{1024, 600}, false},
+    const struct {
+        QSize screen;
+        bool switched;
+    } cases[] = {
+        {{800, 600}, false}, {{1024, 768}, true}, {{640, 480}, true}, {{800, 768}, false}, {{1024, 600}, false},
     };
     for (const auto& c : cases) {
         calls.clear();
@@ -97,8 +103,8 @@ TEST_F(Startup, DisplayIsSwitchedOnlyWhenBothSidesDiffer)
         Main();
         EXPECT_EQ(g_ResChanged, c.switched) << c.screen.width() << "x" << c.screen.height();
         UnloadAllForms();
-        const std::vector<std::string> expected = c.switched
-            ? std::vector<std::string>{"Set 800x600", "Restore"} : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            c.switched ? std::vector<std::string>{"Set 800x600", "Restore"} : std::vector<std::string>{};
         EXPECT_EQ(calls, expected) << c.screen.width() << "x" << c.screen.height();
         EXPECT_TRUE(Forms().empty());
     }
@@ -114,7 +120,7 @@ TEST_F(Startup, FatalErrorIsShownRestoresTheSwitchedDisplayOnceAndEndsWithOne)
     EXPECT_EQ(boxes.Texts(), QStringList{"6 Overflow"});
     ASSERT_EQ(boxes.Icons().size(), 1);
     EXPECT_EQ(boxes.Icons()[0], QMessageBox::Critical);
-    UnloadAllForms();   // the way out after the error must not restore twice
+    UnloadAllForms(); // the way out after the error must not restore twice
     EXPECT_EQ(calls, (std::vector<std::string>{"Set 800x600", "Restore"}));
 }
 
@@ -142,7 +148,7 @@ TEST_F(Startup, UnloadAllButMainKeepsOnlyTheMainScreen)
     auto& a = Form::Get<BlankA>();
     auto& b = Form::Get<BlankB>();
     Main();
-    UnloadAllButMain();   // only frmMain: nothing happens
+    UnloadAllButMain(); // only frmMain: nothing happens
     ASSERT_EQ(Forms().size(), 1u);
 
     a.Load();
@@ -151,7 +157,7 @@ TEST_F(Startup, UnloadAllButMainKeepsOnlyTheMainScreen)
     ASSERT_EQ(Forms().size(), 1u);
     EXPECT_EQ(Forms()[0]->Name(), "frmMain");
 
-    Form::Get<frmMain>().Unload();   // as from the map screen: main is not loaded
+    Form::Get<frmMain>().Unload(); // as from the map screen: main is not loaded
     a.Load();
     b.Load();
     UnloadAllButMain();
@@ -169,7 +175,7 @@ TEST_F(Startup, RegistryKeepsLoadOrderAndMembersOutliveTheWindow)
     EXPECT_EQ(Forms()[1]->Name(), "frmA");
     a.Unload();
     EXPECT_FALSE(a.IsLoaded());
-    a.Window();   // a reference loads it again, at the end of the list
+    a.Window(); // a reference loads it again, at the end of the list
     EXPECT_EQ(Forms().back()->Name(), "frmA");
     UnloadAllForms();
     EXPECT_TRUE(Forms().empty());
@@ -179,7 +185,10 @@ TEST_F(Startup, ModalShowWaitsUntilTheScreenUnloads)
 {
     auto& a = Form::Get<BlankA>();
     bool unloadedBeforeReturn = false;
-    QTimer::singleShot(0, [&] { a.Unload(); unloadedBeforeReturn = true; });
+    QTimer::singleShot(0, [&] {
+        a.Unload();
+        unloadedBeforeReturn = true;
+    });
     a.Show(1);
     EXPECT_TRUE(unloadedBeforeReturn);
     EXPECT_FALSE(a.IsLoaded());
@@ -191,7 +200,7 @@ TEST_F(Startup, ClosingTheMainWindowEndsTheProgram)
     SetScreenSizeSource([] { return QSize(1024, 768); });
     Main();
     QTimer::singleShot(0, [] { Form::Get<frmMain>().Window()->close(); });
-    QTimer stuck;   // a program that never ends fails instead of hanging
+    QTimer stuck; // a program that never ends fails instead of hanging
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     stuck.start(10000);

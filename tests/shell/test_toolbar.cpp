@@ -57,14 +57,14 @@ class Toolbar : public ::testing::Test {
 protected:
     QTemporaryDir programDir;
     QTemporaryDir settingsDir;
-    QTemporaryDir programsDir;   // outside programs the slots may start
+    QTemporaryDir programsDir; // outside programs the slots may start
 
     // What the fakes saw.
     QStringList chooserFilters;
     std::optional<QString> nextChoice;
     std::function<void()> whileChoosing;
     std::vector<Started> started;
-    BoxWatcher messages;   // answers the real message boxes
+    BoxWatcher messages; // answers the real message boxes
 
     void SetUp() override
     {
@@ -165,7 +165,8 @@ TEST_F(Toolbar, LayoutOfTheStrip)
 {
     BarControl& bar = HostBar();
     EXPECT_EQ(bar.geometry(), QRect(0, 549, 800, 51));
-    const QRect areas[5] = {{19, 11, 101, 39}, {200, 10, 95, 44}, {386, 10, 52, 41}, {569, 10, 103, 41}, {739, 11, 53, 35}};
+    const QRect areas[5] = {
+        {19, 11, 101, 39}, {200, 10, 95, 44}, {386, 10, 52, 41}, {569, 10, 103, 41}, {739, 11, 53, 35}};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(bar.imgBtn(i)->geometry(), areas[i]) << i;
 }
@@ -199,7 +200,7 @@ TEST_F(Toolbar, FirstUseChoosesStoresAndStarts)
     EXPECT_TRUE(releasedWhileChoosing);
     EXPECT_EQ(BarControl::StoredProgram(2), program);
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].program, program);   // the whole path, spaces and all
+    EXPECT_EQ(started[0].program, program); // the whole path, spaces and all
     EXPECT_TRUE(started[0].arguments.isEmpty());
     EXPECT_EQ(messages.Count(), 0);
 
@@ -248,7 +249,7 @@ TEST_F(Toolbar, ShiftCtrlChoosesAnew)
     EXPECT_EQ(chooserFilters.size(), 1);
     EXPECT_EQ(BarControl::StoredProgram(3), newProgram);
     EXPECT_TRUE(bar.ButtonPicture(3).isNull());
-    EXPECT_TRUE(started.empty());   // the re-choosing press starts nothing
+    EXPECT_TRUE(started.empty()); // the re-choosing press starts nothing
 
     // Cancelling a re-choice keeps the stored program.
     nextChoice = std::nullopt;
@@ -274,7 +275,7 @@ TEST_F(Toolbar, AProgramThatCannotRunShowsTheErrorAndStaysStored)
     } cases[] = {
         {2, gone, QStringLiteral("53 ")},
         {3, notExecutable, QStringLiteral("5 ")},
-        {2, programsDir.path(), QStringLiteral("5 ")},   // a folder
+        {2, programsDir.path(), QStringLiteral("5 ")}, // a folder
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

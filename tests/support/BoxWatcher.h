@@ -25,7 +25,11 @@ public:
     // Icons of the boxes answered so far, in order.
     const QList<QMessageBox::Icon>& Icons() const { return m_icons; }
     int Count() const { return static_cast<int>(m_texts.size()); }
-    void Clear() { m_texts.clear(); m_icons.clear(); }
+    void Clear()
+    {
+        m_texts.clear();
+        m_icons.clear();
+    }
 
 private:
     void Look()

@@ -29,7 +29,7 @@
 class ProgramFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString db;   // the scenario copy the program works on
+    QString db; // the scenario copy the program works on
 
     // The screen the program sees.
     virtual QSize ScreenSize() const { return {800, 600}; }

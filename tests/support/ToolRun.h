@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 struct ToolRun {
-    int code = -1;   // -1: did not end normally
+    int code = -1; // -1: did not end normally
     QString out;
     QString err;
 };
@@ -38,5 +38,6 @@ inline ToolRun Tool(const QStringList& args)
 inline QByteArray Digest(const QString& path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                       : QByteArray();
 }

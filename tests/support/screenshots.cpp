@@ -55,7 +55,10 @@ void Save(const QString& name, const QImage& image)
     std::printf("%s\n", qPrintable(path));
 }
 
-QImage Grab(QWidget* w) { return w->grab().toImage(); }
+QImage Grab(QWidget* w)
+{
+    return w->grab().toImage();
+}
 
 // A pop-up drawn over the screen beneath at its place on the screen.
 QImage Over(QWidget* base, QWidget* popup)
@@ -129,9 +132,14 @@ int main(int argc, char** argv)
         SetDatabaseFile(copy);
         ResetSharedDataEnv();
         Main();
-        const struct { std::int16_t type, sub; const char* name; } views[] = {
-            {0, 0, "frmAnalyze_population"}, {1, 0, "frmAnalyze_income"}, {2, 1, "frmAnalyze_category"},
-            {3, 0, "frmAnalyze_price"}, {4, 0, "frmAnalyze_season"}};
+        const struct {
+            std::int16_t type, sub;
+            const char* name;
+        } views[] = {{0, 0, "frmAnalyze_population"},
+                     {1, 0, "frmAnalyze_income"},
+                     {2, 1, "frmAnalyze_category"},
+                     {3, 0, "frmAnalyze_price"},
+                     {4, 0, "frmAnalyze_season"}};
         auto& analyze = Form::Get<frmAnalyze>();
         for (const auto& v : views) {
             g_AnalyzeType = v.type;
@@ -192,9 +200,14 @@ int main(int argc, char** argv)
         auto& cat = Form::Get<frmSuperCat>();
         cat.m_Area = 4;
         cat.SuperCat = 1;
-        const struct { InputDialog* d; const char* name; } dialogs[] = {
-            {&pop, "frmGetPlithismo"}, {&perc, "frmGetPlithismoPerc"}, {&income, "frmIncomeInput"},
-            {&price, "frmPriceInput"}, {&cat, "frmSuperCat"}};
+        const struct {
+            InputDialog* d;
+            const char* name;
+        } dialogs[] = {{&pop, "frmGetPlithismo"},
+                       {&perc, "frmGetPlithismoPerc"},
+                       {&income, "frmIncomeInput"},
+                       {&price, "frmPriceInput"},
+                       {&cat, "frmSuperCat"}};
         for (const auto& e : dialogs) {
             e.d->Load();
             e.d->Window()->move(240, 200);
@@ -258,7 +271,10 @@ int main(int argc, char** argv)
                 std::array<std::int32_t, 6> b{}, a{};
                 pop.WritePopulation(2, 3000);
                 pop.WritePopulation(5, 1000);
-                const struct { int n; double from, to; } steps[] = {{2, 3000, 9000}, {5, 1000, 1500}};
+                const struct {
+                    int n;
+                    double from, to;
+                } steps[] = {{2, 3000, 9000}, {5, 1000, 1500}};
                 for (const auto& st : steps) {
                     pop.WritePopulation(st.n, static_cast<std::int32_t>(st.to));
                     Experiment e{QStringLiteral("Πληθυσμός Γ%1").arg(st.n), st.from, st.to, {}, 0};

@@ -4,6 +4,7 @@
 #include "ChartAccessible.h"
 #include "Chart.h"
 #include "Accessible.h"
+#include "AccessibleCell.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,68 +30,33 @@ QString CategoryHeading(const Chart* chart, int r)
     return chart->axisTitle(1);
 }
 
-class ChartCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class ChartCell : public AccessibleCell {
 public:
-    ChartCell(Chart* chart, int row, int column) : m_chart(chart), m_row(row), m_column(column) {}
+    ChartCell(Chart* chart, int row, int column) : AccessibleCell(chart, row, column) {}
 
     bool isValid() const override
     {
-        return m_chart && m_row < m_chart->columnCount() && m_column < m_chart->rowCount();
+        const Chart* c = chart();
+        return c && m_row < c->columnCount() && m_column < c->rowCount();
     }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_chart.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
             return {};
         if (t == QAccessible::Name || t == QAccessible::Value)
-            return ValueText(m_chart->data(m_column + 1, m_row + 1));
+            return ValueText(chart()->data(m_column + 1, m_row + 1));
         if (t == QAccessible::Description) {
             // The bar's series and its category, so that two cells of the
             // same series (Αρχική) in different neighbourhoods differ.
-            const QString category = CategoryHeading(m_chart, m_column + 1);
-            const QString series = m_chart->columnLabel(m_row + 1);
+            const QString category = CategoryHeading(chart(), m_column + 1);
+            const QString series = chart()->columnLabel(m_row + 1);
             return category.isEmpty() || category == series ? series : series + QStringLiteral(", ") + category;
         }
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        return m_chart ? QRect(m_chart->mapToGlobal(QPoint(0, 0)), m_chart->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override
-    {
-        // Shown and hidden with its chart.
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = !m_chart || !m_chart->isVisible();
-        s.offscreen = s.invisible;
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-    }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_column; }
-    int rowIndex() const override { return m_row; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<Chart> m_chart;
-    int m_row;
-    int m_column;
+    Chart* chart() const { return static_cast<Chart*>(m_table.data()); }
 };
 
 class ChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface {

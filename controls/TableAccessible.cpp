@@ -4,6 +4,7 @@
 // Tables of text for screen readers (Accessible::SetTable) and the Greek
 // number format of everything a screen reader says.
 #include "Accessible.h"
+#include "AccessibleCell.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -38,17 +39,10 @@ QString CellText(const Accessible::TableContent& t, int row, int column)
     return t.rows[row][column];
 }
 
-class TextCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TextCell : public AccessibleCell {
 public:
-    TextCell(QWidget* table, int row, int column) : m_table(table), m_row(row), m_column(column) {}
+    TextCell(QWidget* table, int row, int column) : AccessibleCell(table, row, column) {}
 
-    bool isValid() const override { return m_table; }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_table.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!m_table)
@@ -64,38 +58,7 @@ public:
         }
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        return m_table ? QRect(m_table->mapToGlobal(QPoint(0, 0)), m_table->size()) : QRect();
-    }
     QAccessible::Role role() const override { return m_column == 0 ? QAccessible::RowHeader : QAccessible::Cell; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = !m_table || !m_table->isVisible();
-        s.offscreen = s.invisible;
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-    }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_column; }
-    int rowIndex() const override { return m_row; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
-
-private:
-    QPointer<QWidget> m_table;
-    int m_row;
-    int m_column;
 };
 
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {

@@ -3,6 +3,7 @@
 
 #include "AppPath.h"
 #include "ImageFile.h"
+#include "Language.h"
 #include "Rounding.h"
 #include "RunTimeError.h"
 #include "mdlGeneral.h"
@@ -108,4 +109,16 @@ TEST(ImageFile, DamagedIndexedBmpGetsAColourTableForEveryPixelValue)
     QImage canvas(64, 48, QImage::Format_RGB32);
     QPainter painter(&canvas);
     painter.drawImage(0, 0, image);
+}
+
+TEST(Language, OnlyALanguageTheProgramSpeaksIsSet)
+{
+    EXPECT_EQ(UiLanguage(), "el");
+    SetUiLanguage("en");
+    EXPECT_EQ(UiLanguage(), "en");
+    for (const char* unknown : {"fr", "", "EN", "en_GB"}) {
+        SetUiLanguage("en");
+        SetUiLanguage(unknown);
+        EXPECT_EQ(UiLanguage(), "el") << unknown;
+    }
 }

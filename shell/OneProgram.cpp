@@ -107,8 +107,8 @@ bool PeerIsThisUser(int fd)
 {
     ucred peer{};
     socklen_t length = sizeof peer;
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer &&
-           peer.uid == ::getuid();
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer
+        && peer.uid == ::getuid();
 }
 
 // Waits until fd is ready for events, at most until the deadline.
@@ -203,8 +203,8 @@ bool AskRunningProgramToShow(const QString& lockPath, int timeoutMs)
             QThread::msleep(100);
             continue;
         }
-        bool sent = ::send(fd, kShowRequest.constData(), static_cast<std::size_t>(kShowRequest.size()),
-                           MSG_NOSIGNAL) == kShowRequest.size();
+        bool sent = ::send(fd, kShowRequest.constData(), static_cast<std::size_t>(kShowRequest.size()), MSG_NOSIGNAL)
+            == kShowRequest.size();
         QByteArray answer;
         char buffer[64];
         while (sent && !answer.contains('\n') && answer.size() < 64 && WaitFor(fd, POLLIN, deadline)) {

@@ -116,9 +116,7 @@ def focused(pattern):
         def test():
             s.check_alive()
             seen[:] = []
-            application = atspi.app("telvor2")
-            if application is not None:
-                atspi.walk(application, visit)
+            atspi.walk_app("telvor2", visit)
             return any(matches(n, pattern) for n in seen)
         until(test, lambda: f"focus not on {pattern!r} but on {seen}", timeout=10)
     step.__doc__ = f"focus on {pattern}"
@@ -142,9 +140,7 @@ def table(name, rows, *cells):
         def test():
             s.check_alive()
             seen[:] = []
-            application = atspi.app("telvor2")
-            if application is not None:
-                atspi.walk(application, visit)
+            atspi.walk_app("telvor2", visit)
             return any((rows is None or heads == list(rows)) and heads and all(any(matches(x, c) for x in texts) for c in cells)
                        for _, heads, texts in seen)
         until(test, lambda: f"no table {name!r} with rows {rows} and cells {cells}; tables seen: {seen}",
@@ -240,9 +236,6 @@ def main():
         if not shutil.which(tool):
             print(f"skipped: no {tool}")
             return SKIP
-    if not atspi.available():
-        print("skipped: no pyatspi (python3-pyatspi)")
-        return SKIP
     code = atspi.on_private_bus(BUS_MARK)
     if code is not None:
         return code

@@ -46,9 +46,6 @@ def main():
     if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
         print("skipped: no Qt Wayland platform (qt6-wayland)")
         return SKIP
-    if not atspi.available():
-        print("skipped: no pyatspi (python3-pyatspi)")
-        return SKIP
     code = atspi.on_private_bus(BUS_MARK)
     if code is not None:
         return code

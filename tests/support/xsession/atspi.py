@@ -9,7 +9,7 @@ import os
 import subprocess
 import sys
 
-from .base import Failure, until
+from .base import SKIP, Failure, until
 
 
 def available():
@@ -24,7 +24,11 @@ def on_private_bus(mark):
     """Runs this script again under its own session bus (the accessibility
     bus is started through it when the program first asks for it) and gives
     that run's exit code; None when this run already is the one on the
-    private bus. mark names the environment variable that tells them apart."""
+    private bus. mark names the environment variable that tells them apart.
+    Without pyatspi: SKIP, and nothing is run."""
+    if not available():
+        print("skipped: no pyatspi (python3-pyatspi)")
+        return SKIP
     if os.environ.get(mark) == "1":
         return None
     env = dict(os.environ, **{mark: "1"})
@@ -68,6 +72,13 @@ def walk(node, visit, depth=0, max_depth=None):
     except Exception:   # an object that went away while read
         pass
     return False
+
+
+def walk_app(name, visit):
+    """walk() over the latest application of that name, if there is one."""
+    application = app(name)
+    if application is not None:
+        walk(application, visit)
 
 
 def has_state(node, state):
@@ -137,4 +148,4 @@ def window_shows(alive, application_name, title, timeout=20.0):
 
 
 __all__ = ["Failure", "available", "on_private_bus", "accessible", "apps", "app", "walk", "has_state", "showing",
-           "showing_windows", "find", "press", "press_in", "window_shows"]
+           "showing_windows", "find", "press", "press_in", "window_shows", "walk_app"]

@@ -51,8 +51,7 @@ import subprocess
 import sys
 import time
 
-sys.dont_write_bytecode = True   # no __pycache__ in the source tree
-import xsession as M   # noqa: E402  the world, the program run, the steps and the places on the screens
+import xsession as M   # the world, the program run, the steps and the places on the screens
 
 SKIP = M.SKIP
 # The twice-as-large drawings of the pictures (name@2x.png beside each),

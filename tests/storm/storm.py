@@ -32,8 +32,7 @@ import sys
 import tempfile
 import time
 
-sys.dont_write_bytecode = True   # no __pycache__ in the source tree
-import xsession as M   # noqa: E402  private X server, program copy, HOME and stand-ins
+import xsession as M   # private X server, program copy, HOME and stand-ins
 
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "ERROR: UndefinedBehaviorSanitizer", "double free or corruption",

@@ -28,7 +28,7 @@ public:
 class MapShape : public IMapShape {
 public:
     MapShape() = default;
-    MapShape(float left, float top, float width, float height) : left(left), top(top), width(width), height(height) {}
+    MapShape(float x, float y, float w, float h) : left(x), top(y), width(w), height(h) {}
 
     float Left() const override { return left; }
     float Top() const override { return top; }

@@ -196,9 +196,9 @@ void DrawIcon(QPainter& p, Icon icon, const QRectF& r, const QColor& c)
     }
     case Icon::Tools: {
         // four tiles: "programs" of the teacher's choice
-        for (int r = 0; r < 2; ++r)
+        for (int row = 0; row < 2; ++row)
             for (int k = 0; k < 2; ++k)
-                p.drawRoundedRect(QRectF(X(0.10 + k * 0.44), Y(0.10 + r * 0.44), s * 0.36, s * 0.36), s * 0.08,
+                p.drawRoundedRect(QRectF(X(0.10 + k * 0.44), Y(0.10 + row * 0.44), s * 0.36, s * 0.36), s * 0.08,
                                   s * 0.08);
         break;
     }

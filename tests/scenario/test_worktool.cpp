@@ -151,10 +151,10 @@ TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
     EXPECT_EQ(sheets[0].name, QStringLiteral("Σύνοψη"));
     EXPECT_EQ(sheets[1].name, QStringLiteral("Πληθυσμός"));
     EXPECT_EQ(sheets[2].name, QStringLiteral("Τιμή Προϊόντος"));
-    auto row = [](const XlsxSheet& s, int r) {
+    auto row = [](const XlsxSheet& s, int line) {
         QStringList cells;
         for (int c = 0; c <= 8; ++c) {
-            const XlsxCell& cell = s.At(r, c);
+            const XlsxCell& cell = s.At(line, c);
             cells << (cell.kind == XlsxCell::Kind::Number ? QString::number(cell.number) : cell.text);
         }
         return cells.join(QLatin1Char('|'));
@@ -169,11 +169,11 @@ TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
     EXPECT_EQ(row(sheets[2], 2), QStringLiteral("Χρήστος|chris|4|700|2100|3000|4000|5000|-200"));
     // The summary: per analysis and store, pupils, min, median, max.
     const XlsxSheet& sum = sheets[0];
-    auto srow = [&](int r) {
+    auto srow = [&](int line) {
         QStringList cells;
         for (int c = 0; c <= 5; ++c)
-            cells << (sum.At(r, c).kind == XlsxCell::Kind::Number ? QString::number(sum.At(r, c).number)
-                                                                  : sum.At(r, c).text);
+            cells << (sum.At(line, c).kind == XlsxCell::Kind::Number ? QString::number(sum.At(line, c).number)
+                                                                     : sum.At(line, c).text);
         return cells.join(QLatin1Char('|'));
     };
     EXPECT_EQ(srow(0), QStringLiteral("Ανάλυση|Πολυκατάστημα|Μαθητές|Ελάχιστο|Διάμεσος|Μέγιστο"));

@@ -165,8 +165,8 @@ TEST_F(MainScreen, VideoIsShownCentredWhilePlayingAndHiddenWhenStopped)
 
 TEST_F(MainScreen, MissingVideoShowsTheErrorAndKeepsThePlayerHidden)
 {
-    QTemporaryDir dir;
-    g_AppPath = dir.path() + "/";
+    QTemporaryDir folder;
+    g_AppPath = folder.path() + "/";
     BoxWatcher boxes;
     emit main().Image2->Click();
     ASSERT_EQ(boxes.Count(), 1);
@@ -193,8 +193,8 @@ TEST_F(MainScreen, InformationWindowClosesOnTheFifteenthTick)
 
 TEST_F(MainScreen, HiddenScreenSlidesInAndOutWithoutItsPicture)
 {
-    QTemporaryDir dir;
-    g_AppPath = dir.path() + "/"; // no sys20.qmx there
+    QTemporaryDir folder;
+    g_AppPath = folder.path() + "/"; // no sys20.qmx there
     std::vector<int> tops;
     SetSlideStepObserver([&](QPoint p) { tops.push_back(p.y()); });
     auto& q = Form::Get<frmQMX>();
@@ -300,13 +300,13 @@ void ClickVideoAndWait(frmMain& m, const BoxWatcher& boxes)
 
 TEST_F(MainScreen, VideoIsFoundWhateverTheLetterCaseOfItsFolderAndName)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkpath("VIDEO"));
-    ASSERT_TRUE(QFile::copy(TELVOR2_PROGRAM_DIR "/Video/magazia.avi", dir.path() + "/VIDEO/Magazia.AVI"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("VIDEO"));
+    ASSERT_TRUE(QFile::copy(TELVOR2_PROGRAM_DIR "/Video/magazia.avi", folder.path() + "/VIDEO/Magazia.AVI"));
     UnloadAllForms();
     SetVideoPlayerFactory(nullptr); // the Qt Multimedia player
     Form::Get<frmMain>().Show(0);
-    g_AppPath = dir.path() + "/"; // the screen is drawn from the shipped folder; the video comes from here
+    g_AppPath = folder.path() + "/"; // the screen is drawn from the shipped folder; the video comes from here
     BoxWatcher boxes;
     ClickVideoAndWait(main(), boxes);
     if (boxes.Count() == 1 && boxes.Texts()[0].contains("plugin", Qt::CaseInsensitive))
@@ -317,10 +317,10 @@ TEST_F(MainScreen, VideoIsFoundWhateverTheLetterCaseOfItsFolderAndName)
 
 TEST_F(MainScreen, DamagedVideoShowsOneMessageAndKeepsThePlayerHidden)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkpath("Video"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Video"));
     {
-        QFile f(dir.path() + "/Video/magazia.avi");
+        QFile f(folder.path() + "/Video/magazia.avi");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QByteArray garbage;
         for (int i = 0; i < 64 * 1024; ++i)
@@ -330,7 +330,7 @@ TEST_F(MainScreen, DamagedVideoShowsOneMessageAndKeepsThePlayerHidden)
     UnloadAllForms();
     SetVideoPlayerFactory(nullptr); // the Qt Multimedia player
     Form::Get<frmMain>().Show(0);
-    g_AppPath = dir.path() + "/"; // the screen is drawn from the shipped folder; the video comes from here
+    g_AppPath = folder.path() + "/"; // the screen is drawn from the shipped folder; the video comes from here
     BoxWatcher boxes;
     ClickVideoAndWait(main(), boxes);
     ASSERT_GE(boxes.Count(), 1) << "the damaged file was never reported";

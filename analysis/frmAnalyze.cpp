@@ -5,6 +5,7 @@
 // failed calculation from ending the program.
 #include "frmAnalyze.h"
 #include "CurveChart.h"
+#include "AppPath.h"
 #include "ImageFile.h"
 #include "AnalysisData.h"
 #include "BarControl.h"
@@ -36,8 +37,8 @@ Button* frmAnalyze::FaceButton(QWidget* parent, const QString& name, const QStri
     auto* b = new Button(parent);
     b->setMaskColor(maskColor);
     b->setMaskPicture(ReadImageAs(QStringLiteral(":/faces/%1.png").arg(mask), "png"));
-    b->setPicture(ReadImageAs(QStringLiteral(":/faces/%1.png").arg(name), "png"));
-    b->setPictureDown(ReadImageAs(QStringLiteral(":/faces/%1_down.png").arg(name), "png"));
+    b->setPicture(ReadImageAs(ResourceInLanguage(QStringLiteral(":/faces/%1.png").arg(name)), "png"));
+    b->setPictureDown(ReadImageAs(ResourceInLanguage(QStringLiteral(":/faces/%1_down.png").arg(name)), "png"));
     b->move(pos);
     b->setMouseTracking(true);
     if (handCursor)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AppPath.h"
+#include "Language.h"
 #include "mdlGeneral.h"
 
 #include <QDir>
@@ -61,4 +62,39 @@ QString ResolvePath(const QString& joined)
 QString AppFile(const QString& relative)
 {
     return ResolvePath(g_AppPath + relative);
+}
+
+namespace {
+// "Image\Maps\x.bmp" -> "Image/<code>/Maps/x.bmp"; "sys20.qmx" -> "<code>/sys20.qmx".
+QString InLanguageFolder(const QString& relative, const QString& code)
+{
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (rel.startsWith(QLatin1Char('/')))
+        rel.remove(0, 1);
+    const qsizetype slash = rel.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return code + QLatin1Char('/') + rel;
+    return rel.left(slash + 1) + code + rel.mid(slash);
+}
+} // namespace
+
+QString AppFileInLanguage(const QString& relative)
+{
+    const QString code = UiLanguage();
+    if (code != QLatin1String("el")) {
+        const QString own = AppFile(InLanguageFolder(relative, code));
+        if (QFileInfo(own).isFile())
+            return own;
+    }
+    return AppFile(relative);
+}
+
+QString ResourceInLanguage(const QString& path)
+{
+    const QString code = UiLanguage();
+    if (code == QLatin1String("el") || !path.startsWith(QLatin1String(":/")))
+        return path;
+    const QString own = QStringLiteral(":/") + InLanguageFolder(path.mid(2), code);
+    return QFileInfo::exists(own) ? own : path;
 }

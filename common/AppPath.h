@@ -20,3 +20,16 @@ QString ResolvePath(const QString& joined);
 
 // g_AppPath + relative, resolved.
 QString AppFile(const QString& relative);
+
+// The language's own version of a program-folder file, for the files that
+// carry words (pictures, help pages, the video): while the program speaks
+// another language than Greek, "Image\frmMap.bmp" is first looked up as
+// "Image/en/frmMap.bmp" -- the language's folder right below the top folder,
+// or at the top for a file there ("en/sys20.qmx") -- and the Greek file is
+// taken where the language has none. Masks and hit areas are the same in
+// every language: they are read with AppFile.
+QString AppFileInLanguage(const QString& relative);
+
+// The same for a picture compiled into the program: ":/faces/cmd_back.png"
+// is ":/faces/en/cmd_back.png" in English where that exists.
+QString ResourceInLanguage(const QString& path);

@@ -155,7 +155,7 @@ void frmMap::LoadMap()
     const QImage map = LoadPicture(relative);
     // Drawn larger, the label shows the map's twice-as-large drawing in the
     // same place and size.
-    const QImage sharp = ReadSharpVariant(AppFile(relative), map.size());
+    const QImage sharp = ReadSharpVariant(AppFileInLanguage(relative), map.size());
     PictureRegion1->setPixmap(QPixmap::fromImage(sharp.isNull() ? map : sharp));
 }
 

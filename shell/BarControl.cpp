@@ -3,6 +3,7 @@
 
 #include "BarControl.h"
 #include "Accessible.h"
+#include "AppPath.h"
 #include "ImageFile.h"
 #include "StartOptions.h"
 #include "Form.h"
@@ -212,7 +213,7 @@ BarControl::BarControl(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("BarControl1"));
     setGeometry(0, 549, 800, 51);
     // The strip with all five buttons released, built in with the artwork.
-    m_picture = ReadImageAs(QStringLiteral(":/toolbar/bar.png"), "png");
+    m_picture = ReadImageAs(ResourceInLanguage(QStringLiteral(":/toolbar/bar.png")), "png");
     const QImage hand = ReadImageAs(QStringLiteral(":/cursors/hand.png"), "png");
     const QCursor cursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(hand), 5, 0);
     for (int i = 0; i < 5; ++i) {

@@ -258,7 +258,7 @@ void SetAllFormsUnloadedHandler(std::function<void()> handler)
 
 QImage LoadPicture(const QString& relative)
 {
-    const QString path = AppFile(relative);
+    const QString path = AppFileInLanguage(relative);
     if (!QFileInfo::exists(path))
         throw RunTimeError::FileNotFound(path);
     // Read as what its name says first: guessing the format from the
@@ -455,7 +455,8 @@ void Form::Hide()
 void Form::SetPicture(const QString& relative)
 {
     SetPicture(LoadPicture(relative));
-    m_sharpPicture = ReadSharpVariant(AppFile(relative), m_picture.size());
+    // The larger drawing of the same language as the picture.
+    m_sharpPicture = ReadSharpVariant(AppFileInLanguage(relative), m_picture.size());
 }
 
 void Form::SetPicture(const QImage& picture)

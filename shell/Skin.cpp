@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Skin.h"
+#include "AppPath.h"
 #include "ImageFile.h"
 #include "Button.h"
 #include "HandCursor.h"
@@ -112,9 +113,9 @@ QString NameOf(Face f)
     return {};
 }
 
-PictureProp Resource(const char* path)
+PictureProp Resource(const QString& path)
 {
-    QImage img = ReadImageAs(QString::fromLatin1(path), "png");
+    QImage img = ReadImageAs(path, "png");
     if (img.isNull())
         return std::nullopt;
     return img;
@@ -126,9 +127,11 @@ Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor)
     const FaceData d = DataOf(face);
     auto* b = new Button(parent);
     b->setMaskColor(d.maskColor);
-    b->setMaskPicture(Resource(d.mask));
-    b->setPicture(Resource(d.face));
-    b->setPictureDown(Resource(d.down));
+    // The faces carry the caption in the program's language; the mask, the
+    // button's shape, is one for every language.
+    b->setMaskPicture(Resource(QString::fromLatin1(d.mask)));
+    b->setPicture(Resource(ResourceInLanguage(QString::fromLatin1(d.face))));
+    b->setPictureDown(Resource(ResourceInLanguage(QString::fromLatin1(d.down))));
     b->move(pos);
     b->setMouseTracking(true);
     if (handCursor)

@@ -144,7 +144,7 @@ void StartUp()
     for (int i = 0; i <= 4; ++i) {
         const QString relative = QStringLiteral("\\Image\\") + QString::number(i) + QStringLiteral(".bmp");
         g_BarPictures[i] = LoadPicture(relative);
-        RememberSharpVariant(g_BarPictures[i], ReadSharpVariant(AppFile(relative), g_BarPictures[i].size()));
+        RememberSharpVariant(g_BarPictures[i], ReadSharpVariant(AppFileInLanguage(relative), g_BarPictures[i].size()));
     }
 
     // 5. The colour lookups open the scenario database.

@@ -184,6 +184,6 @@ void frmHelp::Form_Load()
             std::clamp(w->y(), area.top(), std::max(area.top(), area.bottom() + 1 - w->height())));
 
     // 4. The page.
-    wbHelp->setSource(QUrl::fromLocalFile(AppFile(QStringLiteral("Help\\") + FileName)));
+    wbHelp->setSource(QUrl::fromLocalFile(AppFileInLanguage(QStringLiteral("Help\\") + FileName)));
     wbHelp->setFocus();
 }

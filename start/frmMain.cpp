@@ -103,7 +103,7 @@ void frmMain::Image2_Click()
         QWidget* v = player->Widget();
         v->resize(400, 300);
         player->SetShowControls(false);
-        player->Play(AppFile(QStringLiteral("Video\\magazia.avi")));
+        player->Play(AppFileInLanguage(QStringLiteral("Video\\magazia.avi")));
     } catch (const RunTimeError& e) {
         ShowPlayerError(e.Number(), e.Description());
     }

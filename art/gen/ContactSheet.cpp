@@ -12,8 +12,17 @@
 
 namespace art {
 
-bool WriteContactSheet(const QStringList& roots, const QString& target, QString* error)
+bool WriteContactSheet(const QStringList& roots, const QString& language, const QStringList& languages,
+                       const QString& target, QString* error)
 {
+    // A language's folder is the first or the second one of a file's path.
+    auto folderLanguage = [&languages](const QString& relative) {
+        const QStringList parts = relative.split(QLatin1Char('/'));
+        for (int i = 0; i < qMin(2, int(parts.size()) - 1); ++i)
+            if (languages.contains(parts[i]) && parts[i] != QLatin1String("el"))
+                return parts[i];
+        return QStringLiteral("el");
+    };
     struct Item {
         QString name;
         QImage img;
@@ -31,7 +40,10 @@ bool WriteContactSheet(const QStringList& roots, const QString& target, QString*
             const QImage img = reader.read();
             if (img.isNull())
                 continue;
-            items << Item{QDir(root).relativeFilePath(file), img};
+            const QString relative = QDir(root).relativeFilePath(QFileInfo(file).absoluteFilePath());
+            if (folderLanguage(relative) != language)
+                continue;
+            items << Item{relative, img};
         }
     }
     if (items.isEmpty()) {

@@ -89,7 +89,7 @@ void PaintSkyline(QPainter& p, const QRectF& r, bool night, quint32 seed)
             }
             p.setBrush(pal::store);
             p.drawRoundedRect(QRectF(b.center().x() - 22, b.top() + 6, 44, 20), 4, 4);
-            DrawTextCentered(p, QRectF(b.center().x() - 22, b.top() + 6, 44, 20), QStringLiteral("Π%1").arg(storeNo),
+            DrawTextCentered(p, QRectF(b.center().x() - 22, b.top() + 6, 44, 20), Say("Π%1", "S%1").arg(storeNo),
                              Font(13, true), Qt::white);
             ++storeNo;
         } else {
@@ -234,10 +234,13 @@ QImage Graph1()
     QPainter p(&img);
     Smooth(p);
     const GraphFrame g = PaintGraphFrame(
-        p, QStringLiteral("Πώς η τιμή αλλάζει τη ζήτηση"), QStringLiteral("Ποσότητα που αγοράζουν οι καταναλωτές"),
-        QStringLiteral("Τιμή προϊόντος (Δρχ)"),
-        QStringLiteral("Όταν ένα πολυκατάστημα ανεβάζει την τιμή ενός προϊόντος (από Α σε Β), λιγότεροι καταναλωτές "
-                       "το αγοράζουν: η ζήτηση μειώνεται. Όταν κατεβάζει την τιμή, η ζήτηση αυξάνεται."));
+        p, Say("Πώς η τιμή αλλάζει τη ζήτηση", "How the price changes demand"),
+        Say("Ποσότητα που αγοράζουν οι καταναλωτές", "Amount the consumers buy"),
+        Say("Τιμή προϊόντος (Δρχ)", "Product price (Dr)"),
+        Say("Όταν ένα πολυκατάστημα ανεβάζει την τιμή ενός προϊόντος (από Α σε Β), λιγότεροι καταναλωτές "
+            "το αγοράζουν: η ζήτηση μειώνεται. Όταν κατεβάζει την τιμή, η ζήτηση αυξάνεται.",
+            "When a store raises the price of a product (from A to B), fewer consumers buy it: demand goes "
+            "down. When the store lowers the price, demand goes up."));
     // Demand curve: high price, small quantity; low price, large quantity.
     QPainterPath curve;
     const QRectF pl = g.plot;
@@ -247,21 +250,21 @@ QImage Graph1()
     p.setBrush(Qt::NoBrush);
     p.drawPath(curve);
     DrawTextShadowed(p, QRectF(pl.right() - 120, pl.bottom() - 56, 110, 22), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Ζήτηση"), Font(15, true), pal::bandLight, QColor(255, 255, 255, 200));
+                     Say("Ζήτηση", "Demand"), Font(15, true), pal::bandLight, QColor(255, 255, 255, 200));
     const QPointF a = curve.pointAtPercent(0.62);
     const QPointF b = curve.pointAtPercent(0.30);
     Guide(p, g, a, QColor(0x2a, 0x9d, 0x5c));
     Guide(p, g, b, pal::store);
     Arrow(p, QPointF(pl.left() + 14, a.y() - 6), QPointF(pl.left() + 14, b.y() + 8), pal::store);
     Arrow(p, QPointF(a.x() - 6, pl.bottom() - 14), QPointF(b.x() + 8, pl.bottom() - 14), pal::store);
-    Dot(p, a, QColor(0x2a, 0x9d, 0x5c), QStringLiteral("Α"));
-    Dot(p, b, pal::store, QStringLiteral("Β"));
+    Dot(p, a, QColor(0x2a, 0x9d, 0x5c), Say("Α", "A"));
+    Dot(p, b, pal::store, Say("Β", "B"));
     p.setFont(Font(12, true));
     p.setPen(pal::store);
     p.drawText(QRectF(pl.left() + 22, (a.y() + b.y()) / 2 - 10, 150, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("η τιμή ανεβαίνει"));
+               Say("η τιμή ανεβαίνει", "price goes up"));
     p.drawText(QRectF(b.x() + 14, pl.bottom() - 36, 200, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("η ζήτηση μειώνεται"));
+               Say("η ζήτηση μειώνεται", "demand drops"));
     p.end();
     return img;
 }
@@ -272,10 +275,13 @@ QImage Graph2()
     QPainter p(&img);
     Smooth(p);
     const GraphFrame g = PaintGraphFrame(
-        p, QStringLiteral("Πώς το εισόδημα αλλάζει τη ζήτηση"), QStringLiteral("Ποσότητα που αγοράζουν οι καταναλωτές"),
-        QStringLiteral("Τιμή προϊόντος (Δρχ)"),
-        QStringLiteral("Όταν το εισόδημα των κατοίκων μιας γειτονιάς αυξάνεται, αγοράζουν περισσότερα στην ίδια τιμή: "
-                       "η καμπύλη της ζήτησης μετακινείται δεξιά. Όταν το εισόδημα μειώνεται, μετακινείται αριστερά."));
+        p, Say("Πώς το εισόδημα αλλάζει τη ζήτηση", "How income changes demand"),
+        Say("Ποσότητα που αγοράζουν οι καταναλωτές", "Amount the consumers buy"),
+        Say("Τιμή προϊόντος (Δρχ)", "Product price (Dr)"),
+        Say("Όταν το εισόδημα των κατοίκων μιας γειτονιάς αυξάνεται, αγοράζουν περισσότερα στην ίδια τιμή: "
+            "η καμπύλη της ζήτησης μετακινείται δεξιά. Όταν το εισόδημα μειώνεται, μετακινείται αριστερά.",
+            "When the people of a neighbourhood earn more, they buy more at the same price: the demand curve "
+            "moves to the right. When they earn less, it moves to the left."));
     const QRectF pl = g.plot;
     auto demand = [&](double shift) {
         QPainterPath c;
@@ -307,15 +313,16 @@ QImage Graph2()
     p.drawLine(q1, QPointF(q1.x(), pl.bottom()));
     p.drawLine(q2, QPointF(q2.x(), pl.bottom()));
     Arrow(p, q1 + QPointF(10, 0), q2 - QPointF(12, 0), QColor(0x1e, 0x7a, 0x46));
-    Dot(p, q1, QColor(0x4f, 0x61, 0x78), QStringLiteral("Α"));
-    Dot(p, q2, QColor(0x1e, 0x7a, 0x46), QStringLiteral("Β"));
+    Dot(p, q1, QColor(0x4f, 0x61, 0x78), Say("Α", "A"));
+    Dot(p, q2, QColor(0x1e, 0x7a, 0x46), Say("Β", "B"));
     p.setFont(Font(12, true));
     p.setPen(QColor(0x4f, 0x61, 0x78));
-    p.drawText(QRectF(pl.left() + 40, pl.top() + 2, 200, 18), Qt::AlignLeft, QStringLiteral("μικρότερο εισόδημα"));
+    p.drawText(QRectF(pl.left() + 40, pl.top() + 2, 200, 18), Qt::AlignLeft, Say("μικρότερο εισόδημα", "lower income"));
     p.setPen(QColor(0x1e, 0x7a, 0x46));
-    p.drawText(QRectF(pl.left() + 190, pl.top() + 2, 200, 18), Qt::AlignLeft, QStringLiteral("μεγαλύτερο εισόδημα"));
+    p.drawText(QRectF(pl.left() + 190, pl.top() + 2, 200, 18), Qt::AlignLeft,
+               Say("μεγαλύτερο εισόδημα", "higher income"));
     p.setPen(pal::ink);
-    p.drawText(QRectF(pl.left() + 6, priceY - 20, 120, 18), Qt::AlignLeft, QStringLiteral("ίδια τιμή"));
+    p.drawText(QRectF(pl.left() + 6, priceY - 20, 120, 18), Qt::AlignLeft, Say("ίδια τιμή", "same price"));
     p.end();
     return img;
 }
@@ -327,10 +334,10 @@ QImage Logo(const Town& town)
     Smooth(p);
     PaintSurface(p, QRect(QPoint(), PointSize(img)));
     PaintTitleBand(p, 400, 44);
-    DrawTextShadowed(p, QRectF(14, 0, 372, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Telvor 2ο"),
+    DrawTextShadowed(p, QRectF(14, 0, 372, 44), Qt::AlignVCenter | Qt::AlignLeft, Say("Telvor 2ο", "Telvor 2"),
                      Font(24, true), Qt::white);
-    DrawTextShadowed(p, QRectF(14, 0, 372, 44), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Προσφορά - Ζήτηση"),
-                     Font(14, true), QColor(0xcf, 0xe0, 0xf5));
+    DrawTextShadowed(p, QRectF(14, 0, 372, 44), Qt::AlignVCenter | Qt::AlignRight,
+                     Say("Προσφορά - Ζήτηση", "Supply and Demand"), Font(14, true), QColor(0xcf, 0xe0, 0xf5));
     // The town in a small card on the left.
     PaintCard(p, QRectF(14, 58, 146, 212), 8);
     const QImage map = RenderTown(town, Buildings | Zones | Stores);
@@ -338,17 +345,17 @@ QImage Logo(const Town& town)
     p.setFont(Font(11, true));
     p.setPen(pal::band);
     p.drawText(QRectF(14, 226, 146, 40), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("7 γειτονιές\n5 πολυκαταστήματα"));
+               Say("7 γειτονιές\n5 πολυκαταστήματα", "7 neighbourhoods\n5 stores"));
     // The five parameters, top to bottom, where frmAction's five buttons lie.
     struct Param {
         Icon icon;
         QString name;
     };
-    const Param params[5] = {{Icon::People, QStringLiteral("Πληθυσμός")},
-                             {Icon::Coins, QStringLiteral("Εισόδημα")},
-                             {Icon::Tag, QStringLiteral("Τιμή Προϊόντος")},
-                             {Icon::Season, QStringLiteral("Εποχικότητα")},
-                             {Icon::Store, QStringLiteral("Κατηγορία Πολυκαταστήματος")}};
+    const Param params[5] = {{Icon::People, Say("Πληθυσμός", "Population")},
+                             {Icon::Coins, Say("Εισόδημα", "Income")},
+                             {Icon::Tag, Say("Τιμή Προϊόντος", "Product price")},
+                             {Icon::Season, Say("Εποχικότητα", "Seasons")},
+                             {Icon::Store, Say("Κατηγορία Πολυκαταστήματος", "Store category")}};
     for (int i = 0; i < 5; ++i) {
         const QRectF chip(174, 58 + i * 43, 212, 34);
         p.setPen(QPen(pal::cardEdge, 1));
@@ -406,21 +413,23 @@ QImage MainScreen(const Town& town)
     p.drawRect(QRectF(26, 308, 205, 34));
     p.fillRect(QRectF(26, 308, 205, 1), QColor(255, 255, 255, 160));
     DrawIcon(p, Icon::Map, QRectF(36, 315, 20, 20), Qt::white);
-    DrawTextShadowed(p, QRectF(60, 308, 168, 34), Qt::AlignCenter, QStringLiteral("Ο χάρτης της πόλης"), Font(14, true),
-                     Qt::white, QColor(0x7a, 0x36, 0x00, 150));
+    DrawTextShadowed(p, QRectF(60, 308, 168, 34), Qt::AlignCenter, Say("Ο χάρτης της πόλης", "The town map"),
+                     Font(14, true), Qt::white, QColor(0x7a, 0x36, 0x00, 150));
     // Welcome card.
     const QRectF hello(262, 46, 516, 206);
     PaintCard(p, hello, 12);
     DrawTextShadowed(p, QRectF(hello.left() + 22, hello.top() + 14, 480, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Προσφορά και Ζήτηση"), Font(28, true), pal::band, QColor(0, 0, 0, 25));
+                     Say("Προσφορά και Ζήτηση", "Supply and Demand"), Font(28, true), pal::band, QColor(0, 0, 0, 25));
     p.setFont(Font(15));
     p.setPen(pal::ink);
     p.drawText(QRectF(hello.left() + 22, hello.top() + 60, 470, 70), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Μια μικρή πόλη με επτά γειτονιές και πέντε πολυκαταστήματα. Αλλάξτε ένα στοιχείο "
-                              "της πόλης και δείτε πόσους καταναλωτές εξυπηρετεί κάθε κατάστημα."));
+               Say("Μια μικρή πόλη με επτά γειτονιές και πέντε πολυκαταστήματα. Αλλάξτε ένα στοιχείο "
+                   "της πόλης και δείτε πόσους καταναλωτές εξυπηρετεί κάθε κατάστημα.",
+                   "A small town with seven neighbourhoods and five stores. Change something in the town "
+                   "and see how many consumers each store serves."));
     const Icon icons[5] = {Icon::People, Icon::Coins, Icon::Store, Icon::Tag, Icon::Season};
-    const QString names[5] = {QStringLiteral("Πληθυσμός"), QStringLiteral("Εισόδημα"), QStringLiteral("Κατηγορία"),
-                              QStringLiteral("Τιμή"), QStringLiteral("Εποχικότητα")};
+    const QString names[5] = {Say("Πληθυσμός", "Population"), Say("Εισόδημα", "Income"), Say("Κατηγορία", "Category"),
+                              Say("Τιμή", "Price"), Say("Εποχικότητα", "Seasons")};
     for (int i = 0; i < 5; ++i) {
         const QRectF cell(hello.left() + 20 + i * 98, hello.top() + 136, 90, 60);
         p.setPen(Qt::NoPen);
@@ -459,14 +468,14 @@ QImage MainScreen(const Town& town)
     p.setFont(Font(17, true));
     p.setPen(pal::band);
     p.drawText(QRectF(558, video.top() + 16, 204, 26), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Δείτε το βίντεο"));
+               Say("Δείτε το βίντεο", "Watch the video"));
     p.setFont(Font(13));
     p.setPen(pal::ink);
     p.drawText(QRectF(558, video.top() + 42, 204, 50), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Η πόλη μας και τα πολυκαταστήματά της"));
+               Say("Η πόλη μας και τα πολυκαταστήματά της", "Our town and its stores"));
     p.setFont(Font(13, true));
     p.setPen(pal::accentBottom);
-    p.drawText(QRectF(20, 352, 217, 22), Qt::AlignCenter, QStringLiteral("Πατήστε για να ξεκινήσετε"));
+    p.drawText(QRectF(20, 352, 217, 22), Qt::AlignCenter, Say("Πατήστε για να ξεκινήσετε", "Click to start"));
     PaintWindowFrame(p, QRect(QPoint(), PointSize(img)));
     p.end();
     return img;
@@ -487,7 +496,7 @@ QImage NightPicture(const Town& town)
     // The town by night.
     PaintSkyline(p, QRectF(0, 330, 800, 270), true, 17);
     // Title and version.
-    const QString title = QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση)");
+    const QString title = Say("Telvor 2ο (Προσφορά - Ζήτηση)", "Telvor 2 (Supply and Demand)");
     DrawTextShadowed(p, QRectF(40, 120, 720, 60), Qt::AlignLeft | Qt::AlignVCenter, title,
                      FitCaptionFont(title, 700, 36, 24).value_or(Font(24, true)), QColor(0xff, 0xf3, 0xc4),
                      QColor(0, 0, 0, 160));

@@ -218,30 +218,31 @@ QImage SmallIconFace(const QString& kind, bool pressed)
     return SmallIcon(kind, pressed);
 }
 
-const QVector<FaceSpec>& CaptionFaces()
+QVector<FaceSpec> CaptionFaces()
 {
-    static const QVector<FaceSpec> faces = {
-        {QStringLiteral("cmd_analyse"), QStringLiteral("Ανάλυση"), Icon::Chart, QStringLiteral("command")},
-        {QStringLiteral("cmd_createmap"), QStringLiteral("Δημιουργία Χάρτη"), Icon::Layers, QStringLiteral("command")},
-        {QStringLiteral("cmd_back"), QStringLiteral("Επιστροφή"), Icon::Back, QStringLiteral("command")},
-        {QStringLiteral("cmd_season"), QStringLiteral("Εποχικότητα"), Icon::Season, QStringLiteral("command")},
-        {QStringLiteral("cmd_solve"), QStringLiteral("Αποτελέσματα"), Icon::Results, QStringLiteral("command")},
-        {QStringLiteral("bighelp"), QStringLiteral("Βοήθεια"), Icon::Help, QStringLiteral("bighelp")},
-        {QStringLiteral("dlg_firstprice"), QStringLiteral("Αρχική Τιμή"), Icon::Back, QStringLiteral("dialog")},
-        {QStringLiteral("dlg_ok"), QStringLiteral("Καταχώρηση"), Icon::Back, QStringLiteral("dialog")},
-        {QStringLiteral("dlg_cancel"), QStringLiteral("Ακύρωση"), Icon::Back, QStringLiteral("dialog")},
-        {QStringLiteral("dlg_worksheet"), QStringLiteral("Εκτύπωση / PDF"), Icon::Back, QStringLiteral("dialog")},
-        {QStringLiteral("dlg_mywork"), QStringLiteral("Οι εργασίες μου"), Icon::Back, QStringLiteral("dialog")},
-        {QStringLiteral("dlg_print"), QStringLiteral("Εκτύπωση"), Icon::Back, QStringLiteral("dialog")},
-        {QStringLiteral("dlg_savepdf"), QStringLiteral("Αποθήκευση PDF"), Icon::Back, QStringLiteral("dialog")},
-        {QStringLiteral("choice_population"), QStringLiteral("Πληθυσμός"), Icon::People, QStringLiteral("choice")},
-        {QStringLiteral("choice_income"), QStringLiteral("Εισόδημα"), Icon::Coins, QStringLiteral("choice")},
-        {QStringLiteral("choice_category"), QStringLiteral("Κατηγορία Πολυκαταστήματος"), Icon::Store,
+    const QVector<FaceSpec> faces = {
+        {QStringLiteral("cmd_analyse"), Say("Ανάλυση", "Analysis"), Icon::Chart, QStringLiteral("command")},
+        {QStringLiteral("cmd_createmap"), Say("Δημιουργία Χάρτη", "Make a map"), Icon::Layers,
+         QStringLiteral("command")},
+        {QStringLiteral("cmd_back"), Say("Επιστροφή", "Back"), Icon::Back, QStringLiteral("command")},
+        {QStringLiteral("cmd_season"), Say("Εποχικότητα", "Seasons"), Icon::Season, QStringLiteral("command")},
+        {QStringLiteral("cmd_solve"), Say("Αποτελέσματα", "Results"), Icon::Results, QStringLiteral("command")},
+        {QStringLiteral("bighelp"), Say("Βοήθεια", "Help"), Icon::Help, QStringLiteral("bighelp")},
+        {QStringLiteral("dlg_firstprice"), Say("Αρχική Τιμή", "Starting price"), Icon::Back, QStringLiteral("dialog")},
+        {QStringLiteral("dlg_ok"), Say("Καταχώρηση", "Enter"), Icon::Back, QStringLiteral("dialog")},
+        {QStringLiteral("dlg_cancel"), Say("Ακύρωση", "Cancel"), Icon::Back, QStringLiteral("dialog")},
+        {QStringLiteral("dlg_worksheet"), Say("Εκτύπωση / PDF", "Print / PDF"), Icon::Back, QStringLiteral("dialog")},
+        {QStringLiteral("dlg_mywork"), Say("Οι εργασίες μου", "My work"), Icon::Back, QStringLiteral("dialog")},
+        {QStringLiteral("dlg_print"), Say("Εκτύπωση", "Print"), Icon::Back, QStringLiteral("dialog")},
+        {QStringLiteral("dlg_savepdf"), Say("Αποθήκευση PDF", "Save PDF"), Icon::Back, QStringLiteral("dialog")},
+        {QStringLiteral("choice_population"), Say("Πληθυσμός", "Population"), Icon::People, QStringLiteral("choice")},
+        {QStringLiteral("choice_income"), Say("Εισόδημα", "Income"), Icon::Coins, QStringLiteral("choice")},
+        {QStringLiteral("choice_category"), Say("Κατηγορία Πολυκαταστήματος", "Store category"), Icon::Store,
          QStringLiteral("choice")},
-        {QStringLiteral("choice_price"), QStringLiteral("Τιμή Προϊόντος"), Icon::Tag, QStringLiteral("choice")},
-        {QStringLiteral("choice_season"), QStringLiteral("Εποχικότητα"), Icon::Season, QStringLiteral("choice")},
-        {QStringLiteral("answer_population"), QStringLiteral("Καταναλωτές"), Icon::People, QStringLiteral("choice")},
-        {QStringLiteral("answer_income"), QStringLiteral("Εισόδημα"), Icon::Coins, QStringLiteral("choice")},
+        {QStringLiteral("choice_price"), Say("Τιμή Προϊόντος", "Product price"), Icon::Tag, QStringLiteral("choice")},
+        {QStringLiteral("choice_season"), Say("Εποχικότητα", "Seasons"), Icon::Season, QStringLiteral("choice")},
+        {QStringLiteral("answer_population"), Say("Καταναλωτές", "Consumers"), Icon::People, QStringLiteral("choice")},
+        {QStringLiteral("answer_income"), Say("Εισόδημα", "Income"), Icon::Coins, QStringLiteral("choice")},
     };
     return faces;
 }
@@ -285,6 +286,13 @@ QImage CaptionFace(const FaceSpec& button, bool pressed)
 
 void WriteFaces(Output& out, const Town& town)
 {
+    for (const FaceSpec& f : CaptionFaces()) {
+        out.Resource(QStringLiteral("faces/%1.png").arg(f.name), CaptionFace(f, false));
+        out.Resource(QStringLiteral("faces/%1_down.png").arg(f.name), CaptionFace(f, true));
+    }
+    // Everything else has no words on it: drawn once, for every language.
+    if (Output::Translating())
+        return;
     // Small icons of the title bands.
     for (const QString& kind :
          {QStringLiteral("close"), QStringLiteral("help"), QStringLiteral("info"), QStringLiteral("panelclose")}) {
@@ -292,7 +300,7 @@ void WriteFaces(Output& out, const Town& town)
         out.Resource(QStringLiteral("faces/%1_down.png").arg(kind), SmallIcon(kind, true));
         out.Resource(QStringLiteral("faces/%1_mask.png").arg(kind), SmallMask(kind));
     }
-    // Caption families: faces and one mask per family.
+    // Caption families: one mask per family, whatever the caption's language.
     for (const QString& family :
          {QStringLiteral("command"), QStringLiteral("bighelp"), QStringLiteral("dialog"), QStringLiteral("choice")}) {
         const FamilyLook look = Look(family);
@@ -300,10 +308,6 @@ void WriteFaces(Output& out, const Town& town)
             look.size, {RoundedShape(look.size, look.radius, false), RoundedShape(look.size, look.radius, true)},
             QColor(255, 0, 0));
         out.Resource(QStringLiteral("faces/%1_mask.png").arg(family), mask);
-    }
-    for (const FaceSpec& f : CaptionFaces()) {
-        out.Resource(QStringLiteral("faces/%1.png").arg(f.name), CaptionFace(f, false));
-        out.Resource(QStringLiteral("faces/%1_down.png").arg(f.name), CaptionFace(f, true));
     }
     out.Resource(QStringLiteral("faces/check_off.png"), CheckBox(false));
     out.Resource(QStringLiteral("faces/check_on.png"), CheckBox(true));
@@ -318,14 +322,16 @@ void WriteSharpFaces(Output& out)
 {
     // The faces again at the current draw scale, beside them as name@2x.png;
     // masks stay as they are: hit areas are the same at every scale.
+    for (const FaceSpec& f : CaptionFaces()) {
+        out.SharpResource(QStringLiteral("faces/%1@2x.png").arg(f.name), CaptionFace(f, false));
+        out.SharpResource(QStringLiteral("faces/%1_down@2x.png").arg(f.name), CaptionFace(f, true));
+    }
+    if (Output::Translating())
+        return;
     for (const QString& kind :
          {QStringLiteral("close"), QStringLiteral("help"), QStringLiteral("info"), QStringLiteral("panelclose")}) {
         out.SharpResource(QStringLiteral("faces/%1@2x.png").arg(kind), SmallIcon(kind, false));
         out.SharpResource(QStringLiteral("faces/%1_down@2x.png").arg(kind), SmallIcon(kind, true));
-    }
-    for (const FaceSpec& f : CaptionFaces()) {
-        out.SharpResource(QStringLiteral("faces/%1@2x.png").arg(f.name), CaptionFace(f, false));
-        out.SharpResource(QStringLiteral("faces/%1_down@2x.png").arg(f.name), CaptionFace(f, true));
     }
     out.SharpResource(QStringLiteral("faces/check_off@2x.png"), CheckBox(false));
     out.SharpResource(QStringLiteral("faces/check_on@2x.png"), CheckBox(true));

@@ -22,13 +22,14 @@ struct FaceFamily {
 
 struct FaceSpec {
     QString name; // "cmd_analyse": faces/cmd_analyse.png and faces/cmd_analyse_down.png
-    QString caption; // Greek caption drawn into the face (empty for icons)
+    QString caption; // caption drawn into the face (empty for icons)
     Icon icon;
     QString family; // "command", "dialog", "choice", "bighelp"
 };
 
-// The caption faces of the screens, in the order FACES.md lists them.
-const QVector<FaceSpec>& CaptionFaces();
+// The caption faces of the screens, in the order FACES.md lists them, with
+// the captions of the language being drawn.
+QVector<FaceSpec> CaptionFaces();
 
 // Draws one caption face (normal or pressed) at the family's size.
 QImage CaptionFace(const FaceSpec& button, bool pressed);

@@ -45,7 +45,7 @@ QImage AnalysisExample(const Town& town)
         // White labels with a dark outline read on light and dark fills alike.
         const QFont f = Font(18, true);
         QPainterPath text;
-        text.addText(QPointF(0, 0), f, QStringLiteral("Γ%1").arg(r.n));
+        text.addText(QPointF(0, 0), f, Say("Γ%1", "N%1").arg(r.n));
         text.translate(QRectF(r.label, QSizeF(36, 25)).center() - text.boundingRect().center());
         p.setPen(QPen(QColor(0x22, 0x2b, 0x36), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
@@ -59,8 +59,7 @@ QImage AnalysisExample(const Town& town)
         p.setBrush(QColor(0xff, 0, 0));
         p.drawEllipse(s.pos, 8.5, 8.5);
         DrawTextShadowed(p, QRectF(s.pos.x() - 8.5 - 31, s.pos.y() - 8.5 - 24, 31, 24), Qt::AlignCenter,
-                         QStringLiteral("Π%1").arg(s.s), Font(18, true), QColor(0xff, 0, 0),
-                         QColor(255, 255, 255, 200));
+                         Say("Π%1", "S%1").arg(s.s), Font(18, true), QColor(0xff, 0, 0), QColor(255, 255, 255, 200));
     }
     p.end();
     return img;
@@ -75,7 +74,9 @@ QImage Scaled(const QImage& img, int width)
 
 void WriteHelp(Output& out, const Town& town, const QString& helpSourceDir)
 {
-    const QDir src(helpSourceDir);
+    // Greek pages in the source folder itself, another language's pages in
+    // its subfolder named by the language's code (help/en/).
+    const QDir src(Output::Translating() ? helpSourceDir + QLatin1Char('/') + Language() : helpSourceDir);
     for (const char* page : {"main.htm", "map.htm", "analyze.htm", "2oTelvor.htm"})
         if (!src.exists(QLatin1String(page)))
             out.Fail(src.filePath(QLatin1String(page)) + QStringLiteral(": help page missing"));
@@ -96,11 +97,15 @@ void WriteHelp(Output& out, const Town& town, const QString& helpSourceDir)
     out.ProgramPng(QStringLiteral("Help/pictures/toolbar.png"), ToolbarStrip().copy(0, 0, 800, 60));
     out.ProgramPng(QStringLiteral("Help/pictures/graph1.png"), Scaled(GraphPicture(0), 300));
     out.ProgramPng(QStringLiteral("Help/pictures/graph2.png"), Scaled(GraphPicture(1), 300));
+    for (const FaceSpec& f : CaptionFaces())
+        out.ProgramPng(QStringLiteral("Help/pictures/%1.png").arg(f.name), CaptionFace(f, false));
+    // The icons have no words: another language's pages show the Greek
+    // pages' pictures (../pictures/icon_help.png).
+    if (Output::Translating())
+        return;
     for (const char* icon : {"close", "help", "info", "panelclose"})
         out.ProgramPng(QStringLiteral("Help/pictures/icon_%1.png").arg(QLatin1String(icon)),
                        SmallIconFace(QLatin1String(icon), false));
-    for (const FaceSpec& f : CaptionFaces())
-        out.ProgramPng(QStringLiteral("Help/pictures/%1.png").arg(f.name), CaptionFace(f, false));
 }
 
 } // namespace art

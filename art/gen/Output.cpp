@@ -12,6 +12,36 @@ namespace art {
 
 namespace {
 int g_drawScale = 1;
+QString& CurrentLanguage()
+{
+    static QString code = QStringLiteral("el");
+    return code;
+}
+} // namespace
+
+QString Language()
+{
+    return CurrentLanguage();
+}
+
+void SetLanguage(const QString& code)
+{
+    CurrentLanguage() = code;
+}
+
+QString Say(const char* greek, const char* english)
+{
+    return QString::fromUtf8(Output::Translating() ? english : greek);
+}
+
+QString Output::Place(const QString& rel)
+{
+    if (!Translating())
+        return rel;
+    const int slash = rel.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return Language() + QLatin1Char('/') + rel;
+    return rel.left(slash + 1) + Language() + rel.mid(slash);
 }
 
 int DrawScale()
@@ -66,9 +96,10 @@ void Output::Write(const QString& path, const std::function<bool(QIODevice&)>& f
 void Output::ProgramPicture(const QString& rel, const QImage& img)
 {
     if (m_sharp) {
-        const int dot = rel.lastIndexOf(QLatin1Char('.'));
+        const QString placed = Place(rel);
+        const int dot = placed.lastIndexOf(QLatin1Char('.'));
         const QString sharp =
-            (dot > rel.lastIndexOf(QLatin1Char('/')) ? rel.left(dot) : rel) + QStringLiteral("@2x.png");
+            (dot > placed.lastIndexOf(QLatin1Char('/')) ? placed.left(dot) : placed) + QStringLiteral("@2x.png");
         Write(m_program + QLatin1Char('/') + sharp, [&img](QIODevice& d) {
             QImage plain = img.convertToFormat(QImage::Format_RGB888);
             plain.setDevicePixelRatio(1);
@@ -77,7 +108,7 @@ void Output::ProgramPicture(const QString& rel, const QImage& img)
         return;
     }
     // 24-bit BMP: every picture reader knows it.
-    Write(m_program + QLatin1Char('/') + rel,
+    Write(m_program + QLatin1Char('/') + Place(rel),
           [&img](QIODevice& d) { return img.convertToFormat(QImage::Format_RGB888).save(&d, "BMP"); });
 }
 
@@ -85,28 +116,28 @@ void Output::ProgramPng(const QString& rel, const QImage& img)
 {
     if (m_sharp)
         return;
-    Write(m_program + QLatin1Char('/') + rel, [&img](QIODevice& d) { return img.save(&d, "PNG"); });
+    Write(m_program + QLatin1Char('/') + Place(rel), [&img](QIODevice& d) { return img.save(&d, "PNG"); });
 }
 
 void Output::ProgramFile(const QString& rel, const QByteArray& data)
 {
     if (m_sharp)
         return;
-    Write(m_program + QLatin1Char('/') + rel, [&data](QIODevice& d) { return d.write(data) == data.size(); });
+    Write(m_program + QLatin1Char('/') + Place(rel), [&data](QIODevice& d) { return d.write(data) == data.size(); });
 }
 
 void Output::Resource(const QString& rel, const QImage& img)
 {
     if (m_sharp)
         return;
-    Write(m_res + QLatin1Char('/') + rel, [&img](QIODevice& d) { return img.save(&d, "PNG"); });
+    Write(m_res + QLatin1Char('/') + Place(rel), [&img](QIODevice& d) { return img.save(&d, "PNG"); });
 }
 
 void Output::SharpResource(const QString& rel, const QImage& img)
 {
     if (!m_sharp)
         return;
-    Write(m_res + QLatin1Char('/') + rel, [&img](QIODevice& d) {
+    Write(m_res + QLatin1Char('/') + Place(rel), [&img](QIODevice& d) {
         QImage plain = img;
         plain.setDevicePixelRatio(1);
         return plain.save(&d, "PNG");
@@ -117,7 +148,7 @@ void Output::ResourceFile(const QString& rel, const QByteArray& data)
 {
     if (m_sharp)
         return;
-    Write(m_res + QLatin1Char('/') + rel, [&data](QIODevice& d) { return d.write(data) == data.size(); });
+    Write(m_res + QLatin1Char('/') + Place(rel), [&data](QIODevice& d) { return d.write(data) == data.size(); });
 }
 
 } // namespace art

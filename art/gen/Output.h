@@ -22,9 +22,26 @@ QImage Canvas(QSize size);
 // A picture's size in points, whatever scale it was drawn at.
 QSize PointSize(const QImage& img);
 
+// The language the pictures are drawn in: "el", the program's own, or
+// another one whose pictures go into a folder of its own (Output::Place).
+QString Language();
+void SetLanguage(const QString& code);
+// The text of the language being drawn: Greek or English.
+QString Say(const char* greek, const char* english);
+
 class Output {
 public:
     Output(QString programDir, QString resDir) : m_program(std::move(programDir)), m_res(std::move(resDir)) {}
+
+    // Where a file of the language being drawn goes: Greek ones where the
+    // program has always found them, another language's in a folder named
+    // by its code right below the top folder ("Image/Maps/zones.bmp" ->
+    // "Image/en/Maps/zones.bmp", "faces/cmd_back.png" -> "faces/en/cmd_back.png",
+    // "sys20.qmx" -> "en/sys20.qmx"). The program looks them up the same way.
+    static QString Place(const QString& rel);
+    // True while another language than Greek is drawn: then only pictures
+    // with words on them are written, the others are shared.
+    static bool Translating() { return Language() != QLatin1String("el"); }
 
     // A picture of the program folder, e.g. "Image/frmMap.bmp" (written as BMP
     // whatever the name ends with, so "sys20.qmx" is a BMP too).

@@ -62,24 +62,24 @@ QImage FrmMap()
     PaintCard(p, QRectF(11, 27, 445, 518), 6);
     p.fillRect(QRectF(15, 25 + 4, 437, 514 - 4), pal::land);
     // The explanation card: lblExplain at (480, 66), lblExplain2 below it to y 368.
-    HeadedCard(p, QRectF(468, 36, 318, 340), QStringLiteral("Εξηγήσεις"), Icon::Info);
+    HeadedCard(p, QRectF(468, 36, 318, 340), Say("Εξηγήσεις", "Explanations"), Icon::Info);
     // The map's legend, left of the buttons.
     const QRectF legend(463, 392, 122, 148);
     PaintCard(p, legend, 8);
     p.setFont(Font(11, true));
     p.setPen(pal::band);
     p.drawText(QRectF(legend.left() + 10, legend.top() + 6, 104, 20), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Υπόμνημα"));
+               Say("Υπόμνημα", "Key"));
     struct Key {
         QColor c;
         QString t;
         int shape;
     };
-    const Key keys[5] = {{pal::block, QStringLiteral("Κτίρια"), 0},
-                         {pal::park, QStringLiteral("Πάρκα"), 0},
-                         {pal::water, QStringLiteral("Νερό"), 0},
-                         {ZoneColor(1), QStringLiteral("Γειτονιά"), 1},
-                         {pal::store, QStringLiteral("Κατάστημα"), 2}};
+    const Key keys[5] = {{pal::block, Say("Κτίρια", "Buildings"), 0},
+                         {pal::park, Say("Πάρκα", "Parks"), 0},
+                         {pal::water, Say("Νερό", "Water"), 0},
+                         {ZoneColor(1), Say("Γειτονιά", "Zone"), 1},
+                         {pal::store, Say("Κατάστημα", "Store"), 2}};
     for (int i = 0; i < 5; ++i) {
         const QRectF sw(legend.left() + 10, legend.top() + 32 + i * 22, 18, 14);
         p.setPen(QPen(i == 3 ? ZoneColor(1).darker(150) : pal::cardEdge, 1, i == 3 ? Qt::DashLine : Qt::SolidLine));
@@ -120,12 +120,12 @@ QImage FrmAnalyze()
     p.setFont(Font(11, true));
     p.setPen(pal::band);
     p.drawText(QRectF(tip.left() + 30, tip.top() + 8, 88, 20), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Συμβουλή"));
+               Say("Συμβουλή", "Tip"));
     p.setFont(Font(11));
     p.setPen(pal::ink);
-    p.drawText(
-        tip.adjusted(9, 34, -7, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-        QStringLiteral("Κάντε κλικ σε μια γειτονιά ή σε ένα πολυκατάστημα του χάρτη για να αλλάξετε τα στοιχεία του."));
+    p.drawText(tip.adjusted(9, 34, -7, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               Say("Κάντε κλικ σε μια γειτονιά ή σε ένα πολυκατάστημα του χάρτη για να αλλάξετε τα στοιχεία του.",
+                   "Click a neighbourhood or a store on the map to change its numbers."));
     p.end();
     return img;
 }
@@ -148,16 +148,16 @@ QImage FrmChooseType()
     QPainter p(&img);
     Smooth(p);
     DrawTextShadowed(p, QRectF(10, 0, 300, 22), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("Πληροφορίες του χάρτη"), Font(13, true), Qt::white, QColor(0, 0, 0, 90));
+                     Say("Πληροφορίες του χάρτη", "Map information"), Font(13, true), Qt::white, QColor(0, 0, 0, 90));
     struct Row {
         QString name;
         QString hint;
         Icon icon;
     };
     const Row rows[3] = {
-        {QStringLiteral("Κτίρια"), QStringLiteral("δρόμοι, οικοδομικά τετράγωνα, πάρκα"), Icon::Home},
-        {QStringLiteral("Ζώνες"), QStringLiteral("οι επτά γειτονιές Γ1 - Γ7"), Icon::Layers},
-        {QStringLiteral("Πολυκαταστήματα"), QStringLiteral("τα πέντε καταστήματα Π1 - Π5"), Icon::Store},
+        {Say("Κτίρια", "Buildings"), Say("δρόμοι, οικοδομικά τετράγωνα, πάρκα", "streets, blocks, parks"), Icon::Home},
+        {Say("Ζώνες", "Zones"), Say("οι επτά γειτονιές Γ1 - Γ7", "the seven neighbourhoods N1 - N7"), Icon::Layers},
+        {Say("Πολυκαταστήματα", "Stores"), Say("τα πέντε καταστήματα Π1 - Π5", "the five stores S1 - S5"), Icon::Store},
     };
     for (int i = 0; i < 3; ++i) {
         const double top = 32 + i * 34;
@@ -321,11 +321,14 @@ QImage Dialog(Icon icon, bool percent)
 
 void WriteScreens(Output& out, const Town& town)
 {
+    // The backgrounds with words on them, in every language.
     out.ProgramPicture(QStringLiteral("Image/frmmain.bmp"), MainScreen(town));
     out.ProgramPicture(QStringLiteral("Image/frmMap.bmp"), FrmMap());
     out.ProgramPicture(QStringLiteral("Image/frmAnalyze.bmp"), FrmAnalyze());
-    out.ProgramPicture(QStringLiteral("Image/frmChooseAction.bmp"), FrmChooseAction());
     out.ProgramPicture(QStringLiteral("Image/frmChooseType.bmp"), FrmChooseType());
+    if (Output::Translating())
+        return;
+    out.ProgramPicture(QStringLiteral("Image/frmChooseAction.bmp"), FrmChooseAction());
     out.ProgramPicture(QStringLiteral("Image/frmQuestion1.bmp"), FrmQuestion1());
     out.ProgramPicture(QStringLiteral("Image/frmSolve.bmp"), FrmSolve());
     out.ProgramPicture(QStringLiteral("Image/frmPrevPososta.bmp"), FrmPrevPososta());

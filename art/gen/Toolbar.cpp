@@ -14,15 +14,17 @@ namespace {
 struct BarButton {
     QRect rect; // imgBtn(i) place and size
     Icon icon;
-    QString caption;
+    const char* greek; // caption, none when null
+    const char* english;
+    QString Caption() const { return greek ? Say(greek, english) : QString(); }
 };
 
 const BarButton kButtons[5] = {
-    {QRect(19, 11, 101, 39), Icon::Help, QStringLiteral("Βοήθεια")},
-    {QRect(200, 10, 95, 44), Icon::Home, QStringLiteral("Αρχική")},
-    {QRect(386, 10, 52, 41), Icon::Tools, QString()},
-    {QRect(569, 10, 103, 41), Icon::App, QStringLiteral("Εφαρμογή")},
-    {QRect(739, 11, 53, 35), Icon::Exit, QString()},
+    {QRect(19, 11, 101, 39), Icon::Help, "Βοήθεια", "Help"},
+    {QRect(200, 10, 95, 44), Icon::Home, "Αρχική", "Home"},
+    {QRect(386, 10, 52, 41), Icon::Tools, nullptr, nullptr},
+    {QRect(569, 10, 103, 41), Icon::App, "Εφαρμογή", "Program"},
+    {QRect(739, 11, 53, 35), Icon::Exit, nullptr, nullptr},
 };
 
 // The screens show the strip 51 pixels high, framed one pixel inside: each
@@ -38,7 +40,8 @@ void PaintBarButton(QPainter& p, const BarButton& b, bool pressed)
     PaintAccentButton(p, r, pressed, 8);
     const QRectF face = pressed ? r.adjusted(1, 1, 0, 0) : r.adjusted(0, 0, -1, -1);
     const double side = qMin(22.0, face.height() - 12);
-    if (b.caption.isEmpty()) {
+    const QString caption = b.Caption();
+    if (caption.isEmpty()) {
         const QRectF ir(face.center().x() - side / 2, face.center().y() - side / 2, side, side);
         DrawIcon(p, b.icon, ir.translated(1, 1), QColor(0, 0, 0, 60));
         DrawIcon(p, b.icon, ir, Qt::white);
@@ -48,7 +51,7 @@ void PaintBarButton(QPainter& p, const BarButton& b, bool pressed)
     DrawIcon(p, b.icon, ir.translated(1, 1), QColor(0, 0, 0, 60));
     DrawIcon(p, b.icon, ir, Qt::white);
     const QRectF text(ir.right() + 4, face.top(), face.right() - ir.right() - 8, face.height());
-    DrawTextShadowed(p, text, Qt::AlignCenter, b.caption, Font(FitPixelSize(b.caption, text.width(), 14, true), true),
+    DrawTextShadowed(p, text, Qt::AlignCenter, caption, Font(FitPixelSize(caption, text.width(), 14, true), true),
                      Qt::white, QColor(0x7a, 0x36, 0x00, 150));
 }
 
@@ -83,10 +86,14 @@ void WriteToolbar(Output& out)
 {
     out.Resource(QStringLiteral("toolbar/bar.png"), Bar(-1));
     out.SharpResource(QStringLiteral("toolbar/bar@2x.png"), Bar(-1));
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        // A button without a caption looks the same in every language.
+        if (Output::Translating() && !kButtons[i].greek)
+            continue;
         out.ProgramPicture(
             QStringLiteral("Image/%1.bmp").arg(i),
             Bar(i).copy(QRect(kButtons[i].rect.topLeft() * DrawScale(), kButtons[i].rect.size() * DrawScale())));
+    }
 }
 
 } // namespace art

@@ -376,12 +376,12 @@ void PaintZones(QPainter& p, const Town& town, double alpha, bool labels)
     if (!labels)
         return;
     for (const Region& r : town.regions) {
-        // The label sits where the analysis map puts "Γn" (36x25 from its point).
+        // The label sits where the analysis map puts "Γn" or "Nn" (36x25 from its point).
         const QRectF box(r.label, QSizeF(36, 25));
         p.setPen(Qt::NoPen);
         p.setBrush(ZoneColor(r.n).darker(135));
         p.drawRoundedRect(box.adjusted(2, 2, -2, -2), 6, 6);
-        DrawTextShadowed(p, box, Qt::AlignCenter, QStringLiteral("Γ%1").arg(r.n), Font(17, true), Qt::white,
+        DrawTextShadowed(p, box, Qt::AlignCenter, Say("Γ%1", "N%1").arg(r.n), Font(17, true), Qt::white,
                          QColor(0, 0, 0, 110));
     }
 }
@@ -404,7 +404,7 @@ void PaintStoreMarker(QPainter& p, QPointF centre, int s, bool label)
         const QFont f = Font(17, true);
         p.setFont(f);
         QPainterPath text;
-        text.addText(QPointF(0, 0), f, QStringLiteral("Π%1").arg(s));
+        text.addText(QPointF(0, 0), f, Say("Π%1", "S%1").arg(s));
         const QRectF tb = text.boundingRect();
         text.translate(box.center() - tb.center());
         p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -446,7 +446,7 @@ QImage RenderTown(const Town& town, int layers, const TownLook& look)
     p.setPen(QPen(Qt::white, 1.5));
     p.setBrush(look.night ? QColor(0xe8, 0xc8, 0x60) : pal::band);
     p.drawPath(arrow);
-    DrawTextShadowed(p, QRectF(n.x() - 20, n.y() - 34, 40, 18), Qt::AlignCenter, QStringLiteral("Β"), Font(12, true),
+    DrawTextShadowed(p, QRectF(n.x() - 20, n.y() - 34, 40, 18), Qt::AlignCenter, Say("Β", "N"), Font(12, true),
                      look.night ? QColor(0xe8, 0xc8, 0x60) : pal::band, QColor(255, 255, 255, 160));
     p.end();
     return img;

@@ -91,9 +91,9 @@ void WriteVideo(Output& out, const Town& town)
             const double a = Ease((t - 0.3) / 0.8);
             QColor title = pal::band;
             title.setAlphaF(a);
-            DrawTextShadowed(p, QRectF(0, 22, 400, 50), Qt::AlignCenter, QStringLiteral("Η πόλη μας"), Font(34, true),
+            DrawTextShadowed(p, QRectF(0, 22, 400, 50), Qt::AlignCenter, Say("Η πόλη μας", "Our town"), Font(34, true),
                              title, QColor(255, 255, 255, int(200 * a)));
-            Caption(p, QStringLiteral("Telvor 2ο - Προσφορά και Ζήτηση"), Ease((t - 1.0) / 0.8));
+            Caption(p, Say("Telvor 2ο - Προσφορά και Ζήτηση", "Telvor 2 - Supply and Demand"), Ease((t - 1.0) / 0.8));
         } else if (t < 7.5) {
             // The map: zoom out over the town while the neighbourhoods appear.
             const double k = Ease((t - 3.0) / 4.5);
@@ -127,10 +127,10 @@ void WriteVideo(Output& out, const Town& town)
                 p.drawRoundedRect(QRectF(at.x() - 18, at.y() - 12, 36, 24), 6, 6);
                 QColor c(Qt::white);
                 c.setAlphaF(a);
-                DrawTextCentered(p, QRectF(at.x() - 18, at.y() - 12, 36, 24), QStringLiteral("Γ%1").arg(r.n),
+                DrawTextCentered(p, QRectF(at.x() - 18, at.y() - 12, 36, 24), Say("Γ%1", "N%1").arg(r.n),
                                  Font(15, true), c);
             }
-            Caption(p, QStringLiteral("Επτά γειτονιές, Γ1 έως Γ7"), Ease((t - 3.6) / 0.6));
+            Caption(p, Say("Επτά γειτονιές, Γ1 έως Γ7", "Seven neighbourhoods, N1 to N7"), Ease((t - 3.6) / 0.6));
         } else if (t < 12.0) {
             // The stores open one after another; their customers come from around them.
             const QPointF centre(240, 250);
@@ -159,10 +159,9 @@ void WriteVideo(Output& out, const Town& town)
                 QColor lc = pal::store;
                 lc.setAlphaF(a);
                 DrawTextShadowed(p, QRectF(at.x() + 10, at.y() - 30, 40, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                                 QStringLiteral("Π%1").arg(s.s), Font(16, true), lc,
-                                 QColor(255, 255, 255, int(220 * a)));
+                                 Say("Π%1", "S%1").arg(s.s), Font(16, true), lc, QColor(255, 255, 255, int(220 * a)));
             }
-            Caption(p, QStringLiteral("Πέντε πολυκαταστήματα, Π1 έως Π5"), Ease((t - 7.6) / 0.6));
+            Caption(p, Say("Πέντε πολυκαταστήματα, Π1 έως Π5", "Five stores, S1 to S5"), Ease((t - 7.6) / 0.6));
         } else {
             // Closing: evening falls on the town, and the question of the game.
             const double k = Ease((t - 12.0) / 0.8);
@@ -172,7 +171,10 @@ void WriteVideo(Output& out, const Town& town)
             PaintSkyline(p, QRectF(0, 110, 560, 190 - kCaption + 14), true, 23);
             p.restore();
             p.fillRect(img.rect(), QColor(0, 0, 0, int(140 * (1 - k))));
-            Caption(p, QStringLiteral("Ποιο κατάστημα εξυπηρετεί τους περισσότερους καταναλωτές;"), k);
+            Caption(p,
+                    Say("Ποιο κατάστημα εξυπηρετεί τους περισσότερους καταναλωτές;",
+                        "Which store serves the most consumers?"),
+                    k);
         }
         // A fade at both ends.
         const double fade = qMin(t / 0.4, (kSeconds - t - 1.0 / kFps) / 0.5);

@@ -46,9 +46,14 @@ int main(int argc, char** argv)
     const QCommandLineOption resOpt(QStringLiteral("resources"), QStringLiteral("folder of the compiled-in pictures"),
                                     QStringLiteral("dir"));
     const QCommandLineOption sheetOpt(QStringLiteral("contact-sheet"),
-                                      QStringLiteral("only write one PNG of all generated pictures"),
+                                      QStringLiteral("only write one PNG of all generated pictures per language"),
                                       QStringLiteral("png"));
-    cli.addOptions({townOpt, helpOpt, programOpt, resOpt, sheetOpt});
+    // Greek is the program's own language and comes first: the other
+    // languages fall back to its pictures.
+    const QCommandLineOption languagesOpt(QStringLiteral("languages"),
+                                          QStringLiteral("languages to draw, Greek first (default el,en)"),
+                                          QStringLiteral("codes"), QStringLiteral("el,en"));
+    cli.addOptions({townOpt, helpOpt, programOpt, resOpt, sheetOpt, languagesOpt});
     cli.process(app);
 
     const QString program = cli.value(programOpt), res = cli.value(resOpt);
@@ -56,11 +61,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "telvor2_artgen: --program and --resources are needed\n");
         return 2;
     }
+    const QStringList languages = cli.value(languagesOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (languages.value(0) != QLatin1String("el")) {
+        std::fprintf(stderr, "telvor2_artgen: --languages must begin with el\n");
+        return 2;
+    }
     if (cli.isSet(sheetOpt)) {
-        QString error;
-        if (!art::WriteContactSheet({program, res}, cli.value(sheetOpt), &error)) {
-            std::fprintf(stderr, "telvor2_artgen: %s\n", qPrintable(error));
-            return 1;
+        // One sheet per language: sheet.png for Greek, sheet_en.png ...
+        const QString target = cli.value(sheetOpt);
+        for (const QString& language : languages) {
+            QString sheet = target;
+            if (language != QLatin1String("el"))
+                sheet.insert(target.endsWith(QLatin1String(".png")) ? target.size() - 4 : target.size(),
+                             QLatin1Char('_') + language);
+            QString error;
+            if (!art::WriteContactSheet({program, res}, language, languages, sheet, &error)) {
+                std::fprintf(stderr, "telvor2_artgen: %s\n", qPrintable(error));
+                return 1;
+            }
         }
         return 0;
     }
@@ -74,25 +92,32 @@ int main(int argc, char** argv)
         return 1;
     }
     art::Output out(program, res);
-    art::WriteFaces(out, *town);
-    art::WriteToolbar(out);
-    art::WriteScreens(out, *town);
-    art::WriteMaps(out, *town);
-    art::WriteExtras(out, *town);
-    art::WriteHelp(out, *town, cli.value(helpOpt));
-    art::WriteVideo(out, *town);
-    art::WriteAppIcon(out);
-    // The same pictures again at twice the size, for a program drawn larger
-    // on a big screen.
-    art::SetDrawScale(2);
-    out.SetSharp(true);
-    art::WriteToolbar(out);
-    art::WriteScreens(out, *town);
-    art::WriteMaps(out, *town);
-    art::WriteExtras(out, *town);
-    art::WriteSharpFaces(out);
-    art::SetDrawScale(1);
-    out.SetSharp(false);
+    // Greek first, as the program has always had it; then every other
+    // language's pictures with words on them, in a folder of their own.
+    for (const QString& language : languages) {
+        art::SetLanguage(language);
+        art::WriteFaces(out, *town);
+        art::WriteToolbar(out);
+        art::WriteScreens(out, *town);
+        art::WriteMaps(out, *town);
+        art::WriteExtras(out, *town);
+        art::WriteHelp(out, *town, cli.value(helpOpt));
+        art::WriteVideo(out, *town);
+        if (!art::Output::Translating())
+            art::WriteAppIcon(out);
+        // The same pictures again at twice the size, for a program drawn
+        // larger on a big screen.
+        art::SetDrawScale(2);
+        out.SetSharp(true);
+        art::WriteToolbar(out);
+        art::WriteScreens(out, *town);
+        art::WriteMaps(out, *town);
+        art::WriteExtras(out, *town);
+        art::WriteSharpFaces(out);
+        art::SetDrawScale(1);
+        out.SetSharp(false);
+    }
+    art::SetLanguage(QStringLiteral("el"));
     for (const QString& f : out.Failures())
         std::fprintf(stderr, "telvor2_artgen: %s\n", qPrintable(f));
     if (!out.Failures().isEmpty())

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Telvor 2 contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main screen's video: a Motion-JPEG AVI of 10 to 20 seconds whose index
-// and frames agree, and which the media back-end plays to its end.
+// The main screen's video, in Greek and in English: a Motion-JPEG AVI of 10
+// to 20 seconds whose index and frames agree, and which the media back-end
+// plays to its end.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -17,7 +18,10 @@
 
 namespace {
 
-const QString kVideo = QStringLiteral(TELVOR2_PROGRAM_DIR "/Video/magazia.avi");
+class Video : public ::testing::TestWithParam<const char*> {
+protected:
+    QString Path() const { return QStringLiteral(TELVOR2_PROGRAM_DIR "/") + QLatin1String(GetParam()); }
+};
 
 quint32 U32(const QByteArray& b, qsizetype at)
 {
@@ -66,9 +70,9 @@ bool Walk(const QByteArray& b, qsizetype from, qsizetype to, Avi& avi)
     return at == to;
 }
 
-TEST(Video, IsAnMjpegAviOfTenToTwentySecondsWithAConsistentIndex)
+TEST_P(Video, IsAnMjpegAviOfTenToTwentySecondsWithAConsistentIndex)
 {
-    QFile f(kVideo);
+    QFile f(Path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
     ASSERT_GT(b.size(), 12);
@@ -98,7 +102,7 @@ TEST(Video, IsAnMjpegAviOfTenToTwentySecondsWithAConsistentIndex)
     EXPECT_NE(avi.frames.first(), avi.frames[avi.frames.size() / 2]);
 }
 
-TEST(Video, PlaysToItsEnd)
+TEST_P(Video, PlaysToItsEnd)
 {
     QMediaPlayer player;
     QVideoSink sink;
@@ -106,7 +110,7 @@ TEST(Video, PlaysToItsEnd)
     int frames = 0;
     QObject::connect(&sink, &QVideoSink::videoFrameChanged, [&](const QVideoFrame& fr) { frames += fr.isValid(); });
     QSignalSpy status(&player, &QMediaPlayer::mediaStatusChanged);
-    player.setSource(QUrl::fromLocalFile(kVideo));
+    player.setSource(QUrl::fromLocalFile(Path()));
     QElapsedTimer t;
     t.start();
     while (player.mediaStatus() == QMediaPlayer::LoadingMedia && t.elapsed() < 10000)
@@ -124,6 +128,29 @@ TEST(Video, PlaysToItsEnd)
     EXPECT_EQ(player.error(), QMediaPlayer::NoError) << qPrintable(player.errorString());
     EXPECT_EQ(player.mediaStatus(), QMediaPlayer::EndOfMedia);
     EXPECT_GT(frames, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Video, ::testing::Values("Video/magazia.avi", "Video/en/magazia.avi"));
+
+// The English video tells the same story with English captions: same length,
+// other pictures where the captions are.
+TEST(VideoLanguages, EnglishVideoDiffersOnlyInItsWords)
+{
+    QFile greek(QStringLiteral(TELVOR2_PROGRAM_DIR "/Video/magazia.avi"));
+    QFile english(QStringLiteral(TELVOR2_PROGRAM_DIR "/Video/en/magazia.avi"));
+    ASSERT_TRUE(greek.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    Avi g, e;
+    const QByteArray gb = greek.readAll(), eb = english.readAll();
+    ASSERT_TRUE(Walk(gb, 12, gb.size(), g));
+    ASSERT_TRUE(Walk(eb, 12, eb.size(), e));
+    ASSERT_EQ(g.frames.size(), e.frames.size());
+    int differing = 0;
+    for (int i = 0; i < g.frames.size(); ++i)
+        differing += g.frames[i] != e.frames[i];
+    // Captions show on most frames; the black first frame has none.
+    EXPECT_GT(differing, g.frames.size() / 2);
+    EXPECT_EQ(g.frames.first(), e.frames.first());
 }
 
 } // namespace

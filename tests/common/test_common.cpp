@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,6 +84,46 @@ TEST(AppPath, ResolvesBackslashesDoubledSeparatorsAndLetterCase)
 
     g_AppPath = base;
     EXPECT_EQ(AppFile("\\Image\\FRMINCOMEINPUT.bmp"), dir.path() + "/Image/frmIncomeinput.bmp");
+    ResetGeneralState();
+}
+
+// A language's own file is in a folder named by its code right below the
+// top folder (at the top for a file there); where it has none, the Greek
+// file is taken. Greek never looks into another language's folder.
+TEST(AppPath, LanguageFileOrTheGreekOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* file :
+         {"Image/frmMap.bmp", "Image/en/frmMap.bmp", "Image/frmSolve.bmp", "Image/Maps/zones.bmp",
+          "Image/en/Maps/zones.bmp", "sys20.qmx", "en/sys20.qmx", "Help/map.htm", "Help/main.htm", "Help/en/Map.htm"}) {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(QLatin1String(file))).path());
+        QFile f(dir.filePath(QLatin1String(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    g_AppPath = WithTrailingSeparator(dir.path());
+    const struct {
+        const char* language;
+        const char* asked;
+        const char* found;
+    } rows[] = {
+        {"en", "\\Image\\frmMap.bmp", "Image/en/frmMap.bmp"},
+        {"en", "Image\\FRMMAP.BMP", "Image/en/frmMap.bmp"},
+        {"en", "\\Image\\frmSolve.bmp", "Image/frmSolve.bmp"}, // no English one
+        {"en", "\\Image\\Maps\\zones.bmp", "Image/en/Maps/zones.bmp"},
+        {"en", "\\sys20.qmx", "en/sys20.qmx"},
+        {"en", "Help\\map.htm", "Help/en/Map.htm"},
+        {"en", "Help\\main.htm", "Help/main.htm"},
+        {"en", "\\Image\\nothere.bmp", "Image/nothere.bmp"}, // reported by its Greek name
+        {"el", "\\Image\\frmMap.bmp", "Image/frmMap.bmp"},
+        {"el", "\\sys20.qmx", "sys20.qmx"},
+    };
+    for (const auto& r : rows) {
+        SetUiLanguage(QLatin1String(r.language));
+        EXPECT_EQ(AppFileInLanguage(QLatin1String(r.asked)), dir.filePath(QLatin1String(r.found)))
+            << r.language << " " << r.asked;
+    }
+    SetUiLanguage(QStringLiteral("el"));
     ResetGeneralState();
 }
 

@@ -147,9 +147,23 @@ def check(prefix, app_id, version):
     for rel in ('libexec/telvor2/telvor2-display-guard', 'share/telvor2/data2000.mdb',
                 'share/telvor2/Video/magazia.avi', 'share/telvor2/screenshots/main.png',
                 'share/telvor2/Image/frmAnalyze.bmp', 'share/telvor2/Image/frmAnalyze@2x.png',
-                'share/telvor2/Image/Maps/ktiria@2x.png', 'share/telvor2/sys20@2x.png'):
+                'share/telvor2/Image/Maps/ktiria@2x.png', 'share/telvor2/sys20@2x.png',
+                'share/telvor2/Image/en/frmMap.bmp', 'share/telvor2/Image/en/frmMap@2x.png',
+                'share/telvor2/Image/en/Maps/ktiria@2x.png', 'share/telvor2/en/sys20.qmx',
+                'share/telvor2/en/sys20@2x.png', 'share/telvor2/Video/en/magazia.avi',
+                'share/telvor2/Help/en/map.htm'):
         if not os.path.isfile(os.path.join(prefix, rel)):
             problems.append(f'missing: {rel}')
+    # Every picture and page the installed help pages show or link to.
+    help_dir = os.path.join(prefix, 'share/telvor2/Help')
+    pages = [os.path.join(d, f) for d, _, fs in os.walk(help_dir) for f in fs if f.endswith('.htm')]
+    if len(pages) < 8:
+        problems.append(f'only {len(pages)} help pages installed')
+    for page in pages:
+        with open(page, encoding='utf-8') as f:
+            for target in re.findall(r'(?:src|href)="([^"#:]+)"', f.read()):
+                if not os.path.isfile(os.path.join(os.path.dirname(page), target)):
+                    problems.append(f'{os.path.relpath(page, prefix)} names {target}, which is not installed')
     return problems
 
 

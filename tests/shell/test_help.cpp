@@ -5,6 +5,7 @@
 // unchanged caller.
 #include "Button.h"
 #include "Form.h"
+#include "Language.h"
 #include "ProgramScreen.h"
 #include "RunTimeError.h"
 #include "frmHelp.h"
@@ -177,6 +178,44 @@ TEST_F(HelpViewer, ClosingReturnsToAnUnchangedCaller)
     EXPECT_EQ(caller.Window()->geometry(), geometry);
     EXPECT_EQ(caller.txtInput->text(), QStringLiteral("κείμενο"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// In English the viewer shows the English page and background where there
+// are English ones, and the Greek ones where the language has none.
+TEST_F(HelpViewer, EnglishPagesFallBackToTheGreekOnes)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("Help/en"));
+    QDir(dir.path()).mkpath(QStringLiteral("Image/en"));
+    WritePage(QStringLiteral("en/map.htm"), QStringLiteral("The town map"));
+    QImage bg(590, 480, QImage::Format_RGB32);
+    bg.fill(QColor(0x70, 0x20, 0x20));
+    ASSERT_TRUE(bg.save(dir.filePath(QStringLiteral("Image/en/frmhelp.bmp")), "BMP"));
+    const struct {
+        const char* language;
+        QString page;
+        QString expected;
+        QColor background;
+    } cases[] = {
+        {"en", QStringLiteral("map.htm"), QStringLiteral("The town map"), QColor(0x70, 0x20, 0x20)},
+        {"en", QStringLiteral("2oTelvor.htm"), QStringLiteral("Γενική βοήθεια"), QColor(0x70, 0x20, 0x20)},
+        {"el", QStringLiteral("map.htm"), QStringLiteral("Ο χάρτης της πόλης"), QColor(0x20, 0x40, 0x70)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.page.toStdString());
+        SetUiLanguage(QLatin1String(c.language));
+        auto& help = Form::Get<frmHelp>();
+        QColor background;
+        QTimer::singleShot(0, [&] {
+            if (help.IsLoaded())
+                background = help.Picture().pixelColor(300, 10);
+        });
+        const Seen seen = OpenAndClose(c.page);
+        ASSERT_TRUE(seen.loaded);
+        EXPECT_FALSE(seen.missing);
+        EXPECT_TRUE(seen.text.contains(c.expected)) << seen.text.toStdString();
+        EXPECT_EQ(background, c.background);
+    }
+    SetUiLanguage(QStringLiteral("el"));
 }
 
 TEST_F(HelpViewer, MissingBackgroundIsARunTimeError)

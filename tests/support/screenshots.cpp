@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Telvor 2 contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Renders the screens to PNG files for review: screenshots DIR [PROGRAM_DIR]
+// Renders the screens to PNG files for review:
+// screenshots DIR [PROGRAM_DIR [LANGUAGE]] (LANGUAGE "en": the English pictures)
 #include "DisplayMode.h"
 #include "NoDisplay.h"
 #include "Form.h"
@@ -12,6 +13,7 @@
 #include "frmMapType.h"
 #include "frmQMX.h"
 #include "mdlGeneral.h"
+#include "Language.h"
 #include "ProgramFlow.h"
 #include "mdlMAIN.h"
 #include "TForm1.h"
@@ -78,6 +80,8 @@ int main(int argc, char** argv)
     g_out = argc > 1 ? argv[1] : QStringLiteral(".");
     QDir().mkpath(g_out);
     SetProgramFolder(argc > 2 ? argv[2] : TELVOR2_PROGRAM_DIR);
+    if (argc > 3)
+        SetUiLanguage(QString::fromLocal8Bit(argv[3]));
     SetDisplayModeComponent(std::make_unique<NoDisplay>());
     SetScreenSizeSource([] { return QSize(800, 600); });
     Main();

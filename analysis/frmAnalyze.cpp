@@ -11,6 +11,7 @@
 #include "Button.h"
 #include "HandCursor.h"
 #include "RunTimeError.h"
+#include "ScenarioErrors.h"
 #include "ProgramScreen.h"
 #include "Skin.h"
 #include "Strings.h"
@@ -120,6 +121,10 @@ void frmAnalyze::Form_Load()
 
     BuildControls(w);
 
+    // The program's colour scales, handed on to whatever colours the map.
+    if (!g_GetColor)
+        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("Ο χρωματισμός των κύκλων δεν έχει ξεκινήσει."));
+    m_Colours = g_GetColor;
     // The scenario starts from its initial values on every opening.
     clsPop = std::make_unique<clsPopulation>();
     clsPop->DefaultValues();

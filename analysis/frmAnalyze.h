@@ -29,6 +29,7 @@
 class BarControl;
 class Button;
 class Chart;
+class clsGetColor;
 class clsPopulation;
 class RunTimeError;
 class QLabel;
@@ -218,6 +219,8 @@ private:
     void RecordExperiment(const QString& change, double from, double to);
 
     int m_cardStore = 1;
+    // The colour scales of areas and circles, taken when the screen opens.
+    clsGetColor* m_Colours = nullptr;
     std::int32_t m_DialogX = 0;
     std::int32_t m_DialogY = 0;
     ExperimentList m_Experiments;

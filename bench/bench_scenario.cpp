@@ -110,8 +110,8 @@ void BM_CirclePOS_FiveStores(benchmark::State& state)
         m = MapShape(0, 0, 10, 10);
     for (auto _ : state) {
         for (std::int32_t s = 1; s <= 5; ++s)
-            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)],
-                                  s);
+            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s,
+                                  *Town().colours);
         benchmark::DoNotOptimize(circles);
     }
 }
@@ -125,8 +125,8 @@ void BM_RecalculateCircles(benchmark::State& state)
     Results b{}, a{};
     for (auto _ : state) {
         for (std::int32_t s = 1; s <= 5; ++s)
-            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)],
-                                  s);
+            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s,
+                                  *Town().colours);
         const std::int32_t total = Town().calc->Population(b, a);
         for (std::size_t i = 0; i < 5; ++i) {
             std::int32_t R = 0, G = 0, B = 0;

@@ -24,7 +24,6 @@ protected:
     {
         ScenarioFixture::SetUp();
         colours = std::make_unique<clsGetColor>();
-        g_GetColor = colours.get();
         pop = std::make_unique<clsPopulation>();
     }
     void TearDown() override
@@ -83,7 +82,7 @@ TEST_F(Town, HigherCategoriesServeMoreWithLargerCirclesMostlyOnTheMap)
             EXPECT_GT(total, previousTotal) << "store " << s << " category " << c;
             previousTotal = total;
             MapShape circle, marker;
-            pop->CirclePOS(circle, marker, s);
+            pop->CirclePOS(circle, marker, s, *colours);
             EXPECT_GT(circle.width / 2, previousRadius) << "store " << s << " category " << c;
             previousRadius = static_cast<int>(circle.width / 2);
             // At least four fifths of the circle's square lies on the 437 x 514 panel.
@@ -143,10 +142,10 @@ TEST_F(Town, GrowthPushesStoresOverTheirLevelMarks)
 TEST_F(Town, ACategoryChangeMovesTheShares)
 {
     MapShape circle, marker;
-    pop->CirclePOS(circle, marker, 2);
+    pop->CirclePOS(circle, marker, 2, *colours);
     const std::int32_t small = circle.fillColor;
     pop->WriteSuper(2, 3);
-    pop->CirclePOS(circle, marker, 2); // placed by the current category, coloured by consumers
+    pop->CirclePOS(circle, marker, 2, *colours); // placed by the current category, coloured by consumers
     std::array<std::int32_t, 6> before{}, after{};
     const std::int32_t total = Solver().SuperCat(before, after, 0);
     EXPECT_EQ(before[1], 852);

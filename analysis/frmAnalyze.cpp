@@ -121,10 +121,10 @@ void frmAnalyze::Form_Load()
 
     BuildControls(w);
 
-    // The program's colour scales, handed on to whatever colours the map.
+    // The colour scales, read once for every colouring of this opening.
     if (!g_GetColor)
         throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("Ο χρωματισμός των κύκλων δεν έχει ξεκινήσει."));
-    m_Colours = g_GetColor;
+    m_Colours = g_GetColor->ReadScales();
     // The scenario starts from its initial values on every opening.
     clsPop = std::make_unique<clsPopulation>();
     clsPop->DefaultValues();

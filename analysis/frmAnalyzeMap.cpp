@@ -345,7 +345,7 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
         std::int32_t r = 0;
         std::int32_t g = 0;
         std::int32_t b = 0;
-        std::int32_t color = income ? m_Colours->GetColorIncome(final, r, g, b) : m_Colours->GetColor(final, r, g, b);
+        std::int32_t color = income ? m_Colours.GetColorIncome(final, r, g, b) : m_Colours.GetColor(final, r, g, b);
         if (color < 0) {
             color = NoClassColor;
             r = g = b = 0xC0;
@@ -372,7 +372,7 @@ void frmAnalyze::PlaceStores()
 {
     for (int s = 1; s <= 5; ++s) {
         const auto i = static_cast<std::size_t>(s - 1);
-        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s, *m_Colours);
+        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s, m_Colours);
         const QPoint corner = shSuper[i]->pos();
         imgHotSuper[i]->move(corner);
         lblSP[i]->move(corner.x() - lblSP[i]->width(), corner.y() - lblSP[i]->height());
@@ -408,7 +408,7 @@ void frmAnalyze::ColorCircles()
         std::int32_t r = 0;
         std::int32_t g = 0;
         std::int32_t b = 0;
-        spRadius[i]->SetFillColor(m_Colours->GetCircleColor(share, r, g, b));
+        spRadius[i]->SetFillColor(m_Colours.GetCircleColor(share, r, g, b));
         const QString unit = m_Choice.type == 1 ? QStringLiteral("εισόδημα") : QStringLiteral("καταναλωτές");
         QString name = QStringLiteral("Πολυκατάστημα %1%2: %3 %4 πριν, %5 μετά, %6%")
                            .arg(LoadResString(130))

@@ -253,7 +253,7 @@ std::int16_t clsPopulation::WriteIncome(std::int32_t m_Area, std::int32_t m_incn
     return WriteField(m_neighbourhoods, m_Area, NIncome2, m_incnew);
 }
 
-void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp, clsGetColor& colours)
+void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp, const ColourScales& colours)
 {
     Fresh();
     // The store's row joined to its current category, the first by store

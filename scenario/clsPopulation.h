@@ -32,7 +32,7 @@
 #include <memory>
 #include <vector>
 
-class clsGetColor;
+class ColourScales;
 class dataEnv;
 class Recordset;
 class IMapShape;
@@ -61,7 +61,7 @@ public:
     // Sizes and places the service circle shp and centres the marker shp2 on
     // store m_sp; colours the circle by the store's share of the consumers,
     // on the share scale of colours.
-    void CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp, clsGetColor& colours);
+    void CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp, const ColourScales& colours);
     // sp = current category, sp0 = initial category; returns the current
     // category, or 0 when the store is not there.
     std::int32_t ReadSuper(std::int32_t m_sp, std::int32_t& sp, std::int32_t& sp0);

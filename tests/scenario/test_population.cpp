@@ -282,9 +282,9 @@ protected:
     void SetUp() override
     {
         DataAccess::SetUp();
-        m_colours = std::make_unique<clsGetColor>();
+        m_scales = clsGetColor().ReadScales();
     }
-    std::unique_ptr<clsGetColor> m_colours;
+    ColourScales m_scales;
 };
 
 TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
@@ -294,7 +294,7 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
     clsPopulation pop;
     MapShape circle(1, 2, 3, 4);
     MapShape marker(0, 0, 10, 12);
-    pop.CirclePOS(circle, marker, 3, *m_colours);
+    pop.CirclePOS(circle, marker, 3, m_scales);
     EXPECT_EQ(circle.left, 260);
     EXPECT_EQ(circle.top, 160);
     EXPECT_EQ(circle.width, 80);
@@ -308,7 +308,7 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
 
     // The radius follows the current category.
     pop.WriteSuper(3, 1);
-    pop.CirclePOS(circle, marker, 3, *m_colours);
+    pop.CirclePOS(circle, marker, 3, m_scales);
     EXPECT_EQ(circle.width, 90);
     EXPECT_EQ(circle.left, 255);
 }
@@ -317,17 +317,17 @@ TEST_F(CirclePlacement, SharesFollowTheCurrentPopulations)
 {
     clsPopulation pop;
     MapShape circle, marker;
-    pop.CirclePOS(circle, marker, 2, *m_colours);
+    pop.CirclePOS(circle, marker, 2, m_scales);
     EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178); // 852 of 9907: 9 %
     pop.WritePopulation(2, 20000);
-    pop.CirclePOS(circle, marker, 2, *m_colours);
+    pop.CirclePOS(circle, marker, 2, m_scales);
     // 12 % of 20000 + 3 % of 6800 = 2604 of 12681 (Π1 and Π4 also serve
     // some of Γ2): 21 %, the class 20-29.
     EXPECT_EQ(circle.fillColor, 254 + 256 * 178 + 65536 * 76);
     // Nobody left in town: no share to divide out, the colour of share 0.
     for (int n = 1; n <= 7; ++n)
         pop.WritePopulation(n, 0);
-    pop.CirclePOS(circle, marker, 2, *m_colours);
+    pop.CirclePOS(circle, marker, 2, m_scales);
     EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178);
 }
 
@@ -336,8 +336,8 @@ TEST_F(CirclePlacement, UnknownStoreLeavesShapesAlone)
     clsPopulation pop;
     MapShape circle(1, 2, 3, 4), marker(5, 6, 7, 8);
     circle.fillColor = 77;
-    pop.CirclePOS(circle, marker, 6, *m_colours);
-    pop.CirclePOS(circle, marker, 0, *m_colours);
+    pop.CirclePOS(circle, marker, 6, m_scales);
+    pop.CirclePOS(circle, marker, 0, m_scales);
     EXPECT_EQ(circle.left, 1);
     EXPECT_EQ(circle.top, 2);
     EXPECT_EQ(circle.width, 3);
@@ -396,10 +396,10 @@ TEST_F(CirclePlacement, BrokenValuesAreReportedByTheReadThatMeetsThem)
          ScenarioErr::InvalidUseOfNull,
          QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (tbl_SuperCategories (πολυκατάστημα "
                         "στην τρέχουσα κατηγορία του), γραμμή code = 3, πεδίο prec6).")},
-        {"empty radius", [&] { pop.CirclePOS(circle, marker, 5, *m_colours); }, ScenarioErr::InvalidUseOfNull,
+        {"empty radius", [&] { pop.CirclePOS(circle, marker, 5, m_scales); }, ScenarioErr::InvalidUseOfNull,
          QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (tbl_Super / tbl_SuperCategories "
                         "(πολυκατάστημα στην τρέχουσα κατηγορία του), γραμμή Supercode = 5, πεδίο radial).")},
-        {"circle of a store without its category row", [&] { pop.CirclePOS(circle, marker, 1, *m_colours); },
+        {"circle of a store without its category row", [&] { pop.CirclePOS(circle, marker, 1, m_scales); },
          ScenarioErr::MissingRow,
          QStringLiteral("Στα στοιχεία της πόλης λείπουν τα ποσοστά εξυπηρέτησης του πολυκαταστήματος Π1 για την "
                         "κατηγορία x (την τωρινή κατηγορία του).")},
@@ -422,7 +422,7 @@ TEST_F(CirclePlacement, StoreWithoutARowForItsCategoryIsAnError)
     clsPopulation pop;
     pop.WriteSuper(5, 3);
     MapShape circle, marker;
-    const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5, *m_colours); });
+    const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5, m_scales); });
     EXPECT_EQ(e.Number(), ScenarioErr::MissingRow);
     EXPECT_NE(Text(e).find("ποσοστά εξυπηρέτησης του πολυκαταστήματος Π5 για την κατηγορία 3"), std::string::npos)
         << Text(e);

@@ -12,6 +12,7 @@
 #include "Button.h"
 #include "HandCursor.h"
 #include "RunTimeError.h"
+#include "ScenarioErrors.h"
 #include "ProgramScreen.h"
 #include "Skin.h"
 #include "Strings.h"
@@ -121,6 +122,10 @@ void frmAnalyze::Form_Load()
 
     BuildControls(w);
 
+    // The colour scales, read once for every colouring of this opening.
+    if (!g_GetColor)
+        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("Ο χρωματισμός των κύκλων δεν έχει ξεκινήσει."));
+    m_Colours = g_GetColor->ReadScales();
     // The scenario starts from its initial values on every opening.
     clsPop = std::make_unique<clsPopulation>();
     clsPop->DefaultValues();

@@ -15,6 +15,7 @@
 #include "Experiments.h"
 #include "Form.h"
 #include "MapShape.h"
+#include "clsGetColor.h"
 
 #include <QColor>
 #include <QPointF>
@@ -218,6 +219,8 @@ private:
     void RecordExperiment(const QString& change, double from, double to);
 
     int m_cardStore = 1;
+    // The colour scales of areas and circles, read when the screen opens.
+    ColourScales m_Colours;
     std::int32_t m_DialogX = 0;
     std::int32_t m_DialogY = 0;
     ExperimentList m_Experiments;

@@ -318,9 +318,9 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
     std::array<std::int32_t, 7> incomes{};
     if (seasonal) {
         for (int n = 1; n <= 7; ++n) {
-            std::int32_t inc1 = 0;
-            clsPop->ReadIncome(n, inc1, incomes[static_cast<std::size_t>(n - 1)]);
-            incomeTotal += incomes[static_cast<std::size_t>(n - 1)];
+            std::int32_t inc2 = 0;
+            clsPop->ReadIncome(n, incomes[static_cast<std::size_t>(n - 1)], inc2);
+            incomeTotal += inc2;
         }
     }
 
@@ -334,23 +334,10 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
             clsPop->ReadPopulation(n, initial, final);
 
         if (seasonal) {
-            double value = final;
-            switch (clsPop->season.option) {
-            case 0:
-                value = final + final * clsPop->season.percent / 100.0;
-                break;
-            case 1:
-                // With no income at all there is nothing to be proportional
-                // to: the population stays as it is.
-                value = incomeTotal == 0 ? initial : initial + initial * incomes[j] / incomeTotal;
-                break;
-            case 2:
-                value = final + final * clsPop->season.areaPercent[j] / 100.0;
-                break;
-            default:
-                break;
-            }
-            final = RoundToLong(value);
+            // With no income at all there is nothing to be proportional
+            // to: the population stays as it is.
+            const double share = incomeTotal == 0 ? 0.0 : incomes[j] / incomeTotal;
+            final = RoundToLong(SeasonalPopulation(clsPop->season.option, clsPop->season, j, initial, share));
         }
 
         SetChartValue(n, initial, final);
@@ -358,7 +345,7 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
         std::int32_t r = 0;
         std::int32_t g = 0;
         std::int32_t b = 0;
-        std::int32_t color = income ? g_GetColor->GetColorIncome(final, r, g, b) : g_GetColor->GetColor(final, r, g, b);
+        std::int32_t color = income ? m_Colours.GetColorIncome(final, r, g, b) : m_Colours.GetColor(final, r, g, b);
         if (color < 0) {
             color = NoClassColor;
             r = g = b = 0xC0;
@@ -385,7 +372,7 @@ void frmAnalyze::PlaceStores()
 {
     for (int s = 1; s <= 5; ++s) {
         const auto i = static_cast<std::size_t>(s - 1);
-        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s);
+        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s, m_Colours);
         const QPoint corner = shSuper[i]->pos();
         imgHotSuper[i]->move(corner);
         lblSP[i]->move(corner.x() - lblSP[i]->width(), corner.y() - lblSP[i]->height());
@@ -421,7 +408,7 @@ void frmAnalyze::ColorCircles()
         std::int32_t r = 0;
         std::int32_t g = 0;
         std::int32_t b = 0;
-        spRadius[i]->SetFillColor(g_GetColor->GetCircleColor(share, r, g, b));
+        spRadius[i]->SetFillColor(m_Colours.GetCircleColor(share, r, g, b));
         const QString unit = m_Choice.type == 1 ? QStringLiteral("εισόδημα") : QStringLiteral("καταναλωτές");
         QString name = QStringLiteral("Πολυκατάστημα %1%2: %3 %4 πριν, %5 μετά, %6%")
                            .arg(LoadResString(130))

@@ -26,6 +26,7 @@ namespace {
 struct Scenario {
     QTemporaryDir dir;
     std::unique_ptr<clsGetColor> colours;
+    ColourScales scales;
     std::unique_ptr<clsPopulation> pop;
     std::unique_ptr<clsSolve> calc;
 
@@ -38,6 +39,7 @@ struct Scenario {
         g_AppPath = dir.path() + QLatin1Char('/');
         colours = std::make_unique<clsGetColor>();
         g_GetColor = colours.get();
+        scales = colours->ReadScales();
         pop = std::make_unique<clsPopulation>();
         calc = std::make_unique<clsSolve>(*pop);
         pop->DefaultValues();
@@ -110,8 +112,8 @@ void BM_CirclePOS_FiveStores(benchmark::State& state)
         m = MapShape(0, 0, 10, 10);
     for (auto _ : state) {
         for (std::int32_t s = 1; s <= 5; ++s)
-            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)],
-                                  s);
+            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s,
+                                  Town().scales);
         benchmark::DoNotOptimize(circles);
     }
 }
@@ -125,13 +127,13 @@ void BM_RecalculateCircles(benchmark::State& state)
     Results b{}, a{};
     for (auto _ : state) {
         for (std::int32_t s = 1; s <= 5; ++s)
-            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)],
-                                  s);
+            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s,
+                                  Town().scales);
         const std::int32_t total = Town().calc->Population(b, a);
         for (std::size_t i = 0; i < 5; ++i) {
             std::int32_t R = 0, G = 0, B = 0;
             const std::int32_t share = total == 0 ? 0 : static_cast<std::int32_t>(a[i] * 100.0 / total + 0.5);
-            circles[i].SetFillColor(Town().colours->GetCircleColor(share, R, G, B));
+            circles[i].SetFillColor(Town().scales.GetCircleColor(share, R, G, B));
         }
         benchmark::DoNotOptimize(circles);
     }

@@ -22,8 +22,10 @@ QString Quoted(const QString& identifier)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-// A field value as a number, or nothing when it is empty or not a number.
-std::optional<double> AsNumber(const QVariant& v)
+std::uint64_t g_writes = 0;
+}
+
+std::optional<double> FieldNumber(const QVariant& v)
 {
     if (v.isNull())
         return std::nullopt;
@@ -45,6 +47,11 @@ std::optional<double> AsNumber(const QVariant& v)
     }
     }
 }
+
+QString DescribeRow(const QString& rowTable, const QString& keyField, const QVariant& key)
+{
+    return QStringLiteral("%1, γραμμή %2 = %3")
+        .arg(rowTable, keyField, key.isNull() ? QStringLiteral("(κενό)") : key.toString());
 }
 
 Recordset::Recordset(Connection& cnn, QString name, CommandKind kind, QString source, LockType lock, QString rowTable,
@@ -200,7 +207,8 @@ void Recordset::Find(const QString& criterion)
         Update();
     int i = m_pos < 0 ? 0 : m_pos;
     for (; i < static_cast<int>(m_rows.size()); ++i) {
-        const std::optional<double> v = AsNumber(m_rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(index)]);
+        const std::optional<double> v =
+            FieldNumber(m_rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(index)]);
         if (v && *v == wanted)
             break;
     }
@@ -230,61 +238,76 @@ QString Recordset::RowDescription() const
     if (!m_keyField.isEmpty()) {
         const int k = m_lowerFields.indexOf(m_keyField.toLower());
         if (k >= 0) {
-            const QVariant key = m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(k)];
-            return QStringLiteral("%1, γραμμή %2 = %3")
-                .arg(where, m_keyField, key.isNull() ? QStringLiteral("(κενό)") : key.toString());
+            return DescribeRow(where, m_keyField, m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(k)]);
         }
     }
     return QStringLiteral("%1, γραμμή %2").arg(where).arg(m_pos + 1);
 }
 
-std::int32_t Recordset::FieldLong(const QString& name) const
+std::int32_t FieldAsLong(const QVariant& v, const QString& row, const QString& name)
 {
-    const QVariant v = Field(name);
     if (v.isNull())
-        throw RunTimeError(ScenarioErr::InvalidUseOfNull,
-                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).")
-                               .arg(RowDescription(), name));
+        throw RunTimeError(
+            ScenarioErr::InvalidUseOfNull,
+            QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).").arg(row, name));
     if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
         const qlonglong n = v.toLongLong();
         if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
             throw RunTimeError(ErrNo::Overflow,
                                QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
                                               "(%1, πεδίο %2 = %3).")
-                                   .arg(RowDescription(), name)
+                                   .arg(row, name)
                                    .arg(n));
         return static_cast<std::int32_t>(n);
     }
-    const std::optional<double> d = AsNumber(v);
+    const std::optional<double> d = FieldNumber(v);
     if (!d)
         throw RunTimeError(ErrNo::TypeMismatch,
                            QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
                                           "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
-                               .arg(RowDescription(), name, v.toString()));
+                               .arg(row, name, v.toString()));
     try {
         return RoundToLong(*d);
     } catch (const RunTimeError&) {
         throw RunTimeError(ErrNo::Overflow,
                            QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
                                           "(%1, πεδίο %2 = %3).")
-                               .arg(RowDescription(), name, v.toString()));
+                               .arg(row, name, v.toString()));
     }
 }
 
-double Recordset::FieldDouble(const QString& name) const
+double FieldAsDouble(const QVariant& v, const QString& row, const QString& name)
 {
-    const QVariant v = Field(name);
     if (v.isNull())
-        throw RunTimeError(ScenarioErr::InvalidUseOfNull,
-                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).")
-                               .arg(RowDescription(), name));
-    const std::optional<double> d = AsNumber(v);
+        throw RunTimeError(
+            ScenarioErr::InvalidUseOfNull,
+            QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).").arg(row, name));
+    const std::optional<double> d = FieldNumber(v);
     if (!d)
         throw RunTimeError(ErrNo::TypeMismatch,
                            QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
                                           "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
-                               .arg(RowDescription(), name, v.toString()));
+                               .arg(row, name, v.toString()));
     return *d;
+}
+
+std::int32_t Recordset::FieldLong(const QString& name) const
+{
+    return FieldAsLong(Field(name), RowDescription(), name);
+}
+
+double Recordset::FieldDouble(const QString& name) const
+{
+    return FieldAsDouble(Field(name), RowDescription(), name);
+}
+
+qint64 Recordset::RowId() const
+{
+    RequireRow();
+    if (static_cast<std::size_t>(m_pos) >= m_rowIds.size())
+        throw RunTimeError(ScenarioErr::NotUpdatable,
+                           QStringLiteral("Τα στοιχεία rs%1 δεν μπορούν να γράψουν αλλαγές στο αρχείο.").arg(m_name));
+    return m_rowIds[static_cast<std::size_t>(m_pos)];
 }
 
 void Recordset::SetField(const QString& name, const QVariant& value)
@@ -311,35 +334,54 @@ void Recordset::Update()
                            QStringLiteral("Τα στοιχεία rs%1 δεν μπορούν να γράψουν αλλαγές στο αρχείο.").arg(m_name));
     // Only the changed fields are written, so values another recordset has
     // written to other columns of the same row stay as they are.
-    QString sql = QStringLiteral("UPDATE ") + Quoted(m_source) + QStringLiteral(" SET ");
-    for (std::size_t i = 0; i < m_dirty.size(); ++i) {
+    QStringList fields;
+    std::vector<QVariant> values;
+    const auto& row = m_rows[static_cast<std::size_t>(m_pos)];
+    for (int d : m_dirty) {
+        fields << m_fields[d];
+        values.push_back(row[static_cast<std::size_t>(d)]);
+    }
+    m_dirty.clear();
+    WriteRow(m_cnn, m_source, fields, values, m_rowIds[static_cast<std::size_t>(m_pos)], RowDescription());
+}
+
+void Recordset::WriteRow(Connection& cnn, const QString& table, const QStringList& fields,
+                         const std::vector<QVariant>& values, qint64 rowid, const QString& row)
+{
+    QString sql = QStringLiteral("UPDATE ") + Quoted(table) + QStringLiteral(" SET ");
+    for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i)
             sql += QStringLiteral(", ");
-        sql += Quoted(m_fields[m_dirty[i]]) + QStringLiteral(" = ?");
+        sql += Quoted(fields[i]) + QStringLiteral(" = ?");
     }
     sql += QStringLiteral(" WHERE rowid = ?");
     // Written at once: no read transaction may hold the file meanwhile.
     Connection::EndAllSnapshots();
-    m_cnn.PrepareForWrites();
-    QSqlQuery& q = m_cnn.Prepared(sql);
-    const auto& row = m_rows[static_cast<std::size_t>(m_pos)];
-    for (std::size_t i = 0; i < m_dirty.size(); ++i)
-        q.bindValue(static_cast<int>(i), row[static_cast<std::size_t>(m_dirty[i])]);
-    q.bindValue(static_cast<int>(m_dirty.size()), m_rowIds[static_cast<std::size_t>(m_pos)]);
+    cnn.PrepareForWrites();
+    QSqlQuery& q = cnn.Prepared(sql);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        q.bindValue(static_cast<int>(i), values[i]);
+    q.bindValue(static_cast<int>(values.size()), rowid);
     const bool ok = q.exec();
     const int affected = ok ? q.numRowsAffected() : 0;
     q.finish();
-    m_dirty.clear();
+    if (ok && affected > 0)
+        ++g_writes;
     if (!ok)
-        throw DatabaseFailure(m_cnn.Path(),
+        throw DatabaseFailure(cnn.Path(),
                               QStringLiteral("Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης· ίσως το "
                                              "αρχείο επιτρέπει μόνο ανάγνωση (%1).")
-                                  .arg(RowDescription()));
+                                  .arg(row));
     if (affected != 1)
-        throw DatabaseFailure(m_cnn.Path(),
+        throw DatabaseFailure(cnn.Path(),
                               QStringLiteral("Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης, γιατί η "
                                              "γραμμή δεν υπάρχει πια (%1).")
-                                  .arg(RowDescription()));
+                                  .arg(row));
+}
+
+std::uint64_t Recordset::Writes()
+{
+    return g_writes;
 }
 
 void Recordset::Requery()

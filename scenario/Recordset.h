@@ -11,11 +11,24 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Connection;
 
 enum class CommandKind { Table, Sql };
+
+// A stored value as a number, or nothing when it is empty or not a number
+// (the comparison Find makes).
+std::optional<double> FieldNumber(const QVariant& v);
+// A stored value as a 32-bit integer or a double. An empty value raises error
+// 94, text that is no number error 13, a value outside 32 bits error 6; the
+// message names the row (as RowDescription gives it) and the field.
+std::int32_t FieldAsLong(const QVariant& v, const QString& row, const QString& field);
+double FieldAsDouble(const QVariant& v, const QString& row, const QString& field);
+// "tbl_Neighborhood, γραμμή Code = 3": how messages name a row of rowTable
+// by its key; rowTable alone when there is no key.
+QString DescribeRow(const QString& rowTable, const QString& keyField, const QVariant& key);
 enum class LockType { Optimistic, ReadOnly };
 
 class Recordset {
@@ -27,6 +40,9 @@ public:
 
     const QString& Name() const { return m_name; }
     const QString& Source() const { return m_source; }
+    // What error messages name a row by: its table and key field.
+    const QString& RowTable() const { return m_rowTable; }
+    const QString& KeyField() const { return m_keyField; }
 
     // Runs the command's own source. Opens the connection when needed.
     void Open();
@@ -62,6 +78,18 @@ public:
 
     // "tbl_Neighborhood, row Code = 3" for the current row.
     QString RowDescription() const;
+    // The base-table row id of the current row (table commands opened with
+    // their own source), by which a write finds the row again.
+    qint64 RowId() const;
+
+    // Writes values into fields of the row rowid of table at once, through
+    // cnn; row names the row in the error raised when the write fails.
+    static void WriteRow(Connection& cnn, const QString& table, const QStringList& fields,
+                         const std::vector<QVariant>& values, qint64 rowid, const QString& row);
+    // How many writes the data layer has made in this run, through any
+    // connection: a holder of values read earlier compares it to see
+    // whether they may be out of date.
+    static std::uint64_t Writes();
 
 private:
     void Run(const QString& sql);

@@ -3,9 +3,12 @@
 
 #include "clsGetColor.h"
 #include "RunTimeError.h"
+#include "Connection.h"
+#include "Recordset.h"
 #include "dataEnv.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 // The SQL of each scale, piece by piece; the number goes right after the
@@ -39,6 +42,41 @@ std::int16_t ToInt16(std::int32_t v)
     if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
         throw RunTimeError::Overflow();
     return static_cast<std::int16_t>(v);
+}
+
+// The colour value of a class's three parts, each a 32-bit number that is
+// also a 16-bit one; RunTimeError when one is not.
+std::int32_t ColourValue(std::int32_t R, std::int32_t G, std::int32_t B)
+{
+    const std::int64_t value = static_cast<std::int64_t>(ToInt16(R)) + 256 * static_cast<std::int64_t>(ToInt16(G))
+        + 65536 * static_cast<std::int64_t>(ToInt16(B));
+    if (value > std::numeric_limits<std::int32_t>::max() || value < std::numeric_limits<std::int32_t>::min())
+        throw RunTimeError::Overflow();
+    return static_cast<std::int32_t>(value);
+}
+
+// How SQLite orders a stored value against the number l: below 0 less, 0
+// equal, above 0 greater; nothing for an empty value (the comparison is
+// then neither true nor false). Text sorts after every number.
+std::optional<int> Compare(const QVariant& v, std::int32_t l)
+{
+    if (v.isNull())
+        return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        return d < l ? -1 : d > l ? 1 : 0;
+    }
+    default:
+        return 1;
+    }
+}
+
+bool Holds(const std::optional<int>& c, bool (*test)(int))
+{
+    return c && test(*c);
 }
 }
 
@@ -89,15 +127,95 @@ std::int32_t clsGetColor::Lookup(const Pieces& p, std::int32_t l, std::int32_t& 
         R = rs.FieldLong(QStringLiteral("red"));
         G = rs.FieldLong(QStringLiteral("green"));
         B = rs.FieldLong(QStringLiteral("blue"));
-        const std::int64_t value = static_cast<std::int64_t>(ToInt16(R)) + 256 * static_cast<std::int64_t>(ToInt16(G))
-            + 65536 * static_cast<std::int64_t>(ToInt16(B));
-        if (value > std::numeric_limits<std::int32_t>::max() || value < std::numeric_limits<std::int32_t>::min())
-            throw RunTimeError::Overflow();
-        result = static_cast<std::int32_t>(value);
+        result = ColourValue(R, G, B);
     } catch (const RunTimeError&) {
         result = -1;
     }
     if (rs.IsOpen())
         rs.Close();
     return result;
+}
+
+ColourScales clsGetColor::ReadScales()
+{
+    const ReadSnapshot snapshot;
+    ColourScales scales;
+    scales.m_population = ReadScale(kPopulation);
+    scales.m_circle = ReadScale(kCircle);
+    scales.m_income = ReadScale(kIncome);
+    return scales;
+}
+
+ColourScales::Scale clsGetColor::ReadScale(const Pieces& p)
+{
+    Recordset& rs = SharedDataEnv().rsColors();
+    ColourScales::Scale scale;
+    try {
+        if (rs.IsOpen())
+            rs.Close();
+        rs.Open(QLatin1String(p.select) + QLatin1String(p.from));
+        if (!(rs.Bof() && rs.Eof())) {
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+                scale.rows.push_back({rs.Field(QStringLiteral("l1")), rs.Field(QStringLiteral("l2")),
+                                      rs.Field(QStringLiteral("red")), rs.Field(QStringLiteral("green")),
+                                      rs.Field(QStringLiteral("blue"))});
+        }
+        scale.readable = true;
+    } catch (const RunTimeError&) {
+        scale.rows.clear();
+    }
+    if (rs.IsOpen())
+        rs.Close();
+    return scale;
+}
+
+std::int32_t ColourScales::GetColor(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B) const
+{
+    return Lookup(m_population, l, R, G, B);
+}
+
+std::int32_t ColourScales::GetCircleColor(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B) const
+{
+    return Lookup(m_circle, l, R, G, B);
+}
+
+std::int32_t ColourScales::GetColorIncome(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B) const
+{
+    return Lookup(m_income, l, R, G, B);
+}
+
+std::int32_t ColourScales::Lookup(const Scale& scale, std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B)
+{
+    if (!scale.readable)
+        return -1;
+    // The first closed class l1 <= l <= l2 (l1 = -1 marks the open top
+    // class, left out), and only when there is none the open class whose l2
+    // lies below l: the two queries of clsGetColor, on the rows in memory.
+    const std::array<QVariant, 5>* found = nullptr;
+    for (const auto& row : scale.rows)
+        if (Holds(Compare(row[0], l), [](int c) { return c <= 0; })
+            && Holds(Compare(row[1], l), [](int c) { return c >= 0; })
+            && Holds(Compare(row[0], -1), [](int c) { return c != 0; })) {
+            found = &row;
+            break;
+        }
+    if (!found)
+        for (const auto& row : scale.rows)
+            if (Holds(Compare(row[0], -1), [](int c) { return c == 0; })
+                && Holds(Compare(row[1], l), [](int c) { return c < 0; })) {
+                found = &row;
+                break;
+            }
+    if (!found)
+        return -1;
+    try {
+        // As the lookup on the file: each part is taken as it is read.
+        const QString row = QStringLiteral("rsColors");
+        R = FieldAsLong((*found)[2], row, QStringLiteral("red"));
+        G = FieldAsLong((*found)[3], row, QStringLiteral("green"));
+        B = FieldAsLong((*found)[4], row, QStringLiteral("blue"));
+        return ColourValue(R, G, B);
+    } catch (const RunTimeError&) {
+        return -1;
+    }
 }

@@ -8,7 +8,35 @@
 // Every lookup runs on rsColors of the shared data environment (looked up
 // each time, so the object outlives a reset of the shared instance). Creating the
 // object opens the shared connection.
+#include <QVariant>
+
+#include <array>
 #include <cstdint>
+#include <vector>
+
+// The three colour scales read into memory at one moment: lookups that
+// answer as clsGetColor's would have then, without going to the file. The
+// analysis screen reads them when it opens and colours every edit with them.
+class ColourScales {
+public:
+    std::int32_t GetColor(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B) const;
+    std::int32_t GetCircleColor(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B) const;
+    std::int32_t GetColorIncome(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B) const;
+
+    // One scale: l1, l2, red, green, blue of each row, as stored, in the
+    // order the file gives them; unreadable when its query failed.
+    struct Scale {
+        bool readable = false;
+        std::vector<std::array<QVariant, 5>> rows;
+    };
+
+private:
+    friend class clsGetColor;
+    static std::int32_t Lookup(const Scale& scale, std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
+    Scale m_population;
+    Scale m_circle;
+    Scale m_income;
+};
 
 class clsGetColor {
 public:
@@ -26,6 +54,10 @@ public:
     std::int32_t GetCircleColor(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
     std::int32_t GetColorIncome(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
 
+    // The three scales as the file holds them now; a scale that cannot be
+    // read finds no class for any number.
+    ColourScales ReadScales();
+
     struct Pieces {
         const char* select;
         const char* from;
@@ -35,5 +67,6 @@ public:
     };
 
 private:
+    static ColourScales::Scale ReadScale(const Pieces& pieces);
     std::int32_t Lookup(const Pieces& pieces, std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
 };

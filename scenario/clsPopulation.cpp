@@ -9,37 +9,89 @@
 #include "clsGetColor.h"
 #include "clsSolve.h"
 #include "dataEnv.h"
-#include "mdlGeneral.h"
 
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace {
-QString Criterion(const char* field, std::int32_t number)
-{
-    return QLatin1String(field) + QStringLiteral(" = ") + QString::number(number);
-}
+// The fields the model keeps of each table, in this order.
+enum NeighbourhoodField { NCode, NPopulation1, NPopulation2, NIncome1, NIncome2 };
+enum StoreField { SCode, SCateg1, SCateg2, SX, SY, SPrice1, SPrice2 };
+enum CategoryField { CSupercode, CCategcode, CPrec1, CRadial = CPrec1 + 7 };
 
-bool IsEmpty(const Recordset& rs)
+// The first row whose field reads as number (the search "Field = number"),
+// or -1.
+int FindRow(const clsPopulation::Table& t, int field, std::int32_t number)
 {
-    return rs.Bof() && rs.Eof();
-}
-
-// What every write shares: find the row whose keyField equals key and write
-// value into field at once. -2 the recordset has no rows, -1 written, 0 no
-// such row (the cursor is then past the end).
-std::int16_t UpdateField(Recordset& rs, const char* keyField, std::int32_t key, const QString& field,
-                         std::int32_t value)
-{
-    if (IsEmpty(rs))
-        return -2;
-    rs.MoveFirst();
-    rs.Find(Criterion(keyField, key));
-    if (rs.Eof())
-        return 0;
-    rs.SetField(field, value);
-    rs.Update();
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+        const std::optional<double> v = FieldNumber(t.rows[i][static_cast<std::size_t>(field)]);
+        if (v && *v == number)
+            return static_cast<int>(i);
+    }
     return -1;
+}
+
+const QVariant& At(const clsPopulation::Table& t, int row, int field)
+{
+    return t.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(field)];
+}
+
+// SQLite's "a = b" for two stored values of integer columns: NULL equals
+// nothing, numbers compare as numbers, texts as texts, a number never
+// equals a text.
+bool SqlEquals(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return false;
+    const bool textA = a.typeId() == QMetaType::QString;
+    const bool textB = b.typeId() == QMetaType::QString;
+    if (textA || textB)
+        return textA && textB && a.toString() == b.toString();
+    return a.toDouble() == b.toDouble();
+}
+
+// The category row a store's category field joins to, as the scenario's
+// queries join them (the store's code and that category), or -1 when the
+// table has none.
+int JoinedCategory(const clsPopulation::Table& stores, int store, int categoryField,
+                   const clsPopulation::Table& categories)
+{
+    for (std::size_t c = 0; c < categories.rows.size(); ++c) {
+        const auto& row = categories.rows[c];
+        if (SqlEquals(At(stores, store, categoryField), row[CCategcode])
+            && SqlEquals(At(stores, store, SCode), row[CSupercode]))
+            return static_cast<int>(c);
+    }
+    return -1;
+}
+
+QString RowOf(const clsPopulation::Table& t, int row)
+{
+    return DescribeRow(t.rowTable, t.keyField, At(t, row, 0));
+}
+
+// Reads the fields of every row of the table command rs and closes it again.
+clsPopulation::Table ReadTable(Recordset& rs, const QStringList& fields)
+{
+    clsPopulation::Table t;
+    t.name = rs.Source();
+    t.rowTable = rs.RowTable();
+    t.keyField = rs.KeyField();
+    t.fields = fields;
+    rs.Open();
+    if (!(rs.Bof() && rs.Eof())) {
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            std::vector<QVariant> row;
+            row.reserve(static_cast<std::size_t>(fields.size()));
+            for (const QString& f : fields)
+                row.push_back(rs.Field(f));
+            t.rows.push_back(std::move(row));
+            t.rowIds.push_back(rs.RowId());
+        }
+    }
+    rs.Close();
+    return t;
 }
 
 // The place and size of a service circle, from the store's coordinates and
@@ -64,24 +116,6 @@ RunTimeError MissingCategory(std::int32_t store, const QVariant& category, bool 
                 .arg(category.isNull() ? QStringLiteral("χωρίς αριθμό") : category.toString(),
                      initial ? QStringLiteral("αρχική") : QStringLiteral("τωρινή"))};
 }
-
-template <typename T> T& Required(T* object, const char* name)
-{
-    if (!object)
-        throw RunTimeError(ScenarioErr::ObjectNotSet,
-                           QStringLiteral("%1 δεν έχει ξεκινήσει.").arg(QString::fromUtf8(name)));
-    return *object;
-}
-}
-
-Recordset& clsPopulation::SharedSpCoord()
-{
-    return SharedDataEnv().rsSpCoord();
-}
-
-Recordset& clsPopulation::SharedSuper()
-{
-    return SharedDataEnv().rsSuper();
 }
 
 clsPopulation::clsPopulation()
@@ -89,48 +123,73 @@ clsPopulation::clsPopulation()
     // 1. The private data environment and its connection.
     m_env = std::make_unique<dataEnv>();
     Connection& cnn = m_env->cnn();
-    // 2. The store positions and categories come from the shared instance
-    //    (created here if it does not exist yet).
-    SharedDataEnv();
-    // 3. The private connection.
     if (!cnn.IsOpen())
         cnn.Open(DatabaseFile(), QString(), QString());
-    // 4. The neighbourhoods stay open for the object's whole life.
-    m_rsNeighborhood = &m_env->rsNeighborhood();
-    if (!m_rsNeighborhood->IsOpen())
-        m_rsNeighborhood->Open();
+    // 2. The scenario, once.
+    Reload();
 }
 
-clsPopulation::~clsPopulation()
+clsPopulation::~clsPopulation() = default;
+
+void clsPopulation::Reload()
 {
-    if (SharedSpCoord().IsOpen())
-        SharedSpCoord().Close();
-    if (m_rsNeighborhood && m_rsNeighborhood->IsOpen())
-        m_rsNeighborhood->Close();
-    if (m_env && m_env->cnn().IsOpen())
-        m_env->cnn().Close();
-    m_rsNeighborhood = nullptr;
-    m_env.reset();
+    // The three tables as one state of the file.
+    const ReadSnapshot snapshot;
+    m_neighbourhoods = ReadTable(m_env->rsNeighborhood(),
+                                 {QStringLiteral("Code"), QStringLiteral("population1"), QStringLiteral("population2"),
+                                  QStringLiteral("income1"), QStringLiteral("income2")});
+    m_stores =
+        ReadTable(m_env->rsSuper(),
+                  {QStringLiteral("code"), QStringLiteral("categ1"), QStringLiteral("categ2"), QStringLiteral("x"),
+                   QStringLiteral("y"), QStringLiteral("price1"), QStringLiteral("price2")});
+    QStringList categoryFields{QStringLiteral("Supercode"), QStringLiteral("categcode")};
+    for (int k = 1; k <= 7; ++k)
+        categoryFields << QStringLiteral("prec%1").arg(k);
+    categoryFields << QStringLiteral("radial");
+    m_categories = ReadTable(m_env->rsSuperCategories(), categoryFields);
+    m_seenWrites = Recordset::Writes();
+}
+
+void clsPopulation::Fresh()
+{
+    if (m_seenWrites != Recordset::Writes())
+        Reload();
+}
+
+std::int16_t clsPopulation::WriteField(Table& table, std::int32_t key, int field, std::int32_t value)
+{
+    Fresh();
+    if (table.rows.empty())
+        return -2;
+    const int row = FindRow(table, 0, key);
+    if (row < 0)
+        return 0;
+    // The file first: memory changes only once the file holds the value.
+    Recordset::WriteRow(m_env->cnn(), table.name, {table.fields[field]}, {QVariant(value)},
+                        table.rowIds[static_cast<std::size_t>(row)], RowOf(table, row));
+    table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(field)] = QVariant(value);
+    m_seenWrites = Recordset::Writes();
+    return -1;
 }
 
 // Reads the initial and current value of one neighbourhood (fields
 // oldField, newField); a neighbourhood that is not there gives 0 and 0.
-std::int16_t clsPopulation::ReadNeighborhoodPair(std::int32_t m_Area, const QString& oldField, const QString& newField,
+std::int16_t clsPopulation::ReadNeighborhoodPair(std::int32_t m_Area, int oldField, int newField,
                                                  std::int32_t& oldValue, std::int32_t& newValue)
 {
-    Recordset& rs = *m_rsNeighborhood;
+    Fresh();
+    const Table& t = m_neighbourhoods;
     m_lastReadFound = false;
-    if (IsEmpty(rs))
+    if (t.rows.empty())
         return -2;
-    rs.MoveFirst();
-    rs.Find(Criterion("Code", m_Area));
-    if (rs.Eof()) {
+    const int row = FindRow(t, NCode, m_Area);
+    if (row < 0) {
         oldValue = 0;
         newValue = 0;
         return -1;
     }
-    const std::int32_t o = rs.FieldLong(oldField);
-    const std::int32_t n = rs.FieldLong(newField);
+    const std::int32_t o = FieldAsLong(At(t, row, oldField), RowOf(t, row), t.fields[oldField]);
+    const std::int32_t n = FieldAsLong(At(t, row, newField), RowOf(t, row), t.fields[newField]);
     oldValue = o;
     newValue = n;
     m_lastReadFound = true;
@@ -139,59 +198,46 @@ std::int16_t clsPopulation::ReadNeighborhoodPair(std::int32_t m_Area, const QStr
 
 std::int16_t clsPopulation::ReadPopulation(std::int32_t m_Area, std::int32_t& m_popold, std::int32_t& m_popnew)
 {
-    return ReadNeighborhoodPair(m_Area, QStringLiteral("population1"), QStringLiteral("population2"), m_popold,
-                                m_popnew);
+    return ReadNeighborhoodPair(m_Area, NPopulation1, NPopulation2, m_popold, m_popnew);
 }
 
 std::int16_t clsPopulation::WritePopulation(std::int32_t m_Area, std::int32_t m_popnew)
 {
-    Recordset& rs = *m_rsNeighborhood;
-    const std::int16_t result = UpdateField(rs, "Code", m_Area, QStringLiteral("population2"), m_popnew);
-    if (result != -2)
-        rs.Requery();
-    return result;
+    return WriteField(m_neighbourhoods, m_Area, NPopulation2, m_popnew);
 }
 
 std::int16_t clsPopulation::ReadIncome(std::int32_t m_Area, std::int32_t& m_incold, std::int32_t& m_incnew)
 {
-    return ReadNeighborhoodPair(m_Area, QStringLiteral("income1"), QStringLiteral("income2"), m_incold, m_incnew);
+    return ReadNeighborhoodPair(m_Area, NIncome1, NIncome2, m_incold, m_incnew);
 }
 
 std::int16_t clsPopulation::ReadSuperPerc(std::int32_t m_super, std::int16_t cat, double& m_perc1, double& m_perc2,
                                           double& m_perc3, double& m_perc4, double& m_perc5, double& m_perc6,
                                           double& m_perc7)
 {
-    Recordset& rs = cat == 1 ? m_env->rsCateg1() : m_env->rsCateg2();
-    if (!rs.IsOpen())
-        rs.Open();
-    // Closed again in every case, so the next call runs the query afresh and
-    // sees the store's current category.
-    struct CloseAfter {
-        Recordset& rs;
-        ~CloseAfter() { rs.Close(); }
-    } closeAfter{rs};
-
-    if (IsEmpty(rs))
+    Fresh();
+    if (m_stores.rows.empty())
         return -2;
-    rs.MoveFirst();
-    rs.Find(Criterion("Code", m_super));
-    if (rs.Eof())
+    const int store = FindRow(m_stores, SCode, m_super);
+    if (store < 0)
         return 0;
-
-    static const std::array<QString, 7> names = {
-        QStringLiteral("prec1"), QStringLiteral("prec2"), QStringLiteral("prec3"), QStringLiteral("prec4"),
-        QStringLiteral("prec5"), QStringLiteral("prec6"), QStringLiteral("prec7")};
+    const bool initial = cat == 1;
+    const int categoryField = initial ? SCateg1 : SCateg2;
+    const int row = JoinedCategory(m_stores, store, categoryField, m_categories);
     bool allEmpty = true;
-    for (const QString& name : names)
-        allEmpty = allEmpty && rs.Field(name).isNull();
-    if (allEmpty) {
-        // The join found no tbl_SuperCategories row for the store's category.
-        const QVariant category = rs.Field(cat == 1 ? QStringLiteral("categ1") : QStringLiteral("categ2"));
-        throw MissingCategory(m_super, category, cat == 1);
-    }
+    if (row >= 0)
+        for (int k = 0; k < 7; ++k)
+            allEmpty = allEmpty && At(m_categories, row, CPrec1 + k).isNull();
+    if (allEmpty)
+        throw MissingCategory(m_super, At(m_stores, store, categoryField), initial);
+    // Messages name the row as the query of the initial or the current
+    // category does: by the store's code.
+    const Recordset& query = initial ? m_env->rsCateg1() : m_env->rsCateg2();
+    const QString where = DescribeRow(query.RowTable(), query.KeyField(), At(m_stores, store, SCode));
     std::array<double, 7> p{};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        p[i] = rs.FieldDouble(names[i]);
+    for (int k = 0; k < 7; ++k)
+        p[static_cast<std::size_t>(k)] =
+            FieldAsDouble(At(m_categories, row, CPrec1 + k), where, m_categories.fields[CPrec1 + k]);
     m_perc1 = p[0];
     m_perc2 = p[1];
     m_perc3 = p[2];
@@ -204,43 +250,39 @@ std::int16_t clsPopulation::ReadSuperPerc(std::int32_t m_super, std::int16_t cat
 
 std::int16_t clsPopulation::WriteIncome(std::int32_t m_Area, std::int32_t m_incnew)
 {
-    return UpdateField(*m_rsNeighborhood, "Code", m_Area, QStringLiteral("income2"), m_incnew);
+    return WriteField(m_neighbourhoods, m_Area, NIncome2, m_incnew);
 }
 
-void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp)
+void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp, const ColourScales& colours)
 {
-    const ReadSnapshot snapshot;
-    Recordset& rs = SharedSpCoord();
-    // Always read afresh, so the radius is that of the current category.
-    if (!rs.IsOpen())
-        rs.Open();
-    else
-        rs.Requery();
-    if (IsEmpty(rs))
-        return;
-    rs.MoveFirst();
-    rs.Find(Criterion("SuperCode", m_sp));
-    if (rs.Eof()) {
+    Fresh();
+    // The store's row joined to its current category, the first by store
+    // number that has one.
+    int store = -1;
+    int category = -1;
+    for (std::size_t i = 0; i < m_stores.rows.size() && category < 0; ++i) {
+        const int c = JoinedCategory(m_stores, static_cast<int>(i), SCateg2, m_categories);
+        const std::optional<double> code = c < 0 ? std::nullopt : FieldNumber(At(m_categories, c, CSupercode));
+        if (code && *code == m_sp) {
+            store = static_cast<int>(i);
+            category = c;
+        }
+    }
+    if (category < 0) {
         // A store that exists but has no row for its current category is a
         // broken scenario, not a store number out of range.
-        Recordset& super = SharedSuper();
-        if (!super.IsOpen())
-            super.Open();
-        else
-            super.Requery();
-        if (!IsEmpty(super)) {
-            super.MoveFirst();
-            super.Find(Criterion("code", m_sp));
-            if (!super.Eof()) {
-                const QVariant category = super.Field(QStringLiteral("categ2"));
-                throw MissingCategory(m_sp, category, false);
-            }
-        }
+        const int s = FindRow(m_stores, SCode, m_sp);
+        if (s >= 0)
+            throw MissingCategory(m_sp, At(m_stores, s, SCateg2), false);
         return;
     }
-    const std::int32_t r = rs.FieldLong(QStringLiteral("radial"));
-    const std::int32_t x = rs.FieldLong(QStringLiteral("x"));
-    const std::int32_t y = rs.FieldLong(QStringLiteral("y"));
+    // Messages name the row as the query of the circles does: by the store
+    // code of the category row.
+    const Recordset& query = m_env->rsSpCoord();
+    const QString where = DescribeRow(query.RowTable(), query.KeyField(), At(m_categories, category, CSupercode));
+    const std::int32_t r = FieldAsLong(At(m_categories, category, CRadial), where, m_categories.fields[CRadial]);
+    const std::int32_t x = FieldAsLong(At(m_stores, store, SX), where, m_stores.fields[SX]);
+    const std::int32_t y = FieldAsLong(At(m_stores, store, SY), where, m_stores.fields[SY]);
 
     // The circle, centred on the store; whole numbers as the map uses them.
     const std::int32_t diameter = Checked32(2 * static_cast<std::int64_t>(r));
@@ -262,7 +304,7 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
     std::int32_t R = 0;
     std::int32_t G = 0;
     std::int32_t B = 0;
-    shp.SetFillColor(Required(g_GetColor, "Ο χρωματισμός των κύκλων").GetCircleColor(share, R, G, B));
+    shp.SetFillColor(colours.GetCircleColor(share, R, G, B));
 
     // The marker keeps its size and is centred on the store.
     const float width = shp2.Width();
@@ -273,71 +315,51 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
 
 std::int32_t clsPopulation::ReadSuper(std::int32_t m_sp, std::int32_t& sp, std::int32_t& sp0)
 {
-    Recordset& rs = SharedSuper();
-    if (!rs.IsOpen())
-        rs.Open();
-    if (IsEmpty(rs))
+    Fresh();
+    if (m_stores.rows.empty())
         return 0;
-    rs.MoveFirst();
-    rs.Find(Criterion("code", m_sp));
-    if (rs.Eof())
+    const int row = FindRow(m_stores, SCode, m_sp);
+    if (row < 0)
         return 0;
-    const std::int32_t current = rs.FieldLong(QStringLiteral("categ2"));
-    const std::int32_t initial = rs.FieldLong(QStringLiteral("categ1"));
+    const std::int32_t current =
+        FieldAsLong(At(m_stores, row, SCateg2), RowOf(m_stores, row), m_stores.fields[SCateg2]);
+    const std::int32_t initial =
+        FieldAsLong(At(m_stores, row, SCateg1), RowOf(m_stores, row), m_stores.fields[SCateg1]);
     sp = current;
     sp0 = initial;
-    rs.Requery();
     return current;
 }
 
 void clsPopulation::WriteSuper(std::int32_t m_sp, std::int32_t sp)
 {
-    Recordset& rs = SharedSuper();
-    if (!rs.IsOpen())
-        rs.Open();
-    const std::int16_t result = UpdateField(rs, "code", m_sp, QStringLiteral("categ2"), sp);
-    if (result == -2)
-        return;
-    if (result == -1)
-        rs.MoveFirst();
-    rs.Requery();
+    WriteField(m_stores, m_sp, SCateg2, sp);
 }
 
 std::int16_t clsPopulation::ReadPrice(std::int32_t m_Area, std::int32_t& m_pr1, std::int32_t& m_pr2)
 {
-    Recordset& rs = m_env->rsSuper();
+    Fresh();
     m_lastReadFound = false;
-    if (rs.IsOpen())
-        rs.Close();
-    rs.Open();
-    if (IsEmpty(rs))
+    if (m_stores.rows.empty())
         return -2;
-    rs.MoveFirst();
-    rs.Find(Criterion("code", m_Area));
-    if (rs.Eof()) {
+    const int row = FindRow(m_stores, SCode, m_Area);
+    if (row < 0) {
         m_pr1 = 0;
         m_pr2 = 0;
     } else {
-        const std::int32_t initial = rs.FieldLong(QStringLiteral("price1"));
-        const std::int32_t current = rs.FieldLong(QStringLiteral("price2"));
+        const std::int32_t initial =
+            FieldAsLong(At(m_stores, row, SPrice1), RowOf(m_stores, row), m_stores.fields[SPrice1]);
+        const std::int32_t current =
+            FieldAsLong(At(m_stores, row, SPrice2), RowOf(m_stores, row), m_stores.fields[SPrice2]);
         m_pr1 = initial;
         m_pr2 = current;
         m_lastReadFound = true;
     }
-    rs.Close();
     return -1;
 }
 
 std::int16_t clsPopulation::WritePrice(std::int32_t m_Area, std::int32_t m_prnew)
 {
-    Recordset& rs = m_env->rsSuper();
-    if (rs.IsOpen())
-        rs.Close();
-    rs.Open();
-    const std::int16_t result = UpdateField(rs, "Code", m_Area, QStringLiteral("price2"), m_prnew);
-    if (result != -2)
-        rs.Requery();
-    return result;
+    return WriteField(m_stores, m_Area, SPrice2, m_prnew);
 }
 
 void clsPopulation::DefaultValues()

@@ -9,26 +9,46 @@
 // its initial value. The analysis screen creates one object when it opens
 // (its member clsPop) and hands it to the demand calculation (clsSolve).
 //
+// The object is the analysis's in-memory model: it reads the neighbourhoods,
+// the stores and the category table from the file once, when it is created
+// (or on Reload), and answers every read from memory. Each write changes the
+// value in memory and writes the same field of the same row to the file at
+// once, so the file stays the record. Values are kept as the file holds
+// them and converted when read, so a broken value is reported when a read
+// meets it, as a read from the file would. When the data layer has written
+// the file through anything else since the object read it (another object
+// of this class, for one), the next read or write reads the file again.
+//
 // Status codes: -2 the table or query has no rows, -1 done, 0 the row was
 // not found. Empty fields and database failures raise RunTimeError with a
 // message naming the table and the row.
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
 #include "AnalysisData.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class ColourScales;
 class dataEnv;
 class Recordset;
 class IMapShape;
 
 class clsPopulation : public IAnalysisData {
 public:
-    // Opens a private connection on the program's database (DatabaseFile()).
+    // Opens a private connection on the program's database (DatabaseFile())
+    // and reads the scenario.
     clsPopulation();
     ~clsPopulation() override;
     clsPopulation(const clsPopulation&) = delete;
     clsPopulation& operator=(const clsPopulation&) = delete;
+
+    // Reads the neighbourhoods, the stores and the category table from the
+    // file again.
+    void Reload();
 
     std::int16_t ReadPopulation(std::int32_t m_Area, std::int32_t& m_popold, std::int32_t& m_popnew) override;
     std::int16_t WritePopulation(std::int32_t m_Area, std::int32_t m_popnew);
@@ -39,8 +59,9 @@ public:
                                double& m_perc7) override;
     std::int16_t WriteIncome(std::int32_t m_Area, std::int32_t m_incnew);
     // Sizes and places the service circle shp and centres the marker shp2 on
-    // store m_sp; colours the circle by the store's share of the consumers.
-    void CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp);
+    // store m_sp; colours the circle by the store's share of the consumers,
+    // on the share scale of colours.
+    void CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp, const ColourScales& colours);
     // sp = current category, sp0 = initial category; returns the current
     // category, or 0 when the store is not there.
     std::int32_t ReadSuper(std::int32_t m_sp, std::int32_t& sp, std::int32_t& sp0);
@@ -52,15 +73,30 @@ public:
 
     bool LastReadFound() const override { return m_lastReadFound; }
 
+    // The rows of one table as the file holds them: the fields the model
+    // uses, in a fixed order, and each row's id in the file.
+    struct Table {
+        QString name; // the base table
+        QString rowTable; // what messages name a row by, and its key
+        QString keyField;
+        QStringList fields;
+        std::vector<qint64> rowIds;
+        std::vector<std::vector<QVariant>> rows;
+    };
+
 private:
-    std::int16_t ReadNeighborhoodPair(std::int32_t m_Area, const QString& oldField, const QString& newField,
-                                      std::int32_t& oldValue, std::int32_t& newValue);
-    // rsSpCoord and rsSuper of the shared instance, looked up on each use so
-    // that a reset of the shared instance leaves nothing dangling.
-    static Recordset& SharedSpCoord();
-    static Recordset& SharedSuper();
+    // Reads the file again when the data layer wrote it since the last read.
+    void Fresh();
+    std::int16_t ReadNeighborhoodPair(std::int32_t m_Area, int oldField, int newField, std::int32_t& oldValue,
+                                      std::int32_t& newValue);
+    // Writes value into field of the row whose key is key, in memory and in
+    // the file: -2 the table has no rows, -1 written, 0 no such row.
+    std::int16_t WriteField(Table& table, std::int32_t key, int field, std::int32_t value);
 
     std::unique_ptr<dataEnv> m_env; // private instance
-    Recordset* m_rsNeighborhood = nullptr;
+    Table m_neighbourhoods;
+    Table m_stores;
+    Table m_categories;
+    std::uint64_t m_seenWrites = 0;
     bool m_lastReadFound = false;
 };

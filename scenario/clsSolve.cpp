@@ -112,6 +112,21 @@ bool CountsIncome(DemandModel model)
     return model == DemandModel::Income || model == DemandModel::SuperCatIncome;
 }
 
+double SeasonalPopulation(int way, const Seasonality& season, std::size_t area, double population, double incomeShare)
+{
+    switch (way) {
+    case 0:
+        return (season.percent / 100.0) * population + population;
+    case 1:
+        return population * incomeShare + population;
+    case 2:
+        return area < season.areaPercent.size() ? (season.areaPercent[area] / 100.0) * population + population
+                                                : population;
+    default:
+        return population;
+    }
+}
+
 std::array<std::int32_t, 5> ServedShares(const std::array<std::int32_t, 6>& served, std::int32_t total)
 {
     double counted = total;
@@ -240,16 +255,12 @@ DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
                     term.after = (p * v1) * priceFactor;
                 break;
             case Model::Season0:
-                if (p0 != 0.0)
-                    term.after = ((data.season.percent / 100.0) * v1 + v1) * p;
-                break;
             case Model::Season1:
-                if (p0 != 0.0)
-                    term.after = (v1 * q + v1) * p;
-                break;
             case Model::Season2:
-                if (p0 != 0.0)
-                    term.after = ((data.season.areaPercent[i] / 100.0) * v1 + v1) * p;
+                if (p0 != 0.0) {
+                    const int way = model == Model::Season0 ? 0 : model == Model::Season1 ? 1 : 2;
+                    term.after = SeasonalPopulation(way, data.season, i, v1, q) * p;
+                }
                 break;
             }
             if (term.served) {

@@ -17,13 +17,14 @@
 //
 // A price at twice the initial price or more serves nobody: the served
 // amount scales with 1 + f, and that factor never goes below 0.
+#include "AnalysisData.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-class IAnalysisData;
 
 // The calculations there are, one per parameter the pupil analyses (store
 // category counted as consumers or as income, seasonality in three ways).
@@ -36,6 +37,15 @@ enum class DemandModel { Population, Income, SuperCatConsumers, SuperCatIncome, 
 std::optional<DemandModel> ModelFor(int parameter, int answer, int seasonOption);
 // Whether the model counts income rather than consumers.
 bool CountsIncome(DemandModel model);
+
+// The seasonal rule: a neighbourhood's population with the seasonal change
+// of the given way (0, 1 or 2, as Seasonality::option) added. Way 0 adds
+// season.percent per cent, way 2 the neighbourhood's own season.areaPercent
+// (area is its index, Γ1 at 0), way 1 incomeShare of it as a fraction (the
+// neighbourhood's initial income over the total of the current incomes);
+// any other way adds nothing. Both the calculation and the analysis map
+// use it, so the map shows the population the calculation counts.
+double SeasonalPopulation(int way, const Seasonality& season, std::size_t area, double population, double incomeShare);
 
 // One neighbourhood's part in what a store serves: the terms added to the
 // store's before and after sums. A neighbourhood the store serves neither

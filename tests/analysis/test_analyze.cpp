@@ -960,6 +960,7 @@ TEST_F(Analyze, FailedCalculationIsToldInPlainGreekAndEmptyChartsKeepTheirLabels
     OpenAnalysis({3}, [&](frmAnalyze& a) {
         // A teacher's scenario where store 3 has no initial price.
         Change(QStringLiteral("UPDATE tbl_Super SET price1 = 0 WHERE code = 3"));
+        a.clsPop->Reload(); // the analysis works on what it read; it reads the file again
 
         // A price change on the analysis screen is taken back and explained.
         WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [](frmPriceInput& d) {

@@ -303,8 +303,9 @@ TEST_F(DataLayer, ReadSnapshotsLeaveNoLockAndGiveWayToWrites)
     std::array<std::int32_t, 6> before{}, after{};
     EXPECT_EQ(solve.Population(before, after), 9907);
     // Nothing holds the file after the calculation: another program writes
-    // at once, and the next calculation sees it.
+    // at once, and the next calculation on the scenario read again sees it.
     Exec(QStringLiteral("UPDATE tbl_SuperCategories SET prec4 = 24 WHERE Supercode = 4 AND categcode = 1"));
+    pop.Reload();
     solve.Population(before, after);
     EXPECT_EQ(after[3], 1740); // 24 % of 6800 + 2 % of 5400
 
@@ -319,6 +320,7 @@ TEST_F(DataLayer, ReadSnapshotsLeaveNoLockAndGiveWayToWrites)
         pop.ReadSuperPerc(2, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
     }
     Exec(QStringLiteral("UPDATE tbl_Super SET categ2 = 2 WHERE code = 4"));
+    pop.Reload();
     std::int32_t sp = 0, sp0 = 0;
     EXPECT_EQ(pop.ReadSuper(4, sp, sp0), 2);
 }

@@ -12,18 +12,28 @@ struct Scale {
     const char* colours;
     const char* limits;
     std::int32_t (*lookup)(clsGetColor&, std::int32_t, std::int32_t&, std::int32_t&, std::int32_t&);
+    std::int32_t (*inMemory)(const ColourScales&, std::int32_t, std::int32_t&, std::int32_t&, std::int32_t&);
 };
 const Scale kScales[] = {
     {"population", "tbl_Colors", "tbl_ColorLimits",
      [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
          return c.GetColor(l, r, g, b);
+     },
+     [](const ColourScales& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
+         return c.GetColor(l, r, g, b);
      }},
     {"income", "tbl_ColorsIncome", "tbl_ColorlimIncome",
      [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
          return c.GetColorIncome(l, r, g, b);
+     },
+     [](const ColourScales& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
+         return c.GetColorIncome(l, r, g, b);
      }},
     {"circle", "tbl_ColorCircle", "tbl_ColorCircleLim",
      [](clsGetColor& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
+         return c.GetCircleColor(l, r, g, b);
+     },
+     [](const ColourScales& c, std::int32_t l, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
          return c.GetCircleColor(l, r, g, b);
      }},
 };
@@ -159,4 +169,39 @@ TEST_F(ColourClasses, CreationOpensTheSharedConnectionAndFailsOnAMissingFile)
     ResetSharedDataEnv();
     QFile::remove(m_file);
     EXPECT_EQ(ErrorOf([] { clsGetColor colours; }).Number(), ErrNo::FileNotFound);
+}
+
+// The scales read into memory answer every number as the lookup on the file
+// does, also where classes overlap, leave gaps, or hold broken values; and
+// they keep answering as the file was when they were read.
+TEST_F(ColourClasses, ScalesInMemoryAnswerAsTheFile)
+{
+    for (const Scale& scale : kScales) {
+        SetClasses(scale,
+                   {{1, 255, 0, 0, 0, 10},
+                    {2, 0, 0, 255, 20, 30},
+                    {3, 0, 255, 0, 25, 40},
+                    {4, 9, 9, 9, -1, 40},
+                    {5, 300000, 0, 0, 50, 60},
+                    {6, 1, 2, 3, 70, 80},
+                    {7, 4, 5, 6, -1, 100}});
+        const QString colours = QLatin1String(scale.colours);
+        const QString limits = QLatin1String(scale.limits);
+        Exec(QStringLiteral("UPDATE %1 SET green = NULL WHERE id = 6").arg(colours));
+        Exec(QStringLiteral("INSERT INTO %1 (id, red, green, blue) VALUES (8, 7, 7, 7)").arg(colours));
+        Exec(QStringLiteral("INSERT INTO %1 (colid, l1, l2) VALUES (8, 'viel', 'mehr')").arg(limits));
+        Exec(QStringLiteral("INSERT INTO %1 (id, red, green, blue) VALUES (9, 8, 8, 8)").arg(colours));
+        Exec(QStringLiteral("INSERT INTO %1 (colid, l1, l2) VALUES (9, 105, 'mehr')").arg(limits));
+        clsGetColor lookup;
+        const ColourScales scales = lookup.ReadScales();
+        for (std::int32_t l = -3; l <= 110; ++l) {
+            std::int32_t R1 = -7, G1 = -7, B1 = -7, R2 = -7, G2 = -7, B2 = -7;
+            const std::int32_t fromFile = Look(lookup, scale, l, R1, G1, B1);
+            EXPECT_EQ(scale.inMemory(scales, l, R2, G2, B2), fromFile) << scale.name << " " << l;
+            EXPECT_EQ(std::tie(R2, G2, B2), std::tie(R1, G1, B1)) << scale.name << " " << l;
+        }
+        SetClasses(scale, {{1, 1, 1, 1, 0, 1000}});
+        std::int32_t R = 0, G = 0, B = 0;
+        EXPECT_EQ(scale.inMemory(scales, 5, R, G, B), 255) << scale.name;
+    }
 }

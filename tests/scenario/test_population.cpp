@@ -4,6 +4,7 @@
 // The data-access class on a real file: return codes, what each write
 // changes, the current-category reads, DefaultValues and CirclePOS.
 #include "MapShape.h"
+#include "Recordset.h"
 #include "ScenarioErrors.h"
 #include "ScenarioFixture.h"
 #include "clsGetColor.h"
@@ -145,6 +146,100 @@ TEST_F(DataAccess, StoreCategoryAndPrice)
     EXPECT_EQ(Int(QStringLiteral("SELECT categ2 FROM tbl_Super WHERE code = 2")), 2);
 }
 
+// The object reads the file once: a change made behind its back is not
+// seen until it reads again, while each write lands in the file at once (a
+// separate connection sees it) and in what the object answers.
+TEST_F(DataAccess, ReadsFromMemoryAndWritesThroughAtOnce)
+{
+    clsPopulation pop;
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET income2 = 1 WHERE Code = 2"));
+    std::int32_t a = 0, b = 0;
+    pop.ReadIncome(2, a, b);
+    EXPECT_EQ(b, 260);
+
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        QString inFile;
+        std::function<std::int32_t()> read;
+        std::int32_t value;
+    } cases[] = {
+        {"population", [&] { pop.WritePopulation(4, 7000); },
+         QStringLiteral("SELECT population2 FROM tbl_Neighborhood WHERE Code = 4"),
+         [&] {
+             pop.ReadPopulation(4, a, b);
+             return b;
+         },
+         7000},
+        {"income", [&] { pop.WriteIncome(1, 455); },
+         QStringLiteral("SELECT income2 FROM tbl_Neighborhood WHERE Code = 1"),
+         [&] {
+             pop.ReadIncome(1, a, b);
+             return b;
+         },
+         455},
+        {"category", [&] { pop.WriteSuper(2, 3); }, QStringLiteral("SELECT categ2 FROM tbl_Super WHERE code = 2"),
+         [&] { return pop.ReadSuper(2, a, b); }, 3},
+        {"price", [&] { pop.WritePrice(5, 12000); }, QStringLiteral("SELECT price2 FROM tbl_Super WHERE code = 5"),
+         [&] {
+             pop.ReadPrice(5, a, b);
+             return b;
+         },
+         12000},
+    };
+    for (const auto& c : cases) {
+        c.write();
+        EXPECT_EQ(Int(c.inFile), c.value) << c.what;
+        EXPECT_EQ(c.read(), c.value) << c.what;
+    }
+    // The other fields of the rows written stay as the file holds them.
+    EXPECT_EQ(Int(QStringLiteral("SELECT income2 FROM tbl_Neighborhood WHERE Code = 2")), 1);
+    EXPECT_EQ(Int(QStringLiteral("SELECT price2 FROM tbl_Super WHERE code = 2")), 14900);
+
+    // A write the file refuses (the row is gone) leaves the value as it was.
+    Exec(QStringLiteral("DELETE FROM tbl_Neighborhood WHERE Code = 3"));
+    EXPECT_EQ(ErrorOf([&] { pop.WritePopulation(3, 1); }).Number(), ErrNo::DatabaseError);
+    EXPECT_EQ(pop.ReadPopulation(3, a, b), -1);
+    EXPECT_EQ(b, 2600);
+
+    // Reading again takes in what changed behind its back.
+    pop.Reload();
+    pop.ReadIncome(2, a, b);
+    EXPECT_EQ(b, 1);
+    a = b = 9;
+    pop.ReadPopulation(3, a, b);
+    EXPECT_FALSE(pop.LastReadFound());
+}
+
+// What one object writes, the next read of another object and the results
+// screen's query see.
+TEST_F(DataAccess, OtherReadersSeeWhatWasWritten)
+{
+    clsPopulation analysis;
+    clsPopulation other;
+    std::int32_t a = 0, b = 0;
+    other.ReadPrice(2, a, b); // read before the write
+    analysis.WritePrice(2, 17000);
+    other.ReadPrice(2, a, b);
+    EXPECT_EQ(b, 17000);
+
+    other.WriteSuper(3, 1);
+    double p[7] = {};
+    analysis.ReadSuperPerc(3, 2, p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+    EXPECT_EQ(std::vector<double>(p, p + 7), (std::vector<double>{0, 0, 5, 0, 6, 22, 0}));
+
+    Recordset& categories = SharedDataEnv().rsPososta();
+    categories.Open();
+    categories.Find(QStringLiteral("code = 3"));
+    EXPECT_EQ(categories.FieldLong(QStringLiteral("categ2")), 1);
+    categories.Close();
+
+    other.DefaultValues();
+    analysis.ReadPrice(2, a, b);
+    EXPECT_EQ(b, 14900);
+    EXPECT_EQ(analysis.ReadSuper(3, a, b), 3);
+}
+
 TEST_F(DataAccess, DefaultValuesResetsEveryCurrentValue)
 {
     clsPopulation pop;
@@ -187,10 +282,9 @@ protected:
     void SetUp() override
     {
         DataAccess::SetUp();
-        m_colours = std::make_unique<clsGetColor>();
-        g_GetColor = m_colours.get();
+        m_scales = clsGetColor().ReadScales();
     }
-    std::unique_ptr<clsGetColor> m_colours;
+    ColourScales m_scales;
 };
 
 TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
@@ -200,7 +294,7 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
     clsPopulation pop;
     MapShape circle(1, 2, 3, 4);
     MapShape marker(0, 0, 10, 12);
-    pop.CirclePOS(circle, marker, 3);
+    pop.CirclePOS(circle, marker, 3, m_scales);
     EXPECT_EQ(circle.left, 260);
     EXPECT_EQ(circle.top, 160);
     EXPECT_EQ(circle.width, 80);
@@ -214,7 +308,7 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
 
     // The radius follows the current category.
     pop.WriteSuper(3, 1);
-    pop.CirclePOS(circle, marker, 3);
+    pop.CirclePOS(circle, marker, 3, m_scales);
     EXPECT_EQ(circle.width, 90);
     EXPECT_EQ(circle.left, 255);
 }
@@ -223,17 +317,17 @@ TEST_F(CirclePlacement, SharesFollowTheCurrentPopulations)
 {
     clsPopulation pop;
     MapShape circle, marker;
-    pop.CirclePOS(circle, marker, 2);
+    pop.CirclePOS(circle, marker, 2, m_scales);
     EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178); // 852 of 9907: 9 %
     pop.WritePopulation(2, 20000);
-    pop.CirclePOS(circle, marker, 2);
+    pop.CirclePOS(circle, marker, 2, m_scales);
     // 12 % of 20000 + 3 % of 6800 = 2604 of 12681 (Π1 and Π4 also serve
     // some of Γ2): 21 %, the class 20-29.
     EXPECT_EQ(circle.fillColor, 254 + 256 * 178 + 65536 * 76);
     // Nobody left in town: no share to divide out, the colour of share 0.
     for (int n = 1; n <= 7; ++n)
         pop.WritePopulation(n, 0);
-    pop.CirclePOS(circle, marker, 2);
+    pop.CirclePOS(circle, marker, 2, m_scales);
     EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178);
 }
 
@@ -242,8 +336,8 @@ TEST_F(CirclePlacement, UnknownStoreLeavesShapesAlone)
     clsPopulation pop;
     MapShape circle(1, 2, 3, 4), marker(5, 6, 7, 8);
     circle.fillColor = 77;
-    pop.CirclePOS(circle, marker, 6);
-    pop.CirclePOS(circle, marker, 0);
+    pop.CirclePOS(circle, marker, 6, m_scales);
+    pop.CirclePOS(circle, marker, 0, m_scales);
     EXPECT_EQ(circle.left, 1);
     EXPECT_EQ(circle.top, 2);
     EXPECT_EQ(circle.width, 3);
@@ -253,34 +347,73 @@ TEST_F(CirclePlacement, UnknownStoreLeavesShapesAlone)
     EXPECT_EQ(marker.top, 6);
 }
 
-TEST_F(DataAccess, MissingRowsAndEmptyFieldsNameTableAndRow)
+// A broken file opens; each read that meets a broken value reports it with
+// the table, the row and the field, as a read from the file would.
+TEST_F(CirclePlacement, BrokenValuesAreReportedByTheReadThatMeetsThem)
 {
     Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population2 = NULL WHERE Code = 5"));
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET income1 = 'πολλά' WHERE Code = 6"));
+    Exec(QStringLiteral("UPDATE tbl_Neighborhood SET population1 = 5000000000 WHERE Code = 7"));
     Exec(QStringLiteral("UPDATE tbl_Super SET price1 = NULL WHERE code = 2"));
+    Exec(QStringLiteral("UPDATE tbl_Super SET categ2 = 'x' WHERE code = 1"));
     Exec(QStringLiteral("DELETE FROM tbl_SuperCategories WHERE Supercode = 4 AND categcode = 1"));
     Exec(QStringLiteral("UPDATE tbl_SuperCategories SET prec6 = NULL WHERE Supercode = 3 AND categcode = 3"));
+    Exec(QStringLiteral("UPDATE tbl_SuperCategories SET radial = NULL WHERE Supercode = 5 AND categcode = 2"));
     clsPopulation pop;
     std::int32_t a = 0, b = 0;
     double p[7];
+    MapShape circle, marker;
     const struct {
         const char* what;
         std::function<void()> call;
-        std::vector<std::string> mentions;
+        int number;
+        QString text;
     } cases[] = {
-        {"empty population", [&] { pop.ReadPopulation(5, a, b); }, {"tbl_Neighborhood", "Code = 5", "population2"}},
-        {"empty price", [&] { pop.ReadPrice(2, a, b); }, {"tbl_Super", "code = 2", "price1"}},
-        {"category row missing",
-         [&] { pop.ReadSuperPerc(4, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
-         {"Π4", "κατηγορία 1", "αρχική"}},
-        {"empty percentage",
-         [&] { pop.ReadSuperPerc(3, 2, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
-         {"tbl_SuperCategories", "code = 3", "prec6"}},
+        {"empty population", [&] { pop.ReadPopulation(5, a, b); }, ScenarioErr::InvalidUseOfNull,
+         QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (tbl_Neighborhood, γραμμή Code = 5, "
+                        "πεδίο population2).")},
+        {"text income", [&] { pop.ReadIncome(6, a, b); }, ErrNo::TypeMismatch,
+         QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που χρειάζεται αριθμός "
+                        "(tbl_Neighborhood, γραμμή Code = 6, πεδίο income1 = «πολλά»).")},
+        {"population over 32 bits", [&] { pop.ReadPopulation(7, a, b); }, ErrNo::Overflow,
+         QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος (tbl_Neighborhood, "
+                        "γραμμή Code = 7, πεδίο population1 = 5000000000).")},
+        {"empty price", [&] { pop.ReadPrice(2, a, b); }, ScenarioErr::InvalidUseOfNull,
+         QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (tbl_Super, γραμμή code = 2, πεδίο "
+                        "price1).")},
+        {"text category", [&] { pop.ReadSuper(1, a, b); }, ErrNo::TypeMismatch,
+         QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που χρειάζεται αριθμός "
+                        "(tbl_Super, γραμμή code = 1, πεδίο categ2 = «x»).")},
+        {"text category has no percentages", [&] { pop.ReadSuperPerc(1, 2, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
+         ScenarioErr::MissingRow,
+         QStringLiteral("Στα στοιχεία της πόλης λείπουν τα ποσοστά εξυπηρέτησης του πολυκαταστήματος Π1 για την "
+                        "κατηγορία x (την τωρινή κατηγορία του).")},
+        {"category row missing", [&] { pop.ReadSuperPerc(4, 1, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
+         ScenarioErr::MissingRow,
+         QStringLiteral("Στα στοιχεία της πόλης λείπουν τα ποσοστά εξυπηρέτησης του πολυκαταστήματος Π4 για την "
+                        "κατηγορία 1 (την αρχική κατηγορία του).")},
+        {"empty percentage", [&] { pop.ReadSuperPerc(3, 2, p[0], p[1], p[2], p[3], p[4], p[5], p[6]); },
+         ScenarioErr::InvalidUseOfNull,
+         QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (tbl_SuperCategories (πολυκατάστημα "
+                        "στην τρέχουσα κατηγορία του), γραμμή code = 3, πεδίο prec6).")},
+        {"empty radius", [&] { pop.CirclePOS(circle, marker, 5, m_scales); }, ScenarioErr::InvalidUseOfNull,
+         QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (tbl_Super / tbl_SuperCategories "
+                        "(πολυκατάστημα στην τρέχουσα κατηγορία του), γραμμή Supercode = 5, πεδίο radial).")},
+        {"circle of a store without its category row", [&] { pop.CirclePOS(circle, marker, 1, m_scales); },
+         ScenarioErr::MissingRow,
+         QStringLiteral("Στα στοιχεία της πόλης λείπουν τα ποσοστά εξυπηρέτησης του πολυκαταστήματος Π1 για την "
+                        "κατηγορία x (την τωρινή κατηγορία του).")},
     };
     for (const auto& c : cases) {
         const RunTimeError e = ErrorOf(c.call);
-        for (const std::string& m : c.mentions)
-            EXPECT_NE(Text(e).find(m), std::string::npos) << c.what << ": " << Text(e);
+        EXPECT_EQ(e.Number(), c.number) << c.what;
+        EXPECT_EQ(e.Description(), c.text) << c.what;
     }
+    // The rest of the file reads as before.
+    EXPECT_EQ(pop.ReadPopulation(1, a, b), -1);
+    EXPECT_EQ(a, 3200);
+    EXPECT_EQ(pop.ReadPrice(3, a, b), -1);
+    EXPECT_EQ(b, 12600);
 }
 
 TEST_F(CirclePlacement, StoreWithoutARowForItsCategoryIsAnError)
@@ -289,7 +422,7 @@ TEST_F(CirclePlacement, StoreWithoutARowForItsCategoryIsAnError)
     clsPopulation pop;
     pop.WriteSuper(5, 3);
     MapShape circle, marker;
-    const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5); });
+    const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5, m_scales); });
     EXPECT_EQ(e.Number(), ScenarioErr::MissingRow);
     EXPECT_NE(Text(e).find("ποσοστά εξυπηρέτησης του πολυκαταστήματος Π5 για την κατηγορία 3"), std::string::npos)
         << Text(e);

@@ -24,7 +24,7 @@ protected:
     {
         ScenarioFixture::SetUp();
         colours = std::make_unique<clsGetColor>();
-        g_GetColor = colours.get();
+        scales = colours->ReadScales();
         pop = std::make_unique<clsPopulation>();
     }
     void TearDown() override
@@ -49,6 +49,7 @@ protected:
     }
 
     std::unique_ptr<clsGetColor> colours;
+    ColourScales scales;
     std::unique_ptr<clsPopulation> pop;
     // The calculation over the fixture's scenario.
     clsSolve Solver() { return clsSolve(*pop); }
@@ -83,7 +84,7 @@ TEST_F(Town, HigherCategoriesServeMoreWithLargerCirclesMostlyOnTheMap)
             EXPECT_GT(total, previousTotal) << "store " << s << " category " << c;
             previousTotal = total;
             MapShape circle, marker;
-            pop->CirclePOS(circle, marker, s);
+            pop->CirclePOS(circle, marker, s, scales);
             EXPECT_GT(circle.width / 2, previousRadius) << "store " << s << " category " << c;
             previousRadius = static_cast<int>(circle.width / 2);
             // At least four fifths of the circle's square lies on the 437 x 514 panel.
@@ -143,10 +144,10 @@ TEST_F(Town, GrowthPushesStoresOverTheirLevelMarks)
 TEST_F(Town, ACategoryChangeMovesTheShares)
 {
     MapShape circle, marker;
-    pop->CirclePOS(circle, marker, 2);
+    pop->CirclePOS(circle, marker, 2, scales);
     const std::int32_t small = circle.fillColor;
     pop->WriteSuper(2, 3);
-    pop->CirclePOS(circle, marker, 2); // placed by the current category, coloured by consumers
+    pop->CirclePOS(circle, marker, 2, scales); // placed by the current category, coloured by consumers
     std::array<std::int32_t, 6> before{}, after{};
     const std::int32_t total = Solver().SuperCat(before, after, 0);
     EXPECT_EQ(before[1], 852);

@@ -17,9 +17,12 @@
 
 int main(int argc, char** argv)
 {
-    // --help needs no display: answered before the application connects to one.
+    // --help needs no display: answered before the application connects to
+    // one, in the language the run would have.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            const QCoreApplication core(argc, argv);
+            UseLanguageOfRun(ParseStartOptions(QCoreApplication::arguments()));
             std::fputs(qPrintable(StartOptionsUsage()), stdout);
             return 0;
         }
@@ -30,7 +33,12 @@ int main(int argc, char** argv)
     ApplyDisplayScale(argc, argv);
     TelvorApplication app(argc, argv);
     ForgetPlatformChoice();
-    const StartOptions options = ParseStartOptions(QCoreApplication::arguments());
+    StartOptions options = ParseStartOptions(QCoreApplication::arguments());
+    // The language is chosen before the first text is made; the options are
+    // read again so that their error messages are in it too.
+    UseLanguageOfRun(options);
+    if (!options.errors.isEmpty())
+        options = ParseStartOptions(QCoreApplication::arguments());
     if (options.helpRequested || !options.errors.isEmpty()) {
         for (const QString& e : options.errors)
             std::fprintf(stderr, "telvor2: %s\n", qPrintable(e));
@@ -46,8 +54,9 @@ int main(int argc, char** argv)
     case StartDecision::Shown:
         return 0;
     case StartDecision::NoAnswer:
-        std::fputs(qPrintable(QStringLiteral("telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
-                                             "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
+        std::fputs(qPrintable(QCoreApplication::translate("telvor2",
+                                                          "telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
+                                                          "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
                    stderr);
         return 0;
     case StartDecision::Run:

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
@@ -16,8 +17,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("launchdesk"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Βοηθός εγκατάστασης: ξεκινά τα προγράμματα "
-                                                    "εγκατάστασης του μέσου με τη σειρά."));
+    parser.setApplicationDescription(QCoreApplication::translate("launchdesk",
+                                                                 "Βοηθός εγκατάστασης: ξεκινά τα προγράμματα "
+                                                                 "εγκατάστασης του μέσου με τη σειρά."));
     parser.addHelpOption();
     AddLaunchOptions(parser);
     parser.process(app);

@@ -15,6 +15,7 @@
 #include "ProgramFlow.h"
 #include "mdlMAIN.h"
 #include "TForm1.h"
+#include "Translation.h"
 #include "Button.h"
 #include "Connection.h"
 #include "dataEnv.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv)
     g_out = argc > 1 ? argv[1] : QStringLiteral(".");
     QDir().mkpath(g_out);
     SetProgramFolder(argc > 2 ? argv[2] : TELVOR2_PROGRAM_DIR);
+    // In the language the program would take here (LANG=en_GB.UTF-8 for
+    // the English screens).
+    ApplyLanguage(ChooseLanguage({}, LanguageSetting(), LanguageFromEnvironment()),
+                  ProgramFolder() + QStringLiteral("/translations"));
     SetDisplayModeComponent(std::make_unique<NoDisplay>());
     SetScreenSizeSource([] { return QSize(800, 600); });
     Main();

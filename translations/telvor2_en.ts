@@ -1562,6 +1562,110 @@ See: telvor2-scenario --help
         <source>Το σενάριο δεν ανοίγει: %1</source>
         <translation>The scenario does not open: %1</translation>
     </message>
+    <message>
+        <source>Κλάση</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Από</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Έως</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Κόκκινο</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Πράσινο</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Μπλε</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Δείγμα</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Κατάστημα</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Κατηγορία</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Γ%1 (%)</source>
+        <translation>N%1 (%)</translation>
+    </message>
+    <message>
+        <source>Οδηγίες</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Γειτονιές</source>
+        <translation>Neighbourhoods</translation>
+    </message>
+    <message>
+        <source>Γειτονιά</source>
+        <translation>Neighbourhood</translation>
+    </message>
+    <message>
+        <source>Πληθυσμός (κάτοικοι)</source>
+        <translation>Population (residents)</translation>
+    </message>
+    <message>
+        <source>Εισόδημα (χιλ. δρχ. τον μήνα)</source>
+        <translation>Income (thousand Dr a month)</translation>
+    </message>
+    <message>
+        <source>Καταστήματα</source>
+        <translation>Stores</translation>
+    </message>
+    <message>
+        <source>Κατηγορία (1 έως 3)</source>
+        <translation>Category (1 to 3)</translation>
+    </message>
+    <message>
+        <source>Τιμή προϊόντος (δρχ.)</source>
+        <translation>Product price (Dr)</translation>
+    </message>
+    <message>
+        <source>Μερίδια</source>
+        <translation>Shares</translation>
+    </message>
+    <message>
+        <source>Χρώματα πληθυσμού</source>
+        <translation>Population colours</translation>
+    </message>
+    <message>
+        <source>Χρώματα εισοδήματος</source>
+        <translation>Income colours</translation>
+    </message>
+    <message>
+        <source>Χρώματα μεριδίου</source>
+        <translation>Share colours</translation>
+    </message>
+    <message>
+        <source>Όρια επιπέδου</source>
+        <translation>Level limits</translation>
+    </message>
+    <message>
+        <source>Όριο (καταναλωτές)</source>
+        <translation>Limit (consumers)</translation>
+    </message>
+    <message>
+        <source>Γ</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Π</source>
+        <translation>S</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayer</name>

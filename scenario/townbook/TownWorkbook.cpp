@@ -20,36 +20,36 @@
 namespace Town {
 namespace {
 // The workbook's texts in the language of tr: its sheet names and headings.
-template <typename Tr> Layout MakeLayout(const Tr& tr)
+template <typename Say> Layout MakeLayout(const Say& say)
 {
     const QStringList colourHeadings = {
-        tr(QT_TRANSLATE_NOOP("TownWorkbook", "Κλάση")),   tr(QT_TRANSLATE_NOOP("TownWorkbook", "Από")),
-        tr(QT_TRANSLATE_NOOP("TownWorkbook", "Έως")),     tr(QT_TRANSLATE_NOOP("TownWorkbook", "Κόκκινο")),
-        tr(QT_TRANSLATE_NOOP("TownWorkbook", "Πράσινο")), tr(QT_TRANSLATE_NOOP("TownWorkbook", "Μπλε")),
-        tr(QT_TRANSLATE_NOOP("TownWorkbook", "Δείγμα"))};
-    QStringList shareHeadings = {tr(QT_TRANSLATE_NOOP("TownWorkbook", "Κατάστημα")),
-                                 tr(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία"))};
+        say(QT_TRANSLATE_NOOP("TownWorkbook", "Κλάση")),   say(QT_TRANSLATE_NOOP("TownWorkbook", "Από")),
+        say(QT_TRANSLATE_NOOP("TownWorkbook", "Έως")),     say(QT_TRANSLATE_NOOP("TownWorkbook", "Κόκκινο")),
+        say(QT_TRANSLATE_NOOP("TownWorkbook", "Πράσινο")), say(QT_TRANSLATE_NOOP("TownWorkbook", "Μπλε")),
+        say(QT_TRANSLATE_NOOP("TownWorkbook", "Δείγμα"))};
+    QStringList shareHeadings = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατάστημα")),
+                                 say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία"))};
     for (int n = 1; n <= kNeighborhoods; ++n)
-        shareHeadings << tr(QT_TRANSLATE_NOOP("TownWorkbook", "Γ%1 (%)")).arg(n);
+        shareHeadings << say(QT_TRANSLATE_NOOP("TownWorkbook", "Γ%1 (%)")).arg(n);
     Layout l;
-    l.guide = tr(QT_TRANSLATE_NOOP("TownWorkbook", "Οδηγίες"));
-    l.neighborhoods = {tr(QT_TRANSLATE_NOOP("TownWorkbook", "Γειτονιές")),
-                       {tr(QT_TRANSLATE_NOOP("TownWorkbook", "Γειτονιά")),
-                        tr(QT_TRANSLATE_NOOP("TownWorkbook", "Πληθυσμός (κάτοικοι)")),
-                        tr(QT_TRANSLATE_NOOP("TownWorkbook", "Εισόδημα (χιλ. δρχ. τον μήνα)"))}};
-    l.stores = {tr(QT_TRANSLATE_NOOP("TownWorkbook", "Καταστήματα")),
-                {tr(QT_TRANSLATE_NOOP("TownWorkbook", "Κατάστημα")),
-                 tr(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία (1 έως 3)")),
-                 tr(QT_TRANSLATE_NOOP("TownWorkbook", "Τιμή προϊόντος (δρχ.)"))}};
-    l.shares = {tr(QT_TRANSLATE_NOOP("TownWorkbook", "Μερίδια")), shareHeadings};
-    l.colours = {Sheet{tr(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα πληθυσμού")), colourHeadings},
-                 Sheet{tr(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα εισοδήματος")), colourHeadings},
-                 Sheet{tr(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα μεριδίου")), colourHeadings}};
-    l.levels = {tr(QT_TRANSLATE_NOOP("TownWorkbook", "Όρια επιπέδου")),
-                {tr(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία")),
-                 tr(QT_TRANSLATE_NOOP("TownWorkbook", "Όριο (καταναλωτές)"))}};
-    l.neighbourhoodLetter = tr(QT_TRANSLATE_NOOP("TownWorkbook", "Γ"));
-    l.storeLetter = tr(QT_TRANSLATE_NOOP("TownWorkbook", "Π"));
+    l.guide = say(QT_TRANSLATE_NOOP("TownWorkbook", "Οδηγίες"));
+    l.neighborhoods = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Γειτονιές")),
+                       {say(QT_TRANSLATE_NOOP("TownWorkbook", "Γειτονιά")),
+                        say(QT_TRANSLATE_NOOP("TownWorkbook", "Πληθυσμός (κάτοικοι)")),
+                        say(QT_TRANSLATE_NOOP("TownWorkbook", "Εισόδημα (χιλ. δρχ. τον μήνα)"))}};
+    l.stores = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Καταστήματα")),
+                {say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατάστημα")),
+                 say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία (1 έως 3)")),
+                 say(QT_TRANSLATE_NOOP("TownWorkbook", "Τιμή προϊόντος (δρχ.)"))}};
+    l.shares = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Μερίδια")), shareHeadings};
+    l.colours = {Sheet{say(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα πληθυσμού")), colourHeadings},
+                 Sheet{say(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα εισοδήματος")), colourHeadings},
+                 Sheet{say(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα μεριδίου")), colourHeadings}};
+    l.levels = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Όρια επιπέδου")),
+                {say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία")),
+                 say(QT_TRANSLATE_NOOP("TownWorkbook", "Όριο (καταναλωτές)"))}};
+    l.neighbourhoodLetter = say(QT_TRANSLATE_NOOP("TownWorkbook", "Γ"));
+    l.storeLetter = say(QT_TRANSLATE_NOOP("TownWorkbook", "Π"));
     return l;
 }
 }
@@ -71,8 +71,8 @@ const Layout& LayoutIn(const QString& language)
     static std::map<QString, Layout> layouts;
     auto it = layouts.find(language);
     if (it == layouts.end()) {
-        const auto tr = [&language](const char* source) { return TranslateIn(language, "TownWorkbook", source); };
-        it = layouts.emplace(language, MakeLayout(tr)).first;
+        const auto say = [&language](const char* source) { return TranslateIn(language, "TownWorkbook", source); };
+        it = layouts.emplace(language, MakeLayout(say)).first;
     }
     return it->second;
 }

@@ -5,6 +5,7 @@
 // medium. The options are described in SetupMedium.h (AddLaunchOptions).
 #include "SetupMedium.h"
 #include "TForm1.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,6 +16,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("launchdesk"));
+    // The language as the program's: the Language setting, else the
+    // desktop's, else Greek; the translations are the program's.
+    ApplyLanguage(ChooseLanguage({}, LanguageSetting(), LanguageFromEnvironment()),
+                  TranslationsFolderFor(QApplication::applicationDirPath()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("launchdesk",

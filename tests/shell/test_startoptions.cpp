@@ -171,15 +171,19 @@ TEST(StartOptions, TheLanguageComesFromLangThenTheSettingThenTheDesktop)
         {{"--lang", "fr"}, {}, {}, "en", "en", 1},
         {{"--lang"}, {}, {}, {}, "el", 1},
     };
+    // QSettings keeps a file it has read until its size or time changes:
+    // each case's files get a size of their own.
+    int n = 0;
     for (const Case& c : cases) {
+        const QByteArray padding(++n, '\n');
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString() + " user=" + c.userSetting.toStdString()
                      + " machine=" + c.machineSetting.toStdString() + " desktop=" + c.desktop.toStdString());
         QFile::remove(UserConf());
         QFile::remove(machine);
         if (!c.userSetting.isEmpty())
-            WriteFile(UserConf(), "Language=" + c.userSetting + "\n");
+            WriteFile(UserConf(), "Language=" + c.userSetting + padding);
         if (!c.machineSetting.isEmpty())
-            WriteFile(machine, "Language=" + c.machineSetting + "\n");
+            WriteFile(machine, "Language=" + c.machineSetting + padding);
         const StartOptions o = ParseStartOptions(QStringList{QStringLiteral("telvor2")} + c.args);
         EXPECT_EQ(o.errors.size(), c.errors);
         EXPECT_EQ(ChooseLanguage(o.language, LanguageSetting(), c.desktop), c.language);

@@ -36,21 +36,18 @@ of the tests. Exit code 77 when Xvfb or xdotool is missing.
 """
 
 import argparse
-import ctypes
 import os
 import select
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-import matrix as M   # noqa: E402  the end-to-end matrix's X helpers and the places on the screens
+import xsession as M   # the X server, the program run, the steps and the places on the screens
+from xsession.base import stop
+from xsession.world import private_home
 
-MAP_NOTIFY = 19
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 BURST_TIMEOUT = 120.0
 EDIT_TIMEOUT = 30.0
 
@@ -58,24 +55,6 @@ EDIT_TIMEOUT = 30.0
 # window, and the figure typed for Γ3.
 FINAL_CHART = (465, 203, 321, 174)
 NEW_POPULATION = "9000"
-
-
-def start_xvfb(screen):
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{screen}x24", "-nolisten", "tcp",
-                             "-noreset"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            preexec_fn=M.die_with_parent)
-    os.close(w)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(r, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(r)
-    if not number.strip().isdigit():
-        raise M.Failure("Xvfb did not report its display")
-    return xvfb, ":" + number.decode().strip()
 
 
 def machine_settings(program_dir):
@@ -96,70 +75,31 @@ class Desk:
         self.screen = screen
         self.prog = program_dir
         self.tmp = tempfile.mkdtemp(prefix=f"telvor2-pupil{index}.")
-        self.home = os.path.join(self.tmp, "home")
+        self.home, self.env = private_home(self.tmp)
         self.marks = os.path.join(self.tmp, "marks")
-        runtime = os.path.join(self.tmp, "runtime")
-        os.makedirs(self.home)
         os.makedirs(self.marks)
-        os.makedirs(runtime, mode=0o700)
-        self.xvfb, display = start_xvfb(screen)
-        self.env = dict(os.environ, DISPLAY=display, HOME=self.home, XDG_RUNTIME_DIR=runtime,
-                        XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
-                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"), XDG_CONFIG_DIRS=settings,
-                        QT_QPA_PLATFORM="xcb",
-                        LANG=os.environ.get("LANG") or "C.UTF-8")
-        for k in ("XAUTHORITY", "WAYLAND_DISPLAY", "SESSION_MANAGER", "QT_QPA_PLATFORMTHEME"):
-            self.env.pop(k, None)
+        self.xvfb, display = M.start_xvfb(screen)
+        self.env.update(DISPLAY=display, XDG_CONFIG_DIRS=settings, QT_QPA_PLATFORM="xcb")
         self.x = M.X(display)
         self.wm = None
+        self.session_group = None
         # The first window is seen as the server's MapNotify on the root.
-        x11 = self.x.x11
-        x11.XSelectInput(self.x.dpy, self.x.root, SUBSTRUCTURE_NOTIFY_MASK)
-        x11.XFlush(self.x.dpy)
+        self.x.listen_for_maps()
 
     def first_map(self):
         """perf_counter() when the program's first window was mapped, or
         None: a screen (role frm...) or the backdrop."""
-        x11 = self.x.x11
-        ev = M.XEvent()
-        while x11.XPending(self.x.dpy):
-            x11.XNextEvent(self.x.dpy, ctypes.byref(ev))
-            if ev.type == MAP_NOTIFY:
-                at = time.perf_counter()
-                # XMapEvent: the mapped window follows type, serial,
-                # send_event, display and event.
-                window = int.from_bytes(ctypes.string_at(ctypes.addressof(ev), 48)[40:48], "little")
-                role = self.x.role(window) or ""
-                if role.startswith("frm") or role == "backdrop":
-                    return at
-        return None
+        return self.x.mapped(self.x.program_window)
 
     def close(self):
         self.x.close()
-        if self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            try:
-                self.xvfb.wait(5)
-            except subprocess.TimeoutExpired:
-                self.xvfb.kill()
-                self.xvfb.wait()
+        stop(self.xvfb)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
 class Pupil(M.Session):
-    def launch(self):
-        self.err = open(os.path.join(self.w.tmp, "stderr"), "w+")
-        self.proc = subprocess.Popen([os.path.join(self.w.prog, "telvor2")], cwd=self.w.home, env=self.w.env,
-                                     stdout=subprocess.DEVNULL, stderr=self.err, preexec_fn=M.die_with_parent)
-
-
-def peak_rss_mib(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1]) / 1024.0
-    return 0.0
+    def command(self):
+        return [os.path.join(self.w.prog, "telvor2")]
 
 
 def pss_mib(pid):
@@ -223,12 +163,11 @@ def main():
         pupils = [Pupil(d) for d in desks]
         t0 = time.perf_counter()
         for p in pupils:
-            p.launch()
+            p.start()
         shown = [None] * len(pupils)
         deadline = t0 + BURST_TIMEOUT
-        fds = {d.x.x11.XConnectionNumber(d.x.dpy): i for i, d in enumerate(desks)}
         while None in shown and time.perf_counter() < deadline:
-            select.select(list(fds), [], [], 0.05)
+            select.select([d.x.fileno() for d in desks], [], [], 0.05)
             for i, d in enumerate(desks):
                 if shown[i] is None:
                     at = d.first_map()
@@ -245,7 +184,7 @@ def main():
         programs = sum(pss_mib(p.proc.pid) for p in pupils)
         servers = sum(pss_mib(d.xvfb.pid) for d in desks)
         edits = [timed_edit(p) for p in pupils]
-        peaks = [peak_rss_mib(p.proc.pid) for p in pupils]
+        peaks = [M.peak_rss_kib(p.proc.pid) / 1024.0 for p in pupils]
         for d in desks:
             if not os.path.exists(os.path.join(d.home, ".local", "share", "telvor2", "data2000.mdb")):
                 raise M.Failure(f"no working copy of the town in {d.home}")

@@ -11,8 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
@@ -21,8 +20,14 @@
 #include <X11/Xlib.h>
 #endif
 
+#include <algorithm>
+#include <memory>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,62 +87,133 @@ RunClaim ClaimRun(const QString& lockPath)
     return RunClaim::Claimed;
 }
 
+namespace {
+// A local stream socket's address; false when the path does not fit.
+bool SocketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || name.size() >= static_cast<int>(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return true;
+}
+
+// Whether the process at the other end of a connected local socket runs
+// as this user. The socket lies in the user's private runtime folder, but
+// where there is none it lies in the shared temporary folder.
+bool PeerIsThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer
+        && peer.uid == ::getuid();
+}
+
+// Waits until fd is ready for events, at most until the deadline.
+bool WaitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    while (true) {
+        pollfd p{fd, events, 0};
+        const auto left = static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+        const int rc = ::poll(&p, 1, left);
+        if (rc > 0)
+            return (p.revents & events) != 0;
+        if (rc == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// Reads a later start's request as it arrives, without blocking the
+// program, and answers it: one short line, written right after connecting.
+// The connection ends after one line, or when it sends too much.
+void ServeClient(int client, const std::function<void()>& show)
+{
+    auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, QCoreApplication::instance());
+    auto line = std::make_shared<QByteArray>();
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, client, line, show] {
+        char buffer[64];
+        const ssize_t n = ::recv(client, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n > 0)
+            line->append(buffer, static_cast<int>(n));
+        if (n > 0 && !line->contains('\n') && line->size() < 64)
+            return;
+        if (*line == kShowRequest) {
+            show();
+            (void)::send(client, kShownAnswer.constData(), static_cast<std::size_t>(kShownAnswer.size()),
+                         MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        notifier->setEnabled(false);
+        ::close(client);
+        notifier->deleteLater();
+    });
+}
+}
+
 void ListenForLaterStarts(const QString& lockPath, std::function<void()> show)
 {
     const QString path = SocketPath(lockPath);
+    sockaddr_un address{};
+    if (!SocketAddress(path, address))
+        return; // the program still runs alone; a later start cannot bring it forward
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (server < 0)
+        return;
     // Whatever socket lies there belongs to an earlier run of this lock,
     // which has ended: this process holds the lock.
-    QLocalServer::removeServer(path);
-    auto* server = new QLocalServer(QCoreApplication::instance());
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
-        // The program still runs alone; a later start just cannot bring
-        // it to the front.
-        delete server;
+    ::unlink(address.sun_path);
+    // Made for this user only: the umask applies to the socket file.
+    const mode_t previous = ::umask(0077);
+    const bool bound = ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(previous);
+    if (!bound || ::listen(server, 4) != 0) {
+        ::close(server);
         return;
     }
-    QObject::connect(server, &QLocalServer::newConnection, server, [server, show] {
-        while (QLocalSocket* client = server->nextPendingConnection()) {
-            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            QObject::connect(client, &QLocalSocket::readyRead, client, [client, show] {
-                if (!client->canReadLine()) {
-                    if (client->bytesAvailable() > 64)
-                        client->abort();
-                    return;
-                }
-                const QByteArray line = client->readLine(64);
-                if (line == kShowRequest) {
-                    show();
-                    client->write(kShownAnswer);
-                    client->flush();
-                }
-                client->disconnectFromServer();
-            });
+    auto* notifier = new QSocketNotifier(server, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [server, show] {
+        while (true) {
+            const int client = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            if (PeerIsThisUser(client))
+                ServeClient(client, show);
+            else
+                ::close(client);
         }
     });
 }
 
 bool AskRunningProgramToShow(const QString& lockPath, int timeoutMs)
 {
-    const QString path = SocketPath(lockPath);
+    sockaddr_un address{};
+    if (!SocketAddress(SocketPath(lockPath), address))
+        return false;
     const QDeadlineTimer deadline(timeoutMs);
     // The running program may be starting and not listen yet.
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(path);
-        if (!socket.waitForConnected(std::max<qint64>(1, std::min<qint64>(500, deadline.remainingTime())))) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || !PeerIsThisUser(fd)) {
+            ::close(fd);
             QThread::msleep(100);
             continue;
         }
-        socket.write(kShowRequest);
-        if (!socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime()))))
-            return false;
+        bool sent = ::send(fd, kShowRequest.constData(), static_cast<std::size_t>(kShowRequest.size()), MSG_NOSIGNAL)
+            == kShowRequest.size();
         QByteArray answer;
-        while (!answer.contains('\n') && !deadline.hasExpired()) {
-            if (!socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+        char buffer[64];
+        while (sent && !answer.contains('\n') && answer.size() < 64 && WaitFor(fd, POLLIN, deadline)) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
                 break;
-            answer += socket.readAll();
+            answer.append(buffer, static_cast<int>(n));
         }
+        ::close(fd);
         return answer == kShownAnswer;
     }
     return false;

@@ -7,6 +7,7 @@
 // Enter and Space opening their dialogs, and the names a screen reader
 // reads, with their current values.
 #include "ProgramFixture.h"
+#include "OpenAnalysis.h"
 #include "NoDisplay.h"
 #include "BarControl.h"
 #include "BoxWatcher.h"
@@ -30,6 +31,7 @@
 #include "frmSuperCat.h"
 #include "mdlGeneral.h"
 #include "ProgramFlow.h"
+#include "ScreenFlow.h"
 #include "mdlMAIN.h"
 
 #include <QAccessible>
@@ -71,19 +73,6 @@ protected:
     {
         ProgramFixture::TearDown();
         FocusRing::SetKeyboardMode(false);
-    }
-
-    static frmAnalyze& Open(std::int16_t type)
-    {
-        auto& a = Form::Get<frmAnalyze>();
-        g_AnalyzeType = type;
-        g_SubType = type;
-        a.m_Choice = {type, 0};
-        a.Load();
-        a.Show(0);
-        a.Window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(a.Window()));
-        return a;
     }
 
     std::int32_t Population(int n)
@@ -188,47 +177,48 @@ TEST_F(Access, FocusRingShowsOnEveryKindOfControlOnlyAfterTheKeyboard)
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
-        frmAnalyze& a = Open(k.analysis);
-        QWidget* w = a.Window();
-        QWidget* c = k.control(a);
-        ASSERT_TRUE(c && c->isVisible());
-        a.btnBack->setFocus(Qt::OtherFocusReason);
-        const QImage unfocused = Around(w, c);
+        OpenAnalysis({k.analysis}, [&](frmAnalyze& a) {
+            QWidget* w = a.Window();
+            QWidget* c = k.control(a);
+            ASSERT_TRUE(c && c->isVisible());
+            a.btnBack->setFocus(Qt::OtherFocusReason);
+            const QImage unfocused = Around(w, c);
 
-        // Focus that came with a click: the screen looks as without the ring.
-        c->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(c->hasFocus());
-        const QImage mouseFocus = Around(w, c);
-        if (k.ownDrawing) {
-            EXPECT_EQ(mouseFocus, unfocused);
-        }
+            // Focus that came with a click: the screen looks as without the ring.
+            c->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(c->hasFocus());
+            const QImage mouseFocus = Around(w, c);
+            if (k.ownDrawing) {
+                EXPECT_EQ(mouseFocus, unfocused);
+            }
 
-        // A Tab somewhere turns the keyboard look on: the ring appears.
-        QTest::keyClick(w, Qt::Key_Tab);
-        c->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(FocusRing::KeyboardMode());
-        const QImage keyboardFocus = Around(w, c);
-        // For looking at: TELVOR2_ACCESS_SHOTS=folder keeps each screen.
-        if (const QString shots = qEnvironmentVariable("TELVOR2_ACCESS_SHOTS"); !shots.isEmpty())
-            w->grab().save(QStringLiteral("%1/focus-%2.png").arg(shots, QString::fromUtf8(k.name).replace(' ', '-')));
-        EXPECT_NE(keyboardFocus, mouseFocus);
-        // Both colours of the ring are there.
-        const auto [dark, white] = RingPixels(keyboardFocus, mouseFocus);
-        // On a white panel only the dark band shows, and so on.
-        EXPECT_GT(dark + white, 16);
-        EXPECT_GT(std::max(dark, white), 8);
+            // A Tab somewhere turns the keyboard look on: the ring appears.
+            QTest::keyClick(w, Qt::Key_Tab);
+            c->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(FocusRing::KeyboardMode());
+            const QImage keyboardFocus = Around(w, c);
+            // For looking at: TELVOR2_ACCESS_SHOTS=folder keeps each screen.
+            if (const QString shots = qEnvironmentVariable("TELVOR2_ACCESS_SHOTS"); !shots.isEmpty())
+                w->grab().save(
+                    QStringLiteral("%1/focus-%2.png").arg(shots, QString::fromUtf8(k.name).replace(' ', '-')));
+            EXPECT_NE(keyboardFocus, mouseFocus);
+            // Both colours of the ring are there.
+            const auto [dark, white] = RingPixels(keyboardFocus, mouseFocus);
+            // On a white panel only the dark band shows, and so on.
+            EXPECT_GT(dark + white, 16);
+            EXPECT_GT(std::max(dark, white), 8);
 
-        // A mouse press anywhere takes the ring away again (Qt's own
-        // controls may keep the toolkit's focus frame until clicked).
-        QTest::mousePress(a.lblCaption, Qt::LeftButton);
-        QTest::mouseRelease(a.lblCaption, Qt::LeftButton);
-        EXPECT_FALSE(FocusRing::KeyboardMode());
-        const QImage afterPress = Around(w, c);
-        EXPECT_EQ(RingPixels(afterPress, mouseFocus).first, 0);
-        if (k.ownDrawing) {
-            EXPECT_EQ(afterPress, mouseFocus);
-        }
-        a.Unload();
+            // A mouse press anywhere takes the ring away again (Qt's own
+            // controls may keep the toolkit's focus frame until clicked).
+            QTest::mousePress(a.lblCaption, Qt::LeftButton);
+            QTest::mouseRelease(a.lblCaption, Qt::LeftButton);
+            EXPECT_FALSE(FocusRing::KeyboardMode());
+            const QImage afterPress = Around(w, c);
+            EXPECT_EQ(RingPixels(afterPress, mouseFocus).first, 0);
+            if (k.ownDrawing) {
+                EXPECT_EQ(afterPress, mouseFocus);
+            }
+        });
     }
 }
 
@@ -267,152 +257,156 @@ TEST_F(Access, InputDialogListAndMainScreenHotSpotShowTheRing)
 
 TEST_F(Access, ArrowKeysWalkTheNeighbourhoodsThenTheStoresAndRoundAgain)
 {
-    frmAnalyze& a = Open(0);
-    a.But[0]->setFocus(Qt::TabFocusReason);
-    // Right and Down go forward: Γ1 .. Γ7, Π1 .. Π5, Γ1.
-    for (int step = 1; step <= 12; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), step % 2 ? Qt::Key_Right : Qt::Key_Down);
-        EXPECT_EQ(QApplication::focusWidget(), a.MapItem(step % 12)) << step;
-    }
-    // Left and Up go back, round the beginning: Π5, Π4.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), a.imgHotSuper[4].data());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), a.imgHotSuper[3].data());
-    // Tab goes the same way through the map, then on to the commands.
-    a.But[6]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), a.imgHotSuper[0].data());
-    a.imgHotSuper[4]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), a.btnSolve.data());
+    OpenAnalysis({0}, [&](frmAnalyze& a) {
+        a.But[0]->setFocus(Qt::TabFocusReason);
+        // Right and Down go forward: Γ1 .. Γ7, Π1 .. Π5, Γ1.
+        for (int step = 1; step <= 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), step % 2 ? Qt::Key_Right : Qt::Key_Down);
+            EXPECT_EQ(QApplication::focusWidget(), a.MapItem(step % 12)) << step;
+        }
+        // Left and Up go back, round the beginning: Π5, Π4.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), a.imgHotSuper[4].data());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), a.imgHotSuper[3].data());
+        // Tab goes the same way through the map, then on to the commands.
+        a.But[6]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), a.imgHotSuper[0].data());
+        a.imgHotSuper[4]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), a.btnSolve.data());
+    });
 }
 
 TEST_F(Access, EnterAndSpaceOpenTheDialogOfTheFocusedNeighbourhoodOrStore)
 {
-    frmAnalyze& a = Open(0);
-    // Enter on Γ3: its population dialog, over the area's middle.
     int opened = 0;
-    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
-        ++opened;
-        EXPECT_EQ(d.m_Area, 3);
-        const QRect area(a.But[2]->mapToGlobal(QPoint(0, 0)), a.But[2]->size());
-        EXPECT_TRUE(area.contains(d.Window()->pos())) << d.Window()->pos().x() << "," << d.Window()->pos().y();
-    });
-    a.But[2]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(a.But[2], Qt::Key_Return);
-    EXPECT_EQ(opened, 1);
+    OpenAnalysis({0}, [&](frmAnalyze& a) {
+        // Enter on Γ3: its population dialog, over the area's middle.
+        WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
+            ++opened;
+            EXPECT_EQ(d.m_Area, 3);
+            const QRect area(a.But[2]->mapToGlobal(QPoint(0, 0)), a.But[2]->size());
+            EXPECT_TRUE(area.contains(d.Window()->pos())) << d.Window()->pos().x() << "," << d.Window()->pos().y();
+        });
+        a.But[2]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(a.But[2], Qt::Key_Return);
+        EXPECT_EQ(opened, 1);
 
-    // Space on Γ5: the area shows its pressed look while the key is down
-    // (as the button control does), and the dialog opens on release.
-    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
-        ++opened;
-        EXPECT_EQ(d.m_Area, 5);
-        EXPECT_FALSE(a.But[4]->IsPressedLook());
+        // Space on Γ5: the area shows its pressed look while the key is down
+        // (as the button control does), and the dialog opens on release.
+        WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
+            ++opened;
+            EXPECT_EQ(d.m_Area, 5);
+            EXPECT_FALSE(a.But[4]->IsPressedLook());
+        });
+        a.But[4]->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(a.But[4], Qt::Key_Space);
+        EXPECT_TRUE(a.But[4]->IsPressedLook());
+        QTest::keyRelease(a.But[4], Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened == 2; }));
+        EXPECT_TRUE(Form::Get<frmAnalyze>().IsLoaded());
+        // Back on the map, the focus is where it was.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == a.But[4].data(); }))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->window()->windowRole().toStdString() + " "
+                        + QApplication::focusWidget()->accessibleName().toStdString() + " visible "
+                        + std::to_string(QApplication::focusWidget()->window()->isVisible()) + " active "
+                        + (QApplication::activeWindow() ? QApplication::activeWindow()->windowRole().toStdString()
+                                                        : "none")
+                                            : "no focus");
     });
-    a.But[4]->setFocus(Qt::TabFocusReason);
-    QTest::keyPress(a.But[4], Qt::Key_Space);
-    EXPECT_TRUE(a.But[4]->IsPressedLook());
-    QTest::keyRelease(a.But[4], Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened == 2; }));
-    EXPECT_TRUE(Form::Get<frmAnalyze>().IsLoaded());
-    // Back on the map, the focus is where it was.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == a.But[4].data(); }))
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->window()->windowRole().toStdString() + " "
-                    + QApplication::focusWidget()->accessibleName().toStdString() + " visible "
-                    + std::to_string(QApplication::focusWidget()->window()->isVisible()) + " active "
-                    + (QApplication::activeWindow() ? QApplication::activeWindow()->windowRole().toStdString() : "none")
-                                        : "no focus");
-    a.Unload();
 
     // Enter on a store opens its price dialog under the price analysis.
-    frmAnalyze& p = Open(3);
-    WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [&](frmPriceInput& d) {
-        ++opened;
-        EXPECT_EQ(d.m_Area, 2);
+    OpenAnalysis({3}, [&](frmAnalyze& p) {
+        WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [&](frmPriceInput& d) {
+            ++opened;
+            EXPECT_EQ(d.m_Area, 2);
+        });
+        p.imgHotSuper[1]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p.imgHotSuper[1], Qt::Key_Return);
+        EXPECT_EQ(opened, 3);
     });
-    p.imgHotSuper[1]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(p.imgHotSuper[1], Qt::Key_Return);
-    EXPECT_EQ(opened, 3);
 }
 
 TEST_F(Access, ScreenReaderNamesCarryTheCurrentValues)
 {
     // Said in Greek figures (2.600) whatever the system's locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    frmAnalyze& a = Open(0);
-    const QLocale greek(QLocale::Greek, QLocale::Greece);
-    for (int n = 1; n <= 7; ++n) {
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a.But[static_cast<std::size_t>(n - 1)]);
-        ASSERT_TRUE(i);
-        EXPECT_EQ(i->role(), QAccessible::Button);
-        EXPECT_EQ(i->text(QAccessible::Name),
-                  QStringLiteral("Γειτονιά Γ%1: %2 κάτοικοι").arg(n).arg(greek.toString(Population(n))));
-    }
-    QAccessibleInterface* store = QAccessible::queryAccessibleInterface(a.imgHotSuper[0]);
-    ASSERT_TRUE(store);
-    EXPECT_TRUE(store->text(QAccessible::Name).startsWith(QStringLiteral("Πολυκατάστημα Π1: καταναλωτές ")))
-        << store->text(QAccessible::Name).toStdString();
-    for (auto [control, name] : {std::pair<QWidget*, const char*>{a.btnSolve, "Αποτελέσματα"},
-                                 {a.btnBack, "Επιστροφή"},
-                                 {a.btnClose, "Κλείσιμο"},
-                                 {a.btnHelp[1], "Βοήθεια"},
-                                 {a.BarControl1->imgBtn(4), "Έξοδος από το πρόγραμμα"}}) {
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(control);
-        ASSERT_TRUE(i);
-        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(name));
-        EXPECT_EQ(i->role(), QAccessible::Button) << name;
-        ASSERT_TRUE(i->actionInterface()) << name;
-        EXPECT_TRUE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    }
+    OpenAnalysis({0}, [&](frmAnalyze& a) {
+        const QLocale greek(QLocale::Greek, QLocale::Greece);
+        for (int n = 1; n <= 7; ++n) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a.But[static_cast<std::size_t>(n - 1)]);
+            ASSERT_TRUE(i);
+            EXPECT_EQ(i->role(), QAccessible::Button);
+            EXPECT_EQ(i->text(QAccessible::Name),
+                      QStringLiteral("Γειτονιά Γ%1: %2 κάτοικοι").arg(n).arg(greek.toString(Population(n))));
+        }
+        QAccessibleInterface* store = QAccessible::queryAccessibleInterface(a.imgHotSuper[0]);
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->text(QAccessible::Name).startsWith(QStringLiteral("Πολυκατάστημα Π1: καταναλωτές ")))
+            << store->text(QAccessible::Name).toStdString();
+        for (auto [control, name] : {std::pair<QWidget*, const char*>{a.btnSolve, "Αποτελέσματα"},
+                                     {a.btnBack, "Επιστροφή"},
+                                     {a.btnClose, "Κλείσιμο"},
+                                     {a.btnHelp[1], "Βοήθεια"},
+                                     {a.BarControl1->imgBtn(4), "Έξοδος από το πρόγραμμα"}}) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(control);
+            ASSERT_TRUE(i);
+            EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(name));
+            EXPECT_EQ(i->role(), QAccessible::Button) << name;
+            ASSERT_TRUE(i->actionInterface()) << name;
+            EXPECT_TRUE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
 
-    // The initial-state chart is a table of its bars: a row per
-    // neighbourhood, each cell the population its bar shows.
-    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(a.MSChart1[0].data());
-    ASSERT_TRUE(chart);
-    EXPECT_EQ(chart->role(), QAccessible::Table);
-    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Γράφημα: Αρχική Κατάσταση"));
-    QAccessibleTableInterface* table = chart->tableInterface();
-    ASSERT_TRUE(table);
-    ASSERT_EQ(table->rowCount(), 7);
-    ASSERT_EQ(table->columnCount(), 1);
-    EXPECT_EQ(chart->childCount(), 7);
-    for (int n = 1; n <= 7; ++n) {
-        EXPECT_EQ(table->rowDescription(n - 1), QStringLiteral("Γ%1").arg(n));
-        QAccessibleInterface* cell = table->cellAt(n - 1, 0);
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->text(QAccessible::Name), greek.toString(Population(n))) << n;
-        EXPECT_EQ(chart->indexOfChild(cell), n - 1);
-    }
+        // The initial-state chart is a table of its bars: a row per
+        // neighbourhood, each cell the population its bar shows.
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(a.MSChart1[0].data());
+        ASSERT_TRUE(chart);
+        EXPECT_EQ(chart->role(), QAccessible::Table);
+        EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Γράφημα: Αρχική Κατάσταση"));
+        QAccessibleTableInterface* table = chart->tableInterface();
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->rowCount(), 7);
+        ASSERT_EQ(table->columnCount(), 1);
+        EXPECT_EQ(chart->childCount(), 7);
+        for (int n = 1; n <= 7; ++n) {
+            EXPECT_EQ(table->rowDescription(n - 1), QStringLiteral("Γ%1").arg(n));
+            QAccessibleInterface* cell = table->cellAt(n - 1, 0);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->text(QAccessible::Name), greek.toString(Population(n))) << n;
+            EXPECT_EQ(chart->indexOfChild(cell), n - 1);
+        }
 
-    // A new population is read out at once.
-    WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
-        d.Window()->findChild<QLineEdit*>()->setText(QStringLiteral("2600"));
-        d.btnOK_Click();
+        // A new population is read out at once.
+        WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [](frmGetPlithismo& d) {
+            d.Window()->findChild<QLineEdit*>()->setText(QStringLiteral("2600"));
+            d.btnOK_Click();
+        });
+        a.But[2]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(a.But[2], Qt::Key_Return);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(a.But[2])->text(QAccessible::Name),
+                  QStringLiteral("Γειτονιά Γ3: 2.600 κάτοικοι"));
+        EXPECT_EQ(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("2.600"));
+
+        // The screen reader's press on the help icon does what a click does.
+        bool helpOpened = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->windowRole() == QStringLiteral("frmHelp")) {
+                    helpOpened = true;
+                    poll.stop();
+                    t->close();
+                }
+        });
+        poll.start();
+        QAccessible::queryAccessibleInterface(a.btnHelp[1])
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return helpOpened; }));
     });
-    a.But[2]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(a.But[2], Qt::Key_Return);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(a.But[2])->text(QAccessible::Name),
-              QStringLiteral("Γειτονιά Γ3: 2.600 κάτοικοι"));
-    EXPECT_EQ(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("2.600"));
-
-    // The screen reader's press on the help icon does what a click does.
-    bool helpOpened = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t->windowRole() == QStringLiteral("frmHelp")) {
-                helpOpened = true;
-                poll.stop();
-                t->close();
-            }
-    });
-    poll.start();
-    QAccessible::queryAccessibleInterface(a.btnHelp[1])
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return helpOpened; }));
 }
 
 namespace {
@@ -498,66 +492,83 @@ std::vector<std::pair<QWidget*, QString>> TextControls(QWidget* window)
 
 TEST_F(Access, EveryTextOnTheScreensHasContrastOfAtLeastFourAndAHalf)
 {
+    // Each entry opens its screen and hands its window to the check.
+    using Check = std::function<void(QWidget*)>;
     struct Screen {
         const char* name;
-        std::function<QWidget*()> open;
+        std::function<void(const Check&)> open;
     };
     const Screen screens[] = {
-        {"main", [] { return Form::Get<frmMain>().Window(); }},
+        {"main", [](const Check& check) { check(Form::Get<frmMain>().Window()); }},
         {"map",
-         [] {
+         [](const Check& check) {
              auto& m = Form::Get<frmMap>();
              m.Load();
              m.Show(0);
              emit m.btnAnalyse->MouseMove(0, 0, 0, 0); // the explanation shows
-             return m.Window();
+             check(m.Window());
          }},
-        {"analysis: population", [] { return Open(0).Window(); }},
-        {"analysis: income", [] { return Open(1).Window(); }},
-        {"analysis: price", [] { return Open(3).Window(); }},
+        {"analysis: population",
+         [](const Check& check) { OpenAnalysis({0}, [&](frmAnalyze& a) { check(a.Window()); }); }},
+        {"analysis: income", [](const Check& check) { OpenAnalysis({1}, [&](frmAnalyze& a) { check(a.Window()); }); }},
+        {"analysis: price", [](const Check& check) { OpenAnalysis({3}, [&](frmAnalyze& a) { check(a.Window()); }); }},
         {"analysis: seasonality panel",
-         [] {
-             frmAnalyze& a = Open(4);
-             a.btnEpoxway_Click();
-             return a.Window();
+         [](const Check& check) {
+             OpenAnalysis({4}, [&](frmAnalyze& a) {
+                 a.btnEpoxway_Click();
+                 check(a.Window());
+             });
          }},
+        // The results screen and the percentages table, each on its own
+        // over the analysis screen.
         {"results: price",
-         [] {
-             Open(3);
-             auto& s = Form::Get<frmSolve>();
-             s.Load();
-             s.Show(0);
-             return s.Window();
+         [](const Check& check) {
+             OpenAnalysis({3}, [&](frmAnalyze&) {
+                 auto& s = Form::Get<frmSolve>();
+                 s.Load();
+                 s.Show(0);
+                 check(s.Window());
+                 s.Unload();
+             });
          }},
         {"percentages table",
-         [] {
-             Open(0);
-             auto& s = Form::Get<frmPrevPososta>();
-             s.Load();
-             s.Show(0);
-             return s.Window();
+         [](const Check& check) {
+             OpenAnalysis({0}, [&](frmAnalyze&) {
+                 auto& s = Form::Get<frmPrevPososta>();
+                 s.Load();
+                 s.Show(0);
+                 check(s.Window());
+                 s.Unload();
+             });
          }},
         {"population dialog",
-         [] {
+         [](const Check& check) {
              auto& d = Form::Get<frmGetPlithismo>();
              d.m_Area = 3;
              d.Population = 2600;
              d.Load();
              d.Show(0);
-             return d.Window();
+             check(d.Window());
          }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
-        QWidget* w = s.open();
-        ASSERT_TRUE(w);
-        const auto controls = TextControls(w);
-        EXPECT_FALSE(controls.empty());
-        for (const auto& [c, text] : controls) {
-            const double contrast = TextContrast(w, c);
-            EXPECT_GE(contrast, 4.5) << text.toStdString() << " (" << c->metaObject()->className() << ")";
-        }
+        bool checked = false;
+        s.open([&checked](QWidget* w) {
+            checked = true;
+            ASSERT_TRUE(w);
+            const auto controls = TextControls(w);
+            EXPECT_FALSE(controls.empty());
+            for (const auto& [c, text] : controls) {
+                const double contrast = TextContrast(w, c);
+                EXPECT_GE(contrast, 4.5) << text.toStdString() << " (" << c->metaObject()->className() << ")";
+            }
+        });
+        EXPECT_TRUE(checked);
+        // Back to the main screen alone (an analysis left it for the map).
         UnloadAllButMain();
+        if (!Form::Get<frmMain>().IsLoaded())
+            Flow().HomeRequested();
     }
 }
 
@@ -627,60 +638,61 @@ TEST_F(Access, CaptionsBakedIntoTheButtonFacesHaveContrastOfAtLeastFourAndAHalf)
 // (the toolbar's program chooser), whose layouts would take it in.
 TEST_F(Access, FocusRingKeepsClearOfPricesReadsOnTheTitleBandAndStaysOutOfQtsDialogs)
 {
-    frmAnalyze& a = Open(3);
-    QWidget* w = a.Window();
-    QTest::keyClick(w, Qt::Key_Tab);
-    ASSERT_TRUE(FocusRing::KeyboardMode());
-    int reached = 0;
-    for (std::size_t s = 0; s < 5; ++s) {
-        SCOPED_TRACE(s + 1);
-        QWidget* store = a.imgHotSuper[s];
-        QLabel* price = a.lblPrice[s];
-        ASSERT_TRUE(price->isVisible());
-        a.btnBack->setFocus(Qt::TabFocusReason);
-        const QRect place(price->mapTo(w, QPoint(0, 0)), price->size());
-        const QImage unfocused = w->grab(place).toImage();
-        store->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(w->grab(place).toImage(), unfocused) << "the price reads the same with the ring on its store";
-        const QVariant wider = store->property("focusRingMargin");
-        const int m = wider.isValid() ? wider.toInt() : 3;
-        if (store->geometry().adjusted(-m, -m, m, m).intersects(price->geometry()))
-            ++reached;
-    }
-    EXPECT_GT(reached, 0) << "a store's ring would reach its price";
+    OpenAnalysis({3}, [&](frmAnalyze& a) {
+        QWidget* w = a.Window();
+        QTest::keyClick(w, Qt::Key_Tab);
+        ASSERT_TRUE(FocusRing::KeyboardMode());
+        int reached = 0;
+        for (std::size_t s = 0; s < 5; ++s) {
+            SCOPED_TRACE(s + 1);
+            QWidget* store = a.imgHotSuper[s];
+            QLabel* price = a.lblPrice[s];
+            ASSERT_TRUE(price->isVisible());
+            a.btnBack->setFocus(Qt::TabFocusReason);
+            const QRect place(price->mapTo(w, QPoint(0, 0)), price->size());
+            const QImage unfocused = w->grab(place).toImage();
+            store->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(w->grab(place).toImage(), unfocused) << "the price reads the same with the ring on its store";
+            const QVariant wider = store->property("focusRingMargin");
+            const int m = wider.isValid() ? wider.toInt() : 3;
+            if (store->geometry().adjusted(-m, -m, m, m).intersects(price->geometry()))
+                ++reached;
+        }
+        EXPECT_GT(reached, 0) << "a store's ring would reach its price";
 
-    // The close icon on the dark title band: its ring is white outside.
-    a.btnClose->setFocus(Qt::TabFocusReason);
-    const QImage icon = a.btnClose->grab().toImage();
-    const QPoint edge(0, icon.height() / 2);
-    EXPECT_EQ(icon.pixel(edge), FocusRing::Inner.rgb());
-    const QImage band = w->grab(QRect(a.btnClose->mapTo(w, QPoint(-2, edge.y())), QSize(1, 1))).toImage();
-    EXPECT_GE(Contrast(icon.pixel(edge), band.pixel(0, 0)), 4.5) << "white against the band";
+        // The close icon on the dark title band: its ring is white outside.
+        a.btnClose->setFocus(Qt::TabFocusReason);
+        const QImage icon = a.btnClose->grab().toImage();
+        const QPoint edge(0, icon.height() / 2);
+        EXPECT_EQ(icon.pixel(edge), FocusRing::Inner.rgb());
+        const QImage band = w->grab(QRect(a.btnClose->mapTo(w, QPoint(-2, edge.y())), QSize(1, 1))).toImage();
+        EXPECT_GE(Contrast(icon.pixel(edge), band.pixel(0, 0)), 4.5) << "white against the band";
 
-    // The toolbar's program chooser, a Qt dialog: Tab through it to its
-    // sidebar; no ring of ours is added to it and its splitter keeps its
-    // two panes.
-    int rings = -1;
-    int panes = -1;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        poll.stop();
-        for (int i = 0; i < 12; ++i)
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Tab);
-        if (auto* side = d->findChild<QWidget*>(QStringLiteral("sidebar")))
-            side->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        rings = static_cast<int>(d->findChildren<QWidget*>(QStringLiteral("focusRing")).size());
-        if (auto* split = d->findChild<QSplitter*>(QStringLiteral("splitter")))
-            panes = split->count();
-        d->reject();
+        // The toolbar's program chooser, a Qt dialog: Tab through it to its
+        // sidebar; no ring of ours is added to it and its splitter keeps its
+        // two panes.
+        int rings = -1;
+        int panes = -1;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            poll.stop();
+            for (int i = 0; i < 12; ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Tab);
+            if (auto* side = d->findChild<QWidget*>(QStringLiteral("sidebar")))
+                side->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            rings = static_cast<int>(d->findChildren<QWidget*>(QStringLiteral("focusRing")).size());
+            if (auto* split = d->findChild<QSplitter*>(QStringLiteral("splitter")))
+                panes = split->count();
+            d->reject();
+        });
+        poll.start();
+        EXPECT_FALSE(a.BarControl1->GetShellProg(2));
+        EXPECT_EQ(rings, 0);
+        EXPECT_EQ(panes, 2);
     });
-    poll.start();
-    EXPECT_FALSE(a.BarControl1->GetShellProg(2));
-    EXPECT_EQ(rings, 0);
-    EXPECT_EQ(panes, 2);
 }

@@ -5,6 +5,8 @@
 // the initial-value button hand back, keys and focus, refused entries and
 // placement near the screen's edges.
 #include "ScenarioCopy.h"
+#include "OpenAnalysis.h"
+#include "ProgramFixture.h"
 #include "NoDisplay.h"
 #include "Button.h"
 #include "Connection.h"
@@ -38,6 +40,25 @@
 #include <functional>
 
 namespace {
+// Loads the dialog at (x, y) pixels, shows it modally and runs body once it
+// is the active window; a dialog body left open is cancelled.
+void RunDialog(InputDialog& d, const std::function<void()>& body, QPoint at = {100, 100})
+{
+    d.Load();
+    d.Window()->move(at);
+    bool ran = false;
+    QTimer::singleShot(0, d.Window(), [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d.Window()));
+        body();
+        ran = true;
+        if (d.IsLoaded())
+            d.btnCancel_Click();
+    });
+    d.Show(1);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(d.IsLoaded());
+}
+
 class Dialogs : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -60,24 +81,6 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
-    // Loads the dialog at (x, y) pixels, shows it modally and runs body once
-    // it is the active window; a dialog body left open is cancelled.
-    static void Run(InputDialog& d, const std::function<void()>& body, QPoint at = {100, 100})
-    {
-        d.Load();
-        d.Window()->move(at);
-        bool ran = false;
-        QTimer::singleShot(0, d.Window(), [&] {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d.Window()));
-            body();
-            ran = true;
-            if (d.IsLoaded())
-                d.btnCancel_Click();
-        });
-        d.Show(1);
-        EXPECT_TRUE(ran);
-        EXPECT_FALSE(d.IsLoaded());
-    }
     static QString Typed(QLineEdit* box, const QString& text)
     {
         box->clear();
@@ -157,7 +160,7 @@ TEST_F(Dialogs, OkHandsBackTheEntryAndCancelTheValueAtOpening)
     auto& pop = Form::Get<frmGetPlithismo>();
     pop.m_Area = 2;
     pop.Population = 4321;
-    Run(pop, [&] {
+    RunDialog(pop, [&] {
         EXPECT_EQ(pop.txtPopulation->text(), "4321");
         EXPECT_EQ(pop.txtPopulation->maxLength(), 9);
         Typed(pop.txtPopulation, "2,5");
@@ -168,7 +171,7 @@ TEST_F(Dialogs, OkHandsBackTheEntryAndCancelTheValueAtOpening)
 
     auto& perc = Form::Get<frmGetPlithismoPerc>();
     perc.Population = -7.5;
-    Run(perc, [&] {
+    RunDialog(perc, [&] {
         EXPECT_EQ(perc.txtPopulation->text(), "-7,5");
         Typed(perc.txtPopulation, "2,5");
         emit perc.btnOK->Click();
@@ -178,7 +181,7 @@ TEST_F(Dialogs, OkHandsBackTheEntryAndCancelTheValueAtOpening)
 
     auto& income = Form::Get<frmIncomeInput>();
     income.Price = 900;
-    Run(income, [&] {
+    RunDialog(income, [&] {
         EXPECT_EQ(income.txtPrice->maxLength(), 7);
         Typed(income.txtPrice, "12345678");
         EXPECT_EQ(income.txtPrice->text(), "1234567");
@@ -189,7 +192,7 @@ TEST_F(Dialogs, OkHandsBackTheEntryAndCancelTheValueAtOpening)
 
     auto& price = Form::Get<frmPriceInput>();
     price.Price = 50;
-    Run(price, [&] {
+    RunDialog(price, [&] {
         EXPECT_EQ(price.txtPrice->maxLength(), 7);
         EXPECT_TRUE(price.txtPrice->alignment() & Qt::AlignRight);
         Typed(price.txtPrice, "75");
@@ -204,7 +207,7 @@ TEST_F(Dialogs, AnEntryThatIsNotANumberIsRefusedInsideTheDialog)
     auto& pop = Form::Get<frmGetPlithismo>();
     pop.Population = 800;
     pop.Action = true;
-    Run(pop, [&] {
+    RunDialog(pop, [&] {
         for (const char* text : {"", "abc", "1e20"}) {
             Typed(pop.txtPopulation, text);
             emit pop.btnOK->Click();
@@ -225,7 +228,7 @@ TEST_F(Dialogs, AnEntryThatIsNotANumberIsRefusedInsideTheDialog)
 
     auto& perc = Form::Get<frmGetPlithismoPerc>();
     perc.Population = 4;
-    Run(perc, [&] {
+    RunDialog(perc, [&] {
         perc.txtPopulation->setText(QStringLiteral("δέκα"));
         emit perc.btnOK->Click();
         ASSERT_TRUE(perc.IsLoaded());
@@ -270,7 +273,7 @@ TEST_F(Dialogs, ImpossibleValuesAreRefusedAndTheLimitIsTaken)
     perc.Population = 10;
     for (const auto& c : cases) {
         const double atOpening = c.taken();
-        Run(*c.d, [&] {
+        RunDialog(*c.d, [&] {
             boxes[0] = pop.txtPopulation;
             boxes[1] = income.txtPrice;
             boxes[2] = price.txtPrice;
@@ -310,7 +313,7 @@ TEST_F(Dialogs, InitialValueButtonShowsTheScenariosFirstValue)
     auto& pop = Form::Get<frmGetPlithismo>();
     pop.m_Area = 3;
     pop.Population = popInitial + 111;
-    Run(pop, [&] {
+    RunDialog(pop, [&] {
         emit pop.btnFirstPrice->Click();
         EXPECT_TRUE(pop.IsLoaded());
         EXPECT_EQ(pop.txtPopulation->text(), QString::number(popInitial));
@@ -332,7 +335,7 @@ TEST_F(Dialogs, InitialValueButtonShowsTheScenariosFirstValue)
     };
     for (const auto& c : cases) {
         c.d->m_Area = c.area;
-        Run(*c.d, [&] {
+        RunDialog(*c.d, [&] {
             emit c.d->btnFirstPrice->Click();
             EXPECT_EQ(c.box()->text(), QString::number(c.expected)) << c.area;
             EXPECT_TRUE(c.d->lblMessage->text().isEmpty());
@@ -346,7 +349,7 @@ TEST_F(Dialogs, UnreadableDatabaseGivesAMessageAndTheDialogStaysUsable)
     auto& price = Form::Get<frmPriceInput>();
     price.m_Area = 1;
     price.Price = 70;
-    Run(price, [&] {
+    RunDialog(price, [&] {
         emit price.btnFirstPrice->Click();
         ASSERT_TRUE(price.IsLoaded());
         EXPECT_EQ(price.lblMessage->text(), "Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων.");
@@ -392,7 +395,7 @@ TEST_F(Dialogs, FocusStartsAndMovesAsEachDialogOrdersIt)
          }},
     };
     for (const auto& c : cases) {
-        Run(*c.d, [&] {
+        RunDialog(*c.d, [&] {
             const std::vector<QWidget*> order = c.order();
             for (std::size_t i = 0; i < order.size(); ++i) {
                 EXPECT_EQ(QApplication::focusWidget(), order[i]) << c.d->Name().toStdString() << " step " << i;
@@ -409,7 +412,7 @@ TEST_F(Dialogs, EnterAndSpaceActOnlyOnOkAndCancel)
     auto& income = Form::Get<frmIncomeInput>();
     income.Price = 10;
     income.Action = true;
-    Run(income, [&] {
+    RunDialog(income, [&] {
         income.txtPrice->setText("99");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(income.IsLoaded());
@@ -421,7 +424,7 @@ TEST_F(Dialogs, EnterAndSpaceActOnlyOnOkAndCancel)
     // after the pressed face has come and gone.
     auto& pop = Form::Get<frmGetPlithismo>();
     pop.Population = 10;
-    Run(pop, [&] {
+    RunDialog(pop, [&] {
         Typed(pop.txtPopulation, "77");
         QTest::keyClick(pop.txtPopulation, Qt::Key_Return);
         ASSERT_TRUE(pop.IsLoaded());
@@ -439,7 +442,7 @@ TEST_F(Dialogs, EnterAndSpaceActOnlyOnOkAndCancel)
     // no key.
     auto& cat = Form::Get<frmSuperCat>();
     cat.SuperCat = 0;
-    Run(cat, [&] {
+    RunDialog(cat, [&] {
         ASSERT_EQ(QApplication::focusWidget(), cat.btnFirstPrice.data());
         cat.cboSuperCat->setCurrentIndex(2);
         QTest::keyClick(cat.btnFirstPrice, Qt::Key_Return);
@@ -457,7 +460,7 @@ TEST_F(Dialogs, CategoryListTakesAPositionAndGivesACategory)
     auto& cat = Form::Get<frmSuperCat>();
     cat.m_Area = 2;
     cat.SuperCat = 1;
-    Run(cat, [&] {
+    RunDialog(cat, [&] {
         EXPECT_EQ(cat.cboSuperCat->count(), 3);
         EXPECT_EQ(cat.cboSuperCat->currentText(), "2");
         EXPECT_TRUE(cat.btnOK->cursor().shape() == Qt::BitmapCursor);
@@ -470,7 +473,7 @@ TEST_F(Dialogs, CategoryListTakesAPositionAndGivesACategory)
     // A position outside the list selects nothing; OK then asks for a choice
     // instead of handing back category 0.
     cat.SuperCat = 5;
-    Run(cat, [&] {
+    RunDialog(cat, [&] {
         EXPECT_EQ(cat.cboSuperCat->currentIndex(), -1);
         emit cat.btnOK->Click();
         ASSERT_TRUE(cat.IsLoaded());
@@ -500,46 +503,42 @@ TEST_F(Dialogs, DialogNearTheEdgeIsPulledBackInside)
     };
     auto& price = Form::Get<frmPriceInput>();
     for (const auto& c : cases)
-        Run(
+        RunDialog(
             price, [&] { EXPECT_EQ(price.Window()->pos(), c.expected) << c.at.x() << "," << c.at.y(); }, c.at);
 }
 
-TEST_F(Dialogs, CategoryInitialValueComesThroughTheAnalysisScreen)
+namespace {
+// The dialogs as the analysis screen of the running program opens them.
+class DialogsInTheProgram : public ProgramFixture {
+protected:
+    bool GreekNumbers() const override { return true; }
+};
+}
+
+TEST_F(DialogsInTheProgram, CategoryInitialValueComesThroughTheAnalysisScreen)
 {
-    SetDisplayModeComponent(std::make_unique<NoDisplay>());
-    SetScreenSizeSource([] { return QSize(800, 600); });
-    SetProgramFolder(TELVOR2_PROGRAM_DIR);
-    Main();
-    auto& analyze = Form::Get<frmAnalyze>();
-    g_AnalyzeType = 2;
-    g_SubType = 2;
-    analyze.m_Choice = {2, 0};
-    analyze.Load();
-    ASSERT_TRUE(analyze.clsPop);
-    std::int32_t current = 0, initial = 0;
-    analyze.clsPop->ReadSuper(2, current, initial);
-    ASSERT_GE(initial, 1);
-    ASSERT_LE(initial, 3);
-    const std::int32_t other = initial % 3 + 1;
-    analyze.clsPop->WriteSuper(2, other);
+    OpenAnalysis({2, 0}, [&](frmAnalyze& analyze) {
+        ASSERT_TRUE(analyze.clsPop);
+        std::int32_t current = 0, initial = 0;
+        analyze.clsPop->ReadSuper(2, current, initial);
+        ASSERT_GE(initial, 1);
+        ASSERT_LE(initial, 3);
+        const std::int32_t other = initial % 3 + 1;
+        analyze.clsPop->WriteSuper(2, other);
 
-    auto& cat = Form::Get<frmSuperCat>();
-    cat.m_Area = 2;
-    cat.SuperCat = other - 1;
-    // As the analysis screen opens it: handed the scenario it works on.
-    cat.m_Data = analyze.clsPop.get();
-    Run(cat, [&] {
-        EXPECT_EQ(cat.cboSuperCat->currentIndex(), other - 1);
-        emit cat.btnFirstPrice->Click();
-        EXPECT_TRUE(cat.IsLoaded());
-        EXPECT_EQ(cat.cboSuperCat->currentIndex(), initial - 1);
-        emit cat.btnOK->Click();
+        auto& cat = Form::Get<frmSuperCat>();
+        cat.m_Area = 2;
+        cat.SuperCat = other - 1;
+        // As the analysis screen opens it: handed the scenario it works on.
+        cat.m_Data = analyze.clsPop.get();
+        RunDialog(cat, [&] {
+            EXPECT_EQ(cat.cboSuperCat->currentIndex(), other - 1);
+            emit cat.btnFirstPrice->Click();
+            EXPECT_TRUE(cat.IsLoaded());
+            EXPECT_EQ(cat.cboSuperCat->currentIndex(), initial - 1);
+            emit cat.btnOK->Click();
+        });
+        EXPECT_TRUE(cat.Action);
+        EXPECT_EQ(cat.SuperCat, initial);
     });
-    EXPECT_TRUE(cat.Action);
-    EXPECT_EQ(cat.SuperCat, initial);
-
-    UnloadAllForms();
-    SetScreenSizeSource(nullptr);
-    SetDisplayModeComponent(nullptr);
-    SetProgramFolder({});
 }

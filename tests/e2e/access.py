@@ -24,16 +24,12 @@ import fnmatch
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import matrix  # noqa: E402  (the world, the program session and the steps)
-from matrix import Failure, Row, db, exits, key, shows, type_text, until, workbook  # noqa: E402
+from xsession import ANALYSIS, MAIN_TITLE, MAP, RESULTS, SKIP, Failure, Session, World, atspi, db, exits, key, \
+    map_shows, run, shows, type_text, until, workbook
 
-SKIP = 77
 BUS_MARK = "TELVOR2_ACCESS_BUS"
 
 # AT-SPI roles of controls a pupil can reach with Tab; each must be named.
@@ -48,33 +44,22 @@ def shot(name):
     def step(s):
         if SHOTS and shutil.which("import"):
             time.sleep(0.3)
-            matrix.run(s.w, "import", "-window", "root", os.path.join(SHOTS[0], f"{name}.png"))
+            run(s.w, "import", "-window", "root", os.path.join(SHOTS[0], f"{name}.png"))
     return step
 
 
 def tree_of(name):
-    """The program's accessible objects, as (depth, role, name, description)
-    of every showing object."""
-    import pyatspi
-    desktop = pyatspi.Registry.getDesktop(0)
-    apps = [a for a in desktop if a is not None and a.name == name]
-    if not apps:
+    """The program's accessible objects, as (depth, role, name, description,
+    showing) of every object."""
+    application = atspi.app(name)
+    if application is None:
         return None
     out = []
 
-    def walk(node, depth):
-        try:
-            states = node.getState()
-            showing = states.contains(pyatspi.STATE_SHOWING)
-            role = node.getRoleName()
-            out.append((depth, role, node.name or "", node.description or "", showing))
-            for child in node:
-                if child is not None:
-                    walk(child, depth + 1)
-        except Exception:   # an object that went away while read
-            pass
-
-    walk(apps[-1], 0)
+    def visit(node, depth):
+        showing = atspi.showing(node)
+        out.append((depth, node.getRoleName(), node.name or "", node.description or "", showing))
+    atspi.walk(application, visit)
     return out
 
 
@@ -124,23 +109,14 @@ def focused(pattern):
         import pyatspi
         seen = []
 
+        def visit(node, _):
+            if atspi.has_state(node, pyatspi.STATE_FOCUSED):
+                seen.append(node.name or f"[{node.getRoleName()}]")
+
         def test():
             s.check_alive()
-            desktop = pyatspi.Registry.getDesktop(0)
-            apps = [a for a in desktop if a is not None and a.name == "telvor2"]
             seen[:] = []
-
-            def walk(node):
-                try:
-                    if node.getState().contains(pyatspi.STATE_FOCUSED):
-                        seen.append(node.name or f"[{node.getRoleName()}]")
-                    for child in node:
-                        if child is not None:
-                            walk(child)
-                except Exception:   # an object that went away while read
-                    pass
-            if apps:
-                walk(apps[-1])
+            atspi.walk_app("telvor2", visit)
             return any(matches(n, pattern) for n in seen)
         until(test, lambda: f"focus not on {pattern!r} but on {seen}", timeout=10)
     step.__doc__ = f"focus on {pattern}"
@@ -152,30 +128,19 @@ def table(name, rows, *cells):
     `rows` (or any, for None) and whose cells include each of `cells`
     (patterns): what a screen reader reads of it."""
     def step(s):
-        import pyatspi
         seen = []
+
+        def visit(node, _):
+            if node.getRoleName() == "table" and matches(node.name or "", name) and atspi.showing(node):
+                t = node.queryTable()
+                heads = [t.getRowDescription(r) for r in range(t.nRows)]
+                texts = [t.getAccessibleAt(r, c).name for r in range(t.nRows) for c in range(t.nColumns)]
+                seen.append((node.name, heads, texts))
 
         def test():
             s.check_alive()
-            desktop = pyatspi.Registry.getDesktop(0)
-            apps = [a for a in desktop if a is not None and a.name == "telvor2"]
             seen[:] = []
-
-            def walk(node):
-                try:
-                    if node.getRoleName() == "table" and matches(node.name or "", name) and \
-                            node.getState().contains(pyatspi.STATE_SHOWING):
-                        t = node.queryTable()
-                        heads = [t.getRowDescription(r) for r in range(t.nRows)]
-                        texts = [t.getAccessibleAt(r, c).name for r in range(t.nRows) for c in range(t.nColumns)]
-                        seen.append((node.name, heads, texts))
-                    for child in node:
-                        if child is not None:
-                            walk(child)
-                except Exception:   # an object that went away while read
-                    pass
-            if apps:
-                walk(apps[-1])
+            atspi.walk_app("telvor2", visit)
             return any((rows is None or heads == list(rows)) and heads and all(any(matches(x, c) for x in texts) for c in cells)
                        for _, heads, texts in seen)
         until(test, lambda: f"no table {name!r} with rows {rows} and cells {cells}; tables seen: {seen}",
@@ -187,10 +152,6 @@ def table(name, rows, *cells):
 STORES = ["Π1", "Π2", "Π3", "Π4", "Π5"]
 
 MAIN = ("frmMain",)
-MAP = ("frmMap",)
-ANALYSIS = ("frmMap", "frmAnalyze")
-RESULTS = ANALYSIS + ("frmSolve",)
-MAIN_TITLE = "Telvor 2ο (Προσφορά - Ζήτηση) Version 1.00"
 
 # The road, keys only: (what the pupil does, keys, then what must show).
 # The focus starts on the first control of each window; Tab moves on.
@@ -202,7 +163,7 @@ WALK = [
     ("map screen read out", [], [names("Δημιουργία χάρτη", "Ανάλυση", "Δημιουργία χάρτη", "Επιστροφή")]),
     ("Tab to the map button, Enter opens the layer chooser", ["Tab", "Return"], [shows("frmMap", "frmMapType")]),
     ("layer chooser read out", [], [names("Πληροφορίες του χάρτη", "Κτίρια", "Ζώνες", "Πολυκαταστήματα")]),
-    ("Tab to zones, Space ticks it", ["Tab", "space"], [shows("frmMap", "frmMapType"), matrix.map_shows(3)]),
+    ("Tab to zones, Space ticks it", ["Tab", "space"], [shows("frmMap", "frmMapType"), map_shows(3)]),
     ("Escape closes the chooser", ["Escape"], [shows(*MAP)]),
     ("Shift+Tab back to the analyse button, Enter opens the action chooser", ["shift+Tab", "Return"],
      [shows("frmMap", "frmChooseAction")]),
@@ -275,28 +236,18 @@ def main():
         if not shutil.which(tool):
             print(f"skipped: no {tool}")
             return SKIP
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
-        print("skipped: no pyatspi (python3-pyatspi)")
-        return SKIP
-    if os.environ.get(BUS_MARK) != "1":
-        # A private session bus for this run; the accessibility bus is
-        # started through it when the program first asks for it.
-        env = dict(os.environ, **{BUS_MARK: "1"})
-        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
-                               env=env)
+    code = atspi.on_private_bus(BUS_MARK)
+    if code is not None:
+        return code
 
-    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    os.environ["QT_ACCESSIBILITY"] = "1"
-    os.environ.pop("NO_AT_BRIDGE", None)
+    atspi.accessible(os.environ)
     if a.shots:
         SHOTS.append(os.path.abspath(a.shots))
     world = session = None
     what = "start"
     try:
-        world = matrix.World(a.program_dir, None)
-        session = matrix.Session(world)
+        world = World(a.program_dir, None)
+        session = Session(world)
         session.start()
         for what, keys, after in WALK:
             if not keys and not after:

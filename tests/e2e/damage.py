@@ -51,9 +51,7 @@ import subprocess
 import sys
 import time
 
-sys.dont_write_bytecode = True   # no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import matrix as M   # noqa: E402  the world, the program run and the steps of the matrix
+import xsession as M   # the world, the program run, the steps and the places on the screens
 
 SKIP = M.SKIP
 # The twice-as-large drawings of the pictures (name@2x.png beside each),
@@ -80,18 +78,16 @@ class Session(M.Session):
 
     boxes_expected = False
 
-    def start(self):
-        self.stop()
-        self.runs += 1
-        self.err = open(os.path.join(self.w.tmp, f"stderr.{self.runs}"), "w+", encoding="utf-8", errors="replace")
-        self.read_lines = 0
+    def command(self):
         cmd = [os.path.join(self.w.prog, "telvor2")]
         if os.geteuid() == 0:
             # Root writes to read-only files; the pupil does not.
             cmd = ["setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner", "--"] + cmd
-        self.proc = subprocess.Popen(cmd, cwd=self.w.home, env=self.w.env, stdout=subprocess.DEVNULL,
-                                     stderr=self.err, preexec_fn=M.die_with_parent)
-        self.state = "fresh"
+        return cmd
+
+    def start(self):
+        super().start()
+        self.read_lines = 0
 
     def windows(self):
         names = super().windows()

@@ -26,35 +26,24 @@ import os
 import re
 import shutil
 import signal
-import subprocess
 import sys
 import urllib.parse
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import access  # noqa: E402
-import matrix  # noqa: E402
-from access import focused, names, table  # noqa: E402
-from matrix import Failure, db, exits, key, shows, type_text  # noqa: E402
+import access
+from access import focused, names, table
+from xsession import ANALYSIS, MAP, RESULTS, SKIP, Failure, Session, World, atspi, click, consume_marker, db, \
+    exits, key, map_shows, shows, type_text
 
-SKIP = 77
 BUS_MARK = "TELVOR2_ENGLISH_BUS"
 GREEK = re.compile("[\u0370-\u03ff\u1f00-\u1fff]")
 
 
-class EnglishSession(matrix.Session):
+class EnglishSession(Session):
     """The program started as a pupil in an English classroom would: --lang en."""
 
-    def start(self):
-        self.stop()
-        for f in os.listdir(self.w.marks):
-            os.remove(os.path.join(self.w.marks, f))
-        self.runs += 1
-        self.err = open(os.path.join(self.w.tmp, f"stderr.{self.runs}"), "w+")
-        self.proc = subprocess.Popen([os.path.join(self.w.prog, "telvor2"), "--lang", "en", matrix.ARG],
-                                     cwd=self.w.home, env=self.w.env, stdout=subprocess.DEVNULL, stderr=self.err,
-                                     preexec_fn=matrix.die_with_parent)
-        self.state = "fresh"
+    def command(self):
+        program, *rest = super().command()
+        return [program, "--lang", "en"] + rest
 
 
 def no_greek(s):
@@ -78,7 +67,7 @@ def workbook_in_english():
     and its first row holds the English headings."""
     def step(s):
         import openpyxl
-        args = matrix.consume_marker(s, "xdg-open")
+        args = consume_marker(s, "xdg-open")
         if len(args) != 1:
             raise Failure(f"xdg-open got {args}")
         target = args[0]
@@ -102,9 +91,6 @@ def workbook_in_english():
 
 STORES = ["S1", "S2", "S3", "S4", "S5"]
 MAIN = ("frmMain",)
-MAP = ("frmMap",)
-ANALYSIS = ("frmMap", "frmAnalyze")
-RESULTS = ANALYSIS + ("frmSolve",)
 MAIN_TITLE = "Telvor 2 (Supply and Demand) Version 1.00"
 ANALYSIS_TITLE = "Change the map - Product price"
 shot = access.shot
@@ -119,7 +105,7 @@ WALK = [
     ("Tab to the map button, Enter opens the layer chooser", ["Tab", "Return"],
      [shows("frmMap", "frmMapType"), shot("en-maptype")]),
     ("layer chooser read out", [], [names("Map information", "Buildings", "Zones", "Stores")]),
-    ("Tab to zones, Space ticks it", ["Tab", "space"], [shows("frmMap", "frmMapType"), matrix.map_shows(3)]),
+    ("Tab to zones, Space ticks it", ["Tab", "space"], [shows("frmMap", "frmMapType"), map_shows(3)]),
     ("Escape closes the chooser", ["Escape"], [shows(*MAP)]),
     ("Shift+Tab back to the analyse button, Enter opens the action chooser", ["shift+Tab", "Return"],
      [shows("frmMap", "frmChooseAction"), shot("en-chooseaction")]),
@@ -171,10 +157,10 @@ WALK = [
     ("Escape closes the curve", ["Escape"], [shows(*RESULTS)]),
     ("Tab to the worksheet, Enter opens it", ["Tab", "Return"],
      [shows(*RESULTS, "frmWorksheet"), names("Worksheet: …", "Pupil's name"), shot("en-worksheet")]),
-    ("its close icon closes the worksheet", [], [matrix.click("frmWorksheet", -14, 11), shows(*RESULTS)]),
+    ("its close icon closes the worksheet", [], [click("frmWorksheet", -14, 11), shows(*RESULTS)]),
     ("back on the worksheet button, Tab to my work, Enter opens it", ["Tab", "Return"],
      [shows(*RESULTS, "frmMyWork"), names("My work"), shot("en-mywork")]),
-    ("its close icon closes my work", [], [matrix.click("frmMyWork", -14, 11), shows(*RESULTS)]),
+    ("its close icon closes my work", [], [click("frmMyWork", -14, 11), shows(*RESULTS)]),
     ("Tab to the close icon, Enter closes the results", ["Tab", "Return"], [shows(*ANALYSIS)]),
     ("back on the results button, Tab to the back button, Enter returns to the map", ["Tab", "Return"],
      [shows(*MAP)]),
@@ -196,25 +182,21 @@ def main():
             return SKIP
     try:
         import openpyxl  # noqa: F401
-        import pyatspi  # noqa: F401
-    except ImportError as e:
-        print(f"skipped: {e}")
+    except ImportError:
+        print("skipped: no openpyxl (python3-openpyxl)")
         return SKIP
-    if os.environ.get(BUS_MARK) != "1":
-        env = dict(os.environ, **{BUS_MARK: "1"})
-        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
-                               env=env)
+    code = atspi.on_private_bus(BUS_MARK)
+    if code is not None:
+        return code
 
-    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    os.environ["QT_ACCESSIBILITY"] = "1"
-    os.environ.pop("NO_AT_BRIDGE", None)
+    atspi.accessible(os.environ)
     if a.shots:
         os.makedirs(a.shots, exist_ok=True)
         access.SHOTS.append(os.path.abspath(a.shots))
     world = session = None
     what = "start"
     try:
-        world = matrix.World(a.program_dir, None)
+        world = World(a.program_dir, None)
         session = EnglishSession(world)
         session.start()
         for what, keys, after in WALK:

@@ -23,8 +23,7 @@ import stat
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import matrix as m  # noqa: E402
+import xsession as m
 
 AS_ROOT = os.geteuid() == 0
 
@@ -46,18 +45,16 @@ class InstalledSession(m.Session):
     """Starts the installed telvor2 as the ordinary user, with the default
     data folder (no XDG_DATA_HOME: ~/.local/share)."""
 
-    def start(self):
-        self.stop()
-        self.runs += 1
-        self.err = open(os.path.join(self.w.tmp, f"stderr.{self.runs}"), "w+")
-        env = dict(self.w.env)
-        env.pop("XDG_DATA_HOME", None)
-        cmd = [os.path.join(self.w.prog, "telvor2"), m.ARG]
+    def command(self):
+        cmd = super().command()
         if AS_ROOT:
             cmd = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"] + cmd
-        self.proc = subprocess.Popen(cmd, cwd=self.w.home, env=env, stdout=subprocess.DEVNULL, stderr=self.err,
-                                     preexec_fn=m.die_with_parent)
-        self.state = "fresh"
+        return cmd
+
+    def environment(self):
+        env = dict(self.w.env)
+        env.pop("XDG_DATA_HOME", None)
+        return env
 
 
 def main():

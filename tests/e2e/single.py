@@ -31,8 +31,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import matrix as m  # noqa: E402
+import xsession as m
 
 POPULATION = "select population2 from tbl_Neighborhood where Code = 3"
 INITIAL = "select population1 from tbl_Neighborhood where Code = 3"

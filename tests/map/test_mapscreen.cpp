@@ -3,7 +3,7 @@
 
 // The map screen and its layer chooser.
 #include "BoxWatcher.h"
-#include "NoDisplay.h"
+#include "ProgramFixture.h"
 #include "Button.h"
 #include "DisplayMode.h"
 #include "HotSpot.h"
@@ -24,24 +24,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-class MapScreen : public ::testing::Test {
+class MapScreen : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        ResetGeneralState();
-        SetDisplayModeComponent(std::make_unique<NoDisplay>());
-        SetScreenSizeSource([] { return QSize(800, 600); });
-        SetProgramFolder(TELVOR2_PROGRAM_DIR);
-        Main();
+        ProgramFixture::SetUp();
         emit Form::Get<frmMain>().Image1->Click();
         QTest::qWait(20); // the map screen becomes active
-    }
-    void TearDown() override
-    {
-        UnloadAllForms();
-        SetScreenSizeSource(nullptr);
-        SetDisplayModeComponent(nullptr);
-        SetProgramFolder({});
     }
     frmMap& map() { return Form::Get<frmMap>(); }
     frmMapType& chooser() { return Form::Get<frmMapType>(); }

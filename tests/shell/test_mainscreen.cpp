@@ -3,7 +3,7 @@
 
 // The main screen, its video and hidden key sequences, and the intro screens.
 #include "BoxWatcher.h"
-#include "NoDisplay.h"
+#include "ProgramFixture.h"
 #include "Button.h"
 #include "DisplayMode.h"
 #include "Form.h"
@@ -51,29 +51,22 @@ struct FakePlayer : IVideoPlayer {
     void Stop() override {}
 };
 
-class MainScreen : public ::testing::Test {
+class MainScreen : public ProgramFixture {
 protected:
     FakePlayer* player = nullptr;
     void SetUp() override
     {
-        ResetGeneralState();
-        SetDisplayModeComponent(std::make_unique<NoDisplay>());
-        SetScreenSizeSource([] { return QSize(800, 600); });
-        SetProgramFolder(TELVOR2_PROGRAM_DIR);
         SetVideoPlayerFactory([this](QWidget* parent) {
             auto p = std::make_unique<FakePlayer>(parent);
             player = p.get();
             return p;
         });
-        Main();
+        ProgramFixture::SetUp();
     }
     void TearDown() override
     {
-        UnloadAllForms();
+        ProgramFixture::TearDown();
         SetVideoPlayerFactory(nullptr);
-        SetScreenSizeSource(nullptr);
-        SetDisplayModeComponent(nullptr);
-        SetProgramFolder({});
     }
     frmMain& main() { return Form::Get<frmMain>(); }
     QStringList loaded() const

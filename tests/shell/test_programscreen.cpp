@@ -303,7 +303,6 @@ TEST_F(ProgramScreen, EveryScreenIsTitledWithWhatThePupilSeesAsItsCaption)
 
     auto& analyze = Form::Get<frmAnalyze>();
     analyze.m_Choice = {2, 1};
-    g_AnalyzeType = g_SubType = 2;
     analyze.Load();
     EXPECT_EQ(title(analyze), "Επεξεργασία χάρτη - Κατηγορία Πολυκαταστήματος ( Εισόδημα)");
 

@@ -8,6 +8,7 @@
 // larger drawing falls back to the picture.
 #include "ScenarioCopy.h"
 #include "ProgramFixture.h"
+#include "OpenAnalysis.h"
 #include "NoDisplay.h"
 #include "Button.h"
 #include "Connection.h"
@@ -153,18 +154,6 @@ TEST(DisplayScale, MissingOrDamagedLargerDrawingFallsBack)
 class ScaledAnalysis : public ProgramFixture {
 protected:
     QSize ScreenSize() const override { return {1600, 1200}; }
-
-    frmAnalyze& Open()
-    {
-        auto& a = Form::Get<frmAnalyze>();
-        g_AnalyzeType = 1;
-        g_SubType = 1;
-        a.m_Choice = {1, 0};
-        a.Load();
-        a.Show(0);
-        QCoreApplication::processEvents();
-        return a;
-    }
 };
 
 // The screen's picture is drawn from its twice-as-large drawing: where that
@@ -173,34 +162,35 @@ protected:
 TEST_F(ScaledAnalysis, PictureIsSharpAtTwo)
 {
     ASSERT_DOUBLE_EQ(g_startFactor, 2.0);
-    frmAnalyze& a = Open();
-    QWidget* w = a.Window();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->size(), QSize(800, 600));
-    EXPECT_DOUBLE_EQ(w->devicePixelRatioF(), 2.0);
-    ASSERT_FALSE(a.SharpPicture().isNull()) << "no larger drawing of frmAnalyze.bmp in the program folder";
+    OpenAnalysis({1}, [&](frmAnalyze& a) {
+        QWidget* w = a.Window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->size(), QSize(800, 600));
+        EXPECT_DOUBLE_EQ(w->devicePixelRatioF(), 2.0);
+        ASSERT_FALSE(a.SharpPicture().isNull()) << "no larger drawing of frmAnalyze.bmp in the program folder";
 
-    const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(1600, 1200));
-    const QImage sharp = a.SharpPicture().convertToFormat(QImage::Format_RGB32);
-    const QImage doubled = a.Picture().convertToFormat(QImage::Format_RGB32).scaled(sharp.size());
-    const auto near = [](QRgb x, QRgb y) {
-        return std::abs(qRed(x) - qRed(y)) <= 6 && std::abs(qGreen(x) - qGreen(y)) <= 6
-            && std::abs(qBlue(x) - qBlue(y)) <= 6;
-    };
-    int differing = 0, likeSharp = 0, likeDoubled = 0;
-    for (int y = 0; y < sharp.height(); ++y)
-        for (int x = 0; x < sharp.width(); ++x) {
-            const QRgb s = sharp.pixel(x, y), d = doubled.pixel(x, y);
-            if (near(s, d))
-                continue;
-            ++differing;
-            likeSharp += near(shown.pixel(x, y), s);
-            likeDoubled += near(shown.pixel(x, y), d);
-        }
-    ASSERT_GT(differing, 10000);
-    EXPECT_GT(likeSharp, differing / 4);
-    EXPECT_GT(likeSharp, 5 * likeDoubled);
+        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), QSize(1600, 1200));
+        const QImage sharp = a.SharpPicture().convertToFormat(QImage::Format_RGB32);
+        const QImage doubled = a.Picture().convertToFormat(QImage::Format_RGB32).scaled(sharp.size());
+        const auto near = [](QRgb x, QRgb y) {
+            return std::abs(qRed(x) - qRed(y)) <= 6 && std::abs(qGreen(x) - qGreen(y)) <= 6
+                && std::abs(qBlue(x) - qBlue(y)) <= 6;
+        };
+        int differing = 0, likeSharp = 0, likeDoubled = 0;
+        for (int y = 0; y < sharp.height(); ++y)
+            for (int x = 0; x < sharp.width(); ++x) {
+                const QRgb s = sharp.pixel(x, y), d = doubled.pixel(x, y);
+                if (near(s, d))
+                    continue;
+                ++differing;
+                likeSharp += near(shown.pixel(x, y), s);
+                likeDoubled += near(shown.pixel(x, y), d);
+            }
+        ASSERT_GT(differing, 10000);
+        EXPECT_GT(likeSharp, differing / 4);
+        EXPECT_GT(likeSharp, 5 * likeDoubled);
+    });
 }
 
 // Whether another widget of the map lies over point p of b.
@@ -219,44 +209,45 @@ bool Covered(QWidget* b, QPoint p)
 // screen's own coordinates) and drawn there, at twice the pixels.
 TEST_F(ScaledAnalysis, HitAreasAsAtScaleOne)
 {
-    frmAnalyze& a = Open();
-    QWidget* w = a.Window();
-    const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int j = 0; j < 7; ++j) {
-        Button* b = a.But[static_cast<std::size_t>(j)];
-        ASSERT_NE(b, nullptr);
-        // The region's hit area at scale 1: its mask picture, red outside.
-        const QImage mask = ReadImageAs(QStringLiteral(":/regions/But%1.png").arg(j), "png");
-        const QRegion area = ShapeFromMask(mask, qRgb(255, 0, 0));
-        ASSERT_FALSE(area.isEmpty()) << j;
-        EXPECT_EQ(b->Shape(), area) << j;
-        // A point well inside the region, with no label or store drawn over
-        // it, and one inside its box but outside it.
-        QPoint inside(-1, -1), outside(-1, -1);
-        for (int y = 2; y < mask.height() - 2 && (inside.x() < 0 || outside.x() < 0); ++y)
-            for (int x = 2; x < mask.width() - 2; ++x) {
-                bool all = true, none = true;
-                for (int dy = -2; dy <= 2; ++dy)
-                    for (int dx = -2; dx <= 2; ++dx) {
-                        const bool in = area.contains(QPoint(x + dx, y + dy));
-                        all = all && in;
-                        none = none && !in;
-                    }
-                if (all && inside.x() < 0 && !Covered(b, QPoint(x, y)))
-                    inside = {x, y};
-                if (none && outside.x() < 0)
-                    outside = {x, y};
+    OpenAnalysis({1}, [&](frmAnalyze& a) {
+        QWidget* w = a.Window();
+        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int j = 0; j < 7; ++j) {
+            Button* b = a.But[static_cast<std::size_t>(j)];
+            ASSERT_NE(b, nullptr);
+            // The region's hit area at scale 1: its mask picture, red outside.
+            const QImage mask = ReadImageAs(QStringLiteral(":/regions/But%1.png").arg(j), "png");
+            const QRegion area = ShapeFromMask(mask, qRgb(255, 0, 0));
+            ASSERT_FALSE(area.isEmpty()) << j;
+            EXPECT_EQ(b->Shape(), area) << j;
+            // A point well inside the region, with no label or store drawn over
+            // it, and one inside its box but outside it.
+            QPoint inside(-1, -1), outside(-1, -1);
+            for (int y = 2; y < mask.height() - 2 && (inside.x() < 0 || outside.x() < 0); ++y)
+                for (int x = 2; x < mask.width() - 2; ++x) {
+                    bool all = true, none = true;
+                    for (int dy = -2; dy <= 2; ++dy)
+                        for (int dx = -2; dx <= 2; ++dx) {
+                            const bool in = area.contains(QPoint(x + dx, y + dy));
+                            all = all && in;
+                            none = none && !in;
+                        }
+                    if (all && inside.x() < 0 && !Covered(b, QPoint(x, y)))
+                        inside = {x, y};
+                    if (none && outside.x() < 0)
+                        outside = {x, y};
+                }
+            ASSERT_GE(inside.x(), 0) << j;
+            const QPoint at = b->mapTo(w, inside);
+            EXPECT_EQ(w->childAt(at), b) << "region " << j;
+            // Drawn there at twice the pixels: the region's fill covers all four.
+            const QRgb px = shown.pixel(2 * at.x(), 2 * at.y());
+            EXPECT_EQ(px, shown.pixel(2 * at.x() + 1, 2 * at.y() + 1)) << j;
+            if (outside.x() >= 0) {
+                EXPECT_NE(w->childAt(b->mapTo(w, outside)), b) << "region " << j;
             }
-        ASSERT_GE(inside.x(), 0) << j;
-        const QPoint at = b->mapTo(w, inside);
-        EXPECT_EQ(w->childAt(at), b) << "region " << j;
-        // Drawn there at twice the pixels: the region's fill covers all four.
-        const QRgb px = shown.pixel(2 * at.x(), 2 * at.y());
-        EXPECT_EQ(px, shown.pixel(2 * at.x() + 1, 2 * at.y() + 1)) << j;
-        if (outside.x() >= 0) {
-            EXPECT_NE(w->childAt(b->mapTo(w, outside)), b) << "region " << j;
         }
-    }
+    });
 }
 
 } // namespace

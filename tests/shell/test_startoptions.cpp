@@ -10,10 +10,22 @@
 #include "Translation.h"
 #include "mdlMAIN.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // The settings and data folders of this test program, made before anything
@@ -204,4 +216,61 @@ TEST(StartOptions, HelpNamesTheLanguagesAndTheWrongLangSaysWhichThereAre)
         ParseStartOptions({QStringLiteral("telvor2"), QStringLiteral("--lang"), QStringLiteral("xx")});
     ASSERT_EQ(o.errors.size(), 1);
     EXPECT_TRUE(o.errors[0].contains(QStringLiteral("el, en"))) << o.errors[0].toStdString();
+}
+
+// The running program answers a later start while its event loop runs; a
+// connection that sends nothing or something else is dropped without an
+// answer and does not keep the next start from being answered.
+TEST(StartOptions, TheRunningProgramAnswersALaterStartAndIgnoresOtherTalk)
+{
+    const QString lock = Home().path() + QStringLiteral("/talk/telvor2.lock");
+    ASSERT_EQ(ClaimRun(lock), RunClaim::Claimed);
+    int shown = 0;
+    ListenForLaterStarts(lock, [&shown] { ++shown; });
+
+    // What a client gets back, asked from another thread while this one
+    // runs the event loop, as the running program's would.
+    auto talk = [&](std::function<bool()> client) {
+        std::atomic<int> result{-1};
+        std::thread asker([&] { result = client() ? 1 : 0; });
+        const QDeadlineTimer deadline(10000);
+        while (result < 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        asker.join();
+        return result == 1;
+    };
+    const QString socketPath = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto rawClient = [&](const QByteArray& text) {
+        return [&, text] {
+            // The socket is the only telvor2- one in the runtime folder.
+            const QStringList sockets =
+                QDir(socketPath).entryList({QStringLiteral("telvor2-*")}, QDir::System | QDir::Files);
+            if (sockets.size() != 1)
+                return false;
+            const QByteArray path = QFile::encodeName(socketPath + QLatin1Char('/') + sockets.first());
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                ::close(fd);
+                return false;
+            }
+            if (!text.isEmpty())
+                (void)::send(fd, text.constData(), static_cast<std::size_t>(text.size()), MSG_NOSIGNAL);
+            ::shutdown(fd, SHUT_WR);
+            char buffer[16];
+            const bool answered = ::recv(fd, buffer, sizeof buffer, 0) > 0;
+            ::close(fd);
+            return !answered; // dropped without an answer
+        };
+    };
+
+    EXPECT_TRUE(talk([&] { return AskRunningProgramToShow(lock, 5000); }));
+    EXPECT_EQ(shown, 1);
+    for (const QByteArray& other : {QByteArray(), QByteArray("hello\n"), QByteArray(200, 'x')})
+        EXPECT_TRUE(talk(rawClient(other))) << other.left(10).constData();
+    EXPECT_EQ(shown, 1) << "nothing but the request shows the program";
+    EXPECT_TRUE(talk([&] { return AskRunningProgramToShow(lock, 5000); }));
+    EXPECT_EQ(shown, 2);
 }

@@ -32,9 +32,7 @@ import sys
 import tempfile
 import time
 
-sys.dont_write_bytecode = True   # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import matrix as M   # noqa: E402  private X server, program copy, HOME and stand-ins
+import xsession as M   # private X server, program copy, HOME and stand-ins
 
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "ERROR: UndefinedBehaviorSanitizer", "double free or corruption",

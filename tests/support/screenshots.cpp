@@ -147,8 +147,6 @@ int main(int argc, char** argv)
                      {4, 0, "frmAnalyze_season"}};
         auto& analyze = Form::Get<frmAnalyze>();
         for (const auto& v : views) {
-            g_AnalyzeType = v.type;
-            g_SubType = v.type;
             analyze.m_Choice = {v.type, v.sub};
             analyze.Load();
             analyze.Show(0);

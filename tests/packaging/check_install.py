@@ -147,7 +147,8 @@ def check(prefix, app_id, version):
     for rel in ('libexec/telvor2/telvor2-display-guard', 'share/telvor2/data2000.mdb',
                 'share/telvor2/Video/magazia.avi', 'share/telvor2/screenshots/main.png',
                 'share/telvor2/Image/frmAnalyze.bmp', 'share/telvor2/Image/frmAnalyze@2x.png',
-                'share/telvor2/Image/Maps/ktiria@2x.png', 'share/telvor2/sys20@2x.png'):
+                'share/telvor2/Image/Maps/ktiria@2x.png', 'share/telvor2/sys20@2x.png',
+                'share/telvor2/translations/telvor2_en.qm'):
         if not os.path.isfile(os.path.join(prefix, rel)):
             problems.append(f'missing: {rel}')
     return problems

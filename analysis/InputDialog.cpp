@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <cmath>
 #include <memory>
 
@@ -31,18 +32,18 @@ WholeNumber ParseWholeNumber(const QString& text, const QLocale& locale)
 {
     const std::optional<double> number = ParseTypedNumber(text, locale);
     if (!number)
-        return {std::nullopt, QStringLiteral("Γράψτε έναν αριθμό, π.χ. 1500.")};
+        return {std::nullopt, QCoreApplication::translate("InputDialog", "Γράψτε έναν αριθμό, π.χ. 1500.")};
     try {
         return {RoundToLong(*number), {}};
     } catch (const RunTimeError&) {
-        return {std::nullopt, QStringLiteral("Ο αριθμός είναι πολύ μεγάλος.")};
+        return {std::nullopt, QCoreApplication::translate("InputDialog", "Ο αριθμός είναι πολύ μεγάλος.")};
     }
 }
 
 QString SeasonPercentRefusal(double percent)
 {
     if (percent < LowestSeasonPercent)
-        return QStringLiteral("Η ζήτηση μειώνεται το πολύ κατά 100%.");
+        return QCoreApplication::translate("InputDialog", "Η ζήτηση μειώνεται το πολύ κατά 100%.");
     return {};
 }
 
@@ -227,6 +228,6 @@ void WholeNumberDialog::ShowInitialValue()
         auto data = std::make_unique<clsPopulation>();
         Box()->setText(QString::number(ReadInitial(*data)));
     } catch (const RunTimeError&) {
-        ShowMessage(QStringLiteral("Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων."));
+        ShowMessage(QCoreApplication::translate("InputDialog", "Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων."));
     }
 }

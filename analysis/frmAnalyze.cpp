@@ -28,6 +28,7 @@
 #include "MsgBox.h"
 #include <QPainter>
 #include <QRadioButton>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <vector>
@@ -124,7 +125,8 @@ void frmAnalyze::Form_Load()
 
     // The colour scales, read once for every colouring of this opening.
     if (!g_GetColor)
-        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("Ο χρωματισμός των κύκλων δεν έχει ξεκινήσει."));
+        throw RunTimeError(ScenarioErr::ObjectNotSet,
+                           QCoreApplication::translate("frmAnalyze", "Ο χρωματισμός των κύκλων δεν έχει ξεκινήσει."));
     m_Colours = g_GetColor->ReadScales();
     // The scenario starts from its initial values on every opening.
     clsPop = std::make_unique<clsPopulation>();
@@ -229,10 +231,10 @@ void frmAnalyze::BuildControls(FormWindow* w)
 
     for (Button* b : {btnHelp[0].data(), btnHelp[1].data(), btnClose.data(), btnHide.data()})
         ClickOnKeys(b);
-    btnHelp[0]->setAccessibleName(QStringLiteral("Βοήθεια"));
-    btnEpoxway->setAccessibleName(QStringLiteral("Εποχικότητα"));
-    btnSolve->setAccessibleName(QStringLiteral("Αποτελέσματα"));
-    btnHide->setAccessibleName(QStringLiteral("Κλείσιμο του πίνακα εποχικότητας"));
+    btnHelp[0]->setAccessibleName(QCoreApplication::translate("frmAnalyze", "Βοήθεια"));
+    btnEpoxway->setAccessibleName(QCoreApplication::translate("frmAnalyze", "Εποχικότητα"));
+    btnSolve->setAccessibleName(QCoreApplication::translate("frmAnalyze", "Αποτελέσματα"));
+    btnHide->setAccessibleName(QCoreApplication::translate("frmAnalyze", "Κλείσιμο του πίνακα εποχικότητας"));
 
     BarControl1 = new BarControl(w);
     BarControl1->setGeometry(0, 549, 800, 51);
@@ -281,7 +283,8 @@ void frmAnalyze::btnSolve_Click()
         // The analysis stays open and usable; the results can be asked for again.
         // The reason follows: a calculation that failed or the screen's own
         // picture, so the wording blames neither.
-        ReportMessage(QStringLiteral("Τα αποτελέσματα δεν μπόρεσαν να εμφανιστούν.\n(%1)").arg(e.Message()));
+        ReportMessage(QCoreApplication::translate("frmAnalyze", "Τα αποτελέσματα δεν μπόρεσαν να εμφανιστούν.\n(%1)")
+                          .arg(e.Message()));
     }
 }
 
@@ -296,13 +299,16 @@ QString frmAnalyze::CalculationMessage(const RunTimeError& e)
 {
     switch (e.Number()) {
     case ErrNo::Overflow:
-        return QStringLiteral("Η τιμή που δώσατε είναι πολύ μεγάλη για τον υπολογισμό της ζήτησης. "
-                              "Κρατήθηκε η προηγούμενη τιμή· δοκιμάστε έναν μικρότερο αριθμό.");
+        return QCoreApplication::translate("frmAnalyze",
+                                           "Η τιμή που δώσατε είναι πολύ μεγάλη για τον υπολογισμό της ζήτησης. "
+                                           "Κρατήθηκε η προηγούμενη τιμή· δοκιμάστε έναν μικρότερο αριθμό.");
     default:
         // The description says, in the pupil's words, what stood in the way
         // (a store whose initial price is 0, a neighbourhood missing from the
         // scenario, ...); the number stays in front of it.
-        return QStringLiteral("Η αλλαγή δεν μπόρεσε να γίνει· κρατήθηκε η προηγούμενη τιμή.\n\n%1").arg(e.Message());
+        return QCoreApplication::translate("frmAnalyze",
+                                           "Η αλλαγή δεν μπόρεσε να γίνει· κρατήθηκε η προηγούμενη τιμή.\n\n%1")
+            .arg(e.Message());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "CurveChart.h"
 
 #include <QLabel>
+#include <QCoreApplication>
 
 namespace {
 // The places of the two neighbourhood charts, on the same cards.
@@ -65,9 +66,10 @@ void frmAnalyze::ShowStoreCards()
     const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
     if (!model)
         return;
-    const QString store = QStringLiteral("Π%1").arg(s);
+    const QString store = QCoreApplication::translate("frmAnalyzeCards", "Π%1").arg(s);
     const StoreDemand terms = clsSolve(*clsPop).Breakdown(*model)[static_cast<std::size_t>(s - 1)];
-    const QString what = CountsIncome(*model) ? QStringLiteral("Εισόδημα") : QStringLiteral("Καταναλωτές");
+    const QString what = CountsIncome(*model) ? QCoreApplication::translate("frmAnalyzeCards", "Εισόδημα")
+                                              : QCoreApplication::translate("frmAnalyzeCards", "Καταναλωτές");
 
     auto title = [](QLabel* box, const QString& text) {
         box->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
@@ -85,20 +87,26 @@ void frmAnalyze::ShowStoreCards()
         // the store.
         QVector<CurveChart::Marker> marks = chtCurve->markers();
         for (CurveChart::Marker& m : marks)
-            m.name = m.name.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" τιμή");
+            m.name = m.name.section(QLatin1Char(' '), 0, 0) + QCoreApplication::translate("frmAnalyzeCards", " τιμή");
         chtCurve->setMarkers(marks);
         chtCurve->setCurve(store, QColor(0x1d, 0x35, 0x57), 2.5, chtCurve->points());
-        title(Text1, QStringLiteral("Καμπύλη ζήτησης του %1, τιμή %2 Δρχ").arg(store).arg(curve.current.price));
-        title(Text2, QStringLiteral("%1 του %2 ανά γειτονιά").arg(what, store));
+        title(Text1,
+              QCoreApplication::translate("frmAnalyzeCards", "Καμπύλη ζήτησης του %1, τιμή %2 Δρχ")
+                  .arg(store)
+                  .arg(curve.current.price));
+        title(Text2, QCoreApplication::translate("frmAnalyzeCards", "%1 του %2 ανά γειτονιά").arg(what, store));
         explain::ShowTerms(chtStore[1], terms);
         chtStore[1]->setAccessibleName(
-            QStringLiteral("Γράφημα: %1 του %2 ανά γειτονιά, πριν και μετά").arg(what, store));
+            QCoreApplication::translate("frmAnalyzeCards", "Γράφημα: %1 του %2 ανά γειτονιά, πριν και μετά")
+                .arg(what, store));
     } else {
-        title(Text1, QStringLiteral("%1 του %2 ανά γειτονιά: πριν").arg(what, store));
-        title(Text2, QStringLiteral("%1 του %2 ανά γειτονιά: μετά").arg(what, store));
+        title(Text1, QCoreApplication::translate("frmAnalyzeCards", "%1 του %2 ανά γειτονιά: πριν").arg(what, store));
+        title(Text2, QCoreApplication::translate("frmAnalyzeCards", "%1 του %2 ανά γειτονιά: μετά").arg(what, store));
         explain::ShowTerms(chtStore[0], terms, explain::Terms::Before);
         explain::ShowTerms(chtStore[1], terms, explain::Terms::After);
-        chtStore[0]->setAccessibleName(QStringLiteral("Γράφημα: %1 του %2 ανά γειτονιά, πριν").arg(what, store));
-        chtStore[1]->setAccessibleName(QStringLiteral("Γράφημα: %1 του %2 ανά γειτονιά, μετά").arg(what, store));
+        chtStore[0]->setAccessibleName(
+            QCoreApplication::translate("frmAnalyzeCards", "Γράφημα: %1 του %2 ανά γειτονιά, πριν").arg(what, store));
+        chtStore[1]->setAccessibleName(
+            QCoreApplication::translate("frmAnalyzeCards", "Γράφημα: %1 του %2 ανά γειτονιά, μετά").arg(what, store));
     }
 }

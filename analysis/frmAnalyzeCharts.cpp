@@ -9,9 +9,13 @@
 #include "Strings.h"
 
 #include <QLabel>
+#include <QCoreApplication>
 
 namespace {
-const QString CategoryTitle = QStringLiteral(" Γ1  Γ2  Γ3  Γ4  Γ5  Γ6  Γ7");
+QString CategoryTitle()
+{
+    return QCoreApplication::translate("frmAnalyzeCharts", " Γ1  Γ2  Γ3  Γ4  Γ5  Γ6  Γ7");
+}
 }
 
 void frmAnalyze::BuildCharts(QWidget* w)
@@ -20,8 +24,8 @@ void frmAnalyze::BuildCharts(QWidget* w)
     MSChart1[0]->setGeometry(464, 25, 321, 174);
     MSChart1[1] = new Chart(w);
     MSChart1[1]->setGeometry(465, 203, 321, 174);
-    MSChart1[0]->setAccessibleName(QStringLiteral("Γράφημα: Αρχική Κατάσταση"));
-    MSChart1[1]->setAccessibleName(QStringLiteral("Γράφημα: Τελική Κατάσταση"));
+    MSChart1[0]->setAccessibleName(QCoreApplication::translate("frmAnalyzeCharts", "Γράφημα: Αρχική Κατάσταση"));
+    MSChart1[1]->setAccessibleName(QCoreApplication::translate("frmAnalyzeCharts", "Γράφημα: Τελική Κατάσταση"));
     // Initial and final state are compared bar by bar: one value axis.
     Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
     // The title boxes lie over the charts' top edge: the plots start below
@@ -34,9 +38,9 @@ void frmAnalyze::BuildCharts(QWidget* w)
 
     // The title boxes only label the charts: disabled, borderless, silver.
     const QString style = QStringLiteral("background: #c0c0c0; color: black; border: none;");
-    Text1 = new QLabel(QStringLiteral("Αρχική Κατάσταση"), w);
+    Text1 = new QLabel(QCoreApplication::translate("frmAnalyzeCharts", "Αρχική Κατάσταση"), w);
     Text1->setGeometry(471, 29, 107, 14);
-    Text2 = new QLabel(QStringLiteral("Τελική Κατάσταση"), w);
+    Text2 = new QLabel(QCoreApplication::translate("frmAnalyzeCharts", "Τελική Κατάσταση"), w);
     Text2->setGeometry(468, 208, 153, 14);
     for (QLabel* t : {Text1.data(), Text2.data()}) {
         QFont f = t->font();
@@ -69,9 +73,9 @@ void frmAnalyze::SetupCharts(bool income)
         }
         if (income) {
             c->setAxisTitle(1, LoadResString(108));
-            c->setAxisTitle(0, CategoryTitle);
+            c->setAxisTitle(0, CategoryTitle());
         } else {
-            c->setAxisTitle(0, CategoryTitle);
+            c->setAxisTitle(0, CategoryTitle());
             c->setAxisTitle(1, LoadResString(131));
         }
         c->setBackdropFillStyle(ChartStyle::FillBrush);

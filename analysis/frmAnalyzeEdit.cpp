@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -36,8 +37,9 @@ std::int32_t RoundTwips(double twips)
 // was changed.
 QString DataMessage(const RunTimeError& e)
 {
-    return QStringLiteral("Τα στοιχεία του σεναρίου δεν μπόρεσαν να διαβαστούν ή να γραφτούν. "
-                          "Δεν άλλαξε τίποτα.\n\n%1")
+    return QCoreApplication::translate("frmAnalyzeEdit",
+                                       "Τα στοιχεία του σεναρίου δεν μπόρεσαν να διαβαστούν ή να γραφτούν. "
+                                       "Δεν άλλαξε τίποτα.\n\n%1")
         .arg(e.Message());
 }
 
@@ -50,8 +52,9 @@ struct DialogNotLoaded {
 
 QString DialogMessage(const RunTimeError& e)
 {
-    return QStringLiteral("Το παράθυρο για την αλλαγή δεν μπόρεσε να ανοίξει. "
-                          "Δεν άλλαξε τίποτα.\n\n%1")
+    return QCoreApplication::translate("frmAnalyzeEdit",
+                                       "Το παράθυρο για την αλλαγή δεν μπόρεσε να ανοίξει. "
+                                       "Δεν άλλαξε τίποτα.\n\n%1")
         .arg(e.Message());
 }
 }
@@ -77,7 +80,7 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
     QFont bold = f;
     bold.setBold(true);
 
-    Label3 = new QLabel(QStringLiteral("Τρόποι εποχικότητας"), panel);
+    Label3 = new QLabel(QCoreApplication::translate("frmAnalyzeEdit", "Τρόποι εποχικότητας"), panel);
     Label3->move(13, 4);
     Label3->setFont(bold);
     Label3->adjustSize();
@@ -88,9 +91,9 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
     btnHide = FaceButton(panel, QStringLiteral("panelclose"), QStringLiteral("panelclose_mask"), 255, {275, 2}, true);
     QObject::connect(btnHide, &Button::Click, w, GuardedSlot([this] { btnHide_Click(); }));
 
-    const QString texts[3] = {QStringLiteral("1. Ομοιόμορφη μεταβολή της ζήτησης"),
-                              QStringLiteral("2. Μεταβολή ανάλογη του εισοδήματος"),
-                              QStringLiteral("3. Μεταβολή αυθαίρετη ανά περιοχή")};
+    const QString texts[3] = {QCoreApplication::translate("frmAnalyzeEdit", "1. Ομοιόμορφη μεταβολή της ζήτησης"),
+                              QCoreApplication::translate("frmAnalyzeEdit", "2. Μεταβολή ανάλογη του εισοδήματος"),
+                              QCoreApplication::translate("frmAnalyzeEdit", "3. Μεταβολή αυθαίρετη ανά περιοχή")};
     const int tops[3] = {27, 92, 119};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(texts[i], panel);
@@ -102,7 +105,7 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
         optOptions[static_cast<std::size_t>(i)] = o;
     }
 
-    lblA1 = new QLabel(QStringLiteral("Ποσοστό μεταβολής"), panel);
+    lblA1 = new QLabel(QCoreApplication::translate("frmAnalyzeEdit", "Ποσοστό μεταβολής"), panel);
     lblA1->move(45, 42);
     lblA1->setFont(f);
     lblA1->adjustSize();
@@ -115,7 +118,7 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
     Label2->move(79, 62);
     Label2->setFont(f);
     Label2->adjustSize();
-    cmdInsert = new QPushButton(QStringLiteral("Εισαγωγή"), panel);
+    cmdInsert = new QPushButton(QCoreApplication::translate("frmAnalyzeEdit", "Εισαγωγή"), panel);
     cmdInsert->setGeometry(94, 59, 61, 19);
     cmdInsert->setFont(f);
     QObject::connect(cmdInsert, &QPushButton::clicked, w, GuardedSlot([this] { cmdInsert_Click(); }));
@@ -161,7 +164,8 @@ void frmAnalyze::optOptions_Click(int index)
     // The set-up's choice of the first way is no experiment of the pupil.
     const auto record = [this, previous, index] {
         if (!m_FormAction)
-            RecordExperiment(QStringLiteral("Τρόπος εποχικότητας"), previous + 1, index + 1);
+            RecordExperiment(QCoreApplication::translate("frmAnalyzeEdit", "Τρόπος εποχικότητας"), previous + 1,
+                             index + 1);
     };
     switch (index) {
     case 0:
@@ -201,7 +205,8 @@ void frmAnalyze::cmdInsert_Click()
 {
     const std::optional<double> value = ParseTypedNumber(txtPerc->text());
     if (!value) {
-        ReportMessage(QStringLiteral("Γράψτε το ποσοστό μεταβολής ως αριθμό, π.χ. 10 ή -5,5."));
+        ReportMessage(
+            QCoreApplication::translate("frmAnalyzeEdit", "Γράψτε το ποσοστό μεταβολής ως αριθμό, π.χ. 10 ή -5,5."));
         txtPerc->setFocus();
         txtPerc->selectAll();
         return;
@@ -224,7 +229,8 @@ void frmAnalyze::cmdInsert_Click()
                 clsPop->season.percent = previous;
                 ShowPopulation();
             }))
-        RecordExperiment(QStringLiteral("Εποχικότητα (%)"), previous, clsPop->season.percent);
+        RecordExperiment(QCoreApplication::translate("frmAnalyzeEdit", "Εποχικότητα (%)"), previous,
+                         clsPop->season.percent);
 }
 
 // --- presses on the map -------------------------------------------------------
@@ -370,7 +376,7 @@ void frmAnalyze::EditNeighbourhood(int n)
                 ShowPopulation();
             };
             undo = [this, n, current] { clsPop->WritePopulation(n, current); };
-            change = QStringLiteral("Πληθυσμός Γ%1").arg(n);
+            change = QCoreApplication::translate("frmAnalyzeEdit", "Πληθυσμός Γ%1").arg(n);
             from = current;
             to = value;
             break;
@@ -391,7 +397,7 @@ void frmAnalyze::EditNeighbourhood(int n)
                 ShowIncome();
             };
             undo = [this, n, current] { clsPop->WriteIncome(n, current); };
-            change = QStringLiteral("Εισόδημα Γ%1").arg(n);
+            change = QCoreApplication::translate("frmAnalyzeEdit", "Εισόδημα Γ%1").arg(n);
             from = current;
             to = value;
             break;
@@ -415,7 +421,7 @@ void frmAnalyze::EditNeighbourhood(int n)
                 ShowPopulation();
             };
             undo = [this, j, previous] { clsPop->season.areaPercent[j] = previous; };
-            change = QStringLiteral("Εποχικότητα Γ%1 (%)").arg(n);
+            change = QCoreApplication::translate("frmAnalyzeEdit", "Εποχικότητα Γ%1 (%)").arg(n);
             from = previous;
             to = value;
             break;
@@ -480,7 +486,7 @@ void frmAnalyze::EditStore(int s)
                 clsPop->WriteSuper(s, current);
                 m_cardStore = shown;
             };
-            change = QStringLiteral("Κατηγορία Π%1").arg(s);
+            change = QCoreApplication::translate("frmAnalyzeEdit", "Κατηγορία Π%1").arg(s);
             from = current;
             to = value;
             break;
@@ -498,7 +504,7 @@ void frmAnalyze::EditStore(int s)
             const std::int32_t value = d.Price;
             apply = [this, s, value] { clsPop->WritePrice(s, value); };
             undo = [this, s, current] { clsPop->WritePrice(s, current); };
-            change = QStringLiteral("Τιμή Π%1").arg(s);
+            change = QCoreApplication::translate("frmAnalyzeEdit", "Τιμή Π%1").arg(s);
             from = current;
             to = value;
             break;

@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QCoreApplication>
 
 #include <array>
 #include <cmath>
@@ -160,8 +161,8 @@ private:
     QString m_cacheKey;
 };
 
-// A whole number as a screen reader says it to a Greek pupil (2.600),
-// whatever the system's locale.
+// A whole number as a screen reader says it to the pupil, in the language's
+// format (2.600 in Greek, 2,600 in English), whatever the system's locale.
 QString GroupedNumber(std::int64_t value)
 {
     return Accessible::Number(static_cast<double>(value));
@@ -227,7 +228,8 @@ void frmAnalyze::BuildMap(QWidget* w)
         // A button to screen readers, whose press opens the store's dialog.
         Accessible::SetPressAction(imgHotSuper[k], [this, i] { MapKey(7 + i, Qt::Key_Return); });
         imgHotSuper[k]->setAccessibleName(LoadResString(130) + QString::number(i + 1));
-        imgHotSuper[k]->setAccessibleDescription(QStringLiteral("Πατήστε Enter για να αλλάξετε την τιμή"));
+        imgHotSuper[k]->setAccessibleDescription(
+            QCoreApplication::translate("frmAnalyzeMap", "Πατήστε Enter για να αλλάξετε την τιμή"));
         imgHotSuper[k]->installEventFilter(
             new MapKeyFilter(imgHotSuper[k], [this, i](int key) { return MapKey(7 + i, key); }));
         imgHotSuper[k]->installEventFilter(new ClickFilter(
@@ -356,10 +358,16 @@ void frmAnalyze::ShowNeighbourhoods(bool income)
         // What a screen reader says of the area: its name and the value
         // its colour stands for.
         const QString amount = GroupedNumber(final);
-        But[j]->setAccessibleName(
-            income ? QStringLiteral("Γειτονιά %1%2: εισόδημα %3").arg(LoadResString(129)).arg(n).arg(amount)
-                   : QStringLiteral("Γειτονιά %1%2: %3 κάτοικοι").arg(LoadResString(129)).arg(n).arg(amount));
-        But[j]->setAccessibleDescription(QStringLiteral("Πατήστε Enter για να αλλάξετε την τιμή"));
+        But[j]->setAccessibleName(income ? QCoreApplication::translate("frmAnalyzeMap", "Γειτονιά %1%2: εισόδημα %3")
+                                               .arg(LoadResString(129))
+                                               .arg(n)
+                                               .arg(amount)
+                                         : QCoreApplication::translate("frmAnalyzeMap", "Γειτονιά %1%2: %3 κάτοικοι")
+                                               .arg(LoadResString(129))
+                                               .arg(n)
+                                               .arg(amount));
+        But[j]->setAccessibleDescription(
+            QCoreApplication::translate("frmAnalyzeMap", "Πατήστε Enter για να αλλάξετε την τιμή"));
         But[j]->setToolTip(
             income ? LoadResString(113) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + LoadResString(111)
                     + QLatin1Char(' ') + QString::number(final) + QLatin1Char(' ') + LoadResString(114)
@@ -381,7 +389,7 @@ void frmAnalyze::PlaceStores()
             std::int32_t price1 = 0;
             std::int32_t price2 = 0;
             clsPop->ReadPrice(s, price1, price2);
-            lblPrice[i]->setText(QString::number(price2) + QStringLiteral(" Δρχ"));
+            lblPrice[i]->setText(QString::number(price2) + QCoreApplication::translate("frmAnalyzeMap", " Δρχ"));
             lblPrice[i]->adjustSize();
             // A label that would run past the panel's right edge is pulled
             // back just enough to be read whole.
@@ -409,8 +417,9 @@ void frmAnalyze::ColorCircles()
         std::int32_t g = 0;
         std::int32_t b = 0;
         spRadius[i]->SetFillColor(m_Colours.GetCircleColor(share, r, g, b));
-        const QString unit = m_Choice.type == 1 ? QStringLiteral("εισόδημα") : QStringLiteral("καταναλωτές");
-        QString name = QStringLiteral("Πολυκατάστημα %1%2: %3 %4 πριν, %5 μετά, %6%")
+        const QString unit = m_Choice.type == 1 ? QCoreApplication::translate("frmAnalyzeMap", "εισόδημα")
+                                                : QCoreApplication::translate("frmAnalyzeMap", "καταναλωτές");
+        QString name = QCoreApplication::translate("frmAnalyzeMap", "Πολυκατάστημα %1%2: %3 %4 πριν, %5 μετά, %6%")
                            .arg(LoadResString(130))
                            .arg(i + 1)
                            .arg(unit)
@@ -418,7 +427,7 @@ void frmAnalyze::ColorCircles()
                            .arg(GroupedNumber(after[i]))
                            .arg(share);
         if (m_Choice.type == 3 && lblPrice[i])
-            name += QStringLiteral(", τιμή ") + lblPrice[i]->text();
+            name += QCoreApplication::translate("frmAnalyzeMap", ", τιμή ") + lblPrice[i]->text();
         imgHotSuper[i]->setAccessibleName(name);
         spRadius[i]->setAccessibleName(name);
     }
@@ -464,7 +473,7 @@ void frmAnalyze::FillAreaLegend()
             const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
             const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
             if (l1 == -1) {
-                lblLim[i]->setText(QStringLiteral("Πάνω από ") + QString::number(l2));
+                lblLim[i]->setText(QCoreApplication::translate("frmAnalyzeMap", "Πάνω από ") + QString::number(l2));
                 lblLimCol[i]->show();
                 lblLim[i]->show();
                 break;

@@ -7,6 +7,7 @@
 #include "clsPopulation.h"
 
 #include <QLineEdit>
+#include <QCoreApplication>
 
 frmGetPlithismo::frmGetPlithismo()
     : WholeNumberDialog(QStringLiteral("frmGetPlithismo"), QStringLiteral("Image\\frmGetPlithismo.bmp"))
@@ -32,7 +33,7 @@ std::int32_t frmGetPlithismo::ReadInitial(clsPopulation& data)
 
 QString frmGetPlithismo::Refusal(std::int32_t value) const
 {
-    return value < 0 ? QStringLiteral("Ο πληθυσμός δεν γίνεται αρνητικός.") : QString();
+    return value < 0 ? QCoreApplication::translate("frmGetPlithismo", "Ο πληθυσμός δεν γίνεται αρνητικός.") : QString();
 }
 
 std::vector<QWidget*> frmGetPlithismo::TabOrder() const

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 
 frmGetPlithismoPerc::frmGetPlithismoPerc()
     : InputDialog(QStringLiteral("frmGetPlithismoPerc"), QStringLiteral("Image\\frmGetPlithismoPerc.bmp"))
@@ -18,7 +19,7 @@ void frmGetPlithismoPerc::BuildInput(FormWindow* w)
     QFont f = txtPopulation->font();
     f.setPointSize(10);
     f.setBold(true);
-    lblPerc = new QLabel(QStringLiteral("Ποσοστό Μεταβολής:"), w);
+    lblPerc = new QLabel(QCoreApplication::translate("frmGetPlithismoPerc", "Ποσοστό Μεταβολής:"), w);
     lblPerc->setGeometry(100, 42, 200, 18);
     lblPerc->setFont(f);
     lblPerc->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
@@ -43,7 +44,8 @@ bool frmGetPlithismoPerc::TakeValue()
 {
     const std::optional<double> value = ParseTypedNumber(txtPopulation->text());
     if (!value) {
-        ShowMessage(QStringLiteral("Γράψτε έναν αριθμό, π.χ. %1.").arg(PlainNumber(12.5)));
+        ShowMessage(
+            QCoreApplication::translate("frmGetPlithismoPerc", "Γράψτε έναν αριθμό, π.χ. %1.").arg(PlainNumber(12.5)));
         txtPopulation->setFocus();
         txtPopulation->selectAll();
         return false;

@@ -7,6 +7,7 @@
 #include "clsPopulation.h"
 
 #include <QLineEdit>
+#include <QCoreApplication>
 
 frmIncomeInput::frmIncomeInput()
     : WholeNumberDialog(QStringLiteral("frmIncomeInput"), QStringLiteral("Image\\frmIncomeinput.bmp"))
@@ -32,7 +33,7 @@ std::int32_t frmIncomeInput::ReadInitial(clsPopulation& data)
 
 QString frmIncomeInput::Refusal(std::int32_t value) const
 {
-    return value < 0 ? QStringLiteral("Το εισόδημα δεν γίνεται αρνητικό.") : QString();
+    return value < 0 ? QCoreApplication::translate("frmIncomeInput", "Το εισόδημα δεν γίνεται αρνητικό.") : QString();
 }
 
 std::vector<QWidget*> frmIncomeInput::TabOrder() const

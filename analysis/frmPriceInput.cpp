@@ -6,6 +6,7 @@
 #include "clsPopulation.h"
 
 #include <QLineEdit>
+#include <QCoreApplication>
 
 frmPriceInput::frmPriceInput()
     : WholeNumberDialog(QStringLiteral("frmPriceInput"), QStringLiteral("\\Image\\frmPriceInput.bmp"))
@@ -31,7 +32,7 @@ std::int32_t frmPriceInput::ReadInitial(clsPopulation& data)
 
 QString frmPriceInput::Refusal(std::int32_t value) const
 {
-    return value <= 0 ? QStringLiteral("Η τιμή πρέπει να είναι πάνω από 0.") : QString();
+    return value <= 0 ? QCoreApplication::translate("frmPriceInput", "Η τιμή πρέπει να είναι πάνω από 0.") : QString();
 }
 
 std::vector<QWidget*> frmPriceInput::TabOrder() const

@@ -8,6 +8,7 @@
 #include "clsPopulation.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 frmSuperCat::frmSuperCat() : InputDialog(QStringLiteral("frmSuperCat"), QStringLiteral("\\Image\\frmSuperCat.bmp")) {}
 
@@ -39,7 +40,7 @@ bool frmSuperCat::TakeValue()
     const int position = cboSuperCat->currentIndex();
     if (position < 0) {
         // Writing category 0 would leave the store without a service table.
-        ShowMessage(QStringLiteral("Επιλέξτε κατηγορία 1, 2 ή 3."));
+        ShowMessage(QCoreApplication::translate("frmSuperCat", "Επιλέξτε κατηγορία 1, 2 ή 3."));
         cboSuperCat->setFocus();
         return false;
     }
@@ -62,7 +63,7 @@ void frmSuperCat::ShowInitialValue()
         data->ReadSuper(m_Area, current, initial);
     } catch (const RunTimeError&) {
         cboSuperCat->setCurrentIndex(-1);
-        ShowMessage(QStringLiteral("Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων."));
+        ShowMessage(QCoreApplication::translate("frmSuperCat", "Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων."));
         return;
     }
     if (initial == 0)

@@ -13,16 +13,23 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
-    // --help needs no display: answered before the application connects to one.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(qPrintable(StartOptionsUsage()), stdout);
-            return 0;
-        }
+    // --help and a wrong option need no display: they are answered before
+    // the application connects to one (without a display it could not
+    // start), in the language the run would have, the error messages too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const StartOptions given = ParseStartOptions(arguments); given.helpRequested || !given.errors.isEmpty()) {
+        const QCoreApplication core(argc, argv);
+        UseLanguageOfRun(given);
+        const StartOptions said = ParseStartOptions(arguments);
+        for (const QString& e : said.errors)
+            std::fprintf(stderr, "telvor2: %s\n", qPrintable(e));
+        std::fputs(qPrintable(StartOptionsUsage()), said.errors.isEmpty() ? stdout : stderr);
+        return said.errors.isEmpty() ? 0 : 2;
     }
     // A larger drawing (--scale, Scale=) is Qt's scale factor, which has to
     // be set before the application connects to the display.
@@ -31,12 +38,8 @@ int main(int argc, char** argv)
     TelvorApplication app(argc, argv);
     ForgetPlatformChoice();
     const StartOptions options = ParseStartOptions(QCoreApplication::arguments());
-    if (options.helpRequested || !options.errors.isEmpty()) {
-        for (const QString& e : options.errors)
-            std::fprintf(stderr, "telvor2: %s\n", qPrintable(e));
-        std::fputs(qPrintable(StartOptionsUsage()), options.errors.isEmpty() ? stdout : stderr);
-        return options.errors.isEmpty() ? 0 : 2;
-    }
+    // The language is chosen before the first text is made.
+    UseLanguageOfRun(options);
     SetStartOptions(options);
     // One run per scenario file: a second start brings the running
     // program's screen to the front and ends, before it switches the
@@ -46,8 +49,9 @@ int main(int argc, char** argv)
     case StartDecision::Shown:
         return 0;
     case StartDecision::NoAnswer:
-        std::fputs(qPrintable(QStringLiteral("telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
-                                             "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
+        std::fputs(qPrintable(QCoreApplication::translate("telvor2",
+                                                          "telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
+                                                          "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
                    stderr);
         return 0;
     case StartDecision::Run:

@@ -4,6 +4,7 @@
 #include "RunTimeError.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 RunTimeError::RunTimeError(int number, QString description)
     : m_number(number), m_description(std::move(description)), m_what(Message().toStdString())
@@ -17,32 +18,37 @@ QString RunTimeError::Message() const
 
 RunTimeError RunTimeError::Overflow()
 {
-    return {ErrNo::Overflow, QStringLiteral("Ο αριθμός βγήκε πολύ μεγάλος για τον υπολογισμό.")};
+    return {ErrNo::Overflow,
+            QCoreApplication::translate("RunTimeError", "Ο αριθμός βγήκε πολύ μεγάλος για τον υπολογισμό.")};
 }
 
 RunTimeError RunTimeError::DivisionByZero()
 {
-    return {ErrNo::DivisionByZero, QStringLiteral("Ο υπολογισμός θα διαιρούσε με το μηδέν.")};
+    return {ErrNo::DivisionByZero,
+            QCoreApplication::translate("RunTimeError", "Ο υπολογισμός θα διαιρούσε με το μηδέν.")};
 }
 
 RunTimeError RunTimeError::FileNotFound(const QString& path)
 {
     // The name for the pupil, the whole path for whoever mends it.
-    return {ErrNo::FileNotFound, QStringLiteral("Λείπει το αρχείο «%1» (%2).").arg(QFileInfo(path).fileName(), path)};
+    return {ErrNo::FileNotFound,
+            QCoreApplication::translate("RunTimeError", "Λείπει το αρχείο «%1» (%2).")
+                .arg(QFileInfo(path).fileName(), path)};
 }
 
 RunTimeError RunTimeError::Unexpected(const std::exception& e)
 {
     return {ErrNo::InvalidProcedureCall,
-            QStringLiteral("Παρουσιάστηκε ένα απρόβλεπτο σφάλμα στο πρόγραμμα (%1).")
+            QCoreApplication::translate("RunTimeError", "Παρουσιάστηκε ένα απρόβλεπτο σφάλμα στο πρόγραμμα (%1).")
                 .arg(QString::fromLocal8Bit(e.what()))};
 }
 
 RunTimeError RunTimeError::InvalidPicture(const QString& path)
 {
-    return {ErrNo::InvalidPicture,
-            QStringLiteral("Η εικόνα «%1» είναι χαλασμένη και δεν μπορεί να εμφανιστεί (%2).")
-                .arg(QFileInfo(path).fileName(), path)};
+    return {
+        ErrNo::InvalidPicture,
+        QCoreApplication::translate("RunTimeError", "Η εικόνα «%1» είναι χαλασμένη και δεν μπορεί να εμφανιστεί (%2).")
+            .arg(QFileInfo(path).fileName(), path)};
 }
 
 namespace {

@@ -5,6 +5,8 @@
 // number format of everything a screen reader says.
 #include "Accessible.h"
 #include "AccessibleCell.h"
+#include "Language.h"
+#include "Translation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -155,12 +157,12 @@ namespace Accessible {
 
 QString Number(double value, int decimals)
 {
-    QLocale greek(QLocale::Greek, QLocale::Greece);
-    greek.setNumberOptions(greek.numberOptions() & ~QLocale::OmitGroupSeparator);
+    QLocale locale = LocaleOf(UiLanguage());
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     const bool whole = std::abs(value - std::round(value)) < 1e-9;
-    QString text = greek.toString(value, 'f', whole ? 0 : decimals);
-    // No trailing zeros after the comma: 12,5 rather than 12,50.
-    const QString comma = greek.decimalPoint();
+    QString text = locale.toString(value, 'f', whole ? 0 : decimals);
+    // No trailing zeros after the decimal sign: 12,5 rather than 12,50.
+    const QString comma = locale.decimalPoint();
     if (!whole && text.contains(comma)) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 namespace {
 
@@ -26,7 +27,8 @@ QString Native(const QString& path)
 
 QString CopyProblem(const QString& name, const QString& folder)
 {
-    return QStringLiteral("Δεν ήταν δυνατή η αντιγραφή του «%1» στον φάκελο %2.").arg(name, Native(folder));
+    return QCoreApplication::translate("SetupMedium", "Δεν ήταν δυνατή η αντιγραφή του «%1» στον φάκελο %2.")
+        .arg(name, Native(folder));
 }
 
 } // namespace
@@ -59,16 +61,23 @@ void AddLaunchOptions(QCommandLineParser& parser)
 {
     const QString dir = QStringLiteral("DIR");
     parser.addOptions({
-        {kOptMedium, QStringLiteral("Ο φάκελος-ρίζα του μέσου εγκατάστασης (αλλιώς ο φάκελος του προγράμματος)."), dir},
+        {kOptMedium,
+         QCoreApplication::translate("SetupMedium",
+                                     "Ο φάκελος-ρίζα του μέσου εγκατάστασης (αλλιώς ο φάκελος του προγράμματος)."),
+         dir},
         {kOptRoot,
-         QStringLiteral("Ο φάκελος μέσα στον οποίο μπαίνουν οι φάκελοι προορισμού (αλλιώς %1).")
+         QCoreApplication::translate("SetupMedium",
+                                     "Ο φάκελος μέσα στον οποίο μπαίνουν οι φάκελοι προορισμού (αλλιώς %1).")
              .arg(QDir::toNativeSeparators(DefaultDriveRoot())),
          dir},
-        {kOptProgram, QStringLiteral("Ο φάκελος για το brevant.exe."), dir},
-        {kOptPictures, QStringLiteral("Ο φάκελος εικόνων για το nnophoto.bmp."), dir},
-        {kOptVideo, QStringLiteral("Ο φάκελος για το βίντεο magazia.avi."), dir},
-        {kOptTeachers, QStringLiteral("Ξεκινά και την εγκατάσταση του πακέτου των εκπαιδευτικών.")},
-        {kOptShared, QStringLiteral("Ξεκινά την εγκατάσταση δεύτερου σταδίου και αντιγράφει τα κοινά αρχεία.")},
+        {kOptProgram, QCoreApplication::translate("SetupMedium", "Ο φάκελος για το brevant.exe."), dir},
+        {kOptPictures, QCoreApplication::translate("SetupMedium", "Ο φάκελος εικόνων για το nnophoto.bmp."), dir},
+        {kOptVideo, QCoreApplication::translate("SetupMedium", "Ο φάκελος για το βίντεο magazia.avi."), dir},
+        {kOptTeachers,
+         QCoreApplication::translate("SetupMedium", "Ξεκινά και την εγκατάσταση του πακέτου των εκπαιδευτικών.")},
+        {kOptShared,
+         QCoreApplication::translate("SetupMedium",
+                                     "Ξεκινά την εγκατάσταση δεύτερου σταδίου και αντιγράφει τα κοινά αρχεία.")},
     });
 }
 
@@ -139,15 +148,18 @@ QString SetupMedium::Message(const StartOutcome& outcome)
     case StartResult::Started:
         return {};
     case StartResult::FolderMissing:
-        return QStringLiteral("Δεν βρέθηκε ο φάκελος %1 στο μέσο εγκατάστασης. "
-                              "Βεβαιωθείτε ότι το μέσο εγκατάστασης είναι σωστό.")
+        return QCoreApplication::translate("SetupMedium",
+                                           "Δεν βρέθηκε ο φάκελος %1 στο μέσο εγκατάστασης. "
+                                           "Βεβαιωθείτε ότι το μέσο εγκατάστασης είναι σωστό.")
             .arg(path);
     case StartResult::ProgramMissing:
-        return QStringLiteral("Δεν βρέθηκε το πρόγραμμα εγκατάστασης %1.").arg(path);
+        return QCoreApplication::translate("SetupMedium", "Δεν βρέθηκε το πρόγραμμα εγκατάστασης %1.").arg(path);
     case StartResult::NotExecutable:
-        return QStringLiteral("Το αρχείο %1 δεν είναι εκτελέσιμο πρόγραμμα και δεν ξεκίνησε.").arg(path);
+        return QCoreApplication::translate("SetupMedium",
+                                           "Το αρχείο %1 δεν είναι εκτελέσιμο πρόγραμμα και δεν ξεκίνησε.")
+            .arg(path);
     case StartResult::StartFailed:
-        return QStringLiteral("Δεν ήταν δυνατή η εκκίνηση του προγράμματος %1.").arg(path);
+        return QCoreApplication::translate("SetupMedium", "Δεν ήταν δυνατή η εκκίνηση του προγράμματος %1.").arg(path);
     }
     return {};
 }
@@ -194,13 +206,14 @@ SharedFilesOutcome SetupMedium::CopySharedFiles() const
 {
     SharedFilesOutcome outcome;
     if (!QFileInfo(m_Paths.ProgramDir).isDir() && !QDir().mkpath(m_Paths.ProgramDir))
-        outcome.Problems
-            << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου %1.").arg(Native(m_Paths.ProgramDir));
+        outcome.Problems << QCoreApplication::translate("SetupMedium", "Δεν ήταν δυνατή η δημιουργία του φακέλου %1.")
+                                .arg(Native(m_Paths.ProgramDir));
 
     const QString shared = FindEntry(m_Paths.Medium, kShared, true);
     if (shared.isEmpty()) {
-        outcome.Problems << QStringLiteral("Δεν βρέθηκε ο φάκελος %1 στο μέσο εγκατάστασης. "
-                                           "Τα κοινά αρχεία δεν αντιγράφηκαν.")
+        outcome.Problems << QCoreApplication::translate("SetupMedium",
+                                                        "Δεν βρέθηκε ο φάκελος %1 στο μέσο εγκατάστασης. "
+                                                        "Τα κοινά αρχεία δεν αντιγράφηκαν.")
                                 .arg(Native(QDir(m_Paths.Medium).filePath(kShared)));
         return outcome;
     }
@@ -219,8 +232,8 @@ SharedFilesOutcome SetupMedium::CopySharedFiles() const
         copy(kPictureFile, m_Paths.PicturesDir);
 
     if (!QFileInfo(m_Paths.VideoDir).isDir() && !QDir().mkpath(m_Paths.VideoDir))
-        outcome.Problems
-            << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου %1.").arg(Native(m_Paths.VideoDir));
+        outcome.Problems << QCoreApplication::translate("SetupMedium", "Δεν ήταν δυνατή η δημιουργία του φακέλου %1.")
+                                .arg(Native(m_Paths.VideoDir));
 
     const QString marker = QDir(m_Paths.VideoDir).filePath(kMarkerFile);
     if (!QFileInfo::exists(marker) && !QFileInfo(marker).isSymLink()) {
@@ -228,7 +241,9 @@ SharedFilesOutcome SetupMedium::CopySharedFiles() const
             outcome.VideoCopied = true;
             QFile file(marker);
             if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                outcome.Problems << QStringLiteral("Δεν ήταν δυνατή η δημιουργία του αρχείου %1.").arg(Native(marker));
+                outcome.Problems << QCoreApplication::translate("SetupMedium",
+                                                                "Δεν ήταν δυνατή η δημιουργία του αρχείου %1.")
+                                        .arg(Native(marker));
                 return outcome;
             }
         }

@@ -4,10 +4,14 @@
 #include "TForm1.h"
 
 #include <QMessageBox>
+#include <QCoreApplication>
 
 namespace {
 
-const QString kTitle = QStringLiteral("Βοηθός εγκατάστασης");
+QString Title()
+{
+    return QCoreApplication::translate("TForm1", "Βοηθός εγκατάστασης");
+}
 
 QPushButton* NewButton(QWidget* parent, const QString& caption, int x, int y, int width, bool enabled)
 {
@@ -22,15 +26,16 @@ QPushButton* NewButton(QWidget* parent, const QString& caption, int x, int y, in
 TForm1::TForm1(SetupMedium medium, QWidget* parent) : QWidget(parent), m_Medium(std::move(medium))
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     // The window is 292 by 318 with its frame; this is the area inside it.
     setFixedSize(284, 284);
     move(379, 192);
 
-    Button1 = NewButton(this, QStringLiteral("Εγκατάσταση Πρώτου Telvor"), 32, 72, 219, true);
-    Button2 = NewButton(this, QStringLiteral("Εγακτάσταση δευτέρου telvor"), 32, 112, 217, false);
-    Button3 = NewButton(this, QStringLiteral("Εγκατάσταση τρίτου telvor"), 32, 152, 217, false);
-    Button5 = NewButton(this, QStringLiteral("Έξοδος"), 72, 224, 129, false);
+    Button1 = NewButton(this, QCoreApplication::translate("TForm1", "Εγκατάσταση Πρώτου Telvor"), 32, 72, 219, true);
+    Button2 =
+        NewButton(this, QCoreApplication::translate("TForm1", "Εγακτάσταση δευτέρου telvor"), 32, 112, 217, false);
+    Button3 = NewButton(this, QCoreApplication::translate("TForm1", "Εγκατάσταση τρίτου telvor"), 32, 152, 217, false);
+    Button5 = NewButton(this, QCoreApplication::translate("TForm1", "Έξοδος"), 72, 224, 129, false);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -40,7 +45,7 @@ TForm1::TForm1(SetupMedium medium, QWidget* parent) : QWidget(parent), m_Medium(
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
 
-    m_ShowMessage = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
+    m_ShowMessage = [this](const QString& text) { QMessageBox::warning(this, Title(), text); };
 }
 
 void TForm1::Start(const QString& folder, const QString& program, QStringList& problems)

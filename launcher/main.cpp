@@ -5,19 +5,26 @@
 // medium. The options are described in SetupMedium.h (AddLaunchOptions).
 #include "SetupMedium.h"
 #include "TForm1.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("launchdesk"));
+    // The language as the program's: the Language setting, else the
+    // desktop's, else Greek; the translations are the program's.
+    ApplyLanguage(ChooseLanguage({}, LanguageSetting(), LanguageFromEnvironment()),
+                  TranslationsFolderFor(QApplication::applicationDirPath()));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Βοηθός εγκατάστασης: ξεκινά τα προγράμματα "
-                                                    "εγκατάστασης του μέσου με τη σειρά."));
+    parser.setApplicationDescription(QCoreApplication::translate("launchdesk",
+                                                                 "Βοηθός εγκατάστασης: ξεκινά τα προγράμματα "
+                                                                 "εγκατάστασης του μέσου με τη σειρά."));
     parser.addHelpOption();
     AddLaunchOptions(parser);
     parser.process(app);

@@ -15,6 +15,7 @@
 #include "RunTimeError.h"
 
 #include <QLabel>
+#include <QCoreApplication>
 #include "MsgBox.h"
 
 void frmChooseAction::Form_Load()
@@ -24,7 +25,7 @@ void frmChooseAction::Form_Load()
     w->setFixedSize(249, 230);
 
     Label1 = NewCaption(w, 230, {10, 4});
-    Label1->setText(QStringLiteral("Επιλογές"));
+    Label1->setText(QCoreApplication::translate("frmChooseAction", "Επιλογές"));
     SetTitle(LoadResString(103) + QStringLiteral(": ") + Label1->text());
     // Escape closes the chooser, as losing the focus does.
     SetKeyPreview(true);
@@ -83,7 +84,8 @@ void frmChooseAction::btnEpiloges_Click(int index)
     } catch (const RunTimeError& e) {
         // The reason follows: a picture of the screen as often as the
         // scenario's data.
-        const QString text = QStringLiteral("Η ανάλυση δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message());
+        const QString text =
+            QCoreApplication::translate("frmChooseAction", "Η ανάλυση δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message());
         MsgBox(LoadedWindow(), QMessageBox::Warning, text);
     }
 

@@ -16,9 +16,13 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QCoreApplication>
 
 namespace {
-const QString Help = QStringLiteral("Βοήθεια");
+QString Help()
+{
+    return QCoreApplication::translate("frmMap", "Βοήθεια");
+}
 }
 
 namespace {
@@ -57,8 +61,9 @@ void frmMap::Form_Load()
     PictureRegion1->setMouseTracking(true);
     // The map explains itself; its mouse moves stop here, so the window's
     // own handler (which empties the explanation) does not see them.
-    PictureRegion1->installEventFilter(
-        new MapHoverFilter(PictureRegion1, [this] { Explain(Help, QStringLiteral("Παρουσίαση του χάρτη εργασίας")); }));
+    PictureRegion1->installEventFilter(new MapHoverFilter(PictureRegion1, [this] {
+        Explain(Help(), QCoreApplication::translate("frmMap", "Παρουσίαση του χάρτη εργασίας"));
+    }));
 
     QFont bold = w->font();
     bold.setPointSize(12);
@@ -90,15 +95,18 @@ void frmMap::Form_Load()
         QString text;
         void (frmMap::*click)();
     } buttons[] = {
-        {btnAnalyse, QStringLiteral("Επιλογές ανάλυσης και εργασίας"), &frmMap::btnAnalyse_Click},
-        {btnCreateMap, QStringLiteral("Πατήστε για να δείτε ποιές πληροφορίες θα περιλαμβάνει ο χάρτης"),
+        {btnAnalyse, QCoreApplication::translate("frmMap", "Επιλογές ανάλυσης και εργασίας"),
+         &frmMap::btnAnalyse_Click},
+        {btnCreateMap,
+         QCoreApplication::translate("frmMap", "Πατήστε για να δείτε ποιές πληροφορίες θα περιλαμβάνει ο χάρτης"),
          &frmMap::btnCreateMap_Click},
-        {btnBack, QStringLiteral("Πατήστε για να πάτε στην προηγούμενη φόρμα"), &frmMap::btnBack_Click},
-        {btnClose, QStringLiteral("Έξοδος από την φόρμα"), &frmMap::btnBack_Click},
-        {btnHelp[1], QStringLiteral("Αναλυτική βοήθεια"), &frmMap::btnHelp_Click},
+        {btnBack, QCoreApplication::translate("frmMap", "Πατήστε για να πάτε στην προηγούμενη φόρμα"),
+         &frmMap::btnBack_Click},
+        {btnClose, QCoreApplication::translate("frmMap", "Έξοδος από την φόρμα"), &frmMap::btnBack_Click},
+        {btnHelp[1], QCoreApplication::translate("frmMap", "Αναλυτική βοήθεια"), &frmMap::btnHelp_Click},
     };
     for (const auto& e : buttons) {
-        QObject::connect(e.b, &Button::MouseMove, w, [this, t = e.text] { Explain(Help, t); });
+        QObject::connect(e.b, &Button::MouseMove, w, [this, t = e.text] { Explain(Help(), t); });
         QObject::connect(e.b, &Button::Click, w, [this, c = e.click] { (this->*c)(); });
     }
     ClickOnKeys(btnClose);
@@ -125,7 +133,7 @@ void frmMap::Form_Load()
 bool frmMap::Form_Event(QEvent* e)
 {
     if (e->type() == QEvent::MouseMove)
-        Explain(Help, QString());
+        Explain(Help(), QString());
     return false;
 }
 

@@ -9,6 +9,7 @@
 
 #include "RunTimeError.h"
 #include <QCheckBox>
+#include <QCoreApplication>
 #include "MsgBox.h"
 
 void frmMapType::Form_Load()
@@ -17,7 +18,7 @@ void frmMapType::Form_Load()
     SetPicture(QStringLiteral("\\Image\\frmChooseType.bmp"));
     w->setFixedSize(335, 140);
     // The caption drawn at the top of its background picture.
-    SetTitle(QStringLiteral("Πληροφορίες του χάρτη"));
+    SetTitle(QCoreApplication::translate("frmMapType", "Πληροφορίες του χάρτη"));
     SetKeyPreview(true);
 
     // Light yellow boxes with a tick picture for the ticked state; the layer
@@ -27,7 +28,9 @@ void frmMapType::Form_Load()
                        "QCheckBox::indicator { width: 24px; height: 24px; image: url(:/faces/check_off.png); }"
                        "QCheckBox::indicator:checked { image: url(:/faces/check_on.png); }");
     // The layer names are in the picture; screen readers get them here.
-    const QString names[3] = {QStringLiteral("Κτίρια"), QStringLiteral("Ζώνες"), QStringLiteral("Πολυκαταστήματα")};
+    const QString names[3] = {QCoreApplication::translate("frmMapType", "Κτίρια"),
+                              QCoreApplication::translate("frmMapType", "Ζώνες"),
+                              QCoreApplication::translate("frmMapType", "Πολυκαταστήματα")};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QCheckBox(w);
         box->setAccessibleName(names[i]);
@@ -74,5 +77,6 @@ void frmMapType::CheckMap_Click(int)
         Form::Get<frmMap>().Form_DO();
         return;
     }
-    MsgBox(Window(), QMessageBox::Information, QStringLiteral("Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή"));
+    MsgBox(Window(), QMessageBox::Information,
+           QCoreApplication::translate("frmMapType", "Παρακαλώ επιλέξτε τουλάχιστον μία επιλογή"));
 }

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QCoreApplication>
 
 void frmQuestion1::Form_Load()
 {
@@ -20,10 +21,10 @@ void frmQuestion1::Form_Load()
     w->setFixedSize(Picture().size());
 
     lblCaption = NewCaption(w, 400);
-    lblCaption->setText(QStringLiteral("Εξυπηρέτηση"));
+    lblCaption->setText(QCoreApplication::translate("frmQuestion1", "Εξυπηρέτηση"));
     SetTitle(LoadResString(124) + QStringLiteral(": ") + lblCaption->text());
 
-    Label2 = new QLabel(QStringLiteral("Υπολογισμός Εξυπηρέτησης σύμφωνα με"), w);
+    Label2 = new QLabel(QCoreApplication::translate("frmQuestion1", "Υπολογισμός Εξυπηρέτησης σύμφωνα με"), w);
     // Between the two pictures at the ends of the card; the type gets
     // smaller (not below 10 points) rather than run over them.
     Label2->setGeometry(46, 34, 368, 48);

@@ -184,9 +184,11 @@ private:
         switch (e) {
         case QMediaPlayer::ResourceError:
         case QMediaPlayer::FormatError:
-            return QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί: το αρχείο του είναι χαλασμένο ή δεν είναι βίντεο.");
+            return QCoreApplication::translate(
+                "QtVideoPlayer", "Το βίντεο δεν μπορεί να παιχτεί: το αρχείο του είναι χαλασμένο ή δεν είναι βίντεο.");
         default:
-            return QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί σε αυτόν τον υπολογιστή.");
+            return QCoreApplication::translate("QtVideoPlayer",
+                                               "Το βίντεο δεν μπορεί να παιχτεί σε αυτόν τον υπολογιστή.");
         }
     }
     static int ErrorNumber(QMediaPlayer::Error e)

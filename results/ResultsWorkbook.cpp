@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -61,20 +62,31 @@ QString ErrorText(lxw_error e)
 {
     return QString::fromUtf8(lxw_strerror(e));
 }
+
+// A column heading in the program's language, as the workbook stores it.
+QByteArray Heading(const char* source)
+{
+    return QCoreApplication::translate("ResultsWorkbook", source).toUtf8();
+}
 }
 
 QString ExperimentsSheetName()
 {
-    return QStringLiteral("Αλλαγές");
+    return QCoreApplication::translate("ResultsWorkbook", "Αλλαγές");
 }
 
 namespace {
 lxw_error WriteExperiments(lxw_worksheet* ws, const ExperimentList& experiments)
 {
-    const char* headings[] = {"Α/Α", "Αλλαγή", "Από", "Σε", "Π1", "Π2", "Π3", "Π4", "Π5", "Σύνολο"};
+    const char* const headings[] = {
+        QT_TRANSLATE_NOOP("ResultsWorkbook", "Α/Α"), QT_TRANSLATE_NOOP("ResultsWorkbook", "Αλλαγή"),
+        QT_TRANSLATE_NOOP("ResultsWorkbook", "Από"), QT_TRANSLATE_NOOP("ResultsWorkbook", "Σε"),
+        QT_TRANSLATE_NOOP("ResultsWorkbook", "Π1"),  QT_TRANSLATE_NOOP("ResultsWorkbook", "Π2"),
+        QT_TRANSLATE_NOOP("ResultsWorkbook", "Π3"),  QT_TRANSLATE_NOOP("ResultsWorkbook", "Π4"),
+        QT_TRANSLATE_NOOP("ResultsWorkbook", "Π5"),  QT_TRANSLATE_NOOP("ResultsWorkbook", "Σύνολο")};
     lxw_error err = LXW_NO_ERROR;
     for (int c = 0; c < 10 && err == LXW_NO_ERROR; ++c)
-        err = worksheet_write_string(ws, 0, lxw_col_t(c), headings[c], nullptr);
+        err = worksheet_write_string(ws, 0, lxw_col_t(c), Heading(headings[c]).constData(), nullptr);
     lxw_row_t row = 1;
     for (const Experiment& e : experiments) {
         if (err != LXW_NO_ERROR)
@@ -119,9 +131,11 @@ std::optional<QString> WriteResultsWorkbook(const QString& path, const std::arra
     props.subject = program.data();
     lxw_error err = workbook_set_properties(wb, &props);
 
-    const char* headings[] = {"SP", "Αρχική Εξυπηρέτηση", "Τελική Εξυπηρέτηση", "Μεταβολή"};
+    const char* const headings[] = {"SP", QT_TRANSLATE_NOOP("ResultsWorkbook", "Αρχική Εξυπηρέτηση"),
+                                    QT_TRANSLATE_NOOP("ResultsWorkbook", "Τελική Εξυπηρέτηση"),
+                                    QT_TRANSLATE_NOOP("ResultsWorkbook", "Μεταβολή")};
     for (int c = 0; c < 4 && err == LXW_NO_ERROR; ++c)
-        err = worksheet_write_string(ws, 0, lxw_col_t(c), headings[c], nullptr);
+        err = worksheet_write_string(ws, 0, lxw_col_t(c), Heading(headings[c]).constData(), nullptr);
     for (int s = 1; s <= 5 && err == LXW_NO_ERROR; ++s) {
         const lxw_row_t row = lxw_row_t(s);
         // The change is worked out in 64 bits: two 32-bit figures of opposite

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ void frmBreakdown::Form_Load()
     ClickOnKeys(btnClose);
 
     lblStore = explain::Text(w, {12, 30, 130, 24}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
-    lblStore->setText(QStringLiteral("Πολυκατάστημα:"));
+    lblStore->setText(QCoreApplication::translate("frmBreakdown", "Πολυκατάστημα:"));
     const explain::StoreChoice choice = explain::NewStoreChoice(w, 140, 30, [this](int s) { ShowStore(s); });
     for (std::size_t i = 0; i < 5; ++i)
         cmdStore[i] = choice.buttons[i];
@@ -59,8 +60,10 @@ void frmBreakdown::Form_Load()
     // (and the total), its numbers as they are said in Greek.
     Accessible::SetTable(lblTable, [this] {
         Accessible::TableContent t;
-        t.columns = QStringList{QStringLiteral("Γειτονιά"), QStringLiteral("Αρχική"), QStringLiteral("Τελική"),
-                                QStringLiteral("Μεταβολή")};
+        t.columns = QStringList{QCoreApplication::translate("frmBreakdown", "Γειτονιά"),
+                                QCoreApplication::translate("frmBreakdown", "Αρχική"),
+                                QCoreApplication::translate("frmBreakdown", "Τελική"),
+                                QCoreApplication::translate("frmBreakdown", "Μεταβολή")};
         for (const QStringList& line : m_lines) {
             QStringList row{line.value(0)};
             for (int c = 1; c < line.size(); ++c)
@@ -78,8 +81,9 @@ void frmBreakdown::Form_Load()
     // The terms come from the calculation that fills the results table, on
     // the scenario the analysis works on.
     if (!m_Data)
-        throw RunTimeError(ScenarioErr::ObjectNotSet,
-                           QStringLiteral("Η ανάλυση ανά γειτονιά χρειάζεται τα στοιχεία της ανάλυσης."));
+        throw RunTimeError(
+            ScenarioErr::ObjectNotSet,
+            QCoreApplication::translate("frmBreakdown", "Η ανάλυση ανά γειτονιά χρειάζεται τα στοιχεία της ανάλυσης."));
     m_terms = clsSolve(*m_Data).Breakdown(m_Model);
 
     const int first = m_Store >= 1 && m_Store <= 5 ? m_Store : 1;
@@ -95,8 +99,9 @@ void frmBreakdown::ShowStore(int s)
     const auto i = static_cast<std::size_t>(s - 1);
     cmdStore[i]->setChecked(true);
     const bool income = CountsIncome(m_Model);
-    lblCaption->setText(income ? QStringLiteral("Από πού προέρχεται το εισόδημα του Π%1").arg(s)
-                               : QStringLiteral("Από πού προέρχονται οι καταναλωτές του Π%1").arg(s));
+    lblCaption->setText(
+        income ? QCoreApplication::translate("frmBreakdown", "Από πού προέρχεται το εισόδημα του Π%1").arg(s)
+               : QCoreApplication::translate("frmBreakdown", "Από πού προέρχονται οι καταναλωτές του Π%1").arg(s));
     SetTitle(lblCaption->text());
 
     const StoreDemand& store = m_terms[i];
@@ -108,24 +113,27 @@ void frmBreakdown::ShowStore(int s)
     for (int n = 1; n <= 7; ++n) {
         const DemandTerm& t = store.terms[static_cast<std::size_t>(n - 1)];
         if (!t.served) {
-            notServed << QStringLiteral("Γ%1").arg(n);
+            notServed << QCoreApplication::translate("frmBreakdown", "Γ%1").arg(n);
             continue;
         }
         const double b = std::nearbyint(t.before);
         const double a = std::nearbyint(t.after);
         sumBefore += static_cast<std::int64_t>(b);
         sumAfter += static_cast<std::int64_t>(a);
-        m_lines << QStringList{QStringLiteral("Γ%1").arg(n), explain::Whole(t.before), explain::Whole(t.after),
-                               explain::Whole(a - b)};
+        m_lines << QStringList{QCoreApplication::translate("frmBreakdown", "Γ%1").arg(n), explain::Whole(t.before),
+                               explain::Whole(t.after), explain::Whole(a - b)};
     }
     const std::int64_t I = m_Initial[i];
     const std::int64_t F = m_Final[i];
-    m_lines << QStringList{QStringLiteral("Σύνολο"), QString::number(I), QString::number(F), QString::number(F - I)};
+    m_lines << QStringList{QCoreApplication::translate("frmBreakdown", "Σύνολο"), QString::number(I),
+                           QString::number(F), QString::number(F - I)};
 
     QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
                                   "<tr>%1%2%3%4</tr>")
-                       .arg(Cell(QStringLiteral("Γειτονιά"), true, "left"), Cell(QStringLiteral("Αρχική"), true),
-                            Cell(QStringLiteral("Τελική"), true), Cell(QStringLiteral("Μεταβολή"), true));
+                       .arg(Cell(QCoreApplication::translate("frmBreakdown", "Γειτονιά"), true, "left"),
+                            Cell(QCoreApplication::translate("frmBreakdown", "Αρχική"), true),
+                            Cell(QCoreApplication::translate("frmBreakdown", "Τελική"), true),
+                            Cell(QCoreApplication::translate("frmBreakdown", "Μεταβολή"), true));
     for (int r = 0; r < m_lines.size(); ++r) {
         const QStringList& l = m_lines[r];
         const bool total = r == m_lines.size() - 1;
@@ -140,19 +148,21 @@ void frmBreakdown::ShowStore(int s)
 
     QStringList notes;
     if (!notServed.isEmpty() && notServed.size() < 7)
-        notes << QStringLiteral("Δεν εξυπηρετεί: %1.").arg(notServed.join(QStringLiteral(", ")));
+        notes << QCoreApplication::translate("frmBreakdown", "Δεν εξυπηρετεί: %1.")
+                     .arg(notServed.join(QStringLiteral(", ")));
     if (sumBefore != I || sumAfter != F)
-        notes << QStringLiteral("Κάθε γραμμή είναι στρογγυλεμένη στη μονάδα, γι' αυτό το άθροισμά τους "
-                                "μπορεί να διαφέρει λίγο από το σύνολο του πίνακα.");
+        notes << QCoreApplication::translate("frmBreakdown",
+                                             "Κάθε γραμμή είναι στρογγυλεμένη στη μονάδα, γι' αυτό το άθροισμά τους "
+                                             "μπορεί να διαφέρει λίγο από το σύνολο του πίνακα.");
     lblNote->setText(notes.join(QLatin1Char('\n')));
 
     lblTable->setAccessibleName(lblCaption->text());
     Accessible::TableChanged(lblTable);
-    chtTerms->setAccessibleName(QStringLiteral("Γράφημα: ") + lblCaption->text());
+    chtTerms->setAccessibleName(QCoreApplication::translate("frmBreakdown", "Γράφημα: ") + lblCaption->text());
 
     if (!explain::ShowTerms(chtTerms, store)) {
         chtTerms->hide();
-        lblNone->setText(QStringLiteral("Το Π%1 δεν εξυπηρετεί καμία γειτονιά.").arg(s));
+        lblNone->setText(QCoreApplication::translate("frmBreakdown", "Το Π%1 δεν εξυπηρετεί καμία γειτονιά.").arg(s));
         lblNone->show();
         return;
     }

@@ -14,6 +14,7 @@
 #include "CurveChart.h"
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
 
 void frmDemandCurve::Form_Load()
 {
@@ -27,7 +28,7 @@ void frmDemandCurve::Form_Load()
     ClickOnKeys(btnClose);
 
     lblStore = explain::Text(w, {12, 30, 130, 24}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
-    lblStore->setText(QStringLiteral("Πολυκατάστημα:"));
+    lblStore->setText(QCoreApplication::translate("frmDemandCurve", "Πολυκατάστημα:"));
     const explain::StoreChoice choice = explain::NewStoreChoice(w, 140, 30, [this](int s) { ShowStore(s); });
     for (std::size_t i = 0; i < 5; ++i)
         cmdStore[i] = choice.buttons[i];
@@ -52,11 +53,12 @@ void frmDemandCurve::ShowStore(int s)
         return;
     IAnalysisData* data = m_Data;
     if (!data)
-        throw RunTimeError(ScenarioErr::ObjectNotSet,
-                           QStringLiteral("Η καμπύλη ζήτησης χρειάζεται τα στοιχεία της ανάλυσης."));
+        throw RunTimeError(
+            ScenarioErr::ObjectNotSet,
+            QCoreApplication::translate("frmDemandCurve", "Η καμπύλη ζήτησης χρειάζεται τα στοιχεία της ανάλυσης."));
     m_shown = s;
     cmdStore[static_cast<std::size_t>(s - 1)]->setChecked(true);
-    lblCaption->setText(QStringLiteral("Καμπύλη ζήτησης του Π%1").arg(s));
+    lblCaption->setText(QCoreApplication::translate("frmDemandCurve", "Καμπύλη ζήτησης του Π%1").arg(s));
     SetTitle(lblCaption->text());
 
     const explain::Curve c = explain::DrawCurve(chtCurve, s, *data);
@@ -64,12 +66,14 @@ void frmDemandCurve::ShowStore(int s)
     m_initial = c.initial;
     m_current = c.current;
 
-    lblNow->setText(QStringLiteral("Στην τρέχουσα τιμή %1 το Π%2 εξυπηρετεί %3 καταναλωτές (στην αρχική τιμή %4: %5).")
-                        .arg(m_current.price)
-                        .arg(s)
-                        .arg(m_current.served)
-                        .arg(m_initial.price)
-                        .arg(m_initial.served));
+    lblNow->setText(
+        QCoreApplication::translate("frmDemandCurve",
+                                    "Στην τρέχουσα τιμή %1 το Π%2 εξυπηρετεί %3 καταναλωτές (στην αρχική τιμή %4: %5).")
+            .arg(m_current.price)
+            .arg(s)
+            .arg(m_current.served)
+            .arg(m_initial.price)
+            .arg(m_initial.served));
 }
 
 void frmDemandCurve::btnClose_Click()

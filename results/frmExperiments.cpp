@@ -12,12 +12,16 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
+#include <QCoreApplication>
 
 QStringList frmExperiments::Headings()
 {
-    return {QStringLiteral("Α/Α"), QStringLiteral("Αλλαγή"), QStringLiteral("Από"), QStringLiteral("Σε"),
-            QStringLiteral("Π1"),  QStringLiteral("Π2"),     QStringLiteral("Π3"),  QStringLiteral("Π4"),
-            QStringLiteral("Π5"),  QStringLiteral("Σύνολο")};
+    return {
+        QCoreApplication::translate("frmExperiments", "Α/Α"), QCoreApplication::translate("frmExperiments", "Αλλαγή"),
+        QCoreApplication::translate("frmExperiments", "Από"), QCoreApplication::translate("frmExperiments", "Σε"),
+        QCoreApplication::translate("frmExperiments", "Π1"),  QCoreApplication::translate("frmExperiments", "Π2"),
+        QCoreApplication::translate("frmExperiments", "Π3"),  QCoreApplication::translate("frmExperiments", "Π4"),
+        QCoreApplication::translate("frmExperiments", "Π5"),  QCoreApplication::translate("frmExperiments", "Σύνολο")};
 }
 
 void frmExperiments::Form_Load()
@@ -26,8 +30,9 @@ void frmExperiments::Form_Load()
     SetPicture(QStringLiteral("\\Image\\frmExperiments.bmp"));
     w->setFixedSize(Picture().size());
     lblCaption = NewCaption(w, w->width() - 40, {8, 3});
-    lblCaption->setText(m_Income ? QStringLiteral("Οι αλλαγές σας σε αυτή την ανάλυση (εισόδημα)")
-                                 : QStringLiteral("Οι αλλαγές σας σε αυτή την ανάλυση (καταναλωτές)"));
+    lblCaption->setText(
+        m_Income ? QCoreApplication::translate("frmExperiments", "Οι αλλαγές σας σε αυτή την ανάλυση (εισόδημα)")
+                 : QCoreApplication::translate("frmExperiments", "Οι αλλαγές σας σε αυτή την ανάλυση (καταναλωτές)"));
     SetTitle(lblCaption->text());
 
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
@@ -66,8 +71,9 @@ void frmExperiments::Form_Load()
 
     lblEmpty = explain::Text(w, {30, 120, 600, 80}, 10, true, Qt::AlignCenter);
     lblEmpty->setWordWrap(true);
-    lblEmpty->setText(QStringLiteral("Δεν έχετε κάνει ακόμη καμία αλλαγή σε αυτή την ανάλυση.\n"
-                                     "Κάθε αλλαγή που καταχωρείτε στον χάρτη γράφεται εδώ."));
+    lblEmpty->setText(QCoreApplication::translate("frmExperiments",
+                                                  "Δεν έχετε κάνει ακόμη καμία αλλαγή σε αυτή την ανάλυση.\n"
+                                                  "Κάθε αλλαγή που καταχωρείτε στον χάρτη γράφεται εδώ."));
     lblEmpty->setVisible(m_List.empty());
 
     // Escape closes the window.

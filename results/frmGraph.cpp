@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QCoreApplication>
 
 namespace {
 constexpr int Border = 1; // the fixed single-line frame
@@ -23,7 +24,8 @@ void frmGraph::Form_Load()
     try {
         SetPicture(mPic == 0 ? QStringLiteral("\\Image\\graph1.bmp") : QStringLiteral("\\Image\\graph2.bmp"));
     } catch (const RunTimeError&) {
-        MsgBox(nullptr, QMessageBox::Information, QStringLiteral("Η εικόνα του γραφήματος δεν μπόρεσε να φορτωθεί."));
+        MsgBox(nullptr, QMessageBox::Information,
+               QCoreApplication::translate("frmGraph", "Η εικόνα του γραφήματος δεν μπόρεσε να φορτωθεί."));
         throw;
     }
     // The drawing area is the picture; the frame lies around it.
@@ -31,7 +33,7 @@ void frmGraph::Form_Load()
     w->setFixedSize(area + QSize(2 * Border, 2 * Border));
     w->setContentsMargins(Border, Border, Border, Border);
 
-    cmdClose = new QPushButton(QStringLiteral("Κλείσιμο"), w);
+    cmdClose = new QPushButton(QCoreApplication::translate("frmGraph", "Κλείσιμο"), w);
     cmdClose->resize(TwipsToPixels(945), TwipsToPixels(345));
     cmdClose->move(Border + area.width() - TwipsToPixels(75) - cmdClose->width(), Border + TwipsToPixels(75));
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -43,8 +45,9 @@ void frmGraph::Form_Load()
     SetKeyPreview(true);
 
     // Named after the button that opened it on the results screen.
-    SetTitle(QStringLiteral("Γράφημα: ")
-             + (mPic == 0 ? QStringLiteral("Τιμές Προϊόντος") : QStringLiteral("Εισόδημα")));
+    SetTitle(QCoreApplication::translate("frmGraph", "Γράφημα: ")
+             + (mPic == 0 ? QCoreApplication::translate("frmGraph", "Τιμές Προϊόντος")
+                          : QCoreApplication::translate("frmGraph", "Εισόδημα")));
     const QRect r = ProgramScreenRect();
     w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
 }

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void frmMyWork::Form_Load()
     SetPicture(QStringLiteral("\\Image\\frmMyWork.bmp"));
     w->setFixedSize(Picture().size());
     lblCaption = NewCaption(w, w->width() - 40, {8, 3});
-    lblCaption->setText(QStringLiteral("Οι εργασίες μου"));
+    lblCaption->setText(QCoreApplication::translate("frmMyWork", "Οι εργασίες μου"));
     SetTitle(lblCaption->text());
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
@@ -44,11 +45,12 @@ void frmMyWork::Form_Load()
         return a.record && a.record->saved > b.record->saved;
     });
 
-    const QStringList headings{QStringLiteral("Ανάλυση"), QStringLiteral("Ημερομηνία"), QStringLiteral("Αλλαγές"),
-                               QStringLiteral("Όνομα")};
+    const QStringList headings{
+        QCoreApplication::translate("frmMyWork", "Ανάλυση"), QCoreApplication::translate("frmMyWork", "Ημερομηνία"),
+        QCoreApplication::translate("frmMyWork", "Αλλαγές"), QCoreApplication::translate("frmMyWork", "Όνομα")};
     auto* t = explain::Table(w, {16, 36, 568, 250}, headings, static_cast<int>(m_entries.size()), {250, 110, 60, 146});
     tblWork = t;
-    t->setAccessibleName(QStringLiteral("Οι εργασίες μου"));
+    t->setAccessibleName(QCoreApplication::translate("frmMyWork", "Οι εργασίες μου"));
     for (int r = 0; r < static_cast<int>(m_entries.size()); ++r) {
         const Entry& e = m_entries[static_cast<std::size_t>(r)];
         QStringList cells;
@@ -74,8 +76,10 @@ void frmMyWork::Form_Load()
 
     lblEmpty = explain::Text(w, {30, 120, 540, 80}, 10, true, Qt::AlignCenter);
     lblEmpty->setWordWrap(true);
-    lblEmpty->setText(QStringLiteral("Δεν υπάρχει ακόμη καμία εργασία σας.\n"
-                                     "Κάθε φορά που φτάνετε στα αποτελέσματα μιας ανάλυσης, η εργασία κρατιέται εδώ."));
+    lblEmpty->setText(
+        QCoreApplication::translate("frmMyWork",
+                                    "Δεν υπάρχει ακόμη καμία εργασία σας.\n"
+                                    "Κάθε φορά που φτάνετε στα αποτελέσματα μιας ανάλυσης, η εργασία κρατιέται εδώ."));
     lblEmpty->setVisible(m_entries.empty());
 
     btnPrint = NewButton(w, Face::Print, {500, 304});
@@ -95,7 +99,8 @@ void frmMyWork::btnPrint_Click()
 {
     const int row = tblWork ? tblWork->currentRow() : -1;
     if (row < 0 || row >= static_cast<int>(m_entries.size()) || !m_entries[std::size_t(row)].record) {
-        MsgBox(LoadedWindow(), QMessageBox::Information, QStringLiteral("Επιλέξτε πρώτα μια εργασία από τον πίνακα."));
+        MsgBox(LoadedWindow(), QMessageBox::Information,
+               QCoreApplication::translate("frmMyWork", "Επιλέξτε πρώτα μια εργασία από τον πίνακα."));
         return;
     }
     auto& sheet = Form::Get<frmWorksheet>();
@@ -107,7 +112,8 @@ void frmMyWork::btnPrint_Click()
         if (sheet.IsLoaded())
             sheet.Unload();
         MsgBox(LoadedWindow(), QMessageBox::Warning,
-               QStringLiteral("Το φύλλο εργασίας δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message()));
+               QCoreApplication::translate("frmMyWork", "Το φύλλο εργασίας δεν μπόρεσε να ανοίξει.\n\n%1")
+                   .arg(e.Message()));
     }
 }
 

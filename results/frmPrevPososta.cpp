@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <QCoreApplication>
 
 namespace {
 
@@ -101,13 +102,13 @@ void frmPrevPososta::Form_Load()
     QStringList sup;
     std::array<QStringList, 7> pos;
     for (int k = 0; k < 7; ++k)
-        lblHeader[k]->setText(QStringLiteral("Γ%1").arg(k + 1));
+        lblHeader[k]->setText(QCoreApplication::translate("frmPrevPososta", "Γ%1").arg(k + 1));
     try {
         rs.MoveFirst();
         for (int j = 1; j <= 5; ++j) {
             if (rs.Eof())
                 throw RunTimeError(ErrNo::DatabaseError, QStringLiteral("tbl_Super: store %1 is missing").arg(j));
-            sup << QStringLiteral("Π%1").arg(j);
+            sup << QCoreApplication::translate("frmPrevPososta", "Π%1").arg(j);
             for (int k = 0; k < 7; ++k)
                 pos[k] << PercentText(rs.FieldDouble(QStringLiteral("prec%1").arg(k + 1)));
             rs.MoveNext();

@@ -30,6 +30,7 @@
 #include "MsgBox.h"
 #include <QPushButton>
 #include <QScreen>
+#include <QCoreApplication>
 
 namespace {
 
@@ -171,14 +172,15 @@ void frmSolve::Form_Load()
             btnClose_Click();
     });
 
-    cmdShowPos = NewCommand(w, QStringLiteral("Ποσοστά"), {571, 5, 74, 16});
-    cmdShowPos->setToolTip(QStringLiteral("Ποσοστά κάλυψης ανά γειτονιά και πολυκατάστημα"));
+    cmdShowPos = NewCommand(w, QCoreApplication::translate("frmSolve", "Ποσοστά"), {571, 5, 74, 16});
+    cmdShowPos->setToolTip(QCoreApplication::translate("frmSolve", "Ποσοστά κάλυψης ανά γειτονιά και πολυκατάστημα"));
     QObject::connect(cmdShowPos, &QPushButton::clicked, w, GuardedSlot([this] { cmdShowPos_Click(); }));
 
-    cmdExportToExcel = NewCommand(w, QStringLiteral("Μεταφορά σε Excel"), {20, 26, 121, 21});
+    cmdExportToExcel = NewCommand(w, QCoreApplication::translate("frmSolve", "Μεταφορά σε Excel"), {20, 26, 121, 21});
     QObject::connect(cmdExportToExcel, &QPushButton::clicked, w, GuardedSlot([this] { cmdExportToExcel_Click(); }));
 
-    const QString graphCaptions[] = {QStringLiteral("Τιμές Προϊόντος"), QStringLiteral("Εισόδημα")};
+    const QString graphCaptions[] = {QCoreApplication::translate("frmSolve", "Τιμές Προϊόντος"),
+                                     QCoreApplication::translate("frmSolve", "Εισόδημα")};
     const int graphX[] = {231, 396};
     for (int i = 0; i < 2; ++i) {
         cmdGraph[i] = NewCommand(w, graphCaptions[i], {graphX[i], 26, 95, 21});
@@ -190,8 +192,9 @@ void frmSolve::Form_Load()
     // headings and three between the columns.
     const int left[] = {102, 153, 285, 424};
     const int right[] = {153, 285, 424, 546};
-    const QString headings[] = {QStringLiteral("SP"), QStringLiteral("Aρχική Εξυπηρέτηση"),
-                                QStringLiteral("Τελική Εξυπηρέτηση"), QStringLiteral("Μεταβολή")};
+    const QString headings[] = {QStringLiteral("SP"), QCoreApplication::translate("frmSolve", "Aρχική Εξυπηρέτηση"),
+                                QCoreApplication::translate("frmSolve", "Τελική Εξυπηρέτηση"),
+                                QCoreApplication::translate("frmSolve", "Μεταβολή")};
     for (int c = 0; c < 4; ++c) {
         const double points = (c == 0 || c == 3) ? 12 : 8.25;
         lblGrid[c] = NewLabel(w, {left[c], 112, right[c] - left[c], 22}, points, true, Qt::AlignCenter);
@@ -210,14 +213,15 @@ void frmSolve::Form_Load()
     }
 
     Label1 = NewLabel(w, {20, 322, 300, 16}, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setText(QStringLiteral("Αρχική Κατάσταση"));
+    Label1->setText(QCoreApplication::translate("frmSolve", "Αρχική Κατάσταση"));
     Label2 = NewLabel(w, {350, 322, 300, 16}, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    Label2->setText(QStringLiteral("Τελική Κατάσταση"));
+    Label2->setText(QCoreApplication::translate("frmSolve", "Τελική Κατάσταση"));
     const QPoint chartAt[] = {{16, 339}, {345, 339}};
     for (int i = 0; i < 2; ++i) {
         MSChart1[i] = new Chart(w);
         MSChart1[i]->setGeometry(QRect(chartAt[i], QSize(323, 200)));
-        MSChart1[i]->setAccessibleName(QStringLiteral("Γράφημα: ") + (i == 0 ? Label1 : Label2)->text());
+        MSChart1[i]->setAccessibleName(QCoreApplication::translate("frmSolve", "Γράφημα: ")
+                                       + (i == 0 ? Label1 : Label2)->text());
     }
     // Initial and final state are compared bar by bar: one value axis.
     Chart::ShareValueAxis(*MSChart1[0], *MSChart1[1]);
@@ -243,7 +247,8 @@ void frmSolve::Form_Load()
         KeepWork();
     } catch (const RunTimeError& e) {
         MsgBox(w, QMessageBox::Warning,
-               QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1").arg(e.Message()));
+               QCoreApplication::translate("frmSolve", "Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1")
+                   .arg(e.Message()));
     }
 }
 
@@ -278,8 +283,10 @@ void frmSolve::Calculate()
         rs.MoveFirst();
         for (int s = 0; s < 5; ++s) {
             if (rs.Eof())
-                throw RunTimeError(ErrNo::DatabaseError,
-                                   QStringLiteral("Στα στοιχεία της πόλης λείπει το πολυκατάστημα Π%1.").arg(s + 1));
+                throw RunTimeError(
+                    ErrNo::DatabaseError,
+                    QCoreApplication::translate("frmSolve", "Στα στοιχεία της πόλης λείπει το πολυκατάστημα Π%1.")
+                        .arg(s + 1));
             m_Categ[s] = rs.FieldLong(QStringLiteral("categ2"));
             rs.MoveNext();
         }
@@ -295,8 +302,9 @@ void frmSolve::Calculate()
     m_Initial.fill(0);
     m_Final.fill(0);
     if (!m_Data)
-        throw RunTimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
+        throw RunTimeError(
+            ErrNo::InvalidProcedureCall,
+            QCoreApplication::translate("frmSolve", "Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
     if (const std::optional<DemandModel> model = m_Choice.Model(m_Data ? m_Data->season.option : 0))
         clsSolve(*m_Data).Solve(*model, m_Initial, m_Final);
 
@@ -334,7 +342,7 @@ void frmSolve::Calculate()
         const std::int64_t I = m_Initial[s - 1];
         const std::int64_t F = m_Final[s - 1];
         rowStore[static_cast<std::size_t>(s - 1)]->setAccessibleName(
-            QStringLiteral("%1%2: αρχική %3, τελική %4, μεταβολή %5")
+            QCoreApplication::translate("frmSolve", "%1%2: αρχική %3, τελική %4, μεταβολή %5")
                 .arg(LoadResString(130))
                 .arg(s)
                 .arg(Accessible::Number(double(I)), Accessible::Number(double(F)), Accessible::Number(double(F - I))));
@@ -355,7 +363,7 @@ void frmSolve::BuildExplainControls(FormWindow* w)
         Accessible::TableContent t;
         for (const QLabel* heading : lblGrid)
             t.columns << heading->text();
-        t.columns[0] = QStringLiteral("Πολυκατάστημα");
+        t.columns[0] = QCoreApplication::translate("frmSolve", "Πολυκατάστημα");
         if (!m_computed)
             return t;
         for (int s = 1; s <= 5; ++s) {
@@ -381,21 +389,28 @@ void frmSolve::BuildExplainControls(FormWindow* w)
         Accessible::SetPressAction(row, [this, s] { ShowBreakdown(s); });
         row->setAccessibleName(LoadResString(130) + QString::number(s));
         row->setGeometry(100, 137 + (s - 1) * line, 448, line);
-        row->setToolTip(QStringLiteral("Από ποιες γειτονιές προέρχονται οι αριθμοί του Π%1").arg(s));
+        row->setToolTip(
+            QCoreApplication::translate("frmSolve", "Από ποιες γειτονιές προέρχονται οι αριθμοί του Π%1").arg(s));
         rowStore[static_cast<std::size_t>(s - 1)] = row;
     }
 
-    cmdBreakdown = NewCommand(w, QStringLiteral("Ανάλυση ανά γειτονιά"), {100, 262, 150, 23});
-    cmdBreakdown->setToolTip(QStringLiteral("Από ποιες γειτονιές προέρχονται οι αριθμοί του πολυκαταστήματος "
-                                            "(ή επιλέξτε μια γραμμή του πίνακα)"));
+    cmdBreakdown = NewCommand(w, QCoreApplication::translate("frmSolve", "Ανάλυση ανά γειτονιά"), {100, 262, 150, 23});
+    cmdBreakdown->setToolTip(
+        QCoreApplication::translate("frmSolve",
+                                    "Από ποιες γειτονιές προέρχονται οι αριθμοί του πολυκαταστήματος "
+                                    "(ή επιλέξτε μια γραμμή του πίνακα)"));
     QObject::connect(cmdBreakdown, &QPushButton::clicked, w, GuardedSlot([this] { ShowBreakdown(m_chosen); }));
     const std::size_t tried = Experiments().size();
-    cmdExperiments = NewCommand(w, QStringLiteral("Οι αλλαγές μου (%1)").arg(tried), {262, 262, 140, 23});
-    cmdExperiments->setToolTip(QStringLiteral("Οι αλλαγές που κάνατε σε αυτή την ανάλυση, με τα αποτελέσματα "
-                                              "μετά από καθεμία"));
+    cmdExperiments =
+        NewCommand(w, QCoreApplication::translate("frmSolve", "Οι αλλαγές μου (%1)").arg(tried), {262, 262, 140, 23});
+    cmdExperiments->setToolTip(
+        QCoreApplication::translate("frmSolve",
+                                    "Οι αλλαγές που κάνατε σε αυτή την ανάλυση, με τα αποτελέσματα "
+                                    "μετά από καθεμία"));
     QObject::connect(cmdExperiments, &QPushButton::clicked, w, GuardedSlot([this] { cmdExperiments_Click(); }));
-    cmdCurve = NewCommand(w, QStringLiteral("Καμπύλη ζήτησης"), {414, 262, 130, 23});
-    cmdCurve->setToolTip(QStringLiteral("Πόσους καταναλωτές εξυπηρετεί το πολυκατάστημα καθώς αλλάζει η τιμή του"));
+    cmdCurve = NewCommand(w, QCoreApplication::translate("frmSolve", "Καμπύλη ζήτησης"), {414, 262, 130, 23});
+    cmdCurve->setToolTip(QCoreApplication::translate(
+        "frmSolve", "Πόσους καταναλωτές εξυπηρετεί το πολυκατάστημα καθώς αλλάζει η τιμή του"));
     QObject::connect(cmdCurve, &QPushButton::clicked, w, GuardedSlot([this] { cmdCurve_Click(); }));
     cmdCurve->setVisible(m_Choice.ShownAs() == 3);
 }
@@ -425,8 +440,10 @@ void frmSolve::ShowBreakdown(int store)
     const std::optional<DemandModel> model = m_Choice.Model(m_Data ? m_Data->season.option : 0);
     if (!m_computed || !model) {
         MsgBox(Window(), QMessageBox::Warning,
-               QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχει ανάλυση "
-                              "ανά γειτονιά."));
+               QCoreApplication::translate(
+                   "frmSolve",
+                   "Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχει ανάλυση "
+                   "ανά γειτονιά."));
         return;
     }
     auto& breakdown = Form::Get<frmBreakdown>();
@@ -435,7 +452,7 @@ void frmSolve::ShowBreakdown(int store)
     breakdown.m_Data = m_Data;
     breakdown.m_Initial = m_Initial;
     breakdown.m_Final = m_Final;
-    OpenExplaining(breakdown, QStringLiteral("Δεν ήταν δυνατή η ανάλυση ανά γειτονιά."));
+    OpenExplaining(breakdown, QCoreApplication::translate("frmSolve", "Δεν ήταν δυνατή η ανάλυση ανά γειτονιά."));
     if (IsLoaded())
         m_chosen = breakdown.Store();
 }
@@ -445,7 +462,7 @@ void frmSolve::cmdExperiments_Click()
     auto& list = Form::Get<frmExperiments>();
     list.m_List = Experiments();
     list.m_Income = m_Choice.ShownAs() == 1;
-    OpenExplaining(list, QStringLiteral("Δεν ήταν δυνατή η εμφάνιση των αλλαγών σας."));
+    OpenExplaining(list, QCoreApplication::translate("frmSolve", "Δεν ήταν δυνατή η εμφάνιση των αλλαγών σας."));
 }
 
 void frmSolve::cmdCurve_Click()
@@ -453,7 +470,8 @@ void frmSolve::cmdCurve_Click()
     auto& curve = Form::Get<frmDemandCurve>();
     curve.m_Store = m_chosen;
     curve.m_Data = m_Data;
-    OpenExplaining(curve, QStringLiteral("Δεν ήταν δυνατός ο υπολογισμός της καμπύλης ζήτησης."));
+    OpenExplaining(curve,
+                   QCoreApplication::translate("frmSolve", "Δεν ήταν δυνατός ο υπολογισμός της καμπύλης ζήτησης."));
     if (IsLoaded())
         m_chosen = curve.Store();
 }
@@ -471,8 +489,10 @@ void frmSolve::cmdShowPos_Click()
     try {
         Form::Get<frmPrevPososta>().Show(1);
     } catch (const RunTimeError& e) {
-        MsgBox(LoadedWindow(), QMessageBox::Warning,
-               QStringLiteral("Ο πίνακας των ποσοστών εξυπηρέτησης δεν μπόρεσε να ανοίξει.\n\n%1").arg(e.Message()));
+        MsgBox(
+            LoadedWindow(), QMessageBox::Warning,
+            QCoreApplication::translate("frmSolve", "Ο πίνακας των ποσοστών εξυπηρέτησης δεν μπόρεσε να ανοίξει.\n\n%1")
+                .arg(e.Message()));
     }
 }
 
@@ -499,8 +519,9 @@ void frmSolve::ExportToExcel()
     // are not passed off as results.
     if (!m_computed) {
         MsgBox(LoadedWindow(), QMessageBox::Warning,
-               QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχουν "
-                              "στοιχεία για μεταφορά στο Excel."));
+               QCoreApplication::translate("frmSolve",
+                                           "Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχουν "
+                                           "στοιχεία για μεταφορά στο Excel."));
         return;
     }
     const std::optional<SavedWorkbook> saved = SaveResultsWorkbook(m_Initial, m_Final, Experiments());
@@ -513,23 +534,29 @@ void frmSolve::ExportToExcel()
     // answers; the pupil hears one message then, if anything needs saying.
     // The results screen may have been closed by that time.
     OpenWithDesktop(saved->path, [this, saved = *saved](OpenOutcome outcome) {
-        const QString where = QStringLiteral("\n\nΤα στοιχεία αποθηκεύτηκαν στο αρχείο:\n%1").arg(saved.path);
+        const QString where =
+            QCoreApplication::translate("frmSolve", "\n\nΤα στοιχεία αποθηκεύτηκαν στο αρχείο:\n%1").arg(saved.path);
         QWidget* parent = LoadedWindow();
         switch (outcome) {
         case OpenOutcome::NoOpener:
             MsgBox(parent, QMessageBox::Warning,
-                   QStringLiteral("Το βιβλίο εργασίας δεν άνοιξε: δεν βρέθηκε πρόγραμμα που ανοίγει αρχεία.") + where);
+                   QCoreApplication::translate(
+                       "frmSolve", "Το βιβλίο εργασίας δεν άνοιξε: δεν βρέθηκε πρόγραμμα που ανοίγει αρχεία.")
+                       + where);
             break;
         case OpenOutcome::Failed:
             MsgBox(parent, QMessageBox::Warning,
-                   QStringLiteral("Το βιβλίο εργασίας δεν άνοιξε: κανένα πρόγραμμα λογιστικών φύλλων "
-                                  "δεν μπόρεσε να το ανοίξει.")
+                   QCoreApplication::translate("frmSolve",
+                                               "Το βιβλίο εργασίας δεν άνοιξε: κανένα πρόγραμμα λογιστικών φύλλων "
+                                               "δεν μπόρεσε να το ανοίξει.")
                        + where);
             break;
         case OpenOutcome::Opened:
             if (saved.fellBack)
                 MsgBox(parent, QMessageBox::Information,
-                       QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n%1").arg(saved.documents) + where);
+                       QCoreApplication::translate("frmSolve", "Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n%1")
+                               .arg(saved.documents)
+                           + where);
             break;
         }
     });

@@ -17,16 +17,19 @@
 #include "mdlGeneral.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 
 void frmSolve::BuildWorkControls(FormWindow* w)
 {
     // Right of the graph buttons of the price analysis, under the title band.
     btnWorksheet = NewButton(w, Face::Worksheet, {498, 27});
-    btnWorksheet->setToolTip(QStringLiteral("Το φύλλο εργασίας σας: εκτύπωση ή αποθήκευση ως PDF"));
+    btnWorksheet->setToolTip(
+        QCoreApplication::translate("frmSolveWork", "Το φύλλο εργασίας σας: εκτύπωση ή αποθήκευση ως PDF"));
     QObject::connect(btnWorksheet, &Button::Click, w, GuardedSlot([this] { btnWorksheet_Click(); }));
     ClickOnKeys(btnWorksheet);
     btnMyWork = NewButton(w, Face::MyWork, {584, 27});
-    btnMyWork->setToolTip(QStringLiteral("Οι εργασίες που κρατήθηκαν από τις αναλύσεις σας"));
+    btnMyWork->setToolTip(
+        QCoreApplication::translate("frmSolveWork", "Οι εργασίες που κρατήθηκαν από τις αναλύσεις σας"));
     QObject::connect(btnMyWork, &Button::Click, w, GuardedSlot([this] { btnMyWork_Click(); }));
     ClickOnKeys(btnMyWork);
     m_work = WorkRecord{};
@@ -59,10 +62,12 @@ void frmSolve::KeepWork()
     const std::optional<DemandModel> model = m_Choice.Model(seasonOption);
     try {
         if (!model)
-            throw RunTimeError(ErrNo::InvalidProcedureCall, QStringLiteral("Άγνωστη ανάλυση."));
+            throw RunTimeError(ErrNo::InvalidProcedureCall,
+                               QCoreApplication::translate("frmSolveWork", "Άγνωστη ανάλυση."));
         if (!m_Data)
             throw RunTimeError(ErrNo::InvalidProcedureCall,
-                               QStringLiteral("Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
+                               QCoreApplication::translate(
+                                   "frmSolveWork", "Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
         clsSolve solve(*m_Data);
         const DemandBreakdown terms = solve.Breakdown(*model);
         for (std::size_t s = 0; s < 5; ++s)
@@ -93,16 +98,18 @@ void frmSolve::Form_Unload()
 void frmSolve::btnWorksheet_Click()
 {
     if (!m_computed || m_work.saved.isNull()) {
-        MsgBox(LoadedWindow(), QMessageBox::Warning,
-               QStringLiteral("Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχει φύλλο "
-                              "εργασίας."));
+        MsgBox(
+            LoadedWindow(), QMessageBox::Warning,
+            QCoreApplication::translate("frmSolveWork",
+                                        "Ο υπολογισμός των αποτελεσμάτων δεν ολοκληρώθηκε, γι' αυτό δεν υπάρχει φύλλο "
+                                        "εργασίας."));
         return;
     }
     m_work.store = m_chosen;
     auto& sheet = Form::Get<frmWorksheet>();
     sheet.m_Work = m_work;
     sheet.m_KeepName = m_workError.isEmpty();
-    OpenExplaining(sheet, QStringLiteral("Το φύλλο εργασίας δεν μπόρεσε να ανοίξει."));
+    OpenExplaining(sheet, QCoreApplication::translate("frmSolveWork", "Το φύλλο εργασίας δεν μπόρεσε να ανοίξει."));
     if (sheet.m_Work.pupil != m_work.pupil)
         m_work.pupil = sheet.m_Work.pupil;
 }
@@ -113,6 +120,8 @@ void frmSolve::btnMyWork_Click()
     // could not be kept.
     if (!m_workError.isEmpty())
         MsgBox(LoadedWindow(), QMessageBox::Warning,
-               QStringLiteral("Η εργασία αυτής της ανάλυσης δεν κρατήθηκε.\n\n%1").arg(m_workError));
-    OpenExplaining(Form::Get<frmMyWork>(), QStringLiteral("Οι εργασίες σας δεν μπόρεσαν να εμφανιστούν."));
+               QCoreApplication::translate("frmSolveWork", "Η εργασία αυτής της ανάλυσης δεν κρατήθηκε.\n\n%1")
+                   .arg(m_workError));
+    OpenExplaining(Form::Get<frmMyWork>(),
+                   QCoreApplication::translate("frmSolveWork", "Οι εργασίες σας δεν μπόρεσαν να εμφανιστούν."));
 }

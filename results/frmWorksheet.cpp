@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 void frmWorksheet::Form_Load()
 {
@@ -26,7 +27,8 @@ void frmWorksheet::Form_Load()
     SetPicture(QStringLiteral("\\Image\\frmWorksheet.bmp"));
     w->setFixedSize(Picture().size());
     lblCaption = NewCaption(w, w->width() - 40, {8, 3});
-    lblCaption->setText(QStringLiteral("Φύλλο εργασίας: %1").arg(AnalysisName(m_Work.analysis)));
+    lblCaption->setText(
+        QCoreApplication::translate("frmWorksheet", "Φύλλο εργασίας: %1").arg(AnalysisName(m_Work.analysis)));
     SetTitle(lblCaption->text());
 
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
@@ -34,19 +36,21 @@ void frmWorksheet::Form_Load()
     ClickOnKeys(btnClose);
 
     lblName = explain::Text(w, {26, 44, 368, 18}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
-    lblName->setText(QStringLiteral("Το όνομά σας, όπως θα γραφτεί στο φύλλο:"));
+    lblName->setText(QCoreApplication::translate("frmWorksheet", "Το όνομά σας, όπως θα γραφτεί στο φύλλο:"));
     txtName = new QLineEdit(w);
     txtName->setGeometry(26, 66, 368, 26);
     txtName->setFont(explain::Sans(10, false));
     txtName->setMaxLength(80);
     txtName->setText(m_Work.pupil.isEmpty() ? DesktopUserName() : m_Work.pupil);
-    txtName->setAccessibleName(QStringLiteral("Όνομα μαθητή"));
+    txtName->setAccessibleName(QCoreApplication::translate("frmWorksheet", "Όνομα μαθητή"));
     lblName->setBuddy(txtName);
     lblNote = explain::Text(w, {26, 96, 368, 36}, 8, false, Qt::AlignLeft | Qt::AlignTop);
     lblNote->setWordWrap(true);
-    lblNote->setText(QStringLiteral("Μία σελίδα A4: οι αλλαγές σας, ο πίνακας και τα γραφήματα των αποτελεσμάτων "
+    lblNote->setText(
+        QCoreApplication::translate("frmWorksheet",
+                                    "Μία σελίδα A4: οι αλλαγές σας, ο πίνακας και τα γραφήματα των αποτελεσμάτων "
                                     "και η ανάλυση ανά γειτονιά του Π%1.")
-                         .arg(m_Work.store));
+            .arg(m_Work.store));
 
     btnPrint = NewButton(w, Face::Print, {220, 150});
     QObject::connect(btnPrint, &Button::Click, w, GuardedSlot([this] { btnPrint_Click(); }));
@@ -75,7 +79,8 @@ void frmWorksheet::TakeName()
 std::variant<frmWorksheet::Saved, QString> frmWorksheet::SavePdf(const WorkRecord& r)
 {
     const SaveFolders where = PupilSaveFolders();
-    const QString base = QStringLiteral("Φύλλο εργασίας - %1").arg(AnalysisName(r.analysis));
+    const QString base =
+        QCoreApplication::translate("frmWorksheet", "Φύλλο εργασίας - %1").arg(AnalysisName(r.analysis));
     QString lastError;
     for (const QString& folder : where.folders) {
         const std::optional<QString> path = ReserveNewFile(folder, base, QStringLiteral(".pdf"));
@@ -89,7 +94,7 @@ std::variant<frmWorksheet::Saved, QString> frmWorksheet::SavePdf(const WorkRecor
         return Saved{*path, where.documents, folder != where.documents};
     }
     if (lastError.isEmpty())
-        lastError = QStringLiteral("Κανένας από τους φακέλους %1 δεν δέχτηκε το αρχείο.")
+        lastError = QCoreApplication::translate("frmWorksheet", "Κανένας από τους φακέλους %1 δεν δέχτηκε το αρχείο.")
                         .arg(where.folders.join(QStringLiteral(", ")));
     return lastError;
 }
@@ -101,15 +106,15 @@ void frmWorksheet::btnSavePdf_Click()
     const auto saved = SavePdf(m_Work);
     if (const QString* error = std::get_if<QString>(&saved)) {
         MsgBox(LoadedWindow(), QMessageBox::Warning,
-               QStringLiteral("Το φύλλο εργασίας δεν αποθηκεύτηκε.\n\n%1").arg(*error));
+               QCoreApplication::translate("frmWorksheet", "Το φύλλο εργασίας δεν αποθηκεύτηκε.\n\n%1").arg(*error));
         return;
     }
     const Saved& s = std::get<Saved>(saved);
     m_lastPdf = s.path;
-    QString text =
-        QStringLiteral("Το φύλλο εργασίας αποθηκεύτηκε στο αρχείο:\n%1").arg(QDir::toNativeSeparators(s.path));
+    QString text = QCoreApplication::translate("frmWorksheet", "Το φύλλο εργασίας αποθηκεύτηκε στο αρχείο:\n%1")
+                       .arg(QDir::toNativeSeparators(s.path));
     if (s.fellBack)
-        text = QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n%1\n\n")
+        text = QCoreApplication::translate("frmWorksheet", "Δεν ήταν δυνατή η αποθήκευση στον φάκελο:\n%1\n\n")
                    .arg(QDir::toNativeSeparators(s.documents))
             + text;
     MsgBox(LoadedWindow(), s.fellBack ? QMessageBox::Warning : QMessageBox::Information, text);
@@ -122,10 +127,11 @@ void frmWorksheet::btnPrint_Click()
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Φύλλο εργασίας - %1").arg(AnalysisName(m_Work.analysis)));
+    printer.setDocName(
+        QCoreApplication::translate("frmWorksheet", "Φύλλο εργασίας - %1").arg(AnalysisName(m_Work.analysis)));
     printer.setCreator(ProgramNameAndVersion());
     QPrintDialog dialog(&printer, LoadedWindow());
-    dialog.setWindowTitle(QStringLiteral("Εκτύπωση φύλλου εργασίας"));
+    dialog.setWindowTitle(QCoreApplication::translate("frmWorksheet", "Εκτύπωση φύλλου εργασίας"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     BoxOpened();
     const int answer = dialog.exec();
@@ -133,11 +139,14 @@ void frmWorksheet::btnPrint_Click()
     if (answer != QDialog::Accepted)
         return;
     const QString where = printer.outputFileName().isEmpty()
-        ? QStringLiteral("τον εκτυπωτή «%1»").arg(printer.printerName())
-        : QStringLiteral("το αρχείο %1").arg(QDir::toNativeSeparators(printer.outputFileName()));
+        ? QCoreApplication::translate("frmWorksheet", "τον εκτυπωτή «%1»").arg(printer.printerName())
+        : QCoreApplication::translate("frmWorksheet", "το αρχείο %1")
+              .arg(QDir::toNativeSeparators(printer.outputFileName()));
     if (!PaintWorksheets(printer, {m_Work}) || printer.printerState() == QPrinter::Error)
         MsgBox(LoadedWindow(), QMessageBox::Warning,
-               QStringLiteral("Το φύλλο εργασίας δεν τυπώθηκε: δεν ήταν δυνατή η αποστολή του σε %1.").arg(where));
+               QCoreApplication::translate("frmWorksheet",
+                                           "Το φύλλο εργασίας δεν τυπώθηκε: δεν ήταν δυνατή η αποστολή του σε %1.")
+                   .arg(where));
 }
 
 void frmWorksheet::btnClose_Click()

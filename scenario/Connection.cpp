@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -72,12 +73,16 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
         return;
     const QFileInfo info(path);
     if (!info.exists())
-        throw RunTimeError(ErrNo::FileNotFound,
-                           QStringLiteral("Δεν βρέθηκε το αρχείο με τα στοιχεία της πόλης (%1).").arg(path));
+        throw RunTimeError(
+            ErrNo::FileNotFound,
+            QCoreApplication::translate("Connection", "Δεν βρέθηκε το αρχείο με τα στοιχεία της πόλης (%1).")
+                .arg(path));
     if (!info.isFile())
-        throw DatabaseFailure(path,
-                              QStringLiteral("Τα στοιχεία της πόλης πρέπει να είναι ένα αρχείο, αλλά εδώ δεν "
-                                             "υπάρχει αρχείο."));
+        throw DatabaseFailure(
+            path,
+            QCoreApplication::translate("Connection",
+                                        "Τα στοιχεία της πόλης πρέπει να είναι ένα αρχείο, αλλά εδώ δεν "
+                                        "υπάρχει αρχείο."));
     const QString file = info.absoluteFilePath();
 
     // mode=rw: open an existing file for reading and writing (or only reading
@@ -90,7 +95,8 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
     if (!m_db.open()) {
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
-        throw DatabaseFailure(file, QStringLiteral("Το αρχείο με τα στοιχεία της πόλης δεν ανοίγει."));
+        throw DatabaseFailure(
+            file, QCoreApplication::translate("Connection", "Το αρχείο με τα στοιχεία της πόλης δεν ανοίγει."));
     }
     m_path = file;
     m_open = true;
@@ -154,20 +160,25 @@ void Connection::CheckSchema()
         // The table names are fixed here, never taken from outside.
         if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(name)))
             throw DatabaseFailure(m_path,
-                                  QStringLiteral("Το αρχείο με τα στοιχεία της πόλης δεν διαβάζεται· "
-                                                 "ίσως είναι χαλασμένο ή είναι άλλο αρχείο."));
+                                  QCoreApplication::translate("Connection",
+                                                              "Το αρχείο με τα στοιχεία της πόλης δεν διαβάζεται· "
+                                                              "ίσως είναι χαλασμένο ή είναι άλλο αρχείο."));
         QStringList columns;
         while (q.next())
             columns << q.value(1).toString().toLower();
         if (columns.isEmpty())
-            throw DatabaseFailure(m_path,
-                                  QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει ο πίνακας %1.").arg(name));
+            throw DatabaseFailure(
+                m_path,
+                QCoreApplication::translate("Connection", "Στο αρχείο με τα στοιχεία της πόλης λείπει ο πίνακας %1.")
+                    .arg(name));
         for (const QString& column : table.columns) {
             if (!columns.contains(column.toLower()))
-                throw DatabaseFailure(m_path,
-                                      QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει η στήλη %2 "
-                                                     "του πίνακα %1.")
-                                          .arg(name, column));
+                throw DatabaseFailure(
+                    m_path,
+                    QCoreApplication::translate("Connection",
+                                                "Στο αρχείο με τα στοιχεία της πόλης λείπει η στήλη %2 "
+                                                "του πίνακα %1.")
+                        .arg(name, column));
         }
     }
 }
@@ -195,8 +206,9 @@ void Connection::Close()
 QSqlQuery& Connection::Prepared(const QString& sql)
 {
     if (!m_open)
-        throw RunTimeError(ScenarioErr::ObjectClosed,
-                           QStringLiteral("Το αρχείο με τα στοιχεία της πόλης δεν είναι ανοιχτό."));
+        throw RunTimeError(
+            ScenarioErr::ObjectClosed,
+            QCoreApplication::translate("Connection", "Το αρχείο με τα στοιχεία της πόλης δεν είναι ανοιχτό."));
     auto it = m_statements.find(sql);
     if (it != m_statements.end())
         return *it->second;
@@ -207,8 +219,9 @@ QSqlQuery& Connection::Prepared(const QString& sql)
     q->setForwardOnly(true);
     if (!q->prepare(sql))
         throw DatabaseFailure(m_path,
-                              QStringLiteral("Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
-                                             "αρχείο."));
+                              QCoreApplication::translate("Connection",
+                                                          "Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
+                                                          "αρχείο."));
     return *m_statements.emplace(sql, std::move(q)).first->second;
 }
 

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <limits>
@@ -50,8 +51,8 @@ std::optional<double> FieldNumber(const QVariant& v)
 
 QString DescribeRow(const QString& rowTable, const QString& keyField, const QVariant& key)
 {
-    return QStringLiteral("%1, γραμμή %2 = %3")
-        .arg(rowTable, keyField, key.isNull() ? QStringLiteral("(κενό)") : key.toString());
+    return QCoreApplication::translate("Recordset", "%1, γραμμή %2 = %3")
+        .arg(rowTable, keyField, key.isNull() ? QCoreApplication::translate("Recordset", "(κενό)") : key.toString());
 }
 
 Recordset::Recordset(Connection& cnn, QString name, CommandKind kind, QString source, LockType lock, QString rowTable,
@@ -96,8 +97,9 @@ void Recordset::Run(const QString& sql)
     QSqlQuery& q = m_cnn.Prepared(sql);
     if (!q.exec())
         throw DatabaseFailure(m_cnn.Path(),
-                              QStringLiteral("Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
-                                             "αρχείο (rs%1).")
+                              QCoreApplication::translate("Recordset",
+                                                          "Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το "
+                                                          "αρχείο (rs%1).")
                                   .arg(m_name));
     const bool withRowId = m_ownSource && m_kind == CommandKind::Table;
     const QSqlRecord record = q.record();
@@ -138,19 +140,21 @@ void Recordset::Close()
 void Recordset::RequireOpen() const
 {
     if (!m_open)
-        throw RunTimeError(ScenarioErr::ObjectClosed,
-                           QStringLiteral("Τα στοιχεία rs%1 δεν έχουν ανοίξει ακόμη.").arg(m_name));
+        throw RunTimeError(
+            ScenarioErr::ObjectClosed,
+            QCoreApplication::translate("Recordset", "Τα στοιχεία rs%1 δεν έχουν ανοίξει ακόμη.").arg(m_name));
 }
 
 void Recordset::RequireRow() const
 {
     RequireOpen();
     if (m_pos < 0 || m_pos >= static_cast<int>(m_rows.size()))
-        throw RunTimeError(
-            ScenarioErr::NoCurrentRecord,
-            QStringLiteral("Τα στοιχεία rs%1 δεν δείχνουν σε καμία γραμμή (είναι πριν από την πρώτη ή μετά την "
-                           "τελευταία).")
-                .arg(m_name));
+        throw RunTimeError(ScenarioErr::NoCurrentRecord,
+                           QCoreApplication::translate(
+                               "Recordset",
+                               "Τα στοιχεία rs%1 δεν δείχνουν σε καμία γραμμή (είναι πριν από την πρώτη ή μετά την "
+                               "τελευταία).")
+                               .arg(m_name));
 }
 
 bool Recordset::Bof() const
@@ -177,7 +181,8 @@ void Recordset::MoveFirst()
     if (!m_dirty.empty())
         Update();
     if (m_rows.empty())
-        throw RunTimeError(ScenarioErr::NoCurrentRecord, QStringLiteral("Τα στοιχεία rs%1 είναι άδεια.").arg(m_name));
+        throw RunTimeError(ScenarioErr::NoCurrentRecord,
+                           QCoreApplication::translate("Recordset", "Τα στοιχεία rs%1 είναι άδεια.").arg(m_name));
     m_pos = 0;
 }
 
@@ -187,8 +192,9 @@ void Recordset::MoveNext()
     if (!m_dirty.empty())
         Update();
     if (Eof())
-        throw RunTimeError(ScenarioErr::NoCurrentRecord,
-                           QStringLiteral("Τα στοιχεία rs%1 έχουν ήδη φτάσει στο τέλος τους.").arg(m_name));
+        throw RunTimeError(
+            ScenarioErr::NoCurrentRecord,
+            QCoreApplication::translate("Recordset", "Τα στοιχεία rs%1 έχουν ήδη φτάσει στο τέλος τους.").arg(m_name));
     ++m_pos;
 }
 
@@ -200,8 +206,10 @@ void Recordset::Find(const QString& criterion)
     bool ok = false;
     const double wanted = eq < 0 ? 0.0 : criterion.mid(eq + 1).trimmed().toDouble(&ok);
     if (field.isEmpty() || !ok)
-        throw RunTimeError(ScenarioErr::BadCriterion,
-                           QStringLiteral("Η αναζήτηση «%1» δεν έχει τη μορφή «Πεδίο = αριθμός».").arg(criterion));
+        throw RunTimeError(
+            ScenarioErr::BadCriterion,
+            QCoreApplication::translate("Recordset", "Η αναζήτηση «%1» δεν έχει τη μορφή «Πεδίο = αριθμός».")
+                .arg(criterion));
     const int index = FieldIndex(field);
     if (!m_dirty.empty())
         Update();
@@ -219,8 +227,9 @@ int Recordset::FieldIndex(const QString& name) const
 {
     const int index = m_lowerFields.indexOf(name.toLower());
     if (index < 0)
-        throw RunTimeError(ScenarioErr::ItemNotFound,
-                           QStringLiteral("Τα στοιχεία rs%1 δεν έχουν πεδίο %2.").arg(m_name, name));
+        throw RunTimeError(
+            ScenarioErr::ItemNotFound,
+            QCoreApplication::translate("Recordset", "Τα στοιχεία rs%1 δεν έχουν πεδίο %2.").arg(m_name, name));
     return index;
 }
 
@@ -232,7 +241,8 @@ QVariant Recordset::Field(const QString& name) const
 
 QString Recordset::RowDescription() const
 {
-    const QString where = m_rowTable.isEmpty() ? QStringLiteral("ερώτημα ") + m_name : m_rowTable;
+    const QString where =
+        m_rowTable.isEmpty() ? QCoreApplication::translate("Recordset", "ερώτημα ") + m_name : m_rowTable;
     if (m_pos < 0 || m_pos >= static_cast<int>(m_rows.size()))
         return where;
     if (!m_keyField.isEmpty()) {
@@ -241,52 +251,60 @@ QString Recordset::RowDescription() const
             return DescribeRow(where, m_keyField, m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(k)]);
         }
     }
-    return QStringLiteral("%1, γραμμή %2").arg(where).arg(m_pos + 1);
+    return QCoreApplication::translate("Recordset", "%1, γραμμή %2").arg(where).arg(m_pos + 1);
 }
 
 std::int32_t FieldAsLong(const QVariant& v, const QString& row, const QString& name)
 {
     if (v.isNull())
-        throw RunTimeError(
-            ScenarioErr::InvalidUseOfNull,
-            QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).").arg(row, name));
+        throw RunTimeError(ScenarioErr::InvalidUseOfNull,
+                           QCoreApplication::translate(
+                               "Recordset", "Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).")
+                               .arg(row, name));
     if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
         const qlonglong n = v.toLongLong();
         if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
-            throw RunTimeError(ErrNo::Overflow,
-                               QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
-                                              "(%1, πεδίο %2 = %3).")
-                                   .arg(row, name)
-                                   .arg(n));
+            throw RunTimeError(
+                ErrNo::Overflow,
+                QCoreApplication::translate("Recordset",
+                                            "Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
+                                            "(%1, πεδίο %2 = %3).")
+                    .arg(row, name)
+                    .arg(n));
         return static_cast<std::int32_t>(n);
     }
     const std::optional<double> d = FieldNumber(v);
     if (!d)
         throw RunTimeError(ErrNo::TypeMismatch,
-                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
-                                          "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
+                           QCoreApplication::translate("Recordset",
+                                                       "Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
+                                                       "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
                                .arg(row, name, v.toString()));
     try {
         return RoundToLong(*d);
     } catch (const RunTimeError&) {
-        throw RunTimeError(ErrNo::Overflow,
-                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
-                                          "(%1, πεδίο %2 = %3).")
-                               .arg(row, name, v.toString()));
+        throw RunTimeError(
+            ErrNo::Overflow,
+            QCoreApplication::translate("Recordset",
+                                        "Στο αρχείο με τα στοιχεία της πόλης ένας αριθμός είναι πολύ μεγάλος "
+                                        "(%1, πεδίο %2 = %3).")
+                .arg(row, name, v.toString()));
     }
 }
 
 double FieldAsDouble(const QVariant& v, const QString& row, const QString& name)
 {
     if (v.isNull())
-        throw RunTimeError(
-            ScenarioErr::InvalidUseOfNull,
-            QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).").arg(row, name));
+        throw RunTimeError(ScenarioErr::InvalidUseOfNull,
+                           QCoreApplication::translate(
+                               "Recordset", "Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (%1, πεδίο %2).")
+                               .arg(row, name));
     const std::optional<double> d = FieldNumber(v);
     if (!d)
         throw RunTimeError(ErrNo::TypeMismatch,
-                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
-                                          "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
+                           QCoreApplication::translate("Recordset",
+                                                       "Στο αρχείο με τα στοιχεία της πόλης υπάρχει κείμενο εκεί που "
+                                                       "χρειάζεται αριθμός (%1, πεδίο %2 = «%3»).")
                                .arg(row, name, v.toString()));
     return *d;
 }
@@ -305,8 +323,10 @@ qint64 Recordset::RowId() const
 {
     RequireRow();
     if (static_cast<std::size_t>(m_pos) >= m_rowIds.size())
-        throw RunTimeError(ScenarioErr::NotUpdatable,
-                           QStringLiteral("Τα στοιχεία rs%1 δεν μπορούν να γράψουν αλλαγές στο αρχείο.").arg(m_name));
+        throw RunTimeError(
+            ScenarioErr::NotUpdatable,
+            QCoreApplication::translate("Recordset", "Τα στοιχεία rs%1 δεν μπορούν να γράψουν αλλαγές στο αρχείο.")
+                .arg(m_name));
     return m_rowIds[static_cast<std::size_t>(m_pos)];
 }
 
@@ -314,8 +334,9 @@ void Recordset::SetField(const QString& name, const QVariant& value)
 {
     RequireRow();
     if (m_lock == LockType::ReadOnly)
-        throw RunTimeError(ScenarioErr::NotUpdatable,
-                           QStringLiteral("Τα στοιχεία rs%1 μόνο διαβάζονται· δεν αλλάζουν.").arg(m_name));
+        throw RunTimeError(
+            ScenarioErr::NotUpdatable,
+            QCoreApplication::translate("Recordset", "Τα στοιχεία rs%1 μόνο διαβάζονται· δεν αλλάζουν.").arg(m_name));
     const int index = FieldIndex(name);
     m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(index)] = value;
     for (int d : m_dirty)
@@ -330,8 +351,10 @@ void Recordset::Update()
     if (m_dirty.empty())
         return;
     if (m_lock == LockType::ReadOnly || m_kind != CommandKind::Table || !m_ownSource)
-        throw RunTimeError(ScenarioErr::NotUpdatable,
-                           QStringLiteral("Τα στοιχεία rs%1 δεν μπορούν να γράψουν αλλαγές στο αρχείο.").arg(m_name));
+        throw RunTimeError(
+            ScenarioErr::NotUpdatable,
+            QCoreApplication::translate("Recordset", "Τα στοιχεία rs%1 δεν μπορούν να γράψουν αλλαγές στο αρχείο.")
+                .arg(m_name));
     // Only the changed fields are written, so values another recordset has
     // written to other columns of the same row stay as they are.
     QStringList fields;
@@ -368,15 +391,19 @@ void Recordset::WriteRow(Connection& cnn, const QString& table, const QStringLis
     if (ok && affected > 0)
         ++g_writes;
     if (!ok)
-        throw DatabaseFailure(cnn.Path(),
-                              QStringLiteral("Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης· ίσως το "
-                                             "αρχείο επιτρέπει μόνο ανάγνωση (%1).")
-                                  .arg(row));
+        throw DatabaseFailure(
+            cnn.Path(),
+            QCoreApplication::translate("Recordset",
+                                        "Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης· ίσως το "
+                                        "αρχείο επιτρέπει μόνο ανάγνωση (%1).")
+                .arg(row));
     if (affected != 1)
-        throw DatabaseFailure(cnn.Path(),
-                              QStringLiteral("Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης, γιατί η "
-                                             "γραμμή δεν υπάρχει πια (%1).")
-                                  .arg(row));
+        throw DatabaseFailure(
+            cnn.Path(),
+            QCoreApplication::translate("Recordset",
+                                        "Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης, γιατί η "
+                                        "γραμμή δεν υπάρχει πια (%1).")
+                .arg(row));
 }
 
 std::uint64_t Recordset::Writes()

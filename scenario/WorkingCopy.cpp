@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 namespace {
 const QLatin1String kCopyName("data2000.mdb");
@@ -56,11 +57,13 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes)
 
 RunTimeError CopyFailed(const QString& folder)
 {
-    return RunTimeError(ErrNo::PathNotFound,
-                        QStringLiteral("Δεν ήταν δυνατό να γίνει το αντίγραφο των στοιχείων της πόλης στον φάκελο "
-                                       "%1. Ελέγξτε ότι ο φάκελος μπορεί να φτιαχτεί, ότι μπορείτε να γράψετε σε "
-                                       "αυτόν και ότι ο δίσκος έχει ελεύθερο χώρο.")
-                            .arg(QDir::toNativeSeparators(folder)));
+    return RunTimeError(
+        ErrNo::PathNotFound,
+        QCoreApplication::translate("WorkingCopy",
+                                    "Δεν ήταν δυνατό να γίνει το αντίγραφο των στοιχείων της πόλης στον φάκελο "
+                                    "%1. Ελέγξτε ότι ο φάκελος μπορεί να φτιαχτεί, ότι μπορείτε να γράψετε σε "
+                                    "αυτόν και ότι ο δίσκος έχει ελεύθερο χώρο.")
+            .arg(QDir::toNativeSeparators(folder)));
 }
 }
 
@@ -78,9 +81,10 @@ QString EnsureWorkingCopy(const QString& source, const QString& folder)
     if (!QFileInfo(sourcePath).isFile() || !ReadAll(sourcePath, bytes)) {
         if (QFileInfo(copy).isFile())
             return copy;
-        throw RunTimeError(ErrNo::FileNotFound,
-                           QStringLiteral("Δεν βρέθηκε το αρχείο με τα στοιχεία της πόλης (%1).")
-                               .arg(QDir::toNativeSeparators(sourcePath)));
+        throw RunTimeError(
+            ErrNo::FileNotFound,
+            QCoreApplication::translate("WorkingCopy", "Δεν βρέθηκε το αρχείο με τα στοιχεία της πόλης (%1).")
+                .arg(QDir::toNativeSeparators(sourcePath)));
     }
     if (QFileInfo(copy).isFile() && RecordedDigest(folder) == Digest(bytes))
         return copy;

@@ -99,9 +99,11 @@ clsPopulation::Table ReadTable(Recordset& rs, const QStringList& fields)
 std::int32_t Checked32(std::int64_t v)
 {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        throw RunTimeError(ErrNo::Overflow,
-                           QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης η θέση ή το μέγεθος ενός κύκλου "
-                                          "εξυπηρέτησης είναι πολύ μεγάλος αριθμός."));
+        throw RunTimeError(
+            ErrNo::Overflow,
+            QCoreApplication::translate("clsPopulation",
+                                        "Στο αρχείο με τα στοιχεία της πόλης η θέση ή το μέγεθος ενός κύκλου "
+                                        "εξυπηρέτησης είναι πολύ μεγάλος αριθμός."));
     return static_cast<std::int32_t>(v);
 }
 
@@ -109,12 +111,15 @@ std::int32_t Checked32(std::int64_t v)
 // tbl_SuperCategories is missing).
 RunTimeError MissingCategory(std::int32_t store, const QVariant& category, bool initial)
 {
-    return {ScenarioErr::MissingRow,
-            QStringLiteral("Στα στοιχεία της πόλης λείπουν τα ποσοστά εξυπηρέτησης του πολυκαταστήματος Π%1 "
-                           "για την κατηγορία %2 (την %3 κατηγορία του).")
-                .arg(store)
-                .arg(category.isNull() ? QStringLiteral("χωρίς αριθμό") : category.toString(),
-                     initial ? QStringLiteral("αρχική") : QStringLiteral("τωρινή"))};
+    return {
+        ScenarioErr::MissingRow,
+        QCoreApplication::translate("clsPopulation",
+                                    "Στα στοιχεία της πόλης λείπουν τα ποσοστά εξυπηρέτησης του πολυκαταστήματος Π%1 "
+                                    "για την κατηγορία %2 (την %3 κατηγορία του).")
+            .arg(store)
+            .arg(category.isNull() ? QCoreApplication::translate("clsPopulation", "χωρίς αριθμό") : category.toString(),
+                 initial ? QCoreApplication::translate("clsPopulation", "αρχική")
+                         : QCoreApplication::translate("clsPopulation", "τωρινή"))};
 }
 }
 
@@ -299,7 +304,8 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
     const std::int32_t total = clsSolve(*this).Population(before, after);
     const auto index = static_cast<std::size_t>(m_sp - 1);
     if (m_sp < 1 || index >= after.size())
-        throw RunTimeError(ErrNo::SubscriptOutOfRange, QStringLiteral("Δεν υπάρχει πολυκατάστημα Π%1.").arg(m_sp));
+        throw RunTimeError(ErrNo::SubscriptOutOfRange,
+                           QCoreApplication::translate("clsPopulation", "Δεν υπάρχει πολυκατάστημα Π%1.").arg(m_sp));
     const std::int32_t share = index < 5 ? ServedShares(after, total)[index] : 0;
     std::int32_t R = 0;
     std::int32_t G = 0;

@@ -10,6 +10,7 @@
 #include "mdlGeneral.h"
 
 #include <QString>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <limits>
@@ -20,38 +21,46 @@ namespace {
 RunTimeError MissingNeighbourhood(std::int32_t n)
 {
     return {ScenarioErr::MissingRow,
-            QStringLiteral("Στα στοιχεία της πόλης λείπει η γειτονιά Γ%1, γι' αυτό η ζήτηση δεν μπορεί να "
-                           "υπολογιστεί.")
+            QCoreApplication::translate("clsSolve",
+                                        "Στα στοιχεία της πόλης λείπει η γειτονιά Γ%1, γι' αυτό η ζήτηση δεν μπορεί να "
+                                        "υπολογιστεί.")
                 .arg(n)};
 }
 
 RunTimeError MissingStore(std::int32_t s)
 {
     return {ScenarioErr::MissingRow,
-            QStringLiteral("Στα στοιχεία της πόλης λείπει το πολυκατάστημα Π%1, γι' αυτό η ζήτηση δεν μπορεί να "
-                           "υπολογιστεί.")
+            QCoreApplication::translate(
+                "clsSolve",
+                "Στα στοιχεία της πόλης λείπει το πολυκατάστημα Π%1, γι' αυτό η ζήτηση δεν μπορεί να "
+                "υπολογιστεί.")
                 .arg(s)};
 }
 
 RunTimeError NoNeighbourhoods()
 {
     return {ScenarioErr::MissingRow,
-            QStringLiteral("Στα στοιχεία της πόλης δεν υπάρχει καμία γειτονιά, γι' αυτό η ζήτηση δεν μπορεί να "
-                           "υπολογιστεί.")};
+            QCoreApplication::translate(
+                "clsSolve",
+                "Στα στοιχεία της πόλης δεν υπάρχει καμία γειτονιά, γι' αυτό η ζήτηση δεν μπορεί να "
+                "υπολογιστεί.")};
 }
 
 RunTimeError NoStores()
 {
     return {ScenarioErr::MissingRow,
-            QStringLiteral("Στα στοιχεία της πόλης δεν υπάρχει κανένα πολυκατάστημα, γι' αυτό η ζήτηση δεν μπορεί "
-                           "να υπολογιστεί.")};
+            QCoreApplication::translate(
+                "clsSolve",
+                "Στα στοιχεία της πόλης δεν υπάρχει κανένα πολυκατάστημα, γι' αυτό η ζήτηση δεν μπορεί "
+                "να υπολογιστεί.")};
 }
 
 RunTimeError TooLarge()
 {
     return {ErrNo::Overflow,
-            QStringLiteral("Οι αριθμοί έγιναν πολύ μεγάλοι και η ζήτηση δεν μπορεί να υπολογιστεί. "
-                           "Δοκιμάστε μικρότερους αριθμούς.")};
+            QCoreApplication::translate("clsSolve",
+                                        "Οι αριθμοί έγιναν πολύ μεγάλοι και η ζήτηση δεν μπορεί να υπολογιστεί. "
+                                        "Δοκιμάστε μικρότερους αριθμούς.")};
 }
 
 std::int32_t Checked32(std::int64_t v)
@@ -74,8 +83,10 @@ void Store(std::span<std::int32_t> a, std::int32_t store, std::int32_t value)
 {
     const auto index = static_cast<std::size_t>(store - 1);
     if (index >= a.size())
-        throw RunTimeError(ErrNo::SubscriptOutOfRange,
-                           QStringLiteral("Δεν υπάρχει θέση για τα αποτελέσματα του πολυκαταστήματος Π%1.").arg(store));
+        throw RunTimeError(
+            ErrNo::SubscriptOutOfRange,
+            QCoreApplication::translate("clsSolve", "Δεν υπάρχει θέση για τα αποτελέσματα του πολυκαταστήματος Π%1.")
+                .arg(store));
     a[index] = value;
 }
 }
@@ -200,11 +211,13 @@ DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
                 throw MissingStore(s);
             const std::int32_t difference = Checked32(static_cast<std::int64_t>(m_value1) - m_value2);
             if (m_value1 == 0)
-                throw RunTimeError(ErrNo::DivisionByZero,
-                                   QStringLiteral("Η αρχική τιμή του προϊόντος στο πολυκατάστημα Π%1 είναι 0. "
-                                                  "Η ζήτηση υπολογίζεται συγκρίνοντας τη νέα τιμή με την αρχική, "
-                                                  "και αυτό δεν γίνεται όταν η αρχική τιμή είναι 0.")
-                                       .arg(s));
+                throw RunTimeError(
+                    ErrNo::DivisionByZero,
+                    QCoreApplication::translate("clsSolve",
+                                                "Η αρχική τιμή του προϊόντος στο πολυκατάστημα Π%1 είναι 0. "
+                                                "Η ζήτηση υπολογίζεται συγκρίνοντας τη νέα τιμή με την αρχική, "
+                                                "και αυτό δεν γίνεται όταν η αρχική τιμή είναι 0.")
+                        .arg(s));
             f = static_cast<double>(difference) / static_cast<double>(m_value1);
         }
         // The served amount scales with 1 + f. At twice the initial price or
@@ -219,9 +232,11 @@ DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
             if (model == Model::Season1) {
                 ReadValues(data, true, n);
                 if (incomeTotal == 0)
-                    throw RunTimeError(ErrNo::DivisionByZero,
-                                       QStringLiteral("Τα εισοδήματα όλων των γειτονιών μαζί κάνουν 0, οπότε η "
-                                                      "μεταβολή ανάλογα με το εισόδημα δεν μπορεί να υπολογιστεί."));
+                    throw RunTimeError(
+                        ErrNo::DivisionByZero,
+                        QCoreApplication::translate("clsSolve",
+                                                    "Τα εισοδήματα όλων των γειτονιών μαζί κάνουν 0, οπότε η "
+                                                    "μεταβολή ανάλογα με το εισόδημα δεν μπορεί να υπολογιστεί."));
                 q = static_cast<double>(m_value1) / static_cast<double>(incomeTotal);
             }
             ReadValues(data, readsIncome, n);
@@ -329,7 +344,8 @@ std::vector<CurvePoint> clsSolve::PriceCurve(std::int32_t store, std::int32_t fr
 {
     if (step <= 0 || from > to)
         throw RunTimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("Η καμπύλη ζήτησης χρειάζεται θετικό βήμα και αρχή όχι μετά το τέλος."));
+                           QCoreApplication::translate(
+                               "clsSolve", "Η καμπύλη ζήτησης χρειάζεται θετικό βήμα και αρχή όχι μετά το τέλος."));
     if (store < 1 || store > 5)
         throw MissingStore(store);
     PriceOverride data(m_data, store);
@@ -375,7 +391,8 @@ std::int32_t clsSolve::Epoxikotita(std::span<std::int32_t> mZ1, std::span<std::i
     case 2:
         return Solve(Model::Season2, mZ1, mZ2);
     default:
-        throw RunTimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("Δεν υπάρχει τρόπος εποχικότητας με αριθμό %1.").arg(mStyle));
+        throw RunTimeError(
+            ErrNo::InvalidProcedureCall,
+            QCoreApplication::translate("clsSolve", "Δεν υπάρχει τρόπος εποχικότητας με αριθμό %1.").arg(mStyle));
     }
 }

@@ -44,7 +44,8 @@ const std::array<CommandDef, dataEnv::CommandCount>& Commands()
                 "FROM tbl_Super LEFT JOIN tbl_SuperCategories ON (tbl_Super.categ1 = tbl_SuperCategories.categcode) "
                 "AND (tbl_Super.code = tbl_SuperCategories.Supercode)",
                 "ORDER BY tbl_Super.code"}),
-         LockType::Optimistic, "tbl_SuperCategories (πολυκατάστημα στην αρχική του κατηγορία)", "code"},
+         LockType::Optimistic,
+         QT_TRANSLATE_NOOP("dataEnv", "tbl_SuperCategories (πολυκατάστημα στην αρχική του κατηγορία)"), "code"},
         {"Categ2", CommandKind::Sql,
          Lines({"SELECT tbl_Super.code, tbl_Super.categ2, tbl_SuperCategories.categcode, tbl_SuperCategories.prec1, "
                 "tbl_SuperCategories.prec2, tbl_SuperCategories.prec3, tbl_SuperCategories.prec4, "
@@ -52,14 +53,16 @@ const std::array<CommandDef, dataEnv::CommandCount>& Commands()
                 "FROM tbl_Super LEFT JOIN tbl_SuperCategories ON (tbl_Super.categ2 = tbl_SuperCategories.categcode) "
                 "AND (tbl_Super.code = tbl_SuperCategories.Supercode)",
                 "ORDER BY tbl_Super.code"}),
-         LockType::Optimistic, "tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)", "code"},
+         LockType::Optimistic,
+         QT_TRANSLATE_NOOP("dataEnv", "tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)"), "code"},
         {"SpCoord", CommandKind::Sql,
          Lines({"SELECT tbl_SuperCategories.Supercode, tbl_SuperCategories.categcode, tbl_SuperCategories.radial, "
                 "tbl_Super.x, tbl_Super.y",
                 "FROM tbl_Super LEFT JOIN tbl_SuperCategories ON (tbl_Super.code = tbl_SuperCategories.Supercode) "
                 "AND (tbl_Super.categ2 = tbl_SuperCategories.categcode)",
                 "ORDER BY tbl_SuperCategories.Supercode"}),
-         LockType::Optimistic, "tbl_Super / tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)",
+         LockType::Optimistic,
+         QT_TRANSLATE_NOOP("dataEnv", "tbl_Super / tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)"),
          "Supercode"},
         {"Colors", CommandKind::Sql,
          Lines({"SELECT tbl_ColorLimits.l1, tbl_ColorLimits.l2, tbl_Colors.red, tbl_Colors.green, tbl_Colors.blue",
@@ -92,7 +95,8 @@ const std::array<CommandDef, dataEnv::CommandCount>& Commands()
                 "AND (tbl_Super.code = tbl_SuperCategories.Supercode)",
                 "ORDER BY tbl_Super.code;"},
                "\r\n"),
-         LockType::ReadOnly, "tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)", "code"},
+         LockType::ReadOnly,
+         QT_TRANSLATE_NOOP("dataEnv", "tbl_SuperCategories (πολυκατάστημα στην τρέχουσα κατηγορία του)"), "code"},
     }};
     return commands;
 }
@@ -110,7 +114,8 @@ dataEnv::dataEnv()
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const CommandDef& c = commands[i];
         m_rs[i] = std::make_unique<Recordset>(m_cnn, QString::fromLatin1(c.name), c.kind, c.source, c.lock,
-                                              QString::fromUtf8(c.rowTable), QString::fromLatin1(c.keyField));
+                                              QCoreApplication::translate("dataEnv", c.rowTable),
+                                              QString::fromLatin1(c.keyField));
     }
 }
 

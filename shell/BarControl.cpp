@@ -27,9 +27,10 @@ namespace {
 
 // imgBtn(0) to imgBtn(4): help, main screen, slot 2, slot 3, exit.
 // What each picture does, for screen readers.
-const QString kNames[5] = {QStringLiteral("Βοήθεια για το πρόγραμμα"), QStringLiteral("Αρχική οθόνη"),
-                           QStringLiteral("Πρόγραμμα 2"), QStringLiteral("Πρόγραμμα 3"),
-                           QStringLiteral("Έξοδος από το πρόγραμμα")};
+const char* const kNames[5] = {
+    QT_TRANSLATE_NOOP("BarControl", "Βοήθεια για το πρόγραμμα"), QT_TRANSLATE_NOOP("BarControl", "Αρχική οθόνη"),
+    QT_TRANSLATE_NOOP("BarControl", "Πρόγραμμα 2"), QT_TRANSLATE_NOOP("BarControl", "Πρόγραμμα 3"),
+    QT_TRANSLATE_NOOP("BarControl", "Έξοδος από το πρόγραμμα")};
 
 const QRect kAreas[5] = {
     QRect(19, 11, 101, 39),  QRect(200, 10, 95, 44), QRect(386, 10, 52, 41),
@@ -55,7 +56,7 @@ QString DialogFilter(const QString& filter)
     }
     // Programs on this system seldom end in .exe: the chooser also offers
     // every file, so a teacher can pick one without typing its path.
-    entries << QStringLiteral("Όλα τα αρχεία (*)");
+    entries << QCoreApplication::translate("BarControl", "Όλα τα αρχεία (*)");
     return entries.join(QStringLiteral(";;"));
 }
 
@@ -65,8 +66,8 @@ BarControl::Chooser& ChooserHook()
         // On the heap and watched, like the message boxes: a window that
         // goes away under the open dialog takes it along instead of freeing
         // it twice.
-        QPointer<QFileDialog> dialog =
-            new QFileDialog(parent, QStringLiteral("Άνοιγμα"), QString(), DialogFilter(filter));
+        QPointer<QFileDialog> dialog = new QFileDialog(parent, QCoreApplication::translate("BarControl", "Άνοιγμα"),
+                                                       QString(), DialogFilter(filter));
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         const bool chosen = dialog->exec() == QDialog::Accepted;
@@ -223,7 +224,7 @@ BarControl::BarControl(QWidget* parent) : QWidget(parent)
         m_imgBtn[i]->setCursor(cursor);
         m_imgBtn[i]->setFocusPolicy(Qt::TabFocus);
         Accessible::SetPressAction(m_imgBtn[i], [this, i] { imgBtn_Click(i); });
-        m_imgBtn[i]->setAccessibleName(kNames[i]);
+        m_imgBtn[i]->setAccessibleName(QCoreApplication::translate("BarControl", kNames[i]));
     }
     m_frame = new FrameLabel(this);
     m_frame->setGeometry(1, 1, width() - 2, height() - 2);
@@ -346,11 +347,12 @@ void BarControl::StartSlotProgram(int i)
     if (!info.exists())
         throw RunTimeError::FileNotFound(program);
     if (!info.isFile() || !info.isExecutable())
-        throw RunTimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("Το «%1» δεν είναι πρόγραμμα που μπορεί να ξεκινήσει (%2).")
-                               .arg(QFileInfo(program).fileName(), program));
+        throw RunTimeError(
+            ErrNo::InvalidProcedureCall,
+            QCoreApplication::translate("BarControl", "Το «%1» δεν είναι πρόγραμμα που μπορεί να ξεκινήσει (%2).")
+                .arg(QFileInfo(program).fileName(), program));
     if (!StarterHook()(program, arguments))
         throw RunTimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("Το πρόγραμμα «%1» δεν μπόρεσε να ξεκινήσει (%2).")
+                           QCoreApplication::translate("BarControl", "Το πρόγραμμα «%1» δεν μπόρεσε να ξεκινήσει (%2).")
                                .arg(QFileInfo(program).fileName(), program));
 }

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -133,18 +134,19 @@ StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<vo
     c.group->setExclusive(true);
     for (int s = 1; s <= 5; ++s) {
         QButtonGroup* group = c.group;
-        auto* b = new StoreButton(QStringLiteral("Π%1").arg(s), parent, [group, s](int by) {
-            if (QAbstractButton* next = group->button(s + by)) {
-                next->setFocus(Qt::OtherFocusReason);
-                next->click();
-            }
-        });
+        auto* b =
+            new StoreButton(QCoreApplication::translate("ExplainParts", "Π%1").arg(s), parent, [group, s](int by) {
+                if (QAbstractButton* next = group->button(s + by)) {
+                    next->setFocus(Qt::OtherFocusReason);
+                    next->click();
+                }
+            });
         b->setGeometry(x + (s - 1) * 52, y, 46, 24);
         b->setFont(Sans(9, true));
         b->setCheckable(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::StrongFocus);
-        b->setToolTip(QStringLiteral("Πολυκατάστημα Π%1").arg(s));
+        b->setToolTip(QCoreApplication::translate("ExplainParts", "Πολυκατάστημα Π%1").arg(s));
         // The chosen store reads at a glance: dark, like the title band.
         b->setStyleSheet(QStringLiteral(
             "QPushButton { color: #1d3557; background: #f4f7fb; border: 1px solid #8fa6c1; border-radius: 4px; }"
@@ -169,15 +171,15 @@ void SetupTerms(Chart* chart, bool income, Terms which)
     int column = 1;
     if (which != Terms::After) {
         chart->setColumn(column++);
-        chart->setColumnLabel(QStringLiteral("Αρχική"));
+        chart->setColumnLabel(QCoreApplication::translate("ExplainParts", "Αρχική"));
     }
     if (which != Terms::Before) {
         chart->setColumn(column);
-        chart->setColumnLabel(QStringLiteral("Τελική"));
+        chart->setColumnLabel(QCoreApplication::translate("ExplainParts", "Τελική"));
         // The after bars keep their colour when drawn alone.
         chart->setSeriesColor(column, 230, 159, 0);
     }
-    chart->setAxisTitle(0, QStringLiteral("Γειτονιές"));
+    chart->setAxisTitle(0, QCoreApplication::translate("ExplainParts", "Γειτονιές"));
     chart->setAxisTitle(1, LoadResString(income ? 146 : 145));
 }
 
@@ -186,7 +188,7 @@ bool ShowTerms(Chart* chart, const StoreDemand& store, Terms which)
     QStringList rowLabels;
     for (int n = 1; n <= 7; ++n)
         if (store.terms[static_cast<std::size_t>(n - 1)].served)
-            rowLabels << QStringLiteral("Γ%1").arg(n);
+            rowLabels << QCoreApplication::translate("ExplainParts", "Γ%1").arg(n);
     if (rowLabels.isEmpty()) {
         // Nothing to draw: no bars, rather than the last store's.
         chart->setRowCount(1);
@@ -240,7 +242,7 @@ CurveChart* NewCurveView(QWidget* parent, const QRect& r)
     // and the consumers served at it, read from the line drawn.
     Accessible::SetTable(view, [view] {
         Accessible::TableContent t;
-        t.columns = QStringList{QStringLiteral("Τιμή (Δρχ)"), LoadResString(145)};
+        t.columns = QStringList{QCoreApplication::translate("ExplainParts", "Τιμή (Δρχ)"), LoadResString(145)};
         for (const QPointF& p : view->points())
             t.rows << QStringList{Accessible::Number(p.x()), Accessible::Number(p.y())};
         return t;
@@ -276,16 +278,19 @@ Curve DrawCurve(CurveChart* view, int store, IAnalysisData& data)
         line.append(At(p));
         most = std::max(most, static_cast<double>(p.served));
     }
-    view->setCurve(QStringLiteral("Καταναλωτές του Π%1").arg(store), QColor(0x1d, 0x35, 0x57), 2.5, line);
-    view->setMarkers(
-        {{QStringLiteral("Αρχική τιμή %1").arg(c.initial.price), QColor(0x2a, 0x9d, 0x8f), At(c.initial)},
-         {QStringLiteral("Τρέχουσα τιμή %1").arg(c.current.price), QColor(0xc0, 0x39, 0x2b), At(c.current)}});
+    view->setCurve(QCoreApplication::translate("ExplainParts", "Καταναλωτές του Π%1").arg(store),
+                   QColor(0x1d, 0x35, 0x57), 2.5, line);
+    view->setMarkers({{QCoreApplication::translate("ExplainParts", "Αρχική τιμή %1").arg(c.initial.price),
+                       QColor(0x2a, 0x9d, 0x8f), At(c.initial)},
+                      {QCoreApplication::translate("ExplainParts", "Τρέχουσα τιμή %1").arg(c.current.price),
+                       QColor(0xc0, 0x39, 0x2b), At(c.current)}});
     view->setAxes({LoadResString(125), static_cast<double>(from), static_cast<double>(to), 6},
                   CurveChart::NiceAxis(LoadResString(145), 0.0, most * 1.05));
 
-    view->setAccessibleName(QStringLiteral("Καμπύλη ζήτησης του Π%1").arg(store));
+    view->setAccessibleName(QCoreApplication::translate("ExplainParts", "Καμπύλη ζήτησης του Π%1").arg(store));
     view->setAccessibleDescription(
-        QStringLiteral("Αρχική τιμή %1 Δρχ: %2 καταναλωτές. Τρέχουσα τιμή %3 Δρχ: %4 καταναλωτές.")
+        QCoreApplication::translate("ExplainParts",
+                                    "Αρχική τιμή %1 Δρχ: %2 καταναλωτές. Τρέχουσα τιμή %3 Δρχ: %4 καταναλωτές.")
             .arg(Accessible::Number(c.initial.price), Accessible::Number(c.initial.served),
                  Accessible::Number(c.current.price), Accessible::Number(c.current.served)));
     Accessible::TableChanged(view);

@@ -3,6 +3,7 @@
 
 #include "ScreenFlow.h"
 #include "ScenarioErrors.h"
+#include <QCoreApplication>
 
 namespace {
 ScreenFlow* g_flow = nullptr;
@@ -11,7 +12,8 @@ ScreenFlow* g_flow = nullptr;
 ScreenFlow& Flow()
 {
     if (!g_flow)
-        throw RunTimeError(ScenarioErr::ObjectNotSet, QStringLiteral("Η σειρά των οθονών δεν έχει οριστεί."));
+        throw RunTimeError(ScenarioErr::ObjectNotSet,
+                           QCoreApplication::translate("ScreenFlow", "Η σειρά των οθονών δεν έχει οριστεί."));
     return *g_flow;
 }
 

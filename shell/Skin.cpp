@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QCoreApplication>
 
 namespace {
 struct FaceData {
@@ -70,45 +71,45 @@ QString NameOf(Face f)
 {
     switch (f) {
     case Face::Close:
-        return QStringLiteral("Κλείσιμο");
+        return QCoreApplication::translate("Skin", "Κλείσιμο");
     case Face::Help:
-        return QStringLiteral("Βοήθεια");
+        return QCoreApplication::translate("Skin", "Βοήθεια");
     case Face::Info:
-        return QStringLiteral("Πληροφορίες");
+        return QCoreApplication::translate("Skin", "Πληροφορίες");
     case Face::Analyse:
-        return QStringLiteral("Ανάλυση");
+        return QCoreApplication::translate("Skin", "Ανάλυση");
     case Face::CreateMap:
-        return QStringLiteral("Δημιουργία χάρτη");
+        return QCoreApplication::translate("Skin", "Δημιουργία χάρτη");
     case Face::Back:
-        return QStringLiteral("Επιστροφή");
+        return QCoreApplication::translate("Skin", "Επιστροφή");
     case Face::ChoicePopulation:
-        return QStringLiteral("Πληθυσμός");
+        return QCoreApplication::translate("Skin", "Πληθυσμός");
     case Face::ChoiceIncome:
-        return QStringLiteral("Εισόδημα");
+        return QCoreApplication::translate("Skin", "Εισόδημα");
     case Face::ChoiceCategory:
-        return QStringLiteral("Κατηγορία Πολυκαταστήματος");
+        return QCoreApplication::translate("Skin", "Κατηγορία Πολυκαταστήματος");
     case Face::ChoicePrice:
-        return QStringLiteral("Τιμή Προϊόντος");
+        return QCoreApplication::translate("Skin", "Τιμή Προϊόντος");
     case Face::ChoiceSeason:
-        return QStringLiteral("Εποχικότητα");
+        return QCoreApplication::translate("Skin", "Εποχικότητα");
     case Face::AnswerPopulation:
-        return QStringLiteral("Καταναλωτές");
+        return QCoreApplication::translate("Skin", "Καταναλωτές");
     case Face::AnswerIncome:
-        return QStringLiteral("Εισόδημα");
+        return QCoreApplication::translate("Skin", "Εισόδημα");
     case Face::DialogFirstPrice:
-        return QStringLiteral("Αρχική Τιμή");
+        return QCoreApplication::translate("Skin", "Αρχική Τιμή");
     case Face::DialogOK:
-        return QStringLiteral("Καταχώρηση");
+        return QCoreApplication::translate("Skin", "Καταχώρηση");
     case Face::DialogCancel:
-        return QStringLiteral("Ακύρωση");
+        return QCoreApplication::translate("Skin", "Ακύρωση");
     case Face::Worksheet:
-        return QStringLiteral("Εκτύπωση / PDF");
+        return QCoreApplication::translate("Skin", "Εκτύπωση / PDF");
     case Face::MyWork:
-        return QStringLiteral("Οι εργασίες μου");
+        return QCoreApplication::translate("Skin", "Οι εργασίες μου");
     case Face::Print:
-        return QStringLiteral("Εκτύπωση");
+        return QCoreApplication::translate("Skin", "Εκτύπωση");
     case Face::SavePdf:
-        return QStringLiteral("Αποθήκευση PDF");
+        return QCoreApplication::translate("Skin", "Αποθήκευση PDF");
     }
     return {};
 }

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "StartOptions.h"
+#include "Language.h"
+#include "Translation.h"
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 namespace {
 StartOptions& Current()
@@ -32,23 +35,30 @@ bool ScaleOptionIsValid(const QString& value)
 
 QString StartOptionsUsage()
 {
-    return QStringLiteral("Χρήση: telvor2 [--scenario ΑΡΧΕΙΟ] [--keep-display] [--scale fit|1|1.5|2]\n"
-                          "Usage: telvor2 [--scenario FILE] [--keep-display] [--scale fit|1|1.5|2]\n"
-                          "\n"
-                          "  --scenario FILE   use this scenario database for this run (it is read and written)\n"
-                          "  --keep-display    do not switch the display to 800x600; the screens are shown\n"
-                          "                    on an 800x600 area in the middle of the monitor\n"
-                          "  --scale fit|N     draw the whole program larger for this run: fit fills the\n"
-                          "                    monitor keeping 4:3, N is a factor from 1 to 4 (at most\n"
-                          "                    what fits); the display is then never switched\n"
-                          "  --help            show this text\n"
-                          "Other arguments are handed on to the toolbar's third program.\n"
-                          "\n"
-                          "Settings (INI): /etc/xdg/telvor2/telvor2.conf for every user of the machine,\n"
-                          "~/.config/telvor2/telvor2.conf for one user:\n"
-                          "  Scenario=/path/to/town.mdb   the scenario every pupil's working copy is made from\n"
-                          "  SwitchDisplay=false          never switch the display\n"
-                          "  Scale=fit                    draw the program larger (fit, 1, 1.5, 2 ...)\n");
+    return QCoreApplication::translate(
+               "StartOptions",
+               "Χρήση: telvor2 [--scenario ΑΡΧΕΙΟ] [--keep-display] [--scale fit|1|1.5|2] [--lang el|en]\n"
+               "Usage: telvor2 [--scenario FILE] [--keep-display] [--scale fit|1|1.5|2] [--lang el|en]\n"
+               "\n"
+               "  --scenario FILE   use this scenario database for this run (it is read and written)\n"
+               "  --keep-display    do not switch the display to 800x600; the screens are shown\n"
+               "                    on an 800x600 area in the middle of the monitor\n"
+               "  --scale fit|N     draw the whole program larger for this run: fit fills the\n"
+               "                    monitor keeping 4:3, N is a factor from 1 to 4 (at most\n"
+               "                    what fits); the display is then never switched\n"
+               "  --lang CODE       the program's language for this run; without it the Language\n"
+               "                    setting, else the desktop's language, else Greek\n"
+               "  --help            show this text\n"
+               "Other arguments are handed on to the toolbar's third program.\n"
+               "Languages: %1\n"
+               "\n"
+               "Settings (INI): /etc/xdg/telvor2/telvor2.conf for every user of the machine,\n"
+               "~/.config/telvor2/telvor2.conf for one user:\n"
+               "  Scenario=/path/to/town.mdb   the scenario every pupil's working copy is made from\n"
+               "  SwitchDisplay=false          never switch the display\n"
+               "  Scale=fit                    draw the program larger (fit, 1, 1.5, 2 ...)\n"
+               "  Language=en                  the program's language (el, en)\n")
+        .arg(LanguageList());
 }
 
 namespace {
@@ -98,14 +108,16 @@ void ReadArguments(StartOptions& options, const QStringList& arguments)
         }
         if (a == QLatin1String("--scenario")) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
-                options.errors << QStringLiteral("Μετά το --scenario πρέπει να δοθεί ένα αρχείο.");
+                options.errors << QCoreApplication::translate("StartOptions",
+                                                              "Μετά το --scenario πρέπει να δοθεί ένα αρχείο.");
                 continue;
             }
             options.scenarioFile = arguments[++i];
         } else if (a.startsWith(QLatin1String("--scenario="))) {
             options.scenarioFile = a.mid(11);
             if (options.scenarioFile.isEmpty())
-                options.errors << QStringLiteral("Μετά το --scenario πρέπει να δοθεί ένα αρχείο.");
+                options.errors << QCoreApplication::translate("StartOptions",
+                                                              "Μετά το --scenario πρέπει να δοθεί ένα αρχείο.");
         } else if (a == QLatin1String("--scale") || a.startsWith(QLatin1String("--scale="))) {
             QString value;
             if (a.size() > 7)
@@ -114,11 +126,26 @@ void ReadArguments(StartOptions& options, const QStringList& arguments)
                 value = arguments[++i];
             value = value.trimmed().toLower();
             if (!ScaleOptionIsValid(value)) {
-                options.errors << QStringLiteral(
-                    "Μετά το --scale πρέπει να δοθεί fit ή ένας συντελεστής από 1 έως 4 (π.χ. 1.5).");
+                options.errors << QCoreApplication::translate(
+                    "StartOptions", "Μετά το --scale πρέπει να δοθεί fit ή ένας συντελεστής από 1 έως 4 (π.χ. 1.5).");
                 continue;
             }
             options.scale = value;
+        } else if (a == QLatin1String("--lang") || a.startsWith(QLatin1String("--lang="))) {
+            QString value;
+            if (a.size() > 6)
+                value = a.mid(7);
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            value = value.trimmed().toLower();
+            if (!Languages().contains(value)) {
+                options.errors << QCoreApplication::translate("StartOptions",
+                                                              "Μετά το --lang πρέπει να δοθεί μία από τις γλώσσες "
+                                                              "του προγράμματος: %1.")
+                                      .arg(Languages().join(QStringLiteral(", ")));
+                continue;
+            }
+            options.language = value;
         } else if (a == QLatin1String("--keep-display")) {
             options.keepDisplay = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -143,6 +170,13 @@ QStringList ArgumentsToPassOn(const QStringList& arguments)
     StartOptions options;
     ReadArguments(options, arguments);
     return options.passOn;
+}
+
+QString UseLanguageOfRun(const StartOptions& options)
+{
+    const QString code = ChooseLanguage(options.language, LanguageSetting(), LanguageFromEnvironment());
+    ApplyLanguage(code, TranslationsFolderFor(QCoreApplication::applicationDirPath()));
+    return UiLanguage();
 }
 
 const StartOptions& CurrentStartOptions()

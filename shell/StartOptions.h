@@ -11,6 +11,7 @@
 //   Scenario=/path/to/town.mdb   the scenario the working copies are made from
 //   SwitchDisplay=false          never switch the display to 800x600
 //   Scale=fit                    draw the program larger: fit, 1, 1.5, 2 ...
+//   Language=en                  the program's language (see Translation.h)
 #include <QString>
 #include <QStringList>
 
@@ -25,12 +26,16 @@ struct StartOptions {
     // --scale, or Scale= in the settings: "fit", or a factor from 1 to 4
     // ("1", "1.5", "2"); empty when neither gives one (drawn as today).
     QString scale;
+    // --lang el|en: the language of this run; empty when not given (the
+    // Language setting or the desktop decides, see Translation.h).
+    QString language;
     // --help was given: usage is printed and the program ends.
     bool helpRequested = false;
     // Every argument that is not one of the options above, in order: the
     // toolbar's third program is started with these.
     QStringList passOn;
-    // A missing option value; each one line, in Greek.
+    // A missing or wrong option value; each one line, in the language of the
+    // run when the options are read after it was applied.
     QStringList errors;
 };
 
@@ -47,6 +52,11 @@ StartOptions ParseStartOptions(const QStringList& arguments);
 // The arguments that are not the program's own options, in order (what
 // the toolbar's third program is started with). Reads no settings.
 QStringList ArgumentsToPassOn(const QStringList& arguments);
+
+// Chooses the language of the run (--lang, the Language setting, the
+// desktop's) and switches the program to it; needs the application object.
+// Returns the language now in use.
+QString UseLanguageOfRun(const StartOptions& options);
 
 // The options of the current run; default-constructed until set.
 const StartOptions& CurrentStartOptions();

@@ -4,55 +4,58 @@
 #include "Strings.h"
 
 #include <map>
+#include <QCoreApplication>
 
 namespace {
-const std::map<int, QString>& Table()
+const std::map<int, const char*>& Table()
 {
-    static const std::map<int, QString> table{
-        {101, QStringLiteral("Δημιουργία Χάρτη")},
-        {102, QStringLiteral("Επιλέξτε ποιές από τις παρακάτω πληροφορίες θα θέλατε να περιλαμβάνει ο χάρτης")},
-        {103, QStringLiteral("Ανάλυση")},
-        {104, QStringLiteral("Επιλέξτε την παράμετρο με την οποία θα ασχοληθείτε")},
-        {105, QStringLiteral("Πληθυσμός γειτονιάς")},
-        {106, QStringLiteral("Εισόδημα γειτονιάς")},
-        {108, QStringLiteral("Εισόδημα")},
-        {109, QStringLiteral("Κάτοικοι")},
-        {110, QStringLiteral("Ο πληθυσμός της γειτονιάς")},
-        {111, QStringLiteral("είναι")},
-        {112, QStringLiteral("κάτοικοι")},
-        {113, QStringLiteral("Το εισόδημα της γειτονιάς")},
-        {114, QStringLiteral("χιλιάδες δραχμές")},
-        {115, QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση)")},
-        {116, QStringLiteral("Version 1.00")},
-        {117, QStringLiteral("Δημιουργία χάρτη")},
-        {118, QStringLiteral("Επεξεργασία χάρτη")},
-        {119, QStringLiteral("Αποτελέσματα")},
-        {120, QStringLiteral("Ανάλυση των αποτελεσμάτων")},
-        {121, QStringLiteral("Βοήθεια")},
-        {122, QStringLiteral("Πληθυσμός")},
-        {123, QStringLiteral("Εισόδημα")},
-        {124, QStringLiteral("Κατηγορία Πολυκαταστήματος")},
-        {125, QStringLiteral("Τιμή Προϊόντος")},
-        {126, QStringLiteral("Εποχικότητα")},
-        {127, QStringLiteral("Επιλέξτε κατηγορία πολυκαταστήματος")},
+    static const std::map<int, const char*> table{
+        {101, QT_TRANSLATE_NOOP("Strings", "Δημιουργία Χάρτη")},
+        {102,
+         QT_TRANSLATE_NOOP("Strings",
+                           "Επιλέξτε ποιές από τις παρακάτω πληροφορίες θα θέλατε να περιλαμβάνει ο χάρτης")},
+        {103, QT_TRANSLATE_NOOP("Strings", "Ανάλυση")},
+        {104, QT_TRANSLATE_NOOP("Strings", "Επιλέξτε την παράμετρο με την οποία θα ασχοληθείτε")},
+        {105, QT_TRANSLATE_NOOP("Strings", "Πληθυσμός γειτονιάς")},
+        {106, QT_TRANSLATE_NOOP("Strings", "Εισόδημα γειτονιάς")},
+        {108, QT_TRANSLATE_NOOP("Strings", "Εισόδημα")},
+        {109, QT_TRANSLATE_NOOP("Strings", "Κάτοικοι")},
+        {110, QT_TRANSLATE_NOOP("Strings", "Ο πληθυσμός της γειτονιάς")},
+        {111, QT_TRANSLATE_NOOP("Strings", "είναι")},
+        {112, QT_TRANSLATE_NOOP("Strings", "κάτοικοι")},
+        {113, QT_TRANSLATE_NOOP("Strings", "Το εισόδημα της γειτονιάς")},
+        {114, QT_TRANSLATE_NOOP("Strings", "χιλιάδες δραχμές")},
+        {115, QT_TRANSLATE_NOOP("Strings", "Telvor 2ο (Προσφορά - Ζήτηση)")},
+        {116, "Version 1.00"},
+        {117, QT_TRANSLATE_NOOP("Strings", "Δημιουργία χάρτη")},
+        {118, QT_TRANSLATE_NOOP("Strings", "Επεξεργασία χάρτη")},
+        {119, QT_TRANSLATE_NOOP("Strings", "Αποτελέσματα")},
+        {120, QT_TRANSLATE_NOOP("Strings", "Ανάλυση των αποτελεσμάτων")},
+        {121, QT_TRANSLATE_NOOP("Strings", "Βοήθεια")},
+        {122, QT_TRANSLATE_NOOP("Strings", "Πληθυσμός")},
+        {123, QT_TRANSLATE_NOOP("Strings", "Εισόδημα")},
+        {124, QT_TRANSLATE_NOOP("Strings", "Κατηγορία Πολυκαταστήματος")},
+        {125, QT_TRANSLATE_NOOP("Strings", "Τιμή Προϊόντος")},
+        {126, QT_TRANSLATE_NOOP("Strings", "Εποχικότητα")},
+        {127, QT_TRANSLATE_NOOP("Strings", "Επιλέξτε κατηγορία πολυκαταστήματος")},
         // The first letter of 128 is a Latin N, as the text has always been.
-        {128, QStringLiteral("Nέα τιμή του πολυκαταστήματος")},
-        {129, QStringLiteral("Γ")},
-        {130, QStringLiteral("Π")},
-        {131, QStringLiteral("Καταναλωτές")},
-        {133, QStringLiteral("Αποτελέσματα εργασίας")},
-        {134, QStringLiteral("Αδύνατη η μεταφορά των στοιχείων στο Excel")},
-        {135, QStringLiteral("Μεταβολή ζήτησης γειτονιάς")},
-        {136, QStringLiteral("Εξυπηρέτηση")},
-        {137, QStringLiteral("Ποσοστό κάλυψης από το συνολικό πληθυσμό")},
-        {138, QStringLiteral("Πληθυσμιακή κατηγορία γειτονιάς")},
-        {139, QStringLiteral("Εισοδηματική κατηγορία γειτονιάς ")},
-        {140, QStringLiteral("Ποσοστό κάλυψης από το συνολικό εισόδημα")},
-        {141, QStringLiteral("(Δρχ)")},
-        {142, QStringLiteral("Ποσοστά εξυπηρέτησης πολυκαταστημάτων ανά περιοχή")},
-        {144, QStringLiteral("Σημεία πώλησης προϊόντος")},
-        {145, QStringLiteral("Καταναλωτές")},
-        {146, QStringLiteral("Εισόδημα")},
+        {128, QT_TRANSLATE_NOOP("Strings", "Nέα τιμή του πολυκαταστήματος")},
+        {129, QT_TRANSLATE_NOOP("Strings", "Γ")},
+        {130, QT_TRANSLATE_NOOP("Strings", "Π")},
+        {131, QT_TRANSLATE_NOOP("Strings", "Καταναλωτές")},
+        {133, QT_TRANSLATE_NOOP("Strings", "Αποτελέσματα εργασίας")},
+        {134, QT_TRANSLATE_NOOP("Strings", "Αδύνατη η μεταφορά των στοιχείων στο Excel")},
+        {135, QT_TRANSLATE_NOOP("Strings", "Μεταβολή ζήτησης γειτονιάς")},
+        {136, QT_TRANSLATE_NOOP("Strings", "Εξυπηρέτηση")},
+        {137, QT_TRANSLATE_NOOP("Strings", "Ποσοστό κάλυψης από το συνολικό πληθυσμό")},
+        {138, QT_TRANSLATE_NOOP("Strings", "Πληθυσμιακή κατηγορία γειτονιάς")},
+        {139, QT_TRANSLATE_NOOP("Strings", "Εισοδηματική κατηγορία γειτονιάς ")},
+        {140, QT_TRANSLATE_NOOP("Strings", "Ποσοστό κάλυψης από το συνολικό εισόδημα")},
+        {141, QT_TRANSLATE_NOOP("Strings", "(Δρχ)")},
+        {142, QT_TRANSLATE_NOOP("Strings", "Ποσοστά εξυπηρέτησης πολυκαταστημάτων ανά περιοχή")},
+        {144, QT_TRANSLATE_NOOP("Strings", "Σημεία πώλησης προϊόντος")},
+        {145, QT_TRANSLATE_NOOP("Strings", "Καταναλωτές")},
+        {146, QT_TRANSLATE_NOOP("Strings", "Εισόδημα")},
     };
     return table;
 }
@@ -62,5 +65,5 @@ QString LoadResString(int id)
 {
     const auto& t = Table();
     const auto it = t.find(id);
-    return it == t.end() ? QString() : it->second;
+    return it == t.end() ? QString() : QCoreApplication::translate("Strings", it->second);
 }

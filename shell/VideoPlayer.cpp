@@ -90,8 +90,10 @@ public:
             throw RunTimeError::FileNotFound(path);
         if (Error)
             Error(ErrNo::FileNotFound,
-                  QStringLiteral("Το βίντεο δεν μπορεί να παιχτεί: λείπει ή είναι χαλασμένο το πρόσθετο αναπαραγωγής "
-                                 "του προγράμματος (%1).")
+                  QCoreApplication::translate(
+                      "VideoPlayer",
+                      "Το βίντεο δεν μπορεί να παιχτεί: λείπει ή είναι χαλασμένο το πρόσθετο αναπαραγωγής "
+                      "του προγράμματος (%1).")
                       .arg(m_why));
     }
     void Stop() override {}

@@ -5,13 +5,14 @@
 #include "Button.h"
 #include "ProgramScreen.h"
 #include "RunTimeError.h"
+#include <QCoreApplication>
 
 void frmAction::Form_Load()
 {
     FormWindow* w = Window();
     SetPicture(QStringLiteral("\\Image\\frmLogo.bmp"));
     w->setFixedSize(Picture().size());
-    SetTitle(QStringLiteral("Πληροφορίες: οι πέντε παράμετροι"));
+    SetTitle(QCoreApplication::translate("frmAction", "Πληροφορίες: οι πέντε παράμετροι"));
     // Topmost, centred on the screen.
     w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const QRect g = ProgramScreenRect();

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace {
 
@@ -82,14 +83,16 @@ QWidget* OpenerWindow(const QWidget* self)
 
 QString HelpPageNotFoundHtml(const QString& page, const QString& folder)
 {
-    return QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans', sans-serif; margin: 24px;\">"
-                          "<h2 style=\"color: #8b1a1a;\">Η σελίδα δεν βρέθηκε</h2>"
-                          "<p style=\"font-size: 11pt;\">Η σελίδα βοήθειας «<b>%1</b>» δεν υπάρχει στον φάκελο της "
-                          "βοήθειας του προγράμματος:</p>"
-                          "<p style=\"font-size: 10pt; color: #404040;\">%2</p>"
-                          "<p style=\"font-size: 11pt;\">Η εγκατάσταση του προγράμματος μπορεί να είναι ελλιπής. "
-                          "Κλείστε αυτό το παράθυρο με το κουμπί κλεισίματος πάνω δεξιά.</p>"
-                          "</body></html>")
+    return QCoreApplication::translate(
+               "frmHelp",
+               "<html><body style=\"font-family: 'DejaVu Sans', sans-serif; margin: 24px;\">"
+               "<h2 style=\"color: #8b1a1a;\">Η σελίδα δεν βρέθηκε</h2>"
+               "<p style=\"font-size: 11pt;\">Η σελίδα βοήθειας «<b>%1</b>» δεν υπάρχει στον φάκελο της "
+               "βοήθειας του προγράμματος:</p>"
+               "<p style=\"font-size: 10pt; color: #404040;\">%2</p>"
+               "<p style=\"font-size: 11pt;\">Η εγκατάσταση του προγράμματος μπορεί να είναι ελλιπής. "
+               "Κλείστε αυτό το παράθυρο με το κουμπί κλεισίματος πάνω δεξιά.</p>"
+               "</body></html>")
         .arg(page.toHtmlEscaped(), folder.toHtmlEscaped());
 }
 

@@ -17,6 +17,7 @@
 #include "mdlMAIN.h"
 
 #include <QLabel>
+#include <QCoreApplication>
 #include "MsgBox.h"
 
 void frmMain::Form_Load()
@@ -43,11 +44,11 @@ void frmMain::Form_Load()
         ClickOnKeys(b);
 
     Image1 = new HotSpot(w, {26, 97, 205, 245});
-    Image1->setToolTip(QStringLiteral("Ο χάρτης της πόλης"));
+    Image1->setToolTip(QCoreApplication::translate("frmMain", "Ο χάρτης της πόλης"));
     Image1->setAccessibleName(Image1->toolTip());
-    Image1->setAccessibleDescription(QStringLiteral("Ανοίγει την οθόνη του χάρτη"));
+    Image1->setAccessibleDescription(QCoreApplication::translate("frmMain", "Ανοίγει την οθόνη του χάρτη"));
     Image2 = new HotSpot(w, {484, 297, 63, 63});
-    Image2->setToolTip(QStringLiteral("Βίντεο: η πόλη και τα πολυκαταστήματά της"));
+    Image2->setToolTip(QCoreApplication::translate("frmMain", "Βίντεο: η πόλη και τα πολυκαταστήματά της"));
     Image2->setAccessibleName(Image2->toolTip());
     QObject::connect(Image1, &HotSpot::Click, w, [this] { Image1_Click(); });
     QObject::connect(Image2, &HotSpot::Click, w, [this] { Image2_Click(); });

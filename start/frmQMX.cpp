@@ -6,12 +6,13 @@
 #include "mdlForms.h"
 
 #include <QMouseEvent>
+#include <QCoreApplication>
 
 void frmQMX::Form_Load()
 {
     FormWindow* w = Window();
     w->setFixedSize(800, 600);
-    SetTitle(QStringLiteral("Η πόλη τη νύχτα"));
+    SetTitle(QCoreApplication::translate("frmQMX", "Η πόλη τη νύχτα"));
     // Out of sight above the program's screen, from where it slides down.
     const QRect screen = ProgramScreenRect();
     w->move(screen.x(), screen.y() + TwipsToPixels(-12000));

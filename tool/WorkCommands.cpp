@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,27 +26,28 @@
 #include <xlsxwriter.h>
 
 const char* const kWorkHelp =
-    "worksheet  Γράφει ξανά το φύλλο εργασίας ενός μαθητή από την εργασία που\n"
-    "       κρατά το πρόγραμμα για κάθε ανάλυση που έφτασε στα αποτελέσματα (στον\n"
-    "       φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα αρχείο για κάθε\n"
-    "       είδος ανάλυσης):\n"
-    "         telvor2-scenario worksheet ΕΡΓΑΣΙΑ --pdf ΕΞΟΔΟΣ.pdf\n"
-    "         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία)\n"
-    "       Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται (δεν\n"
-    "       γράφεται τίποτα)· 2: λάθος όρισμα.\n"
-    "\n"
-    "class  Η εικόνα της τάξης: ένα βιβλίο εργασίας με ένα φύλλο για κάθε είδος\n"
-    "       ανάλυσης (μία γραμμή ανά μαθητή: όνομα, πλήθος αλλαγών, οι τελικές\n"
-    "       τιμές των πέντε καταστημάτων, η μεταβολή του συνόλου) και ένα φύλλο\n"
-    "       σύνοψης (για κάθε κατάστημα η μικρότερη, η διάμεση και η μεγαλύτερη\n"
-    "       τελική τιμή της τάξης):\n"
-    "         telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx   (ή ΤΑΞΗ.pdf)\n"
-    "       Κάθε ΦΑΚΕΛΟΣ είναι ο φάκελος εργασιών, ο φάκελος δεδομένων ή ο\n"
-    "       προσωπικός φάκελος ενός μαθητή (ή ένα μοτίβο σε εισαγωγικά, π.χ.\n"
-    "       '/home/*'). Κατεστραμμένα ή ξένα αρχεία αναφέρονται και παραλείπονται.\n"
-    "       Αν ένας ΦΑΚΕΛΟΣ δεν υπάρχει, αν δεν βρεθεί καμία εργασία ή αν αποτύχει\n"
-    "       η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1).\n"
-    "\n";
+    QT_TRANSLATE_NOOP("WorkCommands",
+                      "worksheet  Γράφει ξανά το φύλλο εργασίας ενός μαθητή από την εργασία που\n"
+                      "       κρατά το πρόγραμμα για κάθε ανάλυση που έφτασε στα αποτελέσματα (στον\n"
+                      "       φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα αρχείο για κάθε\n"
+                      "       είδος ανάλυσης):\n"
+                      "         telvor2-scenario worksheet ΕΡΓΑΣΙΑ --pdf ΕΞΟΔΟΣ.pdf\n"
+                      "         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία)\n"
+                      "       Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται (δεν\n"
+                      "       γράφεται τίποτα)· 2: λάθος όρισμα.\n"
+                      "\n"
+                      "class  Η εικόνα της τάξης: ένα βιβλίο εργασίας με ένα φύλλο για κάθε είδος\n"
+                      "       ανάλυσης (μία γραμμή ανά μαθητή: όνομα, πλήθος αλλαγών, οι τελικές\n"
+                      "       τιμές των πέντε καταστημάτων, η μεταβολή του συνόλου) και ένα φύλλο\n"
+                      "       σύνοψης (για κάθε κατάστημα η μικρότερη, η διάμεση και η μεγαλύτερη\n"
+                      "       τελική τιμή της τάξης):\n"
+                      "         telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx   (ή ΤΑΞΗ.pdf)\n"
+                      "       Κάθε ΦΑΚΕΛΟΣ είναι ο φάκελος εργασιών, ο φάκελος δεδομένων ή ο\n"
+                      "       προσωπικός φάκελος ενός μαθητή (ή ένα μοτίβο σε εισαγωγικά, π.χ.\n"
+                      "       '/home/*'). Κατεστραμμένα ή ξένα αρχεία αναφέρονται και παραλείπονται.\n"
+                      "       Αν ένας ΦΑΚΕΛΟΣ δεν υπάρχει, αν δεν βρεθεί καμία εργασία ή αν αποτύχει\n"
+                      "       η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1).\n"
+                      "\n");
 
 namespace {
 
@@ -106,14 +108,14 @@ bool LoadRecords(const QStringList& paths, std::vector<Loaded>& records, int& sk
         else if (info.isDir())
             files = RecordFiles(RecordFolderIn(path));
         else {
-            Err(QStringLiteral("δεν βρέθηκε ο φάκελος ή το αρχείο %1").arg(Shown(path)));
+            Err(QCoreApplication::translate("WorkCommands", "δεν βρέθηκε ο φάκελος ή το αρχείο %1").arg(Shown(path)));
             ok = false;
             continue;
         }
         for (const QString& f : files) {
             auto read = ReadRecord(f);
             if (const QString* why = std::get_if<QString>(&read)) {
-                Err(QStringLiteral("παραλείπεται το αρχείο %1: %2").arg(Shown(f), *why));
+                Err(QCoreApplication::translate("WorkCommands", "παραλείπεται το αρχείο %1: %2").arg(Shown(f), *why));
                 ++skipped;
                 continue;
             }
@@ -168,13 +170,15 @@ int WorksheetCommand(const QStringList& given)
     QStringList args = given;
     QString out;
     if (!TakeOption(args, QStringLiteral("--pdf"), out) || args.size() != 1)
-        return UsageError(QStringLiteral("το worksheet θέλει μια ΕΡΓΑΣΙΑ ή έναν ΦΑΚΕΛΟ και --pdf ΑΡΧΕΙΟ.pdf"));
+        return UsageError(QCoreApplication::translate(
+            "WorkCommands", "το worksheet θέλει μια ΕΡΓΑΣΙΑ ή έναν ΦΑΚΕΛΟ και --pdf ΑΡΧΕΙΟ.pdf"));
     std::vector<Loaded> loaded;
     int skipped = 0;
     if (!LoadRecords(args, loaded, skipped))
         return kUsageError;
     if (loaded.empty()) {
-        Err(QStringLiteral("δεν βρέθηκε καμία εργασία που να διαβάζεται στο %1· δεν γράφτηκε τίποτα.")
+        Err(QCoreApplication::translate("WorkCommands",
+                                        "δεν βρέθηκε καμία εργασία που να διαβάζεται στο %1· δεν γράφτηκε τίποτα.")
                 .arg(Shown(args[0])));
         return kFailed;
     }
@@ -188,7 +192,7 @@ int WorksheetCommand(const QStringList& given)
         Err(*error);
         return kFailed;
     }
-    Out(QStringLiteral("%1: %2 σελίδες").arg(Shown(out)).arg(records.size()));
+    Out(QCoreApplication::translate("WorkCommands", "%1: %2 σελίδες").arg(Shown(out)).arg(records.size()));
     return 0;
 }
 
@@ -216,14 +220,24 @@ struct Overview {
 
     static QStringList Headings()
     {
-        return {QStringLiteral("Όνομα"), QStringLiteral("Χρήστης"), QStringLiteral("Αλλαγές"),
-                QStringLiteral("Π1"),    QStringLiteral("Π2"),      QStringLiteral("Π3"),
-                QStringLiteral("Π4"),    QStringLiteral("Π5"),      QStringLiteral("Μεταβολή συνόλου")};
+        return {QCoreApplication::translate("WorkCommands", "Όνομα"),
+                QCoreApplication::translate("WorkCommands", "Χρήστης"),
+                QCoreApplication::translate("WorkCommands", "Αλλαγές"),
+                QCoreApplication::translate("WorkCommands", "Π1"),
+                QCoreApplication::translate("WorkCommands", "Π2"),
+                QCoreApplication::translate("WorkCommands", "Π3"),
+                QCoreApplication::translate("WorkCommands", "Π4"),
+                QCoreApplication::translate("WorkCommands", "Π5"),
+                QCoreApplication::translate("WorkCommands", "Μεταβολή συνόλου")};
     }
     static QStringList SummaryHeadings()
     {
-        return {QStringLiteral("Ανάλυση"),  QStringLiteral("Πολυκατάστημα"), QStringLiteral("Μαθητές"),
-                QStringLiteral("Ελάχιστο"), QStringLiteral("Διάμεσος"),      QStringLiteral("Μέγιστο")};
+        return {QCoreApplication::translate("WorkCommands", "Ανάλυση"),
+                QCoreApplication::translate("WorkCommands", "Πολυκατάστημα"),
+                QCoreApplication::translate("WorkCommands", "Μαθητές"),
+                QCoreApplication::translate("WorkCommands", "Ελάχιστο"),
+                QCoreApplication::translate("WorkCommands", "Διάμεσος"),
+                QCoreApplication::translate("WorkCommands", "Μέγιστο")};
     }
     // The summary's rows: analysis, store, pupils, min, median, max.
     struct Spread {
@@ -240,7 +254,8 @@ struct Overview {
                 std::vector<double> v;
                 for (const PupilRow& p : pupils)
                     v.push_back(p.final[std::size_t(s)]);
-                rows.push_back({AnalysisKeyTitle(AnalysisKeys()[key]), QStringLiteral("Π%1").arg(s + 1), int(v.size()),
+                rows.push_back({AnalysisKeyTitle(AnalysisKeys()[key]),
+                                QCoreApplication::translate("WorkCommands", "Π%1").arg(s + 1), int(v.size()),
                                 *std::min_element(v.begin(), v.end()), Median(v),
                                 *std::max_element(v.begin(), v.end())});
             }
@@ -291,7 +306,8 @@ std::optional<QString> WriteOverviewXlsx(const QString& path, const Overview& o)
         worksheet_set_column(ws, 0, 1, 24, nullptr);
         worksheet_set_column(ws, 2, lxw_col_t(hs.size() - 1), 13, nullptr);
     };
-    lxw_worksheet* summary = workbook_add_worksheet(wb, "Σύνοψη");
+    const QByteArray summaryName = QCoreApplication::translate("WorkCommands", "Σύνοψη").toUtf8();
+    lxw_worksheet* summary = workbook_add_worksheet(wb, summaryName.constData());
     if (!summary)
         err = LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (const auto& [key, pupils] : o.sheets) {
@@ -386,12 +402,13 @@ std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Η τάξη"));
+        pdf.setTitle(QCoreApplication::translate("WorkCommands", "Η τάξη"));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter p;
         if (!p.begin(&pdf)) {
             file.cancelWriting();
-            return QStringLiteral("δεν ήταν δυνατή η δημιουργία του PDF %1").arg(Shown(path));
+            return QCoreApplication::translate("WorkCommands", "δεν ήταν δυνατή η δημιουργία του PDF %1")
+                .arg(Shown(path));
         }
         const double scale = pdf.logicalDpiY() / 72.0;
         p.scale(scale, scale);
@@ -403,8 +420,8 @@ std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
                                    QString::number(s.min),
                                    QString::number(s.median),
                                    QString::number(s.max)};
-        Table(p, 1 / scale, 40, QStringLiteral("Σύνοψη της τάξης"), Overview::SummaryHeadings(), summary,
-              {150, 85, 70, 70, 70, 70});
+        Table(p, 1 / scale, 40, QCoreApplication::translate("WorkCommands", "Σύνοψη της τάξης"),
+              Overview::SummaryHeadings(), summary, {150, 85, 70, 70, 70, 70});
         for (const auto& [key, pupils] : o.sheets) {
             pdf.newPage();
             QList<QStringList> rows;
@@ -432,19 +449,24 @@ int ClassCommand(const QStringList& given)
     QStringList args = given;
     QString out;
     if (!TakeOption(args, QStringLiteral("--out"), out) || args.isEmpty())
-        return UsageError(QStringLiteral("το class θέλει έναν ή περισσότερους ΦΑΚΕΛΟΥΣ και --out ΑΡΧΕΙΟ.xlsx ή .pdf"));
+        return UsageError(QCoreApplication::translate(
+            "WorkCommands", "το class θέλει έναν ή περισσότερους ΦΑΚΕΛΟΥΣ και --out ΑΡΧΕΙΟ.xlsx ή .pdf"));
     const QString suffix = QFileInfo(out).suffix().toLower();
     if (suffix != QLatin1String("xlsx") && suffix != QLatin1String("pdf"))
-        return UsageError(QStringLiteral("το αρχείο της τάξης πρέπει να τελειώνει σε .xlsx ή .pdf: %1").arg(out));
+        return UsageError(
+            QCoreApplication::translate("WorkCommands", "το αρχείο της τάξης πρέπει να τελειώνει σε .xlsx ή .pdf: %1")
+                .arg(out));
 
     std::vector<Loaded> loaded;
     int skipped = 0;
     if (!LoadRecords(Expand(args), loaded, skipped)) {
-        Err(QStringLiteral("η επισκόπηση της τάξης δεν γράφτηκε, για να μη λείπουν μαθητές."));
+        Err(QCoreApplication::translate("WorkCommands",
+                                        "η επισκόπηση της τάξης δεν γράφτηκε, για να μη λείπουν μαθητές."));
         return kFailed;
     }
     if (loaded.empty()) {
-        Err(QStringLiteral("δεν βρέθηκε καμία εργασία που να διαβάζεται· δεν γράφτηκε τίποτα."));
+        Err(QCoreApplication::translate("WorkCommands",
+                                        "δεν βρέθηκε καμία εργασία που να διαβάζεται· δεν γράφτηκε τίποτα."));
         return kFailed;
     }
     const Overview overview = Gather(loaded);
@@ -478,10 +500,11 @@ int ClassCommand(const QStringList& given)
     int pupils = 0;
     for (const auto& [key, rows] : overview.sheets)
         pupils += int(rows.size());
-    Out(QStringLiteral("%1: %2 εργασίες από %3 αρχεία%4")
+    Out(QCoreApplication::translate("WorkCommands", "%1: %2 εργασίες από %3 αρχεία%4")
             .arg(Shown(out))
             .arg(pupils)
             .arg(loaded.size())
-            .arg(skipped ? QStringLiteral(", %1 αρχεία παραλείφθηκαν").arg(skipped) : QString()));
+            .arg(skipped ? QCoreApplication::translate("WorkCommands", ", %1 αρχεία παραλείφθηκαν").arg(skipped)
+                         : QString()));
     return 0;
 }

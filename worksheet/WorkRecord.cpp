@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <limits>
@@ -46,10 +47,10 @@ struct Reader {
     bool Int(const QJsonValue& v, std::int64_t lo, std::int64_t hi, std::int64_t& out, const QString& what)
     {
         if (!v.isDouble())
-            return Fail(QStringLiteral("λείπει ή δεν είναι αριθμός: %1").arg(what));
+            return Fail(QCoreApplication::translate("WorkRecord", "λείπει ή δεν είναι αριθμός: %1").arg(what));
         const double d = v.toDouble();
         if (!std::isfinite(d) || d != std::floor(d) || d < double(lo) || d > double(hi))
-            return Fail(QStringLiteral("μη αποδεκτή τιμή: %1").arg(what));
+            return Fail(QCoreApplication::translate("WorkRecord", "μη αποδεκτή τιμή: %1").arg(what));
         out = static_cast<std::int64_t>(d);
         return true;
     }
@@ -57,7 +58,7 @@ struct Reader {
     {
         const QJsonArray a = v.toArray();
         if (!v.isArray() || static_cast<std::size_t>(a.size()) != n)
-            return Fail(QStringLiteral("λείπει ή είναι ελλιπές: %1").arg(what));
+            return Fail(QCoreApplication::translate("WorkRecord", "λείπει ή είναι ελλιπές: %1").arg(what));
         for (std::size_t i = 0; i < n; ++i) {
             std::int64_t x = 0;
             if (!Int(a[static_cast<qsizetype>(i)], std::numeric_limits<std::int32_t>::min(),
@@ -70,7 +71,7 @@ struct Reader {
     bool Number(const QJsonValue& v, double& out, const QString& what)
     {
         if (!v.isDouble() || !std::isfinite(v.toDouble()))
-            return Fail(QStringLiteral("λείπει ή δεν είναι αριθμός: %1").arg(what));
+            return Fail(QCoreApplication::translate("WorkRecord", "λείπει ή δεν είναι αριθμός: %1").arg(what));
         out = v.toDouble();
         return true;
     }
@@ -97,25 +98,27 @@ QString AnalysisName(int analysis)
 {
     switch (analysis) {
     case 0:
-        return QStringLiteral("Πληθυσμός");
+        return QCoreApplication::translate("WorkRecord", "Πληθυσμός");
     case 1:
-        return QStringLiteral("Εισόδημα");
+        return QCoreApplication::translate("WorkRecord", "Εισόδημα");
     case 2:
-        return QStringLiteral("Κατηγορία Πολυκαταστήματος");
+        return QCoreApplication::translate("WorkRecord", "Κατηγορία Πολυκαταστήματος");
     case 3:
-        return QStringLiteral("Τιμή Προϊόντος");
+        return QCoreApplication::translate("WorkRecord", "Τιμή Προϊόντος");
     case 4:
-        return QStringLiteral("Εποχικότητα");
+        return QCoreApplication::translate("WorkRecord", "Εποχικότητα");
     default:
-        return QStringLiteral("Ανάλυση %1").arg(analysis);
+        return QCoreApplication::translate("WorkRecord", "Ανάλυση %1").arg(analysis);
     }
 }
 
 QString AnalysisTitle(const WorkRecord& r)
 {
     if (r.analysis == 2)
-        return QStringLiteral("%1 (Υπολογισμός εξυπηρέτησης σύμφωνα με: %2)")
-            .arg(AnalysisName(2), r.answer == 1 ? QStringLiteral("Εισόδημα") : QStringLiteral("Καταναλωτές"));
+        return QCoreApplication::translate("WorkRecord", "%1 (Υπολογισμός εξυπηρέτησης σύμφωνα με: %2)")
+            .arg(AnalysisName(2),
+                 r.answer == 1 ? QCoreApplication::translate("WorkRecord", "Εισόδημα")
+                               : QCoreApplication::translate("WorkRecord", "Καταναλωτές"));
     return AnalysisName(r.analysis);
 }
 
@@ -144,16 +147,16 @@ QStringList AnalysisKeys()
 QString AnalysisKeyTitle(const QString& key)
 {
     if (key == QLatin1String("population"))
-        return QStringLiteral("Πληθυσμός");
+        return QCoreApplication::translate("WorkRecord", "Πληθυσμός");
     if (key == QLatin1String("income"))
-        return QStringLiteral("Εισόδημα");
+        return QCoreApplication::translate("WorkRecord", "Εισόδημα");
     if (key == QLatin1String("category-consumers"))
-        return QStringLiteral("Κατηγορία - καταναλωτές");
+        return QCoreApplication::translate("WorkRecord", "Κατηγορία - καταναλωτές");
     if (key == QLatin1String("category-income"))
-        return QStringLiteral("Κατηγορία - εισόδημα");
+        return QCoreApplication::translate("WorkRecord", "Κατηγορία - εισόδημα");
     if (key == QLatin1String("price"))
-        return QStringLiteral("Τιμή Προϊόντος");
-    return QStringLiteral("Εποχικότητα");
+        return QCoreApplication::translate("WorkRecord", "Τιμή Προϊόντος");
+    return QCoreApplication::translate("WorkRecord", "Εποχικότητα");
 }
 
 QString WorkFolder()
@@ -181,14 +184,16 @@ QString DesktopUserName()
 
 QString CannotWrite(const QString& path)
 {
-    return QStringLiteral("Δεν ήταν δυνατή η εγγραφή του αρχείου %1: ο φάκελος λείπει ή δεν δέχεται αρχεία, "
-                          "ή ο δίσκος είναι γεμάτος.")
+    return QCoreApplication::translate(
+               "WorkRecord",
+               "Δεν ήταν δυνατή η εγγραφή του αρχείου %1: ο φάκελος λείπει ή δεν δέχεται αρχεία, "
+               "ή ο δίσκος είναι γεμάτος.")
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 QString ProgramNameAndVersion()
 {
-    return QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση) · Version 1.00");
+    return QCoreApplication::translate("WorkRecord", "Telvor 2ο (Προσφορά - Ζήτηση) · Version 1.00");
 }
 
 QString RecordPath(const WorkRecord& r, const QString& folder)
@@ -238,7 +243,8 @@ std::optional<QString> SaveRecord(const WorkRecord& r, const QString& folder)
 
     const QString path = RecordPath(r, folder);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Δεν ήταν δυνατό να φτιαχτεί ο φάκελος %1.").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("WorkRecord", "Δεν ήταν δυνατό να φτιαχτεί ο φάκελος %1.")
+            .arg(QDir::toNativeSeparators(folder));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return CannotWrite(path);
@@ -252,69 +258,77 @@ std::variant<WorkRecord, QString> ReadRecord(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("δεν διαβάζεται (δεν υπάρχει ή δεν επιτρέπεται η ανάγνωσή του)");
+        return QCoreApplication::translate("WorkRecord",
+                                           "δεν διαβάζεται (δεν υπάρχει ή δεν επιτρέπεται η ανάγνωσή του)");
     if (f.size() > kMaxRecordBytes)
-        return QStringLiteral("δεν είναι εργασία του προγράμματος (πολύ μεγάλο αρχείο)");
+        return QCoreApplication::translate("WorkRecord", "δεν είναι εργασία του προγράμματος (πολύ μεγάλο αρχείο)");
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parse);
     if (doc.isNull())
-        return QStringLiteral("είναι κατεστραμμένο (λάθος στον χαρακτήρα %1 του αρχείου)").arg(parse.offset);
+        return QCoreApplication::translate("WorkRecord", "είναι κατεστραμμένο (λάθος στον χαρακτήρα %1 του αρχείου)")
+            .arg(parse.offset);
     if (!doc.isObject())
-        return QStringLiteral("δεν είναι εργασία του προγράμματος");
+        return QCoreApplication::translate("WorkRecord", "δεν είναι εργασία του προγράμματος");
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != kFormat)
-        return QStringLiteral("δεν είναι εργασία του προγράμματος");
+        return QCoreApplication::translate("WorkRecord", "δεν είναι εργασία του προγράμματος");
     if (o.value(QStringLiteral("version")).toInt(-1) != kVersion)
-        return QStringLiteral("είναι εργασία άλλης έκδοσης του προγράμματος");
+        return QCoreApplication::translate("WorkRecord", "είναι εργασία άλλης έκδοσης του προγράμματος");
 
     Reader rd;
     WorkRecord r;
     std::int64_t x = 0;
-    if (rd.Int(o.value(QStringLiteral("analysis")), 0, 4, x, QStringLiteral("ανάλυση")))
+    if (rd.Int(o.value(QStringLiteral("analysis")), 0, 4, x, QCoreApplication::translate("WorkRecord", "ανάλυση")))
         r.analysis = int(x);
-    if (rd.Int(o.value(QStringLiteral("answer")), 0, 1, x, QStringLiteral("απάντηση")))
+    if (rd.Int(o.value(QStringLiteral("answer")), 0, 1, x, QCoreApplication::translate("WorkRecord", "απάντηση")))
         r.answer = int(x);
-    if (rd.Int(o.value(QStringLiteral("seasonOption")), 0, 2, x, QStringLiteral("επιλογή εποχικότητας")))
+    if (rd.Int(o.value(QStringLiteral("seasonOption")), 0, 2, x,
+               QCoreApplication::translate("WorkRecord", "επιλογή εποχικότητας")))
         r.seasonOption = int(x);
-    if (rd.Int(o.value(QStringLiteral("store")), 1, 5, x, QStringLiteral("πολυκατάστημα")))
+    if (rd.Int(o.value(QStringLiteral("store")), 1, 5, x, QCoreApplication::translate("WorkRecord", "πολυκατάστημα")))
         r.store = int(x);
     r.pupil = o.value(QStringLiteral("pupil")).toString();
     r.login = o.value(QStringLiteral("login")).toString();
     r.saved = QDateTime::fromString(o.value(QStringLiteral("saved")).toString(), Qt::ISODate);
     if (!r.saved.isValid())
-        rd.Fail(QStringLiteral("λείπει η ημερομηνία"));
-    rd.Int32s(o.value(QStringLiteral("initial")), 5, r.initial.data(), QStringLiteral("αρχικές τιμές"));
-    rd.Int32s(o.value(QStringLiteral("final")), 5, r.final.data(), QStringLiteral("τελικές τιμές"));
-    rd.Int32s(o.value(QStringLiteral("categories")), 5, r.categories.data(), QStringLiteral("κατηγορίες"));
-    rd.Int32s(o.value(QStringLiteral("levels")), 4, r.levels.data(), QStringLiteral("όρια"));
+        rd.Fail(QCoreApplication::translate("WorkRecord", "λείπει η ημερομηνία"));
+    rd.Int32s(o.value(QStringLiteral("initial")), 5, r.initial.data(),
+              QCoreApplication::translate("WorkRecord", "αρχικές τιμές"));
+    rd.Int32s(o.value(QStringLiteral("final")), 5, r.final.data(),
+              QCoreApplication::translate("WorkRecord", "τελικές τιμές"));
+    rd.Int32s(o.value(QStringLiteral("categories")), 5, r.categories.data(),
+              QCoreApplication::translate("WorkRecord", "κατηγορίες"));
+    rd.Int32s(o.value(QStringLiteral("levels")), 4, r.levels.data(), QCoreApplication::translate("WorkRecord", "όρια"));
 
     const QJsonValue changes = o.value(QStringLiteral("changes"));
     if (!changes.isArray())
-        rd.Fail(QStringLiteral("λείπουν οι αλλαγές"));
+        rd.Fail(QCoreApplication::translate("WorkRecord", "λείπουν οι αλλαγές"));
     for (const QJsonValue& v : changes.toArray()) {
         const QJsonObject c = v.toObject();
         Experiment e;
         if (!v.isObject() || !c.value(QStringLiteral("change")).isString()) {
-            rd.Fail(QStringLiteral("κατεστραμμένη αλλαγή"));
+            rd.Fail(QCoreApplication::translate("WorkRecord", "κατεστραμμένη αλλαγή"));
             break;
         }
         e.change = c.value(QStringLiteral("change")).toString();
-        rd.Number(c.value(QStringLiteral("from")), e.from, QStringLiteral("αλλαγή"));
-        rd.Number(c.value(QStringLiteral("to")), e.to, QStringLiteral("αλλαγή"));
-        rd.Int32s(c.value(QStringLiteral("served")), 5, e.served.data(), QStringLiteral("αλλαγή"));
+        rd.Number(c.value(QStringLiteral("from")), e.from, QCoreApplication::translate("WorkRecord", "αλλαγή"));
+        rd.Number(c.value(QStringLiteral("to")), e.to, QCoreApplication::translate("WorkRecord", "αλλαγή"));
+        rd.Int32s(c.value(QStringLiteral("served")), 5, e.served.data(),
+                  QCoreApplication::translate("WorkRecord", "αλλαγή"));
         std::int32_t total = 0;
-        rd.Int32s(QJsonArray{c.value(QStringLiteral("total"))}, 1, &total, QStringLiteral("αλλαγή"));
+        rd.Int32s(QJsonArray{c.value(QStringLiteral("total"))}, 1, &total,
+                  QCoreApplication::translate("WorkRecord", "αλλαγή"));
         e.total = total;
         r.changes.push_back(e);
     }
 
     const QJsonArray terms = o.value(QStringLiteral("terms")).toArray();
     if (terms.size() != 5)
-        rd.Fail(QStringLiteral("λείπει η ανάλυση ανά γειτονιά"));
+        rd.Fail(QCoreApplication::translate("WorkRecord", "λείπει η ανάλυση ανά γειτονιά"));
     for (qsizetype s = 0; s < 5 && s < terms.size(); ++s) {
         const QJsonArray row = terms[s].toArray();
         if (row.size() != 7) {
-            rd.Fail(QStringLiteral("λείπει η ανάλυση ανά γειτονιά"));
+            rd.Fail(QCoreApplication::translate("WorkRecord", "λείπει η ανάλυση ανά γειτονιά"));
             break;
         }
         for (qsizetype n = 0; n < 7; ++n) {
@@ -324,15 +338,15 @@ std::variant<WorkRecord, QString> ReadRecord(const QString& path)
             WorkTerm& t = r.terms[std::size_t(s)][std::size_t(n)];
             t.served = true;
             if (pair.size() != 2)
-                rd.Fail(QStringLiteral("κατεστραμμένη ανάλυση ανά γειτονιά"));
+                rd.Fail(QCoreApplication::translate("WorkRecord", "κατεστραμμένη ανάλυση ανά γειτονιά"));
             else {
-                rd.Number(pair[0], t.before, QStringLiteral("ανάλυση ανά γειτονιά"));
-                rd.Number(pair[1], t.after, QStringLiteral("ανάλυση ανά γειτονιά"));
+                rd.Number(pair[0], t.before, QCoreApplication::translate("WorkRecord", "ανάλυση ανά γειτονιά"));
+                rd.Number(pair[1], t.after, QCoreApplication::translate("WorkRecord", "ανάλυση ανά γειτονιά"));
             }
         }
     }
     if (!rd.error.isEmpty())
-        return QStringLiteral("είναι κατεστραμμένο (%1)").arg(rd.error);
+        return QCoreApplication::translate("WorkRecord", "είναι κατεστραμμένο (%1)").arg(rd.error);
     return r;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "WorksheetPage.h"
+#include "Language.h"
+#include "Translation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -184,12 +187,13 @@ public:
             m_p.drawRect(rect);
             Text(QRectF(x - slot * 0.2, (v >= 0 ? rect.top() - 11 : rect.bottom() + 1), slot, 10),
                  QString::number(values[std::size_t(s)]), 6.5, false, Qt::AlignCenter, kInk);
-            Text(QRectF(plot.left() + slot * s, plot.bottom() + 3, slot, 11), QStringLiteral("Π%1").arg(s + 1), 8, true,
-                 Qt::AlignCenter, kInk);
+            Text(QRectF(plot.left() + slot * s, plot.bottom() + 3, slot, 11),
+                 QCoreApplication::translate("WorksheetPage", "Π%1").arg(s + 1), 8, true, Qt::AlignCenter, kInk);
         }
         m_p.setBrush(Qt::NoBrush);
-        Text(QRectF(plot.left(), plot.bottom() + 16, plot.width(), 11), QStringLiteral("Σημεία πώλησης προϊόντος"), 7,
-             false, Qt::AlignCenter, kInkSoft);
+        Text(QRectF(plot.left(), plot.bottom() + 16, plot.width(), 11),
+             QCoreApplication::translate("WorksheetPage", "Σημεία πώλησης προϊόντος"), 7, false, Qt::AlignCenter,
+             kInkSoft);
     }
 
     static QString Whole(double v) { return QString::number(static_cast<long long>(std::nearbyint(v))); }
@@ -198,14 +202,14 @@ public:
     double m_fontScale;
 };
 
-// A value with up to 15 significant digits in the Greek way of writing
-// numbers (a decimal comma, no separator between thousands), as the list of
-// changes on the screen shows them.
+// A value with up to 15 significant digits in the language's way of writing
+// numbers (in Greek a decimal comma), no separator between thousands, as the
+// list of changes on the screen shows them.
 QString Value(double v)
 {
-    QLocale greek(QLocale::Greek, QLocale::Greece);
-    greek.setNumberOptions(QLocale::OmitGroupSeparator);
-    return greek.toString(v, 'g', 15);
+    QLocale locale = LocaleOf(UiLanguage());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'g', 15);
 }
 
 // A step of 1, 2 or 5 times a power of ten that splits the range into about
@@ -237,32 +241,34 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
     QPainterPath bandPath;
     bandPath.addRoundedRect(band, 5, 5);
     p.fillPath(bandPath, kBand);
-    page.Text(band.adjusted(12, 0, -12, 0), QStringLiteral("Φύλλο εργασίας"), 15, true,
+    page.Text(band.adjusted(12, 0, -12, 0), QCoreApplication::translate("WorksheetPage", "Φύλλο εργασίας"), 15, true,
               Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
-    page.Text(band.adjusted(12, 0, -12, 0), QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση)"), 9, false,
+    page.Text(band.adjusted(12, 0, -12, 0),
+              QCoreApplication::translate("WorksheetPage", "Telvor 2ο (Προσφορά - Ζήτηση)"), 9, false,
               Qt::AlignRight | Qt::AlignVCenter, Qt::white);
 
     // Who, what and when.
     double y = 76;
-    page.Text(QRectF(kMargin, y, 60, 16), QStringLiteral("Ανάλυση:"), 10, true);
+    page.Text(QRectF(kMargin, y, 60, 16), QCoreApplication::translate("WorksheetPage", "Ανάλυση:"), 10, true);
     page.FittedText(QRectF(kMargin + 60, y, kContent - 60, 16), AnalysisTitle(r), 10, false,
                     Qt::AlignLeft | Qt::AlignVCenter);
     y += 18;
-    page.Text(QRectF(kMargin, y, 60, 16), QStringLiteral("Όνομα:"), 10, true);
+    page.Text(QRectF(kMargin, y, 60, 16), QCoreApplication::translate("WorksheetPage", "Όνομα:"), 10, true);
     page.FittedText(QRectF(kMargin + 60, y, 270, 16), r.pupil, 10, false, Qt::AlignLeft | Qt::AlignVCenter);
-    page.Text(QRectF(kMargin + 335, y, 80, 16), QStringLiteral("Ημερομηνία:"), 10, true);
+    page.Text(QRectF(kMargin + 335, y, 80, 16), QCoreApplication::translate("WorksheetPage", "Ημερομηνία:"), 10, true);
     page.Text(QRectF(kMargin + 415, y, kContent - 415, 16), r.saved.toString(QStringLiteral("dd/MM/yyyy HH:mm")), 10,
               false, Qt::AlignRight | Qt::AlignVCenter);
 
     // The pupil's changes, in order.
     y = 122;
     const int count = static_cast<int>(r.changes.size());
-    page.Heading(y, QStringLiteral("Οι αλλαγές μου (%1)").arg(count));
+    page.Heading(y, QCoreApplication::translate("WorksheetPage", "Οι αλλαγές μου (%1)").arg(count));
     y += 24;
     const int first = std::max(0, count - kWorksheetChanges);
     if (count == 0) {
-        page.Text(QRectF(kMargin, y, kContent, 16), QStringLiteral("Δεν έγινε καμία αλλαγή σε αυτή την ανάλυση."), 9,
-                  false, Qt::AlignLeft | Qt::AlignVCenter, kInkSoft);
+        page.Text(QRectF(kMargin, y, kContent, 16),
+                  QCoreApplication::translate("WorksheetPage", "Δεν έγινε καμία αλλαγή σε αυτή την ανάλυση."), 9, false,
+                  Qt::AlignLeft | Qt::AlignVCenter, kInkSoft);
     } else {
         QList<QStringList> rows;
         for (int i = first; i < count; ++i) {
@@ -273,15 +279,21 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
             cells << QString::number(e.total);
             rows << cells;
         }
-        page.Table(kMargin, y, {24, 143, 52, 52, 40, 40, 40, 40, 40, 44},
-                   {true, false, true, true, true, true, true, true, true, true},
-                   {QStringLiteral("Α/Α"), QStringLiteral("Αλλαγή"), QStringLiteral("Από"), QStringLiteral("Σε"),
-                    QStringLiteral("Π1"), QStringLiteral("Π2"), QStringLiteral("Π3"), QStringLiteral("Π4"),
-                    QStringLiteral("Π5"), QStringLiteral("Σύνολο")},
-                   rows, 13, 7.5, false);
+        page.Table(
+            kMargin, y, {24, 143, 52, 52, 40, 40, 40, 40, 40, 44},
+            {true, false, true, true, true, true, true, true, true, true},
+            {QCoreApplication::translate("WorksheetPage", "Α/Α"),
+             QCoreApplication::translate("WorksheetPage", "Αλλαγή"),
+             QCoreApplication::translate("WorksheetPage", "Από"), QCoreApplication::translate("WorksheetPage", "Σε"),
+             QCoreApplication::translate("WorksheetPage", "Π1"), QCoreApplication::translate("WorksheetPage", "Π2"),
+             QCoreApplication::translate("WorksheetPage", "Π3"), QCoreApplication::translate("WorksheetPage", "Π4"),
+             QCoreApplication::translate("WorksheetPage", "Π5"),
+             QCoreApplication::translate("WorksheetPage", "Σύνολο")},
+            rows, 13, 7.5, false);
         if (first > 0)
             page.Text(QRectF(kMargin, y + 13 * (rows.size() + 1) + 2, kContent, 12),
-                      QStringLiteral("Οι πρώτες %1 αλλαγές δεν χωρούν στη σελίδα· εδώ είναι οι τελευταίες %2.")
+                      QCoreApplication::translate(
+                          "WorksheetPage", "Οι πρώτες %1 αλλαγές δεν χωρούν στη σελίδα· εδώ είναι οι τελευταίες %2.")
                           .arg(first)
                           .arg(rows.size()),
                       7.5, false, Qt::AlignLeft | Qt::AlignVCenter, kInkSoft);
@@ -294,25 +306,30 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
     else
         y += 13 * (count - first + 1) + (first > 0 ? 14 : 0);
     y += 18;
-    const QString unit = r.CountsIncome() ? QStringLiteral("Εισόδημα") : QStringLiteral("Καταναλωτές");
-    page.Heading(QRectF(kMargin, y, 262, 16), QStringLiteral("Αποτελέσματα (%1)").arg(unit.toLower()));
+    const QString unit = r.CountsIncome() ? QCoreApplication::translate("WorksheetPage", "Εισόδημα")
+                                          : QCoreApplication::translate("WorksheetPage", "Καταναλωτές");
+    page.Heading(QRectF(kMargin, y, 262, 16),
+                 QCoreApplication::translate("WorksheetPage", "Αποτελέσματα (%1)").arg(unit.toLower()));
     const int s = std::clamp(r.store, 1, 5);
-    page.Heading(QRectF(kMargin + 282, y, kContent - 282, 16), QStringLiteral("Ανάλυση ανά γειτονιά: Π%1").arg(s));
+    page.Heading(QRectF(kMargin + 282, y, kContent - 282, 16),
+                 QCoreApplication::translate("WorksheetPage", "Ανάλυση ανά γειτονιά: Π%1").arg(s));
     y += 24;
     {
         QList<QStringList> rows;
         for (int i = 0; i < 5; ++i) {
             const std::int64_t I = r.initial[std::size_t(i)];
             const std::int64_t F = r.final[std::size_t(i)];
-            rows << QStringList{QStringLiteral("Π%1").arg(i + 1), QString::number(I), QString::number(F),
-                                QString::number(F - I)};
+            rows << QStringList{QCoreApplication::translate("WorksheetPage", "Π%1").arg(i + 1), QString::number(I),
+                                QString::number(F), QString::number(F - I)};
         }
-        rows << QStringList{QStringLiteral("Σύνολο"), QString::number(r.TotalInitial()),
+        rows << QStringList{QCoreApplication::translate("WorksheetPage", "Σύνολο"), QString::number(r.TotalInitial()),
                             QString::number(r.TotalFinal()), QString::number(r.TotalFinal() - r.TotalInitial())};
-        page.Table(
-            kMargin, y, {54, 60, 60, 62}, {false, true, true, true},
-            {QStringLiteral("Π"), QStringLiteral("Αρχική"), QStringLiteral("Τελική"), QStringLiteral("Μεταβολή")}, rows,
-            16, 9, true);
+        page.Table(kMargin, y, {54, 60, 60, 62}, {false, true, true, true},
+                   {QCoreApplication::translate("WorksheetPage", "Π"),
+                    QCoreApplication::translate("WorksheetPage", "Αρχική"),
+                    QCoreApplication::translate("WorksheetPage", "Τελική"),
+                    QCoreApplication::translate("WorksheetPage", "Μεταβολή")},
+                   rows, 16, 9, true);
         // The level marks of the results screen: a store that serves more
         // than the level of its category.
         if (r.ShowsLevels()) {
@@ -329,9 +346,10 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
                 page.Text(tag, QString::number(r.levels[std::size_t(c)]), 7, true, Qt::AlignCenter, Qt::white);
             }
             if (any)
-                page.Text(QRectF(kMargin, y + 16 * 7 + 2, 270, 12),
-                          QStringLiteral("Με κόκκινο: πάνω από το όριο της κατηγορίας του."), 7, false,
-                          Qt::AlignLeft | Qt::AlignVCenter, kInkSoft);
+                page.Text(
+                    QRectF(kMargin, y + 16 * 7 + 2, 270, 12),
+                    QCoreApplication::translate("WorksheetPage", "Με κόκκινο: πάνω από το όριο της κατηγορίας του."), 7,
+                    false, Qt::AlignLeft | Qt::AlignVCenter, kInkSoft);
         }
     }
     {
@@ -341,31 +359,36 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
         for (int n = 1; n <= 7; ++n) {
             const WorkTerm& t = terms[std::size_t(n - 1)];
             if (!t.served) {
-                notServed << QStringLiteral("Γ%1").arg(n);
+                notServed << QCoreApplication::translate("WorksheetPage", "Γ%1").arg(n);
                 continue;
             }
             const double b = std::nearbyint(t.before);
             const double a = std::nearbyint(t.after);
-            rows << QStringList{QStringLiteral("Γ%1").arg(n), Page::Whole(b), Page::Whole(a), Page::Whole(a - b)};
+            rows << QStringList{QCoreApplication::translate("WorksheetPage", "Γ%1").arg(n), Page::Whole(b),
+                                Page::Whole(a), Page::Whole(a - b)};
         }
         const std::int64_t I = r.initial[std::size_t(s - 1)];
         const std::int64_t F = r.final[std::size_t(s - 1)];
-        rows << QStringList{QStringLiteral("Σύνολο"), QString::number(I), QString::number(F), QString::number(F - I)};
+        rows << QStringList{QCoreApplication::translate("WorksheetPage", "Σύνολο"), QString::number(I),
+                            QString::number(F), QString::number(F - I)};
         page.Table(kMargin + 282, y, {61, 56, 56, 60}, {false, true, true, true},
-                   {QStringLiteral("Γειτονιά"), QStringLiteral("Αρχική"), QStringLiteral("Τελική"),
-                    QStringLiteral("Μεταβολή")},
+                   {QCoreApplication::translate("WorksheetPage", "Γειτονιά"),
+                    QCoreApplication::translate("WorksheetPage", "Αρχική"),
+                    QCoreApplication::translate("WorksheetPage", "Τελική"),
+                    QCoreApplication::translate("WorksheetPage", "Μεταβολή")},
                    rows, 13, 8, true);
         if (!notServed.isEmpty())
             page.Text(QRectF(kMargin + 282, y + 13 * (rows.size() + 1) + 2, kContent - 282, 12),
                       notServed.size() == 7
-                          ? QStringLiteral("Δεν εξυπηρετεί καμία γειτονιά.")
-                          : QStringLiteral("Δεν εξυπηρετεί: %1.").arg(notServed.join(QStringLiteral(", "))),
+                          ? QCoreApplication::translate("WorksheetPage", "Δεν εξυπηρετεί καμία γειτονιά.")
+                          : QCoreApplication::translate("WorksheetPage", "Δεν εξυπηρετεί: %1.")
+                                .arg(notServed.join(QStringLiteral(", "))),
                       7.5, false, Qt::AlignLeft | Qt::AlignVCenter, kInkSoft);
     }
 
     // Both charts of the results screen, on one value axis.
     y += 13 * 9 + 24;
-    page.Heading(y, QStringLiteral("Γραφήματα"));
+    page.Heading(y, QCoreApplication::translate("WorksheetPage", "Γραφήματα"));
     y += 24;
     double lo = 0;
     double hi = 0;
@@ -381,10 +404,10 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
         hi = lo + step;
     const double chartWidth = (kContent - 16) / 2;
     const double chartHeight = std::min(300.0, 740 - y);
-    page.Chart(QRectF(kMargin, y, chartWidth, chartHeight), QStringLiteral("Αρχική Κατάσταση"), r.initial, lo, hi, step,
-               unit);
-    page.Chart(QRectF(kMargin + chartWidth + 16, y, chartWidth, chartHeight), QStringLiteral("Τελική Κατάσταση"),
-               r.final, lo, hi, step, unit);
+    page.Chart(QRectF(kMargin, y, chartWidth, chartHeight),
+               QCoreApplication::translate("WorksheetPage", "Αρχική Κατάσταση"), r.initial, lo, hi, step, unit);
+    page.Chart(QRectF(kMargin + chartWidth + 16, y, chartWidth, chartHeight),
+               QCoreApplication::translate("WorksheetPage", "Τελική Κατάσταση"), r.final, lo, hi, step, unit);
 
     // Footer.
     p.setPen(QPen(kEdge, 0.75));
@@ -392,7 +415,8 @@ void PaintWorksheet(QPainter& painter, const WorkRecord& r, double fontScale)
     page.Text(QRectF(kMargin, 794, kContent, 14), ProgramNameAndVersion(), 8, false, Qt::AlignLeft | Qt::AlignVCenter,
               kInkSoft);
     if (!r.login.isEmpty())
-        page.Text(QRectF(kMargin, 794, kContent, 14), QStringLiteral("Χρήστης: %1").arg(r.login), 8, false,
+        page.Text(QRectF(kMargin, 794, kContent, 14),
+                  QCoreApplication::translate("WorksheetPage", "Χρήστης: %1").arg(r.login), 8, false,
                   Qt::AlignRight | Qt::AlignVCenter, kInkSoft);
     p.restore();
 }
@@ -425,11 +449,12 @@ std::optional<QString> WriteWorksheetPdf(const QString& path, const std::vector<
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(ProgramNameAndVersion());
-        pdf.setTitle(QStringLiteral("Φύλλο εργασίας"));
+        pdf.setTitle(QCoreApplication::translate("WorksheetPage", "Φύλλο εργασίας"));
         pdf.setResolution(300);
         if (!PaintWorksheets(pdf, records)) {
             file.cancelWriting();
-            return QStringLiteral("Δεν ήταν δυνατή η δημιουργία του αρχείου PDF %1.").arg(shown);
+            return QCoreApplication::translate("WorksheetPage", "Δεν ήταν δυνατή η δημιουργία του αρχείου PDF %1.")
+                .arg(shown);
         }
     }
     if (!file.commit())

@@ -74,8 +74,9 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
     }
     QSqlDatabase::removeDatabase(readName);
     if (!copyError.isEmpty())
-        return fail(QStringLiteral("Δεν γράφεται νέο σενάριο στον φάκελο %1 από το %2: %3")
-                        .arg(info.absolutePath(), base, copyError));
+        return fail(
+            QCoreApplication::translate("ScenarioWriter", "Δεν γράφεται νέο σενάριο στον φάκελο %1 από το %2: %3")
+                .arg(info.absolutePath(), base, copyError));
 
     const QString writeName = QStringLiteral("telvor2-import-new");
     QString writeError;
@@ -116,8 +117,10 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
                              "UPDATE tbl_Super SET categ1 = ?, categ2 = ?, price1 = ?, price2 = ? WHERE code = ?"),
                          {f.category[i], f.category[i], f.price[i], f.price[i], s + 1})
                     == 0)
-                    problems << QStringLiteral("Το σενάριο %1 δεν έχει το κατάστημα Π%2 (τη θέση του στον χάρτη), "
-                                               "που η εισαγωγή κρατά όπως είναι.")
+                    problems << QCoreApplication::translate(
+                                    "ScenarioWriter",
+                                    "Το σενάριο %1 δεν έχει το κατάστημα Π%2 (τη θέση του στον χάρτη), "
+                                    "που η εισαγωγή κρατά όπως είναι.")
                                     .arg(base)
                                     .arg(s + 1);
             }
@@ -126,8 +129,10 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
                                         "prec5 = ?, prec6 = ?, prec7 = ? WHERE Supercode = ? AND categcode = ?"),
                          {p[0], p[1], p[2], p[3], p[4], p[5], p[6], key.first, key.second})
                     == 0)
-                    problems << QStringLiteral("Το σενάριο %1 δεν έχει γραμμή για το κατάστημα Π%2 στην κατηγορία %3 "
-                                               "(την ακτίνα του κύκλου του), που η εισαγωγή κρατά όπως είναι.")
+                    problems << QCoreApplication::translate(
+                                    "ScenarioWriter",
+                                    "Το σενάριο %1 δεν έχει γραμμή για το κατάστημα Π%2 στην κατηγορία %3 "
+                                    "(την ακτίνα του κύκλου του), που η εισαγωγή κρατά όπως είναι.")
                                     .arg(base)
                                     .arg(key.first)
                                     .arg(key.second);
@@ -156,7 +161,7 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
     }
     QSqlDatabase::removeDatabase(writeName);
     if (!writeError.isEmpty())
-        return fail(QStringLiteral("Το νέο σενάριο δεν γράφτηκε: %1").arg(writeError));
+        return fail(QCoreApplication::translate("ScenarioWriter", "Το νέο σενάριο δεν γράφτηκε: %1").arg(writeError));
     if (!problems.isEmpty())
         return discard();
 
@@ -164,7 +169,7 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
     const QStringList left = CheckScenarioFile(temp);
     if (!left.isEmpty()) {
         for (const QString& p : left)
-            problems << QStringLiteral("Το νέο σενάριο δεν περνά τον έλεγχο: %1").arg(p);
+            problems << QCoreApplication::translate("ScenarioWriter", "Το νέο σενάριο δεν περνά τον έλεγχο: %1").arg(p);
         return discard();
     }
 
@@ -176,13 +181,14 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
         if (fd < 0 || ::fsync(fd) != 0) {
             if (fd >= 0)
                 ::close(fd);
-            return fail(QStringLiteral("Το νέο σενάριο δεν γράφτηκε στον δίσκο (%1).").arg(temp));
+            return fail(QCoreApplication::translate("ScenarioWriter", "Το νέο σενάριο δεν γράφτηκε στον δίσκο (%1).")
+                            .arg(temp));
         }
         ::close(fd);
     }
     if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
-        return fail(
-            QStringLiteral("Το %1 δεν αντικαταστάθηκε: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(QCoreApplication::translate("ScenarioWriter", "Το %1 δεν αντικαταστάθηκε: %2")
+                        .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
     const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);

@@ -6,6 +6,7 @@
 #include "RunTimeError.h"
 
 #include <cstdio>
+#include <QCoreApplication>
 
 void Out(const QString& text)
 {
@@ -14,15 +15,17 @@ void Out(const QString& text)
 
 int UsageError(const QString& text)
 {
-    std::fputs(
-        qPrintable(QStringLiteral("telvor2-scenario: ") + text + QStringLiteral("\nΔείτε: telvor2-scenario --help\n")),
-        stderr);
+    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: ") + text
+                          + QCoreApplication::translate("ToolOutput", "\nΔείτε: telvor2-scenario --help\n")),
+               stderr);
     return kUsageError;
 }
 
 int Failure(const RunTimeError& e)
 {
-    std::fputs(qPrintable(QStringLiteral("telvor2-scenario: σφάλμα %1: %2\n").arg(e.Number()).arg(e.Description())),
+    std::fputs(qPrintable(QCoreApplication::translate("ToolOutput", "telvor2-scenario: σφάλμα %1: %2\n")
+                              .arg(e.Number())
+                              .arg(e.Description())),
                stderr);
     return kFailed;
 }

@@ -5,6 +5,8 @@
 
 #include "ScenarioCheck.h"
 #include "TownWorkbook.h"
+#include "Language.h"
+#include "Translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,9 +41,9 @@ QString Quoted(const QString& s)
 }
 QString Num(double v)
 {
-    QLocale greek(QLocale::Greek, QLocale::Greece);
-    greek.setNumberOptions(QLocale::OmitGroupSeparator);
-    return greek.toString(v, 'g', 15);
+    QLocale locale = LocaleOf(UiLanguage());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'g', 15);
 }
 
 // Latin letters that look like Greek ones, and the Greek letter each is
@@ -76,9 +78,11 @@ QString LatinLookAlikes(const QString& found, const QString& expected)
                 latin << QString(c);
         if (latin.isEmpty())
             continue;
-        said << (latin.size() == 1
-                     ? QStringLiteral("το %1 του «%2» είναι λατινικό").arg(latin.front(), word)
-                     : QStringLiteral("τα %1 του «%2» είναι λατινικά").arg(latin.join(QStringLiteral(", ")), word));
+        said
+            << (latin.size() == 1
+                    ? QCoreApplication::translate("TownCheck", "το %1 του «%2» είναι λατινικό").arg(latin.front(), word)
+                    : QCoreApplication::translate("TownCheck", "τα %1 του «%2» είναι λατινικά")
+                          .arg(latin.join(QStringLiteral(", ")), word));
     }
     return said.join(QStringLiteral(", "));
 }
@@ -102,59 +106,84 @@ public:
         QHash<QString, const XlsxSheet*> byName;
         for (const XlsxSheet& s : sheets)
             byName.insert(s.name, &s);
+        m_layout = &LayoutOf(sheets);
         QStringList expected;
-        for (const Town::Sheet* s : Town::DataSheets())
+        for (const Town::Sheet* s : m_layout->DataSheets())
             expected << s->name;
         for (const XlsxSheet& s : sheets) {
-            if (expected.contains(s.name) || s.name == Town::GuideSheetName())
+            if (expected.contains(s.name) || s.name == m_layout->guide)
                 continue;
             QString latin;
             for (const QString& name : expected)
                 if (latin.isEmpty())
                     if (latin = LatinLookAlikes(s.name, name); !latin.isEmpty()) {
                         unreadable.insert(name); // said here; not "missing" as well
-                        latin = QStringLiteral("Το όνομα του φύλλου μοιάζει με «%1», αλλά %2· γράψτε το με ελληνικά "
-                                               "γράμματα.")
+                        latin = QCoreApplication::translate(
+                                    "TownCheck",
+                                    "Το όνομα του φύλλου μοιάζει με «%1», αλλά %2· γράψτε το με ελληνικά "
+                                    "γράμματα.")
                                     .arg(name, latin);
                     }
             Problem(s.name, {},
-                    !latin.isEmpty() ? latin
-                                     : QStringLiteral("Αυτό το φύλλο δεν ανήκει στο σενάριο· αφαιρέστε το ή δώστε του "
+                    !latin.isEmpty()
+                        ? latin
+                        : QCoreApplication::translate("TownCheck",
+                                                      "Αυτό το φύλλο δεν ανήκει στο σενάριο· αφαιρέστε το ή δώστε του "
                                                       "ξανά το όνομα που είχε. Τα φύλλα του σεναρίου είναι: %1.")
-                                           .arg(expected.join(QStringLiteral(", "))));
+                              .arg(expected.join(QStringLiteral(", "))));
         }
 
         const auto sheet = [&](const Town::Sheet& layout) -> const XlsxSheet* {
             const XlsxSheet* s = byName.value(layout.name);
             if (!s) {
                 if (!unreadable.count(layout.name))
-                    Problem(layout.name, {}, QStringLiteral("Το φύλλο λείπει από το βιβλίο εργασίας."));
+                    Problem(layout.name, {},
+                            QCoreApplication::translate("TownCheck", "Το φύλλο λείπει από το βιβλίο εργασίας."));
                 return nullptr;
             }
             if (unreadable.count(layout.name))
                 return nullptr;
-            const int width = &layout == &Town::ColourSheets()[0] || &layout == &Town::ColourSheets()[1]
-                    || &layout == &Town::ColourSheets()[2]
-                ? Town::kColourSampleColumn
-                : static_cast<int>(layout.headings.size());
+            const int width =
+                m_layout->IsColourSheet(layout) ? Town::kColourSampleColumn : static_cast<int>(layout.headings.size());
             return Shape(*s, layout, width) ? s : nullptr;
         };
 
-        if (const XlsxSheet* s = sheet(Town::Neighborhoods()))
+        if (const XlsxSheet* s = sheet(m_layout->neighborhoods))
             ReadNeighborhoods(*s);
-        if (const XlsxSheet* s = sheet(Town::Stores()))
+        if (const XlsxSheet* s = sheet(m_layout->stores))
             ReadStores(*s);
-        if (const XlsxSheet* s = sheet(Town::Shares()))
+        if (const XlsxSheet* s = sheet(m_layout->shares))
             ReadShares(*s);
         for (std::size_t k = 0; k < 3; ++k)
-            if (const XlsxSheet* s = sheet(Town::ColourSheets()[k]))
+            if (const XlsxSheet* s = sheet(m_layout->colours[k]))
                 ReadScale(*s, k);
-        if (const XlsxSheet* s = sheet(Town::Levels()))
+        if (const XlsxSheet* s = sheet(m_layout->levels))
             ReadLevels(*s);
         CheckTotals();
     }
 
 private:
+    // The language the workbook is written in: the one whose sheet names it
+    // has most of (Greek when it has none), so that a workbook exported in
+    // any of the program's languages comes back.
+    static const Town::Layout& LayoutOf(const std::vector<XlsxSheet>& sheets)
+    {
+        const Town::Layout* best = &Town::LayoutIn(Languages().front());
+        int bestCount = 0;
+        for (const QString& language : Languages()) {
+            const Town::Layout& l = Town::LayoutIn(language);
+            int count = 0;
+            for (const Town::Sheet* expected : l.DataSheets())
+                for (const XlsxSheet& s : sheets)
+                    count += s.name == expected->name ? 1 : 0;
+            if (count > bestCount) {
+                best = &l;
+                bestCount = count;
+            }
+        }
+        return *best;
+    }
+
     void Problem(const QString& sheet, const QString& cell, const QString& message)
     {
         problems.push_back({sheet, cell, message});
@@ -174,17 +203,20 @@ private:
             if (found.compare(layout.headings[c], Qt::CaseInsensitive) != 0) {
                 if (const QString latin = LatinLookAlikes(found, layout.headings[c]); !latin.isEmpty()) {
                     Problem(s.name, XlsxCellName(0, c),
-                            QStringLiteral("Η επικεφαλίδα μοιάζει με %1, αλλά %2· γράψτε τη με ελληνικά γράμματα.")
+                            QCoreApplication::translate(
+                                "TownCheck", "Η επικεφαλίδα μοιάζει με %1, αλλά %2· γράψτε τη με ελληνικά γράμματα.")
                                 .arg(Quoted(layout.headings[c]), latin));
                     sound = false;
                     continue;
                 }
                 Problem(s.name, XlsxCellName(0, c),
                         cell.kind == Kind::Empty
-                            ? QStringLiteral("Η επικεφαλίδα λείπει· εδώ πρέπει να γράφει %1.")
+                            ? QCoreApplication::translate("TownCheck", "Η επικεφαλίδα λείπει· εδώ πρέπει να γράφει %1.")
                                   .arg(Quoted(layout.headings[c]))
-                            : QStringLiteral("Η επικεφαλίδα πρέπει να είναι %1, όχι %2. Οι στήλες μένουν στη σειρά "
-                                             "που τις έγραψε η εξαγωγή.")
+                            : QCoreApplication::translate(
+                                  "TownCheck",
+                                  "Η επικεφαλίδα πρέπει να είναι %1, όχι %2. Οι στήλες μένουν στη σειρά "
+                                  "που τις έγραψε η εξαγωγή.")
                                   .arg(Quoted(layout.headings[c]),
                                        Quoted(cell.kind == Kind::Text ? cell.text : Describe(cell))));
                 sound = false;
@@ -197,7 +229,8 @@ private:
             if (++outside > 5)
                 break; // one column typed in by mistake need not fill the list
             Problem(s.name, XlsxCellName(at.first, at.second),
-                    QStringLiteral("Το κελί είναι έξω από τον πίνακα του φύλλου (στήλες %1 έως %2)· σβήστε το.")
+                    QCoreApplication::translate(
+                        "TownCheck", "Το κελί είναι έξω από τον πίνακα του φύλλου (στήλες %1 έως %2)· σβήστε το.")
                         .arg(XlsxCellName(0, 0).chopped(1),
                              XlsxCellName(0, static_cast<int>(layout.headings.size()) - 1).chopped(1)));
         }
@@ -225,16 +258,18 @@ private:
         const QString where = XlsxCellName(row, col);
         if (cell.format == XlsxCell::Format::Date && (cell.kind == Kind::Number || cell.kind == Kind::Text)) {
             Problem(s.name, where,
-                    QStringLiteral("Το κελί έχει μορφή ημερομηνίας ή ώρας (%1)· ο αριθμός του δεν "
-                                   "είναι αυτός που δείχνει. Δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
-                                   "και γράψτε τον αριθμό.")
+                    QCoreApplication::translate("TownCheck",
+                                                "Το κελί έχει μορφή ημερομηνίας ή ώρας (%1)· ο αριθμός του δεν "
+                                                "είναι αυτός που δείχνει. Δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
+                                                "και γράψτε τον αριθμό.")
                         .arg(Quoted(cell.formatCode)));
             return std::nullopt;
         }
         if (cell.kind == Kind::Number && cell.format == XlsxCell::Format::Unknown) {
             Problem(s.name, where,
-                    QStringLiteral("Το κελί έχει μορφή αριθμού που το πρόγραμμα δεν διαβάζει (%1)· "
-                                   "δώστε στο κελί μορφή «Γενική» ή «Αριθμός».")
+                    QCoreApplication::translate("TownCheck",
+                                                "Το κελί έχει μορφή αριθμού που το πρόγραμμα δεν διαβάζει (%1)· "
+                                                "δώστε στο κελί μορφή «Γενική» ή «Αριθμός».")
                         .arg(Quoted(cell.formatCode)));
             return std::nullopt;
         }
@@ -245,9 +280,10 @@ private:
             if (percentage)
                 return shown;
             Problem(s.name, where,
-                    QStringLiteral("Το κελί έχει μορφή ποσοστού (δείχνει %1 %), αλλά εδώ χρειάζεται "
-                                   "αριθμός, όχι ποσοστό· δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
-                                   "και γράψτε τον αριθμό.")
+                    QCoreApplication::translate("TownCheck",
+                                                "Το κελί έχει μορφή ποσοστού (δείχνει %1 %), αλλά εδώ χρειάζεται "
+                                                "αριθμός, όχι ποσοστό· δώστε στο κελί μορφή «Γενική» ή «Αριθμός» "
+                                                "και γράψτε τον αριθμό.")
                         .arg(Num(shown)));
             return std::nullopt;
         }
@@ -255,22 +291,29 @@ private:
         case Kind::Number:
             return cell.number;
         case Kind::Empty:
-            Problem(s.name, where, QStringLiteral("Το κελί είναι κενό· χρειάζεται αριθμός."));
+            Problem(s.name, where, QCoreApplication::translate("TownCheck", "Το κελί είναι κενό· χρειάζεται αριθμός."));
             break;
         case Kind::Formula:
             Problem(s.name, where,
-                    QStringLiteral("Το κελί έχει τύπο (=%1) αντί για αριθμό· γράψτε τον ίδιο τον "
-                                   "αριθμό.")
+                    QCoreApplication::translate("TownCheck",
+                                                "Το κελί έχει τύπο (=%1) αντί για αριθμό· γράψτε τον ίδιο τον "
+                                                "αριθμό.")
                         .arg(cell.text));
             break;
         case Kind::Text:
-            Problem(s.name, where, QStringLiteral("Το κελί έχει κείμενο (%1) αντί για αριθμό.").arg(Quoted(cell.text)));
+            Problem(s.name, where,
+                    QCoreApplication::translate("TownCheck", "Το κελί έχει κείμενο (%1) αντί για αριθμό.")
+                        .arg(Quoted(cell.text)));
             break;
         case Kind::Boolean:
-            Problem(s.name, where, QStringLiteral("Το κελί έχει λογική τιμή (%1) αντί για αριθμό.").arg(cell.text));
+            Problem(s.name, where,
+                    QCoreApplication::translate("TownCheck", "Το κελί έχει λογική τιμή (%1) αντί για αριθμό.")
+                        .arg(cell.text));
             break;
         case Kind::Error:
-            Problem(s.name, where, QStringLiteral("Το κελί έχει σφάλμα (%1) αντί για αριθμό.").arg(cell.text));
+            Problem(
+                s.name, where,
+                QCoreApplication::translate("TownCheck", "Το κελί έχει σφάλμα (%1) αντί για αριθμό.").arg(cell.text));
             break;
         }
         return std::nullopt;
@@ -285,17 +328,21 @@ private:
             return std::nullopt;
         const QString where = XlsxCellName(row, col);
         if (*v != std::trunc(*v)) {
-            Problem(
-                s.name, where,
-                QStringLiteral("Ο αριθμός %1 δεν είναι ακέραιος· εδώ χρειάζεται ακέραιος (%2).").arg(Num(*v), rule));
+            Problem(s.name, where,
+                    QCoreApplication::translate("TownCheck",
+                                                "Ο αριθμός %1 δεν είναι ακέραιος· εδώ χρειάζεται ακέραιος (%2).")
+                        .arg(Num(*v), rule));
             return std::nullopt;
         }
         if (*v < low || *v > high) {
             const bool huge =
                 *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max();
             Problem(s.name, where,
-                    huge ? QStringLiteral("Ο αριθμός %1 είναι πολύ μεγάλος για το πρόγραμμα (%2).").arg(Num(*v), rule)
-                         : QStringLiteral("Ο αριθμός %1 δεν επιτρέπεται εδώ: %2.").arg(Num(*v), rule));
+                    huge ? QCoreApplication::translate("TownCheck",
+                                                       "Ο αριθμός %1 είναι πολύ μεγάλος για το πρόγραμμα (%2).")
+                               .arg(Num(*v), rule)
+                         : QCoreApplication::translate("TownCheck", "Ο αριθμός %1 δεν επιτρέπεται εδώ: %2.")
+                               .arg(Num(*v), rule));
             return std::nullopt;
         }
         return static_cast<std::int32_t>(*v);
@@ -309,16 +356,20 @@ private:
         if (cell.kind == Kind::Text) {
             const QString t = cell.text.simplified().remove(QLatin1Char(' '));
             bool ok = false;
-            const int n = t.startsWith(letter, Qt::CaseInsensitive) ? t.mid(1).toInt(&ok) : 0;
+            // The Greek letter, or the one of the workbook's language (Γ or N).
+            const QString own = letter == u'Γ' ? m_layout->neighbourhoodLetter : m_layout->storeLetter;
+            const bool lettered = t.startsWith(letter, Qt::CaseInsensitive) || t.startsWith(own, Qt::CaseInsensitive);
+            const int n = lettered ? t.mid(1).toInt(&ok) : 0;
             if (ok && n >= 1 && n <= count)
                 return n;
             Problem(s.name, XlsxCellName(row, col),
-                    QStringLiteral("Το %1 δεν είναι %2· γράψτε τον αριθμό 1 έως %3.")
+                    QCoreApplication::translate("TownCheck", "Το %1 δεν είναι %2· γράψτε τον αριθμό 1 έως %3.")
                         .arg(Quoted(cell.text), what)
                         .arg(count));
             return std::nullopt;
         }
-        return WholeAt(s, row, col, 1, count, QStringLiteral("%1 από 1 έως %2").arg(what).arg(count));
+        return WholeAt(s, row, col, 1, count,
+                       QCoreApplication::translate("TownCheck", "%1 από 1 έως %2").arg(what).arg(count));
     }
 
     // Rows 2 onwards that hold anything in the first width columns.
@@ -340,7 +391,9 @@ private:
         const auto it = seen.find(key);
         if (it != seen.end()) {
             Problem(s.name, XlsxCellName(row, 0),
-                    QStringLiteral("%1 υπάρχει ήδη στη γραμμή %2.").arg(label).arg(it->second + 1));
+                    QCoreApplication::translate("TownCheck", "%1 υπάρχει ήδη στη γραμμή %2.")
+                        .arg(label)
+                        .arg(it->second + 1));
             return false;
         }
         seen.emplace(key, row);
@@ -351,64 +404,74 @@ private:
     {
         for (int k = 1; k <= count; ++k)
             if (!seen.count(k))
-                Problem(s.name, {}, QStringLiteral("Λείπει η γραμμή για %1.").arg(label.arg(k)));
+                Problem(s.name, {},
+                        QCoreApplication::translate("TownCheck", "Λείπει η γραμμή για %1.").arg(label.arg(k)));
     }
 
     void ReadNeighborhoods(const XlsxSheet& s)
     {
         std::map<int, int> seen;
         for (int r : DataRows(s, 3)) {
-            const auto n = KeyAt(s, r, 0, u'Γ', Town::kNeighborhoods, QStringLiteral("γειτονιά"));
-            const auto pop = WholeAt(s, r, 1, 0, std::numeric_limits<std::int32_t>::max(),
-                                     QStringLiteral("ο πληθυσμός είναι 0 ή περισσότεροι κάτοικοι"));
+            const auto n =
+                KeyAt(s, r, 0, u'Γ', Town::kNeighborhoods, QCoreApplication::translate("TownCheck", "γειτονιά"));
+            const auto pop =
+                WholeAt(s, r, 1, 0, std::numeric_limits<std::int32_t>::max(),
+                        QCoreApplication::translate("TownCheck", "ο πληθυσμός είναι 0 ή περισσότεροι κάτοικοι"));
             const auto inc = WholeAt(s, r, 2, 1, std::numeric_limits<std::int32_t>::max(),
-                                     QStringLiteral("το εισόδημα είναι μεγαλύτερο από 0"));
-            if (!n || !Once(seen, s, r, *n, QStringLiteral("Η γειτονιά Γ%1").arg(*n)))
+                                     QCoreApplication::translate("TownCheck", "το εισόδημα είναι μεγαλύτερο από 0"));
+            if (!n || !Once(seen, s, r, *n, QCoreApplication::translate("TownCheck", "Η γειτονιά Γ%1").arg(*n)))
                 continue;
             figures.population[static_cast<std::size_t>(*n - 1)] = pop.value_or(0);
             figures.income[static_cast<std::size_t>(*n - 1)] = inc.value_or(0);
         }
-        Missing(s, seen, Town::kNeighborhoods, QStringLiteral("τη γειτονιά Γ%1"));
+        Missing(s, seen, Town::kNeighborhoods, QCoreApplication::translate("TownCheck", "τη γειτονιά Γ%1"));
     }
 
     void ReadStores(const XlsxSheet& s)
     {
         std::map<int, int> seen;
         for (int r : DataRows(s, 3)) {
-            const auto n = KeyAt(s, r, 0, u'Π', Town::kStores, QStringLiteral("κατάστημα"));
-            const auto cat = WholeAt(s, r, 1, 1, Town::kCategories, QStringLiteral("η κατηγορία είναι 1, 2 ή 3"));
+            const auto n = KeyAt(s, r, 0, u'Π', Town::kStores, QCoreApplication::translate("TownCheck", "κατάστημα"));
+            const auto cat = WholeAt(s, r, 1, 1, Town::kCategories,
+                                     QCoreApplication::translate("TownCheck", "η κατηγορία είναι 1, 2 ή 3"));
             const auto price = WholeAt(s, r, 2, 1, std::numeric_limits<std::int32_t>::max(),
-                                       QStringLiteral("η τιμή είναι μεγαλύτερη από 0"));
-            if (!n || !Once(seen, s, r, *n, QStringLiteral("Το κατάστημα Π%1").arg(*n)))
+                                       QCoreApplication::translate("TownCheck", "η τιμή είναι μεγαλύτερη από 0"));
+            if (!n || !Once(seen, s, r, *n, QCoreApplication::translate("TownCheck", "Το κατάστημα Π%1").arg(*n)))
                 continue;
             if (cat)
                 m_initialCategory[*n] = *cat;
             figures.category[static_cast<std::size_t>(*n - 1)] = cat.value_or(0);
             figures.price[static_cast<std::size_t>(*n - 1)] = price.value_or(0);
         }
-        Missing(s, seen, Town::kStores, QStringLiteral("το κατάστημα Π%1"));
+        Missing(s, seen, Town::kStores, QCoreApplication::translate("TownCheck", "το κατάστημα Π%1"));
     }
 
     void ReadShares(const XlsxSheet& s)
     {
         std::map<int, int> seen;
         for (int r : DataRows(s, 2 + Town::kNeighborhoods)) {
-            const auto store = KeyAt(s, r, 0, u'Π', Town::kStores, QStringLiteral("κατάστημα"));
-            const auto cat = WholeAt(s, r, 1, 1, Town::kCategories, QStringLiteral("η κατηγορία είναι 1, 2 ή 3"));
+            const auto store =
+                KeyAt(s, r, 0, u'Π', Town::kStores, QCoreApplication::translate("TownCheck", "κατάστημα"));
+            const auto cat = WholeAt(s, r, 1, 1, Town::kCategories,
+                                     QCoreApplication::translate("TownCheck", "η κατηγορία είναι 1, 2 ή 3"));
             std::array<double, Town::kNeighborhoods> p{};
             bool complete = true;
             for (int n = 0; n < Town::kNeighborhoods; ++n) {
                 const auto v = NumberAt(s, r, n + 2, true);
                 if (v && (*v < 0.0 || *v > 100.0))
-                    Problem(s.name, XlsxCellName(r, n + 2),
-                            QStringLiteral("Το ποσοστό %1 δεν επιτρέπεται: είναι από 0 έως 100.").arg(Num(*v)));
+                    Problem(
+                        s.name, XlsxCellName(r, n + 2),
+                        QCoreApplication::translate("TownCheck", "Το ποσοστό %1 δεν επιτρέπεται: είναι από 0 έως 100.")
+                            .arg(Num(*v)));
                 complete = complete && v.has_value();
                 p[static_cast<std::size_t>(n)] = v.value_or(0.0);
             }
             if (!store || !cat)
                 continue;
             if (!Once(seen, s, r, *store * 10 + *cat,
-                      QStringLiteral("Το κατάστημα Π%1 στην κατηγορία %2").arg(*store).arg(*cat)))
+                      QCoreApplication::translate("TownCheck", "Το κατάστημα Π%1 στην κατηγορία %2")
+                          .arg(*store)
+                          .arg(*cat)))
                 continue;
             figures.shares[{*store, *cat}] = p;
             m_shareRow[{*store, *cat}] = complete ? r : -1;
@@ -418,7 +481,10 @@ private:
             for (int c = 1; c <= Town::kCategories; ++c)
                 if (!seen.count(st * 10 + c))
                     Problem(s.name, {},
-                            QStringLiteral("Λείπει η γραμμή για το κατάστημα Π%1 στην κατηγορία %2.").arg(st).arg(c));
+                            QCoreApplication::translate("TownCheck",
+                                                        "Λείπει η γραμμή για το κατάστημα Π%1 στην κατηγορία %2.")
+                                .arg(st)
+                                .arg(c));
     }
 
     // With every store in its initial category, no neighbourhood can be
@@ -442,9 +508,11 @@ private:
                 cells << XlsxCellName(m_shareRow[{store, cat}], n + 2);
             }
             if (sum > 100.0)
-                Problem(Town::Shares().name, {},
-                        QStringLiteral("Η γειτονιά Γ%1 εξυπηρετείται συνολικά %2 % από τα πέντε καταστήματα στις "
-                                       "αρχικές κατηγορίες τους (κελιά %3)· πάνω από 100 % δεν έχει νόημα.")
+                Problem(m_layout->shares.name, {},
+                        QCoreApplication::translate(
+                            "TownCheck",
+                            "Η γειτονιά Γ%1 εξυπηρετείται συνολικά %2 % από τα πέντε καταστήματα στις "
+                            "αρχικές κατηγορίες τους (κελιά %3)· πάνω από 100 % δεν έχει νόημα.")
                             .arg(n + 1)
                             .arg(Num(sum), cells.join(QStringLiteral(", "))));
         }
@@ -465,17 +533,21 @@ private:
         const auto max = std::numeric_limits<std::int32_t>::max();
         const auto min = std::numeric_limits<std::int32_t>::min();
         for (int r : DataRows(s, Town::kColourSampleColumn)) {
-            const auto id = WholeAt(s, r, 0, min, max, QStringLiteral("ο αριθμός της κλάσης"));
+            const auto id =
+                WholeAt(s, r, 0, min, max, QCoreApplication::translate("TownCheck", "ο αριθμός της κλάσης"));
             // The service-share classes are percentages.
             const bool percentage = k == 2;
-            const auto l1 =
-                WholeAt(s, r, 1, min, max, QStringLiteral("η αρχή της κλάσης, ή -1 για την ανοιχτή κλάση"), percentage);
-            const auto l2 = WholeAt(s, r, 2, min, max, QStringLiteral("το τέλος της κλάσης"), percentage);
+            const auto l1 = WholeAt(
+                s, r, 1, min, max,
+                QCoreApplication::translate("TownCheck", "η αρχή της κλάσης, ή -1 για την ανοιχτή κλάση"), percentage);
+            const auto l2 =
+                WholeAt(s, r, 2, min, max, QCoreApplication::translate("TownCheck", "το τέλος της κλάσης"), percentage);
             std::array<std::optional<std::int32_t>, 3> rgb;
             for (int c = 0; c < 3; ++c)
                 rgb[static_cast<std::size_t>(c)] =
-                    WholeAt(s, r, 3 + c, 0, 255, QStringLiteral("ένα μέρος του χρώματος είναι από 0 έως 255"));
-            if (id && !Once(seen, s, r, *id, QStringLiteral("Η κλάση %1").arg(*id)))
+                    WholeAt(s, r, 3 + c, 0, 255,
+                            QCoreApplication::translate("TownCheck", "ένα μέρος του χρώματος είναι από 0 έως 255"));
+            if (id && !Once(seen, s, r, *id, QCoreApplication::translate("TownCheck", "Η κλάση %1").arg(*id)))
                 continue;
             if (id && l1 && l2 && rgb[0] && rgb[1] && rgb[2])
                 figures.scales[k].push_back({*id, *l1, *l2, *rgb[0], *rgb[1], *rgb[2]});
@@ -486,7 +558,8 @@ private:
             else if (*l1 > *l2)
                 Problem(
                     s.name, XlsxCellName(r, 1),
-                    QStringLiteral("Το «Από» (%1) είναι μεγαλύτερο από το «Έως» (%2)· η κλάση δεν κρατά καμία τιμή.")
+                    QCoreApplication::translate(
+                        "TownCheck", "Το «Από» (%1) είναι μεγαλύτερο από το «Έως» (%2)· η κλάση δεν κρατά καμία τιμή.")
                         .arg(*l1)
                         .arg(*l2));
             else
@@ -496,29 +569,33 @@ private:
         const QString name = s.name;
         if (open.empty()) {
             Problem(name, {},
-                    QStringLiteral("Δεν υπάρχει ανοιχτή κλάση (με «Από» = -1) για τις τιμές πάνω από τις "
-                                   "άλλες κλάσεις· χρειάζεται ακριβώς μία."));
+                    QCoreApplication::translate("TownCheck",
+                                                "Δεν υπάρχει ανοιχτή κλάση (με «Από» = -1) για τις τιμές πάνω από τις "
+                                                "άλλες κλάσεις· χρειάζεται ακριβώς μία."));
         } else if (open.size() > 1) {
             QStringList rows;
             for (const Class& c : open)
                 rows << QString::number(c.row + 1);
             Problem(name, {},
-                    QStringLiteral("Υπάρχουν %1 ανοιχτές κλάσεις (με «Από» = -1, γραμμές %2)· χρειάζεται "
-                                   "ακριβώς μία.")
+                    QCoreApplication::translate("TownCheck",
+                                                "Υπάρχουν %1 ανοιχτές κλάσεις (με «Από» = -1, γραμμές %2)· χρειάζεται "
+                                                "ακριβώς μία.")
                         .arg(open.size())
                         .arg(rows.join(QStringLiteral(", "))));
         }
         std::sort(closed.begin(), closed.end(), [](const Class& a, const Class& b) { return a.l1 < b.l1; });
         if (!closed.empty() && closed.front().l1 > 0)
             Problem(name, XlsxCellName(closed.front().row, 1),
-                    QStringLiteral("Οι τιμές 0 έως %1 δεν ανήκουν σε καμία κλάση· η πρώτη κλάση αρχίζει από 0.")
+                    QCoreApplication::translate(
+                        "TownCheck", "Οι τιμές 0 έως %1 δεν ανήκουν σε καμία κλάση· η πρώτη κλάση αρχίζει από 0.")
                         .arg(closed.front().l1 - 1));
         for (std::size_t i = 1; i < closed.size(); ++i) {
             const Class& a = closed[i - 1];
             const Class& b = closed[i];
             if (b.l1 <= a.l2)
                 Problem(name, XlsxCellName(b.row, 1),
-                        QStringLiteral("Οι κλάσεις των γραμμών %1 (%2 έως %3) και %4 (%5 έως %6) επικαλύπτονται.")
+                        QCoreApplication::translate(
+                            "TownCheck", "Οι κλάσεις των γραμμών %1 (%2 έως %3) και %4 (%5 έως %6) επικαλύπτονται.")
                             .arg(a.row + 1)
                             .arg(a.l1)
                             .arg(a.l2)
@@ -528,7 +605,8 @@ private:
             else if (static_cast<qint64>(b.l1) > static_cast<qint64>(a.l2) + 1)
                 Problem(
                     name, XlsxCellName(b.row, 1),
-                    QStringLiteral("Οι τιμές %1 έως %2 δεν ανήκουν σε καμία κλάση (ανάμεσα στις γραμμές %3 και %4).")
+                    QCoreApplication::translate(
+                        "TownCheck", "Οι τιμές %1 έως %2 δεν ανήκουν σε καμία κλάση (ανάμεσα στις γραμμές %3 και %4).")
                         .arg(static_cast<qint64>(a.l2) + 1)
                         .arg(b.l1 - 1)
                         .arg(a.row + 1)
@@ -541,14 +619,18 @@ private:
                 top = std::max<qint64>(top, c.l2);
             if (o.l2 < top)
                 Problem(name, XlsxCellName(o.row, 2),
-                        QStringLiteral("Η ανοιχτή κλάση (πάνω από %1) επικαλύπτει τις κλάσεις που φτάνουν ως το %2· "
-                                       "το «Έως» της πρέπει να είναι %2.")
+                        QCoreApplication::translate(
+                            "TownCheck",
+                            "Η ανοιχτή κλάση (πάνω από %1) επικαλύπτει τις κλάσεις που φτάνουν ως το %2· "
+                            "το «Έως» της πρέπει να είναι %2.")
                             .arg(o.l2)
                             .arg(top));
             else if (o.l2 > top)
                 Problem(name, XlsxCellName(o.row, 2),
-                        QStringLiteral("Οι τιμές %1 έως %2 δεν ανήκουν σε καμία κλάση· το «Έως» της ανοιχτής κλάσης "
-                                       "πρέπει να είναι %3.")
+                        QCoreApplication::translate(
+                            "TownCheck",
+                            "Οι τιμές %1 έως %2 δεν ανήκουν σε καμία κλάση· το «Έως» της ανοιχτής κλάσης "
+                            "πρέπει να είναι %3.")
                             .arg(top + 1)
                             .arg(o.l2)
                             .arg(top));
@@ -556,9 +638,10 @@ private:
         const std::size_t classes = closed.size() + open.size();
         if (classes > static_cast<std::size_t>(tables.legendRows))
             Problem(name, {},
-                    QStringLiteral("Το φύλλο έχει %1 κλάσεις για %2· το υπόμνημα του χάρτη δείχνει το πολύ %3.")
+                    QCoreApplication::translate(
+                        "TownCheck", "Το φύλλο έχει %1 κλάσεις για %2· το υπόμνημα του χάρτη δείχνει το πολύ %3.")
                         .arg(classes)
-                        .arg(QString::fromUtf8(tables.what))
+                        .arg(QCoreApplication::translate("TownCheck", tables.what))
                         .arg(tables.legendRows));
     }
 
@@ -566,17 +649,20 @@ private:
     {
         std::map<int, int> seen;
         for (int r : DataRows(s, 2)) {
-            const auto c = WholeAt(s, r, 0, 1, Town::kCategories, QStringLiteral("η κατηγορία είναι 1, 2 ή 3"));
-            const auto level = WholeAt(s, r, 1, 1, std::numeric_limits<std::int32_t>::max(),
-                                       QStringLiteral("το όριο είναι μεγαλύτερο από 0 καταναλωτές"));
-            if (!c || !Once(seen, s, r, *c, QStringLiteral("Η κατηγορία %1").arg(*c)))
+            const auto c = WholeAt(s, r, 0, 1, Town::kCategories,
+                                   QCoreApplication::translate("TownCheck", "η κατηγορία είναι 1, 2 ή 3"));
+            const auto level =
+                WholeAt(s, r, 1, 1, std::numeric_limits<std::int32_t>::max(),
+                        QCoreApplication::translate("TownCheck", "το όριο είναι μεγαλύτερο από 0 καταναλωτές"));
+            if (!c || !Once(seen, s, r, *c, QCoreApplication::translate("TownCheck", "Η κατηγορία %1").arg(*c)))
                 continue;
             figures.levels[static_cast<std::size_t>(*c - 1)] = level.value_or(0);
         }
-        Missing(s, seen, Town::kCategories, QStringLiteral("την κατηγορία %1"));
+        Missing(s, seen, Town::kCategories, QCoreApplication::translate("TownCheck", "την κατηγορία %1"));
     }
 
     std::map<int, int> m_initialCategory;
+    const Town::Layout* m_layout = nullptr;
     std::map<std::pair<int, int>, int> m_shareRow;
     bool m_sharesRead = false;
 };
@@ -599,6 +685,6 @@ QString ProblemLine(const XlsxProblem& p)
     if (p.sheet.isEmpty())
         return p.message;
     if (p.cell.isEmpty())
-        return QStringLiteral("Φύλλο «%1»: %2").arg(p.sheet, p.message);
-    return QStringLiteral("Φύλλο «%1», κελί %2: %3").arg(p.sheet, p.cell, p.message);
+        return QCoreApplication::translate("TownCheck", "Φύλλο «%1»: %2").arg(p.sheet, p.message);
+    return QCoreApplication::translate("TownCheck", "Φύλλο «%1», κελί %2: %3").arg(p.sheet, p.cell, p.message);
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -27,34 +28,52 @@ struct Row {
 
 // The guide: what each sheet holds and the rules import checks.
 const Row kGuide[] = {
-    {"Γειτονιές",
-     "Μία γραμμή για κάθε γειτονιά Γ1 έως Γ7: ο πληθυσμός της (κάτοικοι) και το μέσο μηνιαίο εισόδημα ενός "
-     "νοικοκυριού σε χιλιάδες δραχμές, όπως είναι στην αρχή του μαθήματος.",
-     "Ακέραιοι αριθμοί. Πληθυσμός 0 ή περισσότερο, εισόδημα μεγαλύτερο από 0. Κάθε γειτονιά ακριβώς μία φορά "
-     "(στη στήλη «Γειτονιά» ο αριθμός 1 έως 7)."},
-    {"Καταστήματα",
-     "Μία γραμμή για κάθε κατάστημα Π1 έως Π5: η κατηγορία του και η τιμή του προϊόντος σε δραχμές, στην αρχή "
-     "του μαθήματος.",
-     "Ακέραιοι αριθμοί. Κατηγορία 1, 2 ή 3· τιμή μεγαλύτερη από 0. Κάθε κατάστημα ακριβώς μία φορά (στη στήλη "
-     "«Κατάστημα» ο αριθμός 1 έως 5)."},
-    {"Μερίδια",
-     "Για κάθε κατάστημα και κάθε κατηγορία 1 έως 3 (15 γραμμές): το ποσοστό κάθε γειτονιάς Γ1 έως Γ7 που "
-     "εξυπηρετεί το κατάστημα όταν είναι αυτής της κατηγορίας. 0 σημαίνει ότι δεν την εξυπηρετεί.",
-     "Ποσοστά από 0 έως 100· επιτρέπονται δεκαδικά. Με κάθε κατάστημα στην αρχική του κατηγορία, καμία γειτονιά "
-     "δεν εξυπηρετείται πάνω από 100 % συνολικά. Κάθε ζεύγος καταστήματος και κατηγορίας ακριβώς μία φορά."},
-    {"Χρώματα πληθυσμού, Χρώματα εισοδήματος, Χρώματα μεριδίου",
-     "Οι κλάσεις χρωμάτων του χάρτη: για τον πληθυσμό των γειτονιών (κάτοικοι), για το εισόδημά τους (χιλ. "
-     "δρχ.) και για το μερίδιο κάθε καταστήματος στο σύνολο των εξυπηρετούμενων (ακέραιο ποσοστό). Κάθε κλάση "
-     "κρατά τις τιμές από «Από» έως «Έως», και τις δύο μαζί, και έχει το χρώμα των στηλών Κόκκινο, Πράσινο, "
-     "Μπλε. Η στήλη «Δείγμα» δείχνει το χρώμα όπως ήταν κατά την εξαγωγή και δεν διαβάζεται πίσω.",
-     "Ακέραιοι αριθμοί· χρώματα από 0 έως 255. Οι κλάσεις δεν επικαλύπτονται και δεν αφήνουν κενά ανάμεσά "
-     "τους· η πρώτη αρχίζει από 0. Ακριβώς μία ανοιχτή κλάση, με «Από» = -1: κρατά όλες τις τιμές πάνω από το "
-     "δικό της «Έως», που πρέπει να είναι ίσο με το μεγαλύτερο «Έως» των άλλων κλάσεων. Το πολύ 9 κλάσεις για "
-     "τον πληθυσμό και το εισόδημα, 10 για το μερίδιο. Κάθε αριθμός κλάσης μία φορά."},
-    {"Όρια επιπέδου",
-     "Για κάθε κατηγορία καταστήματος: πόσους καταναλωτές μπορεί να εξυπηρετήσει ένα κατάστημα αυτής της "
-     "κατηγορίας. Τα αποτελέσματα σημαδεύουν με κόκκινο το κατάστημα που εξυπηρετεί περισσότερους.",
-     "Ακέραιοι μεγαλύτεροι από 0. Κάθε κατηγορία 1, 2 και 3 ακριβώς μία φορά."},
+    {QT_TRANSLATE_NOOP("TownExport", "Γειτονιές"),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Μία γραμμή για κάθε γειτονιά Γ1 έως Γ7: ο πληθυσμός της (κάτοικοι) και το μέσο μηνιαίο εισόδημα ενός "
+         "νοικοκυριού σε χιλιάδες δραχμές, όπως είναι στην αρχή του μαθήματος."),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Ακέραιοι αριθμοί. Πληθυσμός 0 ή περισσότερο, εισόδημα μεγαλύτερο από 0. Κάθε γειτονιά ακριβώς μία φορά "
+         "(στη στήλη «Γειτονιά» ο αριθμός 1 έως 7).")},
+    {QT_TRANSLATE_NOOP("TownExport", "Καταστήματα"),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Μία γραμμή για κάθε κατάστημα Π1 έως Π5: η κατηγορία του και η τιμή του προϊόντος σε δραχμές, στην αρχή "
+         "του μαθήματος."),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Ακέραιοι αριθμοί. Κατηγορία 1, 2 ή 3· τιμή μεγαλύτερη από 0. Κάθε κατάστημα ακριβώς μία φορά (στη στήλη "
+         "«Κατάστημα» ο αριθμός 1 έως 5).")},
+    {QT_TRANSLATE_NOOP("TownExport", "Μερίδια"),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Για κάθε κατάστημα και κάθε κατηγορία 1 έως 3 (15 γραμμές): το ποσοστό κάθε γειτονιάς Γ1 έως Γ7 που "
+         "εξυπηρετεί το κατάστημα όταν είναι αυτής της κατηγορίας. 0 σημαίνει ότι δεν την εξυπηρετεί."),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Ποσοστά από 0 έως 100· επιτρέπονται δεκαδικά. Με κάθε κατάστημα στην αρχική του κατηγορία, καμία γειτονιά "
+         "δεν εξυπηρετείται πάνω από 100 % συνολικά. Κάθε ζεύγος καταστήματος και κατηγορίας ακριβώς μία φορά.")},
+    {QT_TRANSLATE_NOOP("TownExport", "Χρώματα πληθυσμού, Χρώματα εισοδήματος, Χρώματα μεριδίου"),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Οι κλάσεις χρωμάτων του χάρτη: για τον πληθυσμό των γειτονιών (κάτοικοι), για το εισόδημά τους (χιλ. "
+         "δρχ.) και για το μερίδιο κάθε καταστήματος στο σύνολο των εξυπηρετούμενων (ακέραιο ποσοστό). Κάθε κλάση "
+         "κρατά τις τιμές από «Από» έως «Έως», και τις δύο μαζί, και έχει το χρώμα των στηλών Κόκκινο, Πράσινο, "
+         "Μπλε. Η στήλη «Δείγμα» δείχνει το χρώμα όπως ήταν κατά την εξαγωγή και δεν διαβάζεται πίσω."),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Ακέραιοι αριθμοί· χρώματα από 0 έως 255. Οι κλάσεις δεν επικαλύπτονται και δεν αφήνουν κενά ανάμεσά "
+         "τους· η πρώτη αρχίζει από 0. Ακριβώς μία ανοιχτή κλάση, με «Από» = -1: κρατά όλες τις τιμές πάνω από το "
+         "δικό της «Έως», που πρέπει να είναι ίσο με το μεγαλύτερο «Έως» των άλλων κλάσεων. Το πολύ 9 κλάσεις για "
+         "τον πληθυσμό και το εισόδημα, 10 για το μερίδιο. Κάθε αριθμός κλάσης μία φορά.")},
+    {QT_TRANSLATE_NOOP("TownExport", "Όρια επιπέδου"),
+     QT_TRANSLATE_NOOP(
+         "TownExport",
+         "Για κάθε κατηγορία καταστήματος: πόσους καταναλωτές μπορεί να εξυπηρετήσει ένα κατάστημα αυτής της "
+         "κατηγορίας. Τα αποτελέσματα σημαδεύουν με κόκκινο το κατάστημα που εξυπηρετεί περισσότερους."),
+     QT_TRANSLATE_NOOP("TownExport", "Ακέραιοι μεγαλύτεροι από 0. Κάθε κατηγορία 1, 2 και 3 ακριβώς μία φορά.")},
 };
 
 class Writer {
@@ -76,7 +95,7 @@ public:
     std::optional<QString> Write(const Town::Figures& f)
     {
         if (!m_wb)
-            return QStringLiteral("δεν δημιουργείται το αρχείο");
+            return QCoreApplication::translate("TownExport", "δεν δημιουργείται το αρχείο");
         m_heading = workbook_add_format(m_wb);
         format_set_bold(m_heading);
         format_set_bg_color(m_heading, 0xDCE6F1);
@@ -90,13 +109,17 @@ public:
         format_set_bold(m_title);
         format_set_font_size(m_title, 14);
         m_neighbourhoodKey = workbook_add_format(m_wb);
-        format_set_num_format(m_neighbourhoodKey, "\"Γ\"0");
+        // A key is a number shown with its letter (Γ3, Π2 in Greek).
+        const QByteArray neighbourhoodKey =
+            QStringLiteral("\"%1\"0").arg(Town::CurrentLayout().neighbourhoodLetter).toUtf8();
+        format_set_num_format(m_neighbourhoodKey, neighbourhoodKey.constData());
         m_storeKey = workbook_add_format(m_wb);
-        format_set_num_format(m_storeKey, "\"Π\"0");
+        const QByteArray storeKey = QStringLiteral("\"%1\"0").arg(Town::CurrentLayout().storeLetter).toUtf8();
+        format_set_num_format(m_storeKey, storeKey.constData());
 
         lxw_doc_properties props{};
-        QByteArray title = QStringLiteral("Η πόλη του σεναρίου").toUtf8();
-        QByteArray subject = QStringLiteral("Telvor 2ο (Προσφορά - Ζήτηση)").toUtf8();
+        QByteArray title = QCoreApplication::translate("TownExport", "Η πόλη του σεναρίου").toUtf8();
+        QByteArray subject = QCoreApplication::translate("TownExport", "Telvor 2ο (Προσφορά - Ζήτηση)").toUtf8();
         props.title = title.data();
         props.subject = subject.data();
         Check(workbook_set_properties(m_wb, &props));
@@ -183,18 +206,24 @@ private:
         Check(worksheet_set_column(ws, 0, 0, 24, m_wrap));
         Check(worksheet_set_column(ws, 1, 2, 60, m_wrap));
         int row = 0;
-        Text(ws, row++, 0, QStringLiteral("Η πόλη του σεναρίου"), m_title);
+        Text(ws, row++, 0, QCoreApplication::translate("TownExport", "Η πόλη του σεναρίου"), m_title);
         const QStringList intro = {
-            QStringLiteral("Αυτό το βιβλίο εργασίας κρατά τα στοιχεία της πόλης που βλέπουν οι μαθητές. Αλλάξτε "
-                           "τους αριθμούς στα φύλλα που ακολουθούν, αποθηκεύστε ως .xlsx και φέρτε το πίσω με την "
-                           "εντολή: telvor2-scenario import ΒΙΒΛΙΟ.xlsx ΣΕΝΑΡΙΟ.mdb"),
-            QStringLiteral("Μην αλλάζετε τα ονόματα των φύλλων, τις επικεφαλίδες της πρώτης γραμμής ή τη σειρά "
-                           "των στηλών, και μην προσθέτετε φύλλα. Γράφετε μόνο αριθμούς: όχι τύπους, όχι κείμενο. "
-                           "Αν κάτι δεν είναι σωστό, η εντολή τα λέει όλα μαζί, με φύλλο και κελί, και δεν αλλάζει "
-                           "τίποτα."),
-            QStringLiteral("Οι θέσεις των καταστημάτων στον χάρτη και οι ακτίνες των κύκλων εξυπηρέτησης δεν "
-                           "είναι εδώ: μένουν όπως είναι στο σενάριο. Όλες οι τιμές εδώ είναι οι αρχικές· όταν "
-                           "ανοίγει η ανάλυση, οι τρέχουσες τιμές ξεκινούν ίσες με αυτές."),
+            QCoreApplication::translate(
+                "TownExport",
+                "Αυτό το βιβλίο εργασίας κρατά τα στοιχεία της πόλης που βλέπουν οι μαθητές. Αλλάξτε "
+                "τους αριθμούς στα φύλλα που ακολουθούν, αποθηκεύστε ως .xlsx και φέρτε το πίσω με την "
+                "εντολή: telvor2-scenario import ΒΙΒΛΙΟ.xlsx ΣΕΝΑΡΙΟ.mdb"),
+            QCoreApplication::translate(
+                "TownExport",
+                "Μην αλλάζετε τα ονόματα των φύλλων, τις επικεφαλίδες της πρώτης γραμμής ή τη σειρά "
+                "των στηλών, και μην προσθέτετε φύλλα. Γράφετε μόνο αριθμούς: όχι τύπους, όχι κείμενο. "
+                "Αν κάτι δεν είναι σωστό, η εντολή τα λέει όλα μαζί, με φύλλο και κελί, και δεν αλλάζει "
+                "τίποτα."),
+            QCoreApplication::translate(
+                "TownExport",
+                "Οι θέσεις των καταστημάτων στον χάρτη και οι ακτίνες των κύκλων εξυπηρέτησης δεν "
+                "είναι εδώ: μένουν όπως είναι στο σενάριο. Όλες οι τιμές εδώ είναι οι αρχικές· όταν "
+                "ανοίγει η ανάλυση, οι τρέχουσες τιμές ξεκινούν ίσες με αυτές."),
         };
         for (const QString& line : intro) {
             Check(worksheet_set_row(ws, lxw_row_t(row), Height(line, 140), nullptr));
@@ -202,15 +231,15 @@ private:
             ++row;
         }
         ++row;
-        Text(ws, row, 0, QStringLiteral("Φύλλο"), m_heading);
-        Text(ws, row, 1, QStringLiteral("Τι κρατά"), m_heading);
-        Text(ws, row, 2, QStringLiteral("Κανόνες"), m_heading);
+        Text(ws, row, 0, QCoreApplication::translate("TownExport", "Φύλλο"), m_heading);
+        Text(ws, row, 1, QCoreApplication::translate("TownExport", "Τι κρατά"), m_heading);
+        Text(ws, row, 2, QCoreApplication::translate("TownExport", "Κανόνες"), m_heading);
         ++row;
         for (const Row& r : kGuide) {
-            const QString holds = QString::fromUtf8(r.holds);
-            const QString rules = QString::fromUtf8(r.rules);
+            const QString holds = QCoreApplication::translate("TownExport", r.holds);
+            const QString rules = QCoreApplication::translate("TownExport", r.rules);
             Check(worksheet_set_row(ws, lxw_row_t(row), qMax(Height(holds, 62), Height(rules, 62)), nullptr));
-            Text(ws, row, 0, QString::fromUtf8(r.sheet), m_wrap);
+            Text(ws, row, 0, QCoreApplication::translate("TownExport", r.sheet), m_wrap);
             Text(ws, row, 1, holds, m_wrap);
             Text(ws, row, 2, rules, m_wrap);
             ++row;
@@ -298,24 +327,28 @@ std::optional<QString> WriteTownWorkbook(const Town::Figures& figures, const QSt
 int RunExport(const QStringList& args)
 {
     if (args.size() != 2)
-        return UsageError(QStringLiteral("το export θέλει ένα ΣΕΝΑΡΙΟ και ένα ΠΟΛΗ.xlsx"));
+        return UsageError(QCoreApplication::translate("TownExport", "το export θέλει ένα ΣΕΝΑΡΙΟ και ένα ΠΟΛΗ.xlsx"));
     const QString scenario = args[0];
     const QString target = args[1];
     if (!QFileInfo(scenario).isFile())
-        return UsageError(QStringLiteral("δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(scenario));
+        return UsageError(
+            QCoreApplication::translate("TownExport", "δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(scenario));
     if (QFileInfo::exists(target))
-        return UsageError(QStringLiteral("το %1 υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας "
-                                         "(μπορεί να έχει αλλαγές σας): διαλέξτε άλλο όνομα ή σβήστε το")
-                              .arg(target));
+        return UsageError(
+            QCoreApplication::translate("TownExport",
+                                        "το %1 υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας "
+                                        "(μπορεί να έχει αλλαγές σας): διαλέξτε άλλο όνομα ή σβήστε το")
+                .arg(target));
 
     // A scenario the program would trip over would not come back in either.
     const QStringList problems = CheckScenarioFile(scenario);
     if (!problems.isEmpty()) {
         for (const QString& p : problems)
             std::fputs(qPrintable(p + QLatin1Char('\n')), stdout);
-        std::fputs(
-            qPrintable(QStringLiteral("%1: το σενάριο έχει προβλήματα· δεν γράφτηκε βιβλίο εργασίας.\n").arg(scenario)),
-            stderr);
+        std::fputs(qPrintable(QCoreApplication::translate(
+                                  "TownExport", "%1: το σενάριο έχει προβλήματα· δεν γράφτηκε βιβλίο εργασίας.\n")
+                                  .arg(scenario)),
+                   stderr);
         return kFailed;
     }
     Town::Figures figures;
@@ -332,21 +365,23 @@ int RunExport(const QStringList& args)
     const QFileInfo info(target);
     QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(info.fileName())));
     if (!temp.open()) {
-        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται αρχείο στον φάκελο %1: %2\n")
+        std::fputs(qPrintable(QCoreApplication::translate("TownExport",
+                                                          "telvor2-scenario: δεν γράφεται αρχείο στον φάκελο %1: %2\n")
                                   .arg(info.absolutePath(), temp.errorString())),
                    stderr);
         return kFailed;
     }
     temp.close();
     if (const auto error = WriteTownWorkbook(figures, temp.fileName())) {
-        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται το %1: %2\n").arg(target, *error)),
+        std::fputs(qPrintable(QCoreApplication::translate("TownExport", "telvor2-scenario: δεν γράφεται το %1: %2\n")
+                                  .arg(target, *error)),
                    stderr);
         return kFailed;
     }
     if (!temp.rename(info.absoluteFilePath())) {
-        std::fputs(
-            qPrintable(QStringLiteral("telvor2-scenario: δεν γράφεται το %1: %2\n").arg(target, temp.errorString())),
-            stderr);
+        std::fputs(qPrintable(QCoreApplication::translate("TownExport", "telvor2-scenario: δεν γράφεται το %1: %2\n")
+                                  .arg(target, temp.errorString())),
+                   stderr);
         return kFailed;
     }
     temp.setAutoRemove(false);
@@ -355,6 +390,8 @@ int RunExport(const QStringList& args)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::chmod(QFile::encodeName(info.absoluteFilePath()).constData(), 0666 & ~mask);
-    std::fputs(qPrintable(QStringLiteral("Το %1 γράφτηκε από το %2.\n").arg(target, scenario)), stdout);
+    std::fputs(
+        qPrintable(QCoreApplication::translate("TownExport", "Το %1 γράφτηκε από το %2.\n").arg(target, scenario)),
+        stdout);
     return 0;
 }

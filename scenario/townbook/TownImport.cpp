@@ -26,18 +26,20 @@ QString ShippedScenario()
 int RunImport(const QStringList& args)
 {
     if (args.size() != 2)
-        return UsageError(QStringLiteral("το import θέλει ένα ΠΟΛΗ.xlsx και ένα ΣΕΝΑΡΙΟ"));
+        return UsageError(QCoreApplication::translate("TownImport", "το import θέλει ένα ΠΟΛΗ.xlsx και ένα ΣΕΝΑΡΙΟ"));
     const QString workbook = args[0];
     const QString target = args[1];
     if (!QFileInfo(workbook).isFile())
-        return UsageError(QStringLiteral("δεν βρέθηκε το βιβλίο εργασίας: %1").arg(workbook));
+        return UsageError(
+            QCoreApplication::translate("TownImport", "δεν βρέθηκε το βιβλίο εργασίας: %1").arg(workbook));
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && !targetInfo.isFile())
-        return UsageError(QStringLiteral("το %1 δεν είναι αρχείο").arg(target));
+        return UsageError(QCoreApplication::translate("TownImport", "το %1 δεν είναι αρχείο").arg(target));
     const QString base = targetInfo.exists() ? target : ShippedScenario();
     if (!QFileInfo(base).isFile())
         return UsageError(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "TownImport",
                 "το %1 δεν υπάρχει και δεν βρέθηκε ούτε το σενάριο του προγράμματος για να ξεκινήσει από αυτό: %2")
                 .arg(target, base));
 
@@ -50,14 +52,16 @@ int RunImport(const QStringList& args)
     if (!lines.isEmpty()) {
         for (const QString& l : lines)
             std::fputs(qPrintable(l + QLatin1Char('\n')), stdout);
-        std::fputs(
-            qPrintable(QStringLiteral("%1 %2· το %3 δεν άλλαξε.\n")
-                           .arg(lines.size())
-                           .arg(lines.size() == 1 ? QStringLiteral("πρόβλημα") : QStringLiteral("προβλήματα"), target)),
-            stderr);
+        std::fputs(qPrintable(QCoreApplication::translate("TownImport", "%1 %2· το %3 δεν άλλαξε.\n")
+                                  .arg(lines.size())
+                                  .arg(lines.size() == 1 ? QCoreApplication::translate("TownImport", "πρόβλημα")
+                                                         : QCoreApplication::translate("TownImport", "προβλήματα"),
+                                       target)),
+                   stderr);
         return kFailed;
     }
-    std::fputs(qPrintable(QStringLiteral("Το %1 γράφτηκε από το %2 (οι τρέχουσες τιμές ίσες με τις αρχικές).\n")
+    std::fputs(qPrintable(QCoreApplication::translate(
+                              "TownImport", "Το %1 γράφτηκε από το %2 (οι τρέχουσες τιμές ίσες με τις αρχικές).\n")
                               .arg(target, workbook)),
                stdout);
     return 0;

@@ -3,6 +3,9 @@
 
 #include "TownWorkbook.h"
 
+#include "Language.h"
+#include "Translation.h"
+
 #include "LevelMarks.h"
 #include "RunTimeError.h"
 #include "ScenarioErrors.h"
@@ -12,79 +15,116 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace Town {
 namespace {
-QStringList ShareHeadings()
+// The workbook's texts in the language of tr: its sheet names and headings.
+template <typename Say> Layout MakeLayout(const Say& say)
 {
-    QStringList h = {QStringLiteral("Κατάστημα"), QStringLiteral("Κατηγορία")};
+    const QStringList colourHeadings = {
+        say(QT_TRANSLATE_NOOP("TownWorkbook", "Κλάση")),   say(QT_TRANSLATE_NOOP("TownWorkbook", "Από")),
+        say(QT_TRANSLATE_NOOP("TownWorkbook", "Έως")),     say(QT_TRANSLATE_NOOP("TownWorkbook", "Κόκκινο")),
+        say(QT_TRANSLATE_NOOP("TownWorkbook", "Πράσινο")), say(QT_TRANSLATE_NOOP("TownWorkbook", "Μπλε")),
+        say(QT_TRANSLATE_NOOP("TownWorkbook", "Δείγμα"))};
+    QStringList shareHeadings = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατάστημα")),
+                                 say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία"))};
     for (int n = 1; n <= kNeighborhoods; ++n)
-        h << QStringLiteral("Γ%1 (%)").arg(n);
-    return h;
+        shareHeadings << say(QT_TRANSLATE_NOOP("TownWorkbook", "Γ%1 (%)")).arg(n);
+    Layout l;
+    l.guide = say(QT_TRANSLATE_NOOP("TownWorkbook", "Οδηγίες"));
+    l.neighborhoods = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Γειτονιές")),
+                       {say(QT_TRANSLATE_NOOP("TownWorkbook", "Γειτονιά")),
+                        say(QT_TRANSLATE_NOOP("TownWorkbook", "Πληθυσμός (κάτοικοι)")),
+                        say(QT_TRANSLATE_NOOP("TownWorkbook", "Εισόδημα (χιλ. δρχ. τον μήνα)"))}};
+    l.stores = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Καταστήματα")),
+                {say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατάστημα")),
+                 say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία (1 έως 3)")),
+                 say(QT_TRANSLATE_NOOP("TownWorkbook", "Τιμή προϊόντος (δρχ.)"))}};
+    l.shares = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Μερίδια")), shareHeadings};
+    l.colours = {Sheet{say(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα πληθυσμού")), colourHeadings},
+                 Sheet{say(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα εισοδήματος")), colourHeadings},
+                 Sheet{say(QT_TRANSLATE_NOOP("TownWorkbook", "Χρώματα μεριδίου")), colourHeadings}};
+    l.levels = {say(QT_TRANSLATE_NOOP("TownWorkbook", "Όρια επιπέδου")),
+                {say(QT_TRANSLATE_NOOP("TownWorkbook", "Κατηγορία")),
+                 say(QT_TRANSLATE_NOOP("TownWorkbook", "Όριο (καταναλωτές)"))}};
+    l.neighbourhoodLetter = say(QT_TRANSLATE_NOOP("TownWorkbook", "Γ"));
+    l.storeLetter = say(QT_TRANSLATE_NOOP("TownWorkbook", "Π"));
+    return l;
+}
 }
 
-QStringList ColourHeadings()
+std::vector<const Sheet*> Layout::DataSheets() const
 {
-    return {QStringLiteral("Κλάση"),   QStringLiteral("Από"),  QStringLiteral("Έως"),   QStringLiteral("Κόκκινο"),
-            QStringLiteral("Πράσινο"), QStringLiteral("Μπλε"), QStringLiteral("Δείγμα")};
+    return {&neighborhoods, &stores, &shares, &colours[0], &colours[1], &colours[2], &levels};
 }
+
+bool Layout::IsColourSheet(const Sheet& sheet) const
+{
+    return &sheet == &colours[0] || &sheet == &colours[1] || &sheet == &colours[2];
+}
+
+const Layout& LayoutIn(const QString& language)
+{
+    // One per language, made the first time it is asked for and kept, so
+    // that the sheets' addresses stay the same for the whole run.
+    static std::map<QString, Layout> layouts;
+    auto it = layouts.find(language);
+    if (it == layouts.end()) {
+        const auto say = [&language](const char* source) { return TranslateIn(language, "TownWorkbook", source); };
+        it = layouts.emplace(language, MakeLayout(say)).first;
+    }
+    return it->second;
+}
+
+const Layout& CurrentLayout()
+{
+    return LayoutIn(UiLanguage());
 }
 
 QString GuideSheetName()
 {
-    return QStringLiteral("Οδηγίες");
+    return CurrentLayout().guide;
 }
 
 const Sheet& Neighborhoods()
 {
-    static const Sheet s{QStringLiteral("Γειτονιές"),
-                         {QStringLiteral("Γειτονιά"), QStringLiteral("Πληθυσμός (κάτοικοι)"),
-                          QStringLiteral("Εισόδημα (χιλ. δρχ. τον μήνα)")}};
-    return s;
+    return CurrentLayout().neighborhoods;
 }
 
 const Sheet& Stores()
 {
-    static const Sheet s{
-        QStringLiteral("Καταστήματα"),
-        {QStringLiteral("Κατάστημα"), QStringLiteral("Κατηγορία (1 έως 3)"), QStringLiteral("Τιμή προϊόντος (δρχ.)")}};
-    return s;
+    return CurrentLayout().stores;
 }
 
 const Sheet& Shares()
 {
-    static const Sheet s{QStringLiteral("Μερίδια"), ShareHeadings()};
-    return s;
+    return CurrentLayout().shares;
 }
 
 const Sheet& Levels()
 {
-    static const Sheet s{QStringLiteral("Όρια επιπέδου"),
-                         {QStringLiteral("Κατηγορία"), QStringLiteral("Όριο (καταναλωτές)")}};
-    return s;
+    return CurrentLayout().levels;
 }
 
 const std::array<Sheet, 3>& ColourSheets()
 {
-    static const std::array<Sheet, 3> s{Sheet{QStringLiteral("Χρώματα πληθυσμού"), ColourHeadings()},
-                                        Sheet{QStringLiteral("Χρώματα εισοδήματος"), ColourHeadings()},
-                                        Sheet{QStringLiteral("Χρώματα μεριδίου"), ColourHeadings()}};
-    return s;
+    return CurrentLayout().colours;
 }
 
 const std::array<ScaleTables, 3>& Scales()
 {
     static const std::array<ScaleTables, 3> s{
-        ScaleTables{"tbl_Colors", "tbl_ColorLimits", 9, "τον πληθυσμό"},
-        ScaleTables{"tbl_ColorsIncome", "tbl_ColorlimIncome", 9, "το εισόδημα"},
-        ScaleTables{"tbl_ColorCircle", "tbl_ColorCircleLim", 10, "το μερίδιο καταστήματος"}};
+        ScaleTables{"tbl_Colors", "tbl_ColorLimits", 9, QT_TRANSLATE_NOOP("TownCheck", "τον πληθυσμό")},
+        ScaleTables{"tbl_ColorsIncome", "tbl_ColorlimIncome", 9, QT_TRANSLATE_NOOP("TownCheck", "το εισόδημα")},
+        ScaleTables{"tbl_ColorCircle", "tbl_ColorCircleLim", 10,
+                    QT_TRANSLATE_NOOP("TownCheck", "το μερίδιο καταστήματος")}};
     return s;
 }
 
 std::vector<const Sheet*> DataSheets()
 {
-    return {&Neighborhoods(),   &Stores(),          &Shares(), &ColourSheets()[0],
-            &ColourSheets()[1], &ColourSheets()[2], &Levels()};
+    return CurrentLayout().DataSheets();
 }
 
 Figures ReadFigures(const QString& database)
@@ -104,7 +144,8 @@ Figures ReadFigures(const QString& database)
                 return;
             QSqlQuery q(db);
             if (!q.exec(sql)) {
-                failure = QStringLiteral("Ο πίνακας του σεναρίου δεν διαβάζεται: %1").arg(q.lastError().text());
+                failure = QCoreApplication::translate("TownWorkbook", "Ο πίνακας του σεναρίου δεν διαβάζεται: %1")
+                              .arg(q.lastError().text());
                 return;
             }
             while (q.next())
@@ -112,7 +153,8 @@ Figures ReadFigures(const QString& database)
         };
         const auto i32 = [](const QSqlQuery& q, int c) { return static_cast<std::int32_t>(q.value(c).toLongLong()); };
         if (!db.open()) {
-            failure = QStringLiteral("Το σενάριο δεν ανοίγει: %1").arg(db.lastError().text());
+            failure =
+                QCoreApplication::translate("TownWorkbook", "Το σενάριο δεν ανοίγει: %1").arg(db.lastError().text());
         } else {
             run(QStringLiteral("SELECT Code, population1, income1 FROM tbl_Neighborhood"), [&](const QSqlQuery& q) {
                 const int n = i32(q, 0);

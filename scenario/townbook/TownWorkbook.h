@@ -27,6 +27,27 @@ struct Sheet {
     QStringList headings;
 };
 
+// The workbook's sheets in one language. Export writes the program's
+// language; import reads a workbook in any language the program speaks.
+struct Layout {
+    QString guide; // the sheet that explains the others; import does not read it
+    Sheet neighborhoods;
+    Sheet stores;
+    Sheet shares;
+    std::array<Sheet, 3> colours; // population, income, service share
+    Sheet levels;
+    // The letters before a neighbourhood's and a store's number (Γ3, Π2).
+    QString neighbourhoodLetter;
+    QString storeLetter;
+    // The data sheets in workbook order.
+    std::vector<const Sheet*> DataSheets() const;
+    bool IsColourSheet(const Sheet& sheet) const;
+};
+// The layout in a language ("el", "en"); it lives for the whole run.
+const Layout& LayoutIn(const QString& language);
+// The layout in the program's language (UiLanguage()).
+const Layout& CurrentLayout();
+
 // The sheet that explains the others; import does not read it.
 QString GuideSheetName();
 
@@ -42,7 +63,7 @@ struct ScaleTables {
     const char* colours;
     const char* limits;
     int legendRows;
-    const char* what; // Greek: "τον πληθυσμό", ...
+    const char* what; // for messages, translated in the context TownCheck
 };
 const std::array<ScaleTables, 3>& Scales();
 // The sample column beside the colour components, written by export and not

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <QCoreApplication>
 
 #include <zip.h>
 
@@ -48,16 +49,19 @@ public:
         const zip_int64_t entries = zip_get_num_entries(m_zip, 0);
         if (entries > m_limits.parts) {
             Problem({}, {},
-                    QStringLiteral("Το βιβλίο εργασίας έχει %1 μέρη μέσα του· ένα βιβλίο αυτού του "
-                                   "σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
+                    QCoreApplication::translate("XlsxReader",
+                                                "Το βιβλίο εργασίας έχει %1 μέρη μέσα του· ένα βιβλίο αυτού του "
+                                                "σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
                         .arg(entries));
             return sheets;
         }
         if (zip_name_locate(m_zip, "xl/workbook.xml", 0) < 0 && IsOpenDocument()) {
             Problem({}, {},
-                    QStringLiteral("Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι "
-                                   "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το "
-                                   "με «Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)»."));
+                    QCoreApplication::translate(
+                        "XlsxReader",
+                        "Το αρχείο είναι υπολογιστικό φύλλο OpenDocument (.ods) με όνομα .xlsx, όχι "
+                        "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το "
+                        "με «Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)»."));
             return sheets;
         }
         const auto workbook = Part(QStringLiteral("xl/workbook.xml"), true);
@@ -103,8 +107,10 @@ public:
                         id = attr.value().toString();
                 const QString name = xml.attributes().value(QLatin1String("name")).toString();
                 if (static_cast<int>(refs.size()) >= m_limits.sheets) {
-                    Problem({}, {},
-                            QStringLiteral("Το βιβλίο εργασίας έχει περισσότερα από %1 φύλλα.").arg(m_limits.sheets));
+                    Problem(
+                        {}, {},
+                        QCoreApplication::translate("XlsxReader", "Το βιβλίο εργασίας έχει περισσότερα από %1 φύλλα.")
+                            .arg(m_limits.sheets));
                     return sheets;
                 }
                 refs.push_back({name, targets.value(id)});
@@ -132,7 +138,8 @@ public:
             XlsxSheet sheet;
             sheet.name = ref.name;
             if (ref.part.isEmpty()) {
-                Problem(ref.name, {}, QStringLiteral("Το φύλλο δεν βρίσκεται μέσα στο αρχείο."));
+                Problem(ref.name, {},
+                        QCoreApplication::translate("XlsxReader", "Το φύλλο δεν βρίσκεται μέσα στο αρχείο."));
                 continue;
             }
             const auto data = Part(ref.part, true, ref.name);
@@ -162,13 +169,18 @@ private:
             const QString stream = QStringLiteral("EncryptedPackage");
             const QByteArray utf16(reinterpret_cast<const char*>(stream.utf16()), stream.size() * 2);
             if (head.contains(utf16))
-                return QStringLiteral("Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι κρυπτογραφημένο, "
-                                      "οπότε δεν διαβάζεται. Ανοίξτε το με τον κωδικό, αφαιρέστε τον κωδικό και "
-                                      "αποθηκεύστε το ξανά ως .xlsx.");
-            return QStringLiteral("Το αρχείο είναι βιβλίο εργασίας παλιού τύπου (.xls), όχι .xlsx. Ανοίξτε το και "
-                                  "αποθηκεύστε το ως «Excel 2007-365 (.xlsx)».");
+                return QCoreApplication::translate(
+                    "XlsxReader",
+                    "Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι κρυπτογραφημένο, "
+                    "οπότε δεν διαβάζεται. Ανοίξτε το με τον κωδικό, αφαιρέστε τον κωδικό και "
+                    "αποθηκεύστε το ξανά ως .xlsx.");
+            return QCoreApplication::translate(
+                "XlsxReader",
+                "Το αρχείο είναι βιβλίο εργασίας παλιού τύπου (.xls), όχι .xlsx. Ανοίξτε το και "
+                "αποθηκεύστε το ως «Excel 2007-365 (.xlsx)».");
         }
-        return QStringLiteral("Το αρχείο δεν είναι βιβλίο εργασίας .xlsx: δεν ανοίγει ως αρχείο zip.");
+        return QCoreApplication::translate("XlsxReader",
+                                           "Το αρχείο δεν είναι βιβλίο εργασίας .xlsx: δεν ανοίγει ως αρχείο zip.");
     }
 
     // An OpenDocument file names its type in its first part, "mimetype".
@@ -210,8 +222,9 @@ private:
         if (index < 0) {
             if (required)
                 Problem(sheet, {},
-                        QStringLiteral("Το βιβλίο εργασίας δεν έχει το μέρος %1· δεν είναι αρχείο .xlsx "
-                                       "ή είναι κατεστραμμένο.")
+                        QCoreApplication::translate("XlsxReader",
+                                                    "Το βιβλίο εργασίας δεν έχει το μέρος %1· δεν είναι αρχείο .xlsx "
+                                                    "ή είναι κατεστραμμένο.")
                             .arg(name));
             m_failed = true;
             return std::nullopt;
@@ -221,13 +234,15 @@ private:
             const int why = zip_error_code_zip(zip_get_error(m_zip));
             if (why == ZIP_ER_NOPASSWD || why == ZIP_ER_WRONGPASSWD || why == ZIP_ER_ENCRNOTSUPP)
                 Problem({}, {},
-                        QStringLiteral("Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι "
-                                       "κρυπτογραφημένο, οπότε δεν διαβάζεται. Αφαιρέστε τον κωδικό και "
-                                       "αποθηκεύστε το ξανά ως .xlsx."));
+                        QCoreApplication::translate("XlsxReader",
+                                                    "Το βιβλίο εργασίας έχει κωδικό πρόσβασης (password) και είναι "
+                                                    "κρυπτογραφημένο, οπότε δεν διαβάζεται. Αφαιρέστε τον κωδικό και "
+                                                    "αποθηκεύστε το ξανά ως .xlsx."));
             else
                 Problem(sheet, {},
-                        QStringLiteral("Το μέρος %1 του βιβλίου εργασίας δεν διαβάζεται· είναι "
-                                       "κατεστραμμένο.")
+                        QCoreApplication::translate("XlsxReader",
+                                                    "Το μέρος %1 του βιβλίου εργασίας δεν διαβάζεται· είναι "
+                                                    "κατεστραμμένο.")
                             .arg(name));
             m_failed = true;
             return std::nullopt;
@@ -251,10 +266,12 @@ private:
                 zip_fclose(file);
                 // The workbook as a whole: nothing after this is read, and
                 // nothing is said about the sheets that were not.
-                Problem({}, {},
-                        QStringLiteral("Το βιβλίο εργασίας ξεπερνά τα %1 MB όταν αποσυμπιεστεί· ένα βιβλίο "
-                                       "αυτού του σεναρίου είναι λίγα KB. Δεν διαβάστηκε.")
-                            .arg(qMin(partRoom, m_limits.totalBytes) / (1024 * 1024)));
+                Problem(
+                    {}, {},
+                    QCoreApplication::translate("XlsxReader",
+                                                "Το βιβλίο εργασίας ξεπερνά τα %1 MB όταν αποσυμπιεστεί· ένα βιβλίο "
+                                                "αυτού του σεναρίου είναι λίγα KB. Δεν διαβάστηκε.")
+                        .arg(qMin(partRoom, m_limits.totalBytes) / (1024 * 1024)));
                 m_failed = true;
                 m_stop = true;
                 return std::nullopt;
@@ -264,7 +281,9 @@ private:
         if (zip_fclose(file) != 0)
             damaged = true;
         if (damaged) {
-            Problem(sheet, {}, QStringLiteral("Το μέρος %1 του βιβλίου εργασίας είναι κατεστραμμένο.").arg(name));
+            Problem(sheet, {},
+                    QCoreApplication::translate("XlsxReader", "Το μέρος %1 του βιβλίου εργασίας είναι κατεστραμμένο.")
+                        .arg(name));
             m_failed = true;
             return std::nullopt;
         }
@@ -281,15 +300,16 @@ private:
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::DTD || xml.tokenType() == QXmlStreamReader::EntityReference) {
             Problem(sheet, {},
-                    QStringLiteral("Το μέρος %1 περιέχει ορισμό τύπου εγγράφου (DTD) ή οντότητες· ένα "
-                                   "βιβλίο εργασίας δεν τα χρειάζεται και δεν διαβάζονται.")
+                    QCoreApplication::translate("XlsxReader",
+                                                "Το μέρος %1 περιέχει ορισμό τύπου εγγράφου (DTD) ή οντότητες· ένα "
+                                                "βιβλίο εργασίας δεν τα χρειάζεται και δεν διαβάζονται.")
                         .arg(part));
             m_failed = true;
             return false;
         }
         if (xml.hasError()) {
             Problem(sheet, {},
-                    QStringLiteral("Το μέρος %1 δεν είναι σωστό XML (γραμμή %2: %3).")
+                    QCoreApplication::translate("XlsxReader", "Το μέρος %1 δεν είναι σωστό XML (γραμμή %2: %3).")
                         .arg(part)
                         .arg(xml.lineNumber())
                         .arg(xml.errorString()));
@@ -318,10 +338,12 @@ private:
             } else if (xml.isEndElement()) {
                 if (xml.name() == QLatin1String("si")) {
                     if (static_cast<int>(m_strings.size()) >= m_limits.sharedStrings) {
-                        Problem({}, {},
-                                QStringLiteral("Το βιβλίο εργασίας έχει περισσότερα από %1 κείμενα· ένα "
-                                               "βιβλίο αυτού του σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
-                                    .arg(m_limits.sharedStrings));
+                        Problem(
+                            {}, {},
+                            QCoreApplication::translate("XlsxReader",
+                                                        "Το βιβλίο εργασίας έχει περισσότερα από %1 κείμενα· ένα "
+                                                        "βιβλίο αυτού του σεναρίου έχει λίγες δεκάδες. Δεν διαβάστηκε.")
+                                .arg(m_limits.sharedStrings));
                         m_stop = true;
                         return false;
                     }
@@ -354,10 +376,12 @@ private:
                     inCellXfs = true;
                 } else if (xml.name() == QLatin1String("xf") && inCellXfs) {
                     if (static_cast<int>(m_styles.size()) >= m_limits.sharedStrings) {
-                        Problem({}, {},
-                                QStringLiteral("Το βιβλίο εργασίας έχει περισσότερες από %1 μορφές κελιών. "
-                                               "Δεν διαβάστηκε.")
-                                    .arg(m_limits.sharedStrings));
+                        Problem(
+                            {}, {},
+                            QCoreApplication::translate("XlsxReader",
+                                                        "Το βιβλίο εργασίας έχει περισσότερες από %1 μορφές κελιών. "
+                                                        "Δεν διαβάστηκε.")
+                                .arg(m_limits.sharedStrings));
                         m_stop = true;
                         return false;
                     }
@@ -468,7 +492,8 @@ private:
                 column = at->second;
             } else {
                 Problem(sheet.name, {},
-                        QStringLiteral("Το φύλλο έχει κελί με άκυρη θέση %1.").arg(Quoted(ref.toString())));
+                        QCoreApplication::translate("XlsxReader", "Το φύλλο έχει κελί με άκυρη θέση %1.")
+                            .arg(Quoted(ref.toString())));
                 return;
             }
             const QString type = attrs.value(QLatin1String("t")).toString();
@@ -487,16 +512,19 @@ private:
                 continue;
             if (row >= m_limits.rows || column >= m_limits.columns || row < 0 || column < 0) {
                 Problem(sheet.name, XlsxCellName(qMax(row, 0), qMax(column, 0)),
-                        QStringLiteral("Το φύλλο έχει στοιχεία πέρα από τη γραμμή %1 ή τη στήλη %2· τα στοιχεία "
-                                       "του σεναρίου χωρούν σε λίγες γραμμές. Σβήστε ό,τι περισσεύει.")
+                        QCoreApplication::translate(
+                            "XlsxReader",
+                            "Το φύλλο έχει στοιχεία πέρα από τη γραμμή %1 ή τη στήλη %2· τα στοιχεία "
+                            "του σεναρίου χωρούν σε λίγες γραμμές. Σβήστε ό,τι περισσεύει.")
                             .arg(m_limits.rows)
                             .arg(XlsxCellName(0, m_limits.columns - 1).chopped(1)));
                 return;
             }
             if (++filled > m_limits.cellsPerSheet) {
                 Problem(sheet.name, {},
-                        QStringLiteral("Το φύλλο έχει περισσότερα από %1 γεμάτα κελιά· δεν διαβάστηκε "
-                                       "πιο πέρα.")
+                        QCoreApplication::translate("XlsxReader",
+                                                    "Το φύλλο έχει περισσότερα από %1 γεμάτα κελιά· δεν διαβάστηκε "
+                                                    "πιο πέρα.")
                             .arg(m_limits.cellsPerSheet));
                 return;
             }
@@ -686,7 +714,7 @@ QString XlsxCellName(int row, int column)
 std::vector<XlsxSheet> ReadXlsx(const QString& path, std::vector<XlsxProblem>& problems, const XlsxLimits& limits)
 {
     if (!QFileInfo(path).isFile()) {
-        problems.push_back({{}, {}, QStringLiteral("Το αρχείο %1 δεν υπάρχει.").arg(path)});
+        problems.push_back({{}, {}, QCoreApplication::translate("XlsxReader", "Το αρχείο %1 δεν υπάρχει.").arg(path)});
         return {};
     }
     return Reader(path, problems, limits).Run();

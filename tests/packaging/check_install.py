@@ -151,7 +151,8 @@ def check(prefix, app_id, version):
                 'share/telvor2/Image/en/frmMap.bmp', 'share/telvor2/Image/en/frmMap@2x.png',
                 'share/telvor2/Image/en/Maps/ktiria@2x.png', 'share/telvor2/en/sys20.qmx',
                 'share/telvor2/en/sys20@2x.png', 'share/telvor2/Video/en/magazia.avi',
-                'share/telvor2/Help/en/map.htm'):
+                'share/telvor2/Help/en/map.htm',
+                'share/telvor2/translations/telvor2_en.qm'):
         if not os.path.isfile(os.path.join(prefix, rel)):
             problems.append(f'missing: {rel}')
     # Every picture and page the installed help pages show or link to.

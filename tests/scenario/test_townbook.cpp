@@ -197,6 +197,76 @@ TEST_F(TownBook, ExportWritesItsSheetsInOrderAndNeverOverwrites)
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral(".town*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// The desktop's language for the tool runs of one scope (the tool follows
+// LANGUAGE and LANG as the program does).
+class ToolLanguage {
+public:
+    explicit ToolLanguage(const char* lang) : m_language(qgetenv("LANGUAGE")), m_lang(qgetenv("LANG"))
+    {
+        qputenv("LANGUAGE", lang);
+        qputenv("LANG", QByteArray(lang) + "_GB.UTF-8");
+    }
+    ~ToolLanguage()
+    {
+        qputenv("LANGUAGE", m_language);
+        qputenv("LANG", m_lang);
+    }
+
+private:
+    QByteArray m_language;
+    QByteArray m_lang;
+};
+
+TEST_F(TownBook, AnEnglishTeachersWorkbookIsEnglishAndComesBackInEitherLanguage)
+{
+    QString book;
+    {
+        const ToolLanguage english("en");
+        book = Export(m_file, QStringLiteral("english.xlsx"));
+        // The tool itself speaks English: its usage and its refusals.
+        const ToolRun help = Tool({QStringLiteral("--help")});
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage:"))) << help.out.toStdString();
+        const ToolRun again = Tool({QStringLiteral("export"), m_file, book});
+        EXPECT_EQ(again.code, 2);
+        EXPECT_TRUE(again.err.contains(QStringLiteral("already exists; export never writes over a workbook")))
+            << again.err.toStdString();
+        for (const QString& text : {help.out, again.err})
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03ff}]"))))
+                << text.toStdString();
+    }
+    std::vector<XlsxProblem> problems;
+    const std::vector<XlsxSheet> sheets = ReadXlsx(book, problems);
+    ASSERT_TRUE(problems.empty());
+    QStringList names;
+    for (const XlsxSheet& sheet : sheets)
+        names << sheet.name;
+    EXPECT_EQ(names,
+              (QStringList{"Instructions", "Neighbourhoods", "Stores", "Shares", "Population colours", "Income colours",
+                           "Share colours", "Level limits"}));
+    const QRegularExpression greek(QStringLiteral("[\\x{0370}-\\x{03ff}]"));
+    for (const XlsxSheet& sheet : sheets)
+        for (const auto& [at, cell] : sheet.cells)
+            EXPECT_FALSE(cell.text.contains(greek))
+                << sheet.name.toStdString() << " " << XlsxCellName(at.first, at.second).toStdString() << ": "
+                << cell.text.toStdString();
+
+    // Imported by a Greek teacher and by an English one: the same town.
+    for (const char* lang : {"el", "en"}) {
+        const ToolLanguage language(lang);
+        const QString target = Path(QStringLiteral("from-english-%1.mdb").arg(QLatin1String(lang)));
+        const ToolRun r = Tool({QStringLiteral("import"), book, target});
+        ASSERT_EQ(r.code, 0) << lang << " " << r.out.toStdString() << r.err.toStdString();
+        EXPECT_EQ(Contents(target), Contents(QStringLiteral(TELVOR2_SCENARIO_DB))) << lang;
+    }
+    // A Greek teacher's workbook comes back with the tool in English.
+    const QString greekBook = Export(m_file, QStringLiteral("greek.xlsx"));
+    const ToolLanguage english("en");
+    const QString target = Path(QStringLiteral("from-greek.mdb"));
+    const ToolRun r = Tool({QStringLiteral("import"), greekBook, target});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_EQ(Contents(target), Contents(QStringLiteral(TELVOR2_SCENARIO_DB)));
+}
+
 TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));

@@ -4,8 +4,10 @@
 // The command line and the settings file: the program's own options are
 // taken, everything else is handed on to the toolbar's third program, and
 // the run's scenario is chosen from them.
+#include "Language.h"
 #include "OneProgram.h"
 #include "StartOptions.h"
+#include "Translation.h"
 #include "mdlMAIN.h"
 
 #include <QCoreApplication>
@@ -152,6 +154,68 @@ TEST(StartOptions, ARunHoldsTheLockOfItsFileAndASecondStartDoesNotTakeIt)
     EXPECT_EQ(ClaimOrShowRunning(copyLock, 300), StartDecision::NoAnswer);
     // A lock that cannot be made leaves the run unguarded, not refused.
     EXPECT_EQ(ClaimRun(QStringLiteral("/proc/telvor2/telvor2.lock")), RunClaim::Unguarded);
+}
+
+TEST(StartOptions, TheLanguageComesFromLangThenTheSettingThenTheDesktop)
+{
+    ASSERT_TRUE(g_homeSet);
+    const QString machine = Home().path() + QStringLiteral("/machine/telvor2/telvor2.conf");
+    struct Case {
+        QStringList args;
+        QByteArray userSetting; // the Language= line of the user's file; empty: none
+        QByteArray machineSetting;
+        QString desktop;
+        QString language; // the run's
+        int errors;
+    };
+    const Case cases[] = {
+        {{}, {}, {}, {}, "el", 0},
+        {{}, {}, {}, "en", "en", 0},
+        {{"--lang", "en"}, {}, {}, {}, "en", 0},
+        {{"--lang=EN"}, {}, {}, {}, "en", 0},
+        {{"--lang", "el"}, "en", {}, "en", "el", 0},
+        {{}, "en", {}, "el", "en", 0},
+        {{}, {}, "en", {}, "en", 0},
+        {{}, "el", "en", "en", "el", 0},
+        // A setting the program does not speak leaves the choice to the next.
+        {{}, "fr", "en", {}, "en", 0},
+        {{}, "klingon", {}, "en", "en", 0},
+        {{"--lang", "fr"}, {}, {}, "en", "en", 1},
+        {{"--lang"}, {}, {}, {}, "el", 1},
+    };
+    // QSettings keeps a file it has read until its size or time changes:
+    // each case's files get a size of their own.
+    int n = 0;
+    for (const Case& c : cases) {
+        const QByteArray padding(++n, '\n');
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString() + " user=" + c.userSetting.toStdString()
+                     + " machine=" + c.machineSetting.toStdString() + " desktop=" + c.desktop.toStdString());
+        QFile::remove(UserConf());
+        QFile::remove(machine);
+        if (!c.userSetting.isEmpty())
+            WriteFile(UserConf(), "Language=" + c.userSetting + padding);
+        if (!c.machineSetting.isEmpty())
+            WriteFile(machine, "Language=" + c.machineSetting + padding);
+        const StartOptions o = ParseStartOptions(QStringList{QStringLiteral("telvor2")} + c.args);
+        EXPECT_EQ(o.errors.size(), c.errors);
+        EXPECT_EQ(ChooseLanguage(o.language, LanguageSetting(), c.desktop), c.language);
+        EXPECT_TRUE(o.passOn.isEmpty()) << o.passOn.join(QLatin1Char(' ')).toStdString();
+    }
+    QFile::remove(UserConf());
+    QFile::remove(machine);
+}
+
+TEST(StartOptions, HelpNamesTheLanguagesAndTheWrongLangSaysWhichThereAre)
+{
+    const QString usage = StartOptionsUsage();
+    EXPECT_TRUE(usage.contains(QStringLiteral("--lang"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(QStringLiteral("Language="))) << usage.toStdString();
+    for (const QString& code : Languages())
+        EXPECT_TRUE(usage.contains(code + QStringLiteral(" ("))) << code.toStdString();
+    const StartOptions o =
+        ParseStartOptions({QStringLiteral("telvor2"), QStringLiteral("--lang"), QStringLiteral("xx")});
+    ASSERT_EQ(o.errors.size(), 1);
+    EXPECT_TRUE(o.errors[0].contains(QStringLiteral("el, en"))) << o.errors[0].toStdString();
 }
 
 // The running program answers a later start while its event loop runs; a

@@ -17,6 +17,7 @@
 #include "ProgramFlow.h"
 #include "mdlMAIN.h"
 #include "TForm1.h"
+#include "Translation.h"
 #include "Button.h"
 #include "Connection.h"
 #include "dataEnv.h"
@@ -80,8 +81,11 @@ int main(int argc, char** argv)
     g_out = argc > 1 ? argv[1] : QStringLiteral(".");
     QDir().mkpath(g_out);
     SetProgramFolder(argc > 2 ? argv[2] : TELVOR2_PROGRAM_DIR);
-    if (argc > 3)
-        SetUiLanguage(QString::fromLocal8Bit(argv[3]));
+    // In the language given as the third argument, else the one the program
+    // would take here (LANG=en_GB.UTF-8 for the English screens).
+    ApplyLanguage(ChooseLanguage(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString(), LanguageSetting(),
+                                 LanguageFromEnvironment()),
+                  ProgramFolder() + QStringLiteral("/translations"));
     SetDisplayModeComponent(std::make_unique<NoDisplay>());
     SetScreenSizeSource([] { return QSize(800, 600); });
     Main();

@@ -10,6 +10,8 @@
 #include "clsSolve.h"
 #include "dataEnv.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <limits>
 #include <optional>

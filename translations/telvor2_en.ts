@@ -2269,16 +2269,8 @@ class  The picture of the class: a workbook with one sheet for each kind of
         <translation>current</translation>
     </message>
     <message>
-        <source>%1 δεν έχει ξεκινήσει.</source>
-        <translation>%1 has not started.</translation>
-    </message>
-    <message>
         <source>Δεν υπάρχει πολυκατάστημα Π%1.</source>
         <translation>There is no store S%1.</translation>
-    </message>
-    <message>
-        <source>Ο χρωματισμός των κύκλων</source>
-        <translation>The colouring of the circles</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2373,10 @@ class  The picture of the class: a workbook with one sheet for each kind of
         <translation>The change could not be made; the previous value was kept.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Ο χρωματισμός των κύκλων δεν έχει ξεκινήσει.</source>
+        <translation>The colouring of the circles has not started.</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,17 @@ frmAnalyze& OpenAnalysis(std::int16_t type)
     return a;
 }
 
+// The results screen, handed what the program's flow hands it: the
+// analysis screen's choice, data and experiments.
+Form& ResultsOf(frmAnalyze& a)
+{
+    auto& r = Form::Get<frmSolve>();
+    r.m_Choice = a.m_Choice;
+    r.m_Data = a.clsPop.get();
+    r.m_Experiments = &a.Experiments();
+    return r;
+}
+
 // Loads a screen and shows it, not modally.
 Form& Shown(Form& f)
 {
@@ -168,7 +179,7 @@ void BM_OpenResults(benchmark::State& state)
 {
     frmAnalyze& a = OpenAnalysis(0);
     PaintNow(a);
-    TimeOpening(state, []() -> Form& { return Shown(Form::Get<frmSolve>()); });
+    TimeOpening(state, [&a]() -> Form& { return Shown(ResultsOf(a)); });
     Unload(a);
 }
 BENCHMARK(BM_OpenResults)->Unit(benchmark::kMillisecond);
@@ -176,7 +187,7 @@ BENCHMARK(BM_OpenResults)->Unit(benchmark::kMillisecond);
 void BM_OpenPercentages(benchmark::State& state)
 {
     frmAnalyze& a = OpenAnalysis(0);
-    Form& r = Shown(Form::Get<frmSolve>());
+    Form& r = Shown(ResultsOf(a));
     PaintNow(r);
     TimeOpening(state, []() -> Form& { return Shown(Form::Get<frmPrevPososta>()); });
     Unload(r);

@@ -226,8 +226,13 @@ WALK = [
 ]
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def walk_main(walk, make_session, bus_mark, passed, after_step=None, check=None):
+    """A keyboard walk's command line and run: the program on a private
+    Xvfb and a private accessibility bus, each step of walk in turn (keys,
+    then the checks after them), after_step(session) after every step while
+    the program runs, and the accessible trees read written out on --dump.
+    check() may refuse the run first (a skip code) when something is missing."""
+    ap = argparse.ArgumentParser(description=sys.modules["__main__"].__doc__.split("\n\n")[0])
     ap.add_argument("program_dir")
     ap.add_argument("--dump", help="write the accessible trees read to this file")
     ap.add_argument("--shots", help="keep pictures of the screens on the way in this folder")
@@ -236,28 +241,34 @@ def main():
         if not shutil.which(tool):
             print(f"skipped: no {tool}")
             return SKIP
-    code = atspi.on_private_bus(BUS_MARK)
+    code = check() if check else None
+    if code is not None:
+        return code
+    code = atspi.on_private_bus(bus_mark)
     if code is not None:
         return code
 
     atspi.accessible(os.environ)
     if a.shots:
+        os.makedirs(a.shots, exist_ok=True)
         SHOTS.append(os.path.abspath(a.shots))
     world = session = None
     what = "start"
     try:
         world = World(a.program_dir, None)
-        session = Session(world)
+        session = make_session(world)
         session.start()
-        for what, keys, after in WALK:
-            if not keys and not after:
+        for what, keys, after in walk:
+            if not keys and not after and after_step is None:
                 continue
             if keys:
                 key(*keys)(session)
             for step in after:
                 step(session)
+            if after_step and session.ended() is None:
+                after_step(session)
             print(f"ok: {what}", flush=True)
-        print("keyboard walk passed")
+        print(passed)
     except Failure as e:
         print(f"FAIL: {what} ({e}) [program stderr: {session.stderr_tail() if session else ''}]", flush=True)
         return 1
@@ -273,6 +284,10 @@ def main():
         if world:
             world.close()
     return 0
+
+
+def main():
+    return walk_main(WALK, Session, BUS_MARK, "keyboard walk passed")
 
 
 if __name__ == "__main__":

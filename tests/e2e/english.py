@@ -21,17 +21,14 @@ name or cell.
 Exit code 77: no Xvfb, xdotool, dbus-run-session, pyatspi or openpyxl.
 """
 
-import argparse
-import os
 import re
-import shutil
 import signal
 import sys
 import urllib.parse
 
 import access
 from access import focused, names, table
-from xsession import ANALYSIS, MAP, RESULTS, SKIP, Failure, Session, World, atspi, click, consume_marker, db, \
+from xsession import ANALYSIS, MAP, RESULTS, SKIP, Failure, Session, click, consume_marker, db, \
     exits, key, map_shows, shows, type_text
 
 BUS_MARK = "TELVOR2_ENGLISH_BUS"
@@ -170,59 +167,18 @@ WALK = [
 ]
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("program_dir")
-    ap.add_argument("--dump", help="write the accessible trees read to this file")
-    ap.add_argument("--shots", help="keep pictures of the screens on the way in this folder")
-    a = ap.parse_args()
-    for tool in ("Xvfb", "xdotool", "xprop", "dbus-run-session"):
-        if not shutil.which(tool):
-            print(f"skipped: no {tool}")
-            return SKIP
+def openpyxl_missing():
     try:
         import openpyxl  # noqa: F401
     except ImportError:
         print("skipped: no openpyxl (python3-openpyxl)")
         return SKIP
-    code = atspi.on_private_bus(BUS_MARK)
-    if code is not None:
-        return code
+    return None
 
-    atspi.accessible(os.environ)
-    if a.shots:
-        os.makedirs(a.shots, exist_ok=True)
-        access.SHOTS.append(os.path.abspath(a.shots))
-    world = session = None
-    what = "start"
-    try:
-        world = World(a.program_dir, None)
-        session = EnglishSession(world)
-        session.start()
-        for what, keys, after in WALK:
-            if keys:
-                key(*keys)(session)
-            for step in after:
-                step(session)
-            if session.ended() is None:
-                no_greek(session)
-            print(f"ok: {what}", flush=True)
-        print("English walk passed")
-    except Failure as e:
-        print(f"FAIL: {what} ({e}) [program stderr: {session.stderr_tail() if session else ''}]", flush=True)
-        return 1
-    finally:
-        if a.dump:
-            with open(a.dump, "w") as f:
-                for title, tree in access.DUMPS:
-                    f.write(f"== {title}\n")
-                    for depth, role, name, desc, _ in tree:
-                        f.write("  " * depth + f"[{role}] {name}" + (f" — {desc}" if desc else "") + "\n")
-        if session:
-            session.stop()
-        if world:
-            world.close()
-    return 0
+
+def main():
+    return access.walk_main(WALK, EnglishSession, BUS_MARK, "English walk passed", after_step=no_greek,
+                            check=openpyxl_missing)
 
 
 if __name__ == "__main__":

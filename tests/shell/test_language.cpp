@@ -7,6 +7,7 @@
 // masks are the same in both languages; and each twice-as-large drawing comes
 // from the same language as its picture. In Greek everything is as before.
 #include "ScenarioCopy.h"
+#include "RecordingPlayer.h"
 #include "ProgramFixture.h"
 #include "AppPath.h"
 #include "Button.h"
@@ -60,22 +61,6 @@ QImage Resource(const QString& path)
 {
     return Pixels(QImage(path));
 }
-
-// Records the file the main screen asks the media module to play.
-struct RecordingPlayer : IVideoPlayer {
-    QWidget* widget;
-    QString played;
-    explicit RecordingPlayer(QWidget* parent) : widget(new QWidget(parent)) { widget->hide(); }
-    QWidget* Widget() override { return widget; }
-    void SetShowControls(bool) override {}
-    void Play(const QString& path) override
-    {
-        if (!QFile::exists(path))
-            throw RunTimeError::FileNotFound(path);
-        played = path;
-    }
-    void Stop() override {}
-};
 
 // The whole program started in a language, on a 1600x1200 screen.
 class ProgramIn : public ProgramFixture, public ::testing::WithParamInterface<const char*> {

@@ -3,6 +3,7 @@
 
 // The main screen, its video and hidden key sequences, and the intro screens.
 #include "BoxWatcher.h"
+#include "RecordingPlayer.h"
 #include "ProgramFixture.h"
 #include "Button.h"
 #include "DisplayMode.h"
@@ -35,29 +36,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A player that only records and lets the test report states.
-struct FakePlayer : IVideoPlayer {
-    QWidget* widget;
-    QString played;
-    explicit FakePlayer(QWidget* parent) : widget(new QWidget(parent)) { widget->hide(); }
-    QWidget* Widget() override { return widget; }
-    void SetShowControls(bool) override {}
-    void Play(const QString& path) override
-    {
-        if (!QFile::exists(path))
-            throw RunTimeError::FileNotFound(path);
-        played = path;
-    }
-    void Stop() override {}
-};
-
 class MainScreen : public ProgramFixture {
 protected:
-    FakePlayer* player = nullptr;
+    RecordingPlayer* player = nullptr;
     void SetUp() override
     {
         SetVideoPlayerFactory([this](QWidget* parent) {
-            auto p = std::make_unique<FakePlayer>(parent);
+            auto p = std::make_unique<RecordingPlayer>(parent);
             player = p.get();
             return p;
         });

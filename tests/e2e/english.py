@@ -24,11 +24,10 @@ Exit code 77: no Xvfb, xdotool, dbus-run-session, pyatspi or openpyxl.
 import re
 import signal
 import sys
-import urllib.parse
 
 import access
 from access import focused, names, table
-from xsession import ANALYSIS, MAP, RESULTS, SKIP, Failure, Session, click, consume_marker, db, \
+from xsession import ANALYSIS, MAP, RESULTS, SKIP, Failure, Session, click, db, opened_file, \
     exits, key, map_shows, shows, type_text
 
 BUS_MARK = "TELVOR2_ENGLISH_BUS"
@@ -64,12 +63,7 @@ def workbook_in_english():
     and its first row holds the English headings."""
     def step(s):
         import openpyxl
-        args = consume_marker(s, "xdg-open")
-        if len(args) != 1:
-            raise Failure(f"xdg-open got {args}")
-        target = args[0]
-        if target.startswith("file:"):
-            target = urllib.parse.unquote(urllib.parse.urlparse(target).path)
+        target = opened_file(s)
         book = openpyxl.load_workbook(target)
         greek = [ws.title for ws in book.worksheets if GREEK.search(ws.title)]
         for ws in book.worksheets:

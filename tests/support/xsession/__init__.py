@@ -26,6 +26,6 @@ xsession.shows, xsession.STATES.
 from .base import POLL, SKIP, WAIT, Failure, die_with_parent, peak_rss_kib, run, until  # noqa: F401
 from .xlib import MAP_NOTIFY, X, XEvent  # noqa: F401
 from .world import World, start_xvfb  # noqa: F401
-from .session import (ARG, Session, click, consume_marker, db, exits, has_keys, key, mouse, settled,  # noqa: F401
-                      shows, started, stays_alive, type_text, workbook)
+from .session import (ARG, Session, click, consume_marker, db, exits, has_keys, key, mouse,  # noqa: F401
+                      opened_file, settled, shows, started, stays_alive, type_text, workbook)
 from .screens import *  # noqa: F401,F403

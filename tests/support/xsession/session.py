@@ -254,20 +254,27 @@ def db(sql, value):
 HEADINGS = ["SP", "Αρχική Εξυπηρέτηση", "Τελική Εξυπηρέτηση", "Μεταβολή"]
 
 
+def opened_file(s):
+    """The one file the program asked the desktop's opener (the xdg-open
+    stand-in) to open, as a path; a file: URL is turned into its path."""
+    args = consume_marker(s, "xdg-open")
+    if len(args) != 1:
+        raise Failure(f"xdg-open got {args}")
+    target = args[0]
+    if target.startswith("file:"):
+        target = urllib.parse.unquote(urllib.parse.urlparse(target).path)
+    if not os.path.isfile(target):
+        raise Failure(f"xdg-open was asked to open {args[0]!r}, which is no file")
+    return target
+
+
 def workbook():
     """The export opened one workbook: headings as text, one row of numbers
     per store, the change column the difference, and the pupil's edit shows
     as a change."""
     def step(s):
         import openpyxl
-        args = consume_marker(s, "xdg-open")
-        if len(args) != 1:
-            raise Failure(f"xdg-open got {args}")
-        target = args[0]
-        if target.startswith("file:"):
-            target = urllib.parse.unquote(urllib.parse.urlparse(target).path)
-        if not os.path.isfile(target):
-            raise Failure(f"xdg-open was asked to open {args[0]!r}, which is no file")
+        target = opened_file(s)
         ws = openpyxl.load_workbook(target).worksheets[0]
         rows = [[c.value for c in r] for r in ws.iter_rows()]
         if rows[0] != HEADINGS:

@@ -236,6 +236,8 @@ def walk_main(walk, make_session, bus_mark, passed, after_step=None, check=None)
     ap.add_argument("program_dir")
     ap.add_argument("--dump", help="write the accessible trees read to this file")
     ap.add_argument("--shots", help="keep pictures of the screens on the way in this folder")
+    ap.add_argument("--wm", choices=("openbox", "mutter"), help="run under this window manager")
+    ap.add_argument("--screen", default="800x600", help="the screen's size, WxH")
     a = ap.parse_args()
     for tool in ("Xvfb", "xdotool", "xprop", "dbus-run-session"):
         if not shutil.which(tool):
@@ -255,7 +257,7 @@ def walk_main(walk, make_session, bus_mark, passed, after_step=None, check=None)
     world = session = None
     what = "start"
     try:
-        world = World(a.program_dir, None)
+        world = World(a.program_dir, a.wm, a.screen)
         session = make_session(world)
         session.start()
         for what, keys, after in walk:

@@ -9,7 +9,7 @@ import os
 import struct
 
 from .base import Failure, until
-from .session import click, db, key, shows, type_text
+from .session import click, db, has_keys, key, shows, type_text
 
 __all__ = ["MAIN_TITLE", "MAPS", "read_bmp", "map_shows", "BAR", "TOP_HELP", "TOP_CLOSE", "INFO", "TOWN", "VIDEO",
            "ANALYSE", "CREATE_MAP", "BACK", "SEASON", "SOLVE", "HELP_CLOSE", "LAYER_BOX", "CHOICE", "DIALOG_TEXT",
@@ -104,11 +104,11 @@ for before, box in LAYER_WALK[:-1]:
 EDITS = {
     "population": ("a new population for Γ3", [
         click("frmAnalyze", *AREA_LABEL[3]), shows(*ANALYSIS, "frmGetPlithismo"),
-        key("ctrl+a"), type_text("5000"), click("frmGetPlithismo", *DIALOG_OK), shows(*ANALYSIS),
+        click("frmGetPlithismo", *DIALOG_TEXT), has_keys("frmGetPlithismo"), key("ctrl+a"), type_text("5000"), click("frmGetPlithismo", *DIALOG_OK), shows(*ANALYSIS),
         db("select population2 from tbl_Neighborhood where Code = 3", 5000)]),
     "income": ("a new income for Γ5", [
         click("frmAnalyze", *AREA_LABEL[5]), shows(*ANALYSIS, "frmIncomeInput"),
-        click("frmIncomeInput", *DIALOG_TEXT), key("ctrl+a"), type_text("800"),
+        click("frmIncomeInput", *DIALOG_TEXT), has_keys("frmIncomeInput"), key("ctrl+a"), type_text("800"),
         click("frmIncomeInput", *DIALOG_OK), shows(*ANALYSIS),
         db("select income2 from tbl_Neighborhood where Code = 5", 800)]),
     "category": ("category 3 for Π2", [
@@ -118,13 +118,13 @@ EDITS = {
         db("select categ2 from tbl_Super where code = 2", 3)]),
     "price": ("a new price for Π1", [
         click("frmAnalyze", *STORE[1]), shows(*ANALYSIS, "frmPriceInput"),
-        click("frmPriceInput", *DIALOG_TEXT), key("ctrl+a"), type_text("9900"),
+        click("frmPriceInput", *DIALOG_TEXT), has_keys("frmPriceInput"), key("ctrl+a"), type_text("9900"),
         click("frmPriceInput", *DIALOG_OK), shows(*ANALYSIS),
         db("select price2 from tbl_Super where code = 1", 9900)]),
     "seasonality": ("+10 % for Γ5 under the third option", [
         click("frmAnalyze", *SEASON), click("frmAnalyze", *SEASON_OPTION3),
         click("frmAnalyze", *AREA_LABEL[5]), shows(*ANALYSIS, "frmGetPlithismoPerc"),
-        key("ctrl+a"), type_text("10"), click("frmGetPlithismoPerc", *DIALOG_OK), shows(*ANALYSIS)]),
+        click("frmGetPlithismoPerc", *DIALOG_TEXT), has_keys("frmGetPlithismoPerc"), key("ctrl+a"), type_text("10"), click("frmGetPlithismoPerc", *DIALOG_OK), shows(*ANALYSIS)]),
 }
 
 for kind, y in CHOICE.items():

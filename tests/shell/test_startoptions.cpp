@@ -10,6 +10,8 @@
 #include "Translation.h"
 #include "mdlMAIN.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -242,12 +244,16 @@ TEST(StartOptions, TheRunningProgramAnswersALaterStartAndIgnoresOtherTalk)
     const QString socketPath = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     auto rawClient = [&](const QByteArray& text) {
         return [&, text] {
-            // The socket is the only telvor2- one in the runtime folder.
-            const QStringList sockets =
-                QDir(socketPath).entryList({QStringLiteral("telvor2-*")}, QDir::System | QDir::Files);
-            if (sockets.size() != 1)
+            // The socket is named after the lock; other runs (tests run side
+            // by side) may have theirs in the same runtime folder.
+            const QString name = QStringLiteral("telvor2-")
+                + QString::fromLatin1(QCryptographicHash::hash(QFileInfo(lock).absoluteFilePath().toUtf8(),
+                                                               QCryptographicHash::Sha256)
+                                          .toHex()
+                                          .left(16));
+            if (!QFileInfo::exists(socketPath + QLatin1Char('/') + name))
                 return false;
-            const QByteArray path = QFile::encodeName(socketPath + QLatin1Char('/') + sockets.first());
+            const QByteArray path = QFile::encodeName(socketPath + QLatin1Char('/') + name);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
             std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));

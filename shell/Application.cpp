@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,16 +29,21 @@ void OnSignal(int)
 TelvorApplication::TelvorApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("telvor2"));
-    // The same icon as the menu entry's, compiled in at every size it is drawn.
-    // Read as PNG outright: QIcon::addFile asks every image plug-in what
-    // the file is, which loads them all at start-up.
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage image = ReadImageAs(QStringLiteral(":/appicon/%1.png").arg(size), "png");
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    setWindowIcon(icon);
+    // The same icon as the menu entry's, compiled in at every size it is
+    // drawn. Decoding its seven sizes and sending them to the display costs
+    // several milliseconds and the pictures' memory, so it is set once the
+    // event loop runs, after the first screen has been shown; every window
+    // takes it then. Read as PNG outright: QIcon::addFile asks every image
+    // plug-in what the file is, which loads them all.
+    QTimer::singleShot(0, this, [this] {
+        QIcon icon;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QImage image = ReadImageAs(QStringLiteral(":/appicon/%1.png").arg(size), "png");
+            if (!image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
+        }
+        setWindowIcon(icon);
+    });
     // Lets the desktop match the windows to the installed menu entry.
     setDesktopFileName(QStringLiteral("org.telvor2.Telvor2"));
     setQuitOnLastWindowClosed(false);

@@ -10,6 +10,7 @@
 #include "ImageFile.h"
 #include "RunTimeError.h"
 
+#include <QCache>
 #include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -94,10 +95,31 @@ int PixelsToHimetric(int pixels)
 }
 }
 
+namespace {
+QRegion ShapeFromMaskPixels(const QImage& mask, QRgb maskColor);
+}
+
 QRegion ShapeFromMask(const QImage& mask, QRgb maskColor)
 {
     if (mask.isNull())
         return {};
+    // A mask compiled into the program is one shared picture (the same
+    // cache key on every screen that uses it), and every opening of a
+    // screen gives its buttons the same masks: their shapes are worked out
+    // once. A picture read from a file is new on every read and never
+    // found here. Kept until the program ends.
+    static auto* const shapes = new QCache<QPair<qint64, QRgb>, QRegion>(256);
+    const QPair<qint64, QRgb> key(mask.cacheKey(), maskColor);
+    if (const QRegion* known = shapes->object(key))
+        return *known;
+    const QRegion shape = ShapeFromMaskPixels(mask, maskColor);
+    shapes->insert(key, new QRegion(shape), 1);
+    return shape;
+}
+
+namespace {
+QRegion ShapeFromMaskPixels(const QImage& mask, QRgb maskColor)
+{
     const QImage img = mask.convertToFormat(QImage::Format_ARGB32);
     const QRgb outside = maskColor & 0x00FFFFFFu;
     // Runs of inside pixels per row; rows with the same runs as the row
@@ -134,6 +156,7 @@ QRegion ShapeFromMask(const QImage& mask, QRgb maskColor)
     QRegion region;
     region.setRects(rects.data(), int(rects.size()));
     return region;
+}
 }
 
 Button::Button(QWidget* parent) : QWidget(parent)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BarControl.h"
+#include "HandCursor.h"
 #include "Accessible.h"
 #include "AppPath.h"
 #include "ImageFile.h"
@@ -215,8 +216,7 @@ BarControl::BarControl(QWidget* parent) : QWidget(parent)
     setGeometry(0, 549, 800, 51);
     // The strip with all five buttons released, built in with the artwork.
     m_picture = ReadImageAs(ResourceInLanguage(QStringLiteral(":/toolbar/bar.png")), "png");
-    const QImage hand = ReadImageAs(QStringLiteral(":/cursors/hand.png"), "png");
-    const QCursor cursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(hand), 5, 0);
+    const QCursor cursor = HandCursor();
     for (int i = 0; i < 5; ++i) {
         m_imgBtn[i] = new PictureArea(*this, i);
         m_imgBtn[i]->setObjectName(QStringLiteral("imgBtn%1").arg(i));

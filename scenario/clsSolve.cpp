@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace {
 // The pupil reads these in the screens' messages, so they name a
@@ -306,7 +307,10 @@ std::int32_t clsSolve::Solve(DemandModel model, std::span<std::int32_t> mZ1, std
 
 namespace {
 // The scenario as it is, except that one store's current price is the one
-// asked for: the price model then gives what that store serves at it.
+// asked for: the price model then gives what that store serves at it. A
+// curve works out the whole town once per price from the same scenario, so
+// each value is read from the scenario once and remembered, with its status
+// and whether its row was found, for the curve's other prices.
 class PriceOverride : public IAnalysisData {
 public:
     PriceOverride(IAnalysisData& data, std::int32_t store) : m_data(data), m_store(store) { season = data.season; }
@@ -314,29 +318,77 @@ public:
 
     std::int16_t ReadPopulation(std::int32_t n, std::int32_t& a, std::int32_t& b) override
     {
-        return m_data.ReadPopulation(n, a, b);
+        return Pair(m_population, n, a, b,
+                    [&](std::int32_t& x, std::int32_t& y) { return m_data.ReadPopulation(n, x, y); });
     }
     std::int16_t ReadIncome(std::int32_t n, std::int32_t& a, std::int32_t& b) override
     {
-        return m_data.ReadIncome(n, a, b);
+        return Pair(m_income, n, a, b, [&](std::int32_t& x, std::int32_t& y) { return m_data.ReadIncome(n, x, y); });
     }
     std::int16_t ReadSuperPerc(std::int32_t s, std::int16_t cat, double& p1, double& p2, double& p3, double& p4,
                                double& p5, double& p6, double& p7) override
     {
-        return m_data.ReadSuperPerc(s, cat, p1, p2, p3, p4, p5, p6, p7);
+        const auto key = std::make_pair(s, cat);
+        auto it = m_percentages.find(key);
+        if (it == m_percentages.end()) {
+            Percentages read;
+            auto& p = read.values;
+            read.status = m_data.ReadSuperPerc(s, cat, p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+            read.found = m_data.LastReadFound();
+            it = m_percentages.emplace(key, read).first;
+        }
+        const auto& p = it->second.values;
+        p1 = p[0], p2 = p[1], p3 = p[2], p4 = p[3], p5 = p[4], p6 = p[5], p7 = p[6];
+        m_lastFound = it->second.found;
+        return it->second.status;
     }
     std::int16_t ReadPrice(std::int32_t s, std::int32_t& initial, std::int32_t& current) override
     {
-        const std::int16_t status = m_data.ReadPrice(s, initial, current);
-        if (s == m_store && m_data.LastReadFound())
+        const std::int16_t status = Pair(m_prices, s, initial, current,
+                                         [&](std::int32_t& x, std::int32_t& y) { return m_data.ReadPrice(s, x, y); });
+        if (s == m_store && m_lastFound)
             current = price;
         return status;
     }
-    bool LastReadFound() const override { return m_data.LastReadFound(); }
+    bool LastReadFound() const override { return m_lastFound; }
 
 private:
+    struct Read {
+        std::int16_t status = 0;
+        std::int32_t first = 0;
+        std::int32_t second = 0;
+        bool found = false;
+    };
+    struct Percentages {
+        std::int16_t status = 0;
+        std::array<double, 7> values{};
+        bool found = false;
+    };
+
+    template <typename ReadFromScenario>
+    std::int16_t Pair(std::map<std::int32_t, Read>& known, std::int32_t row, std::int32_t& a, std::int32_t& b,
+                      ReadFromScenario read)
+    {
+        auto it = known.find(row);
+        if (it == known.end()) {
+            Read r;
+            r.status = read(r.first, r.second);
+            r.found = m_data.LastReadFound();
+            it = known.emplace(row, r).first;
+        }
+        a = it->second.first;
+        b = it->second.second;
+        m_lastFound = it->second.found;
+        return it->second.status;
+    }
+
     IAnalysisData& m_data;
     std::int32_t m_store;
+    std::map<std::int32_t, Read> m_population;
+    std::map<std::int32_t, Read> m_income;
+    std::map<std::int32_t, Read> m_prices;
+    std::map<std::pair<std::int32_t, std::int16_t>, Percentages> m_percentages;
+    bool m_lastFound = false;
 };
 }
 

@@ -69,7 +69,7 @@ void InputDialog::Form_Load()
     lblMessage = new QLabel(w);
     lblMessage->setGeometry(16, 96, 288, 20);
     lblMessage->setAlignment(Qt::AlignCenter);
-    lblMessage->setStyleSheet(QStringLiteral("color: #b00020; background: transparent;"));
+    SetPlainColours(lblMessage, QColor(0xb0, 0x00, 0x20));
     QFont small = lblMessage->font();
     small.setPointSize(9);
     small.setBold(true);

@@ -5,6 +5,7 @@
 // input dialogs, a confirmed value is written to the scenario and the map
 // is drawn again; the seasonality panel applies a seasonal change.
 #include "frmAnalyze.h"
+#include "Skin.h"
 #include "Button.h"
 #include "HandCursor.h"
 #include "InputDialog.h"
@@ -86,7 +87,7 @@ void frmAnalyze::BuildSeasonPanel(QWidget* w)
     Label3->adjustSize();
     auto* line = new QFrame(panel);
     line->setGeometry(4, 20, 287, 3);
-    line->setStyleSheet(QStringLiteral("background: black;"));
+    SetPlainColours(line, QColor(), Qt::black);
 
     btnHide = FaceButton(panel, QStringLiteral("panelclose"), QStringLiteral("panelclose_mask"), 255, {275, 2}, true);
     QObject::connect(btnHide, &Button::Click, w, GuardedSlot([this] { btnHide_Click(); }));

@@ -6,6 +6,7 @@
 // by each store's share of the served total, the price labels and the two
 // legends.
 #include "frmAnalyze.h"
+#include "Skin.h"
 #include "ImageFile.h"
 #include "Accessible.h"
 #include "Button.h"
@@ -20,6 +21,7 @@
 #include "mdlGeneral.h"
 
 #include <QEvent>
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -134,27 +136,47 @@ protected:
         // Outlining text means building and stroking its glyph path, which
         // is slow; a label is repainted whenever anything under it changes
         // on the map, so the outlined text is drawn once into a picture and
-        // the picture is reused until the text, font or size changes.
+        // the picture is reused until the text, font or size changes. The
+        // pictures are shared by every opening of the screen, and the same
+        // names and figures come back on each.
         const qreal dpr = devicePixelRatioF();
-        const QString key = text() + QLatin1Char('\n') + font().key();
-        if (m_cache.isNull() || key != m_cacheKey || m_cache.size() != size() * dpr) {
-            m_cache = QPixmap(size() * dpr);
-            m_cache.setDevicePixelRatio(dpr);
-            m_cache.fill(Qt::transparent);
-            QPainter c(&m_cache);
-            c.setRenderHint(QPainter::Antialiasing);
-            const QFontMetrics fm(font());
-            QPainterPath path;
-            path.addText(2, fm.ascent() + 1, font(), text());
-            c.strokePath(path, QPen(m_outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            c.fillPath(path, m_text);
+        const QString key = text() + QLatin1Char('\n') + font().key() + QLatin1Char('\n') + QString::number(width())
+            + QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') + QString::number(dpr) + QLatin1Char(' ')
+            + m_text.name(QColor::HexArgb) + m_outline.name(QColor::HexArgb);
+        if (key != m_cacheKey) {
             m_cacheKey = key;
+            if (const QPixmap* drawn = Drawn().object(key)) {
+                m_cache = *drawn;
+            } else {
+                m_cache = QPixmap(size() * dpr);
+                m_cache.setDevicePixelRatio(dpr);
+                m_cache.fill(Qt::transparent);
+                QPainter c(&m_cache);
+                c.setRenderHint(QPainter::Antialiasing);
+                const QFontMetrics fm(font());
+                QPainterPath path;
+                path.addText(2, fm.ascent() + 1, font(), text());
+                c.strokePath(path, QPen(m_outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                c.fillPath(path, m_text);
+                c.end();
+                Drawn().insert(key, new QPixmap(m_cache), 1);
+            }
         }
         QPainter p(this);
         p.drawPixmap(0, 0, m_cache);
     }
 
 private:
+    // The outlined texts drawn so far, the most recent few hundred: the
+    // seven neighbourhoods' and five stores' names and figures of a few
+    // openings, each a small picture. Kept until the program ends, so no
+    // picture is destroyed after the application.
+    static QCache<QString, QPixmap>& Drawn()
+    {
+        static auto* const drawn = new QCache<QString, QPixmap>(256);
+        return *drawn;
+    }
+
     QColor m_text;
     QColor m_outline;
     QPixmap m_cache;
@@ -168,11 +190,11 @@ QString GroupedNumber(std::int64_t value)
     return Accessible::Number(static_cast<double>(value));
 }
 
-QLabel* NewLabel(QWidget* parent, QRect geometry, const QString& style)
+QLabel* NewLabel(QWidget* parent, QRect geometry, const QColor& text = QColor(), const QColor& background = QColor())
 {
     auto* l = new QLabel(parent);
     l->setGeometry(geometry);
-    l->setStyleSheet(style);
+    SetPlainColours(l, text, background);
     return l;
 }
 }
@@ -243,8 +265,8 @@ void frmAnalyze::BuildMap(QWidget* w)
         lblSP[k]->setText(LoadResString(130) + QString::number(i + 1));
         lblSP[k]->installEventFilter(new ClickFilter(lblSP[k], nullptr, [this, i] { lblSP_Click(i); }));
 
-        lblPrice[k] = NewLabel(panel, QRect(0, 0, 10, 10),
-                               QStringLiteral("color: black; background: #ffffc0; border: 1px solid black;"));
+        lblPrice[k] = NewLabel(panel, QRect(0, 0, 10, 10), Qt::black, QColor(0xff, 0xff, 0xc0));
+        lblPrice[k]->setFrameShape(QFrame::Box);
         lblPrice[k]->setFont(big);
         lblPrice[k]->setAlignment(Qt::AlignCenter);
         lblPrice[k]->setCursor(HandCursor());
@@ -270,13 +292,13 @@ void frmAnalyze::BuildMap(QWidget* w)
     QFont capFont = small;
     capFont.setBold(true);
     capFont.setUnderline(true);
-    const QString plain = QStringLiteral("color: black; background: transparent;");
+    const QColor plain = Qt::black;
     lblLimCap = NewLabel(panel, QRect(36, 4, 117, 14), plain);
     lblLimCap->setFont(capFont);
     lblLimCap->hide();
     for (int i = 0; i < 9; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        lblLimCol[k] = NewLabel(panel, QRect(12, static_cast<int>(std::lround(22 + 17.2 * i)), 23, 13), QString());
+        lblLimCol[k] = NewLabel(panel, QRect(12, static_cast<int>(std::lround(22 + 17.2 * i)), 23, 13));
         lblLimCol[k]->setFrameShape(QFrame::Box);
         lblLim[k] = NewLabel(panel, QRect(36, static_cast<int>(std::lround(21 + 17.2 * i)), 104, 16), plain);
         lblLim[k]->setFont(small);
@@ -291,7 +313,7 @@ void frmAnalyze::BuildMap(QWidget* w)
         const bool first = i < 7;
         const QRect swatch = first ? QRect(147, 22 + 14 * i, 23, 13) : QRect(226, 21 + 14 * (i - 7), 23, 13);
         const QRect text = first ? QRect(171, swatch.y(), 55, 14) : QRect(250, swatch.y(), 51, 14);
-        Label1[k] = NewLabel(panel, swatch, QString());
+        Label1[k] = NewLabel(panel, swatch);
         Label1[k]->setFrameShape(QFrame::Box);
         lblLimCir[k] = NewLabel(panel, text, plain);
         lblLimCir[k]->setFont(small);
@@ -465,11 +487,10 @@ void frmAnalyze::FillAreaLegend()
     if (!(rs.Bof() && rs.Eof())) {
         rs.MoveFirst();
         for (std::size_t i = 0; !rs.Eof() && i <= 8; ++i) {
-            lblLimCol[i]->setStyleSheet(QStringLiteral("background: %1;")
-                                            .arg(ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")),
-                                                                            rs.FieldLong(QStringLiteral("Green")),
-                                                                            rs.FieldLong(QStringLiteral("Blue"))))
-                                                     .name()));
+            SetPlainColours(
+                lblLimCol[i], QColor(),
+                ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")), rs.FieldLong(QStringLiteral("Green")),
+                                           rs.FieldLong(QStringLiteral("Blue")))));
             const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
             const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
             if (l1 == -1) {
@@ -511,11 +532,10 @@ void frmAnalyze::FillCircleLegend()
     if (!(rs.Bof() && rs.Eof())) {
         rs.MoveFirst();
         for (std::size_t i = 0; !rs.Eof() && i <= 9; ++i) {
-            Label1[i]->setStyleSheet(QStringLiteral("background: %1;")
-                                         .arg(ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")),
-                                                                         rs.FieldLong(QStringLiteral("Green")),
-                                                                         rs.FieldLong(QStringLiteral("Blue"))))
-                                                  .name()));
+            SetPlainColours(
+                Label1[i], QColor(),
+                ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")), rs.FieldLong(QStringLiteral("Green")),
+                                           rs.FieldLong(QStringLiteral("Blue")))));
             const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
             const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
             if (l1 == -1) {

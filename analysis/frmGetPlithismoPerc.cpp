@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "frmGetPlithismoPerc.h"
+#include "Skin.h"
 #include "Button.h"
 
 #include <QLabel>
@@ -22,12 +23,12 @@ void frmGetPlithismoPerc::BuildInput(FormWindow* w)
     lblPerc = new QLabel(QCoreApplication::translate("frmGetPlithismoPerc", "Ποσοστό Μεταβολής:"), w);
     lblPerc->setGeometry(100, 42, 200, 18);
     lblPerc->setFont(f);
-    lblPerc->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    SetPlainColours(lblPerc, QColor(0x1d, 0x35, 0x57));
     lblPercSign = new QLabel(QStringLiteral("%"), w);
     lblPercSign->setGeometry(256, 62, 30, 32);
     f.setPointSizeF(13.5);
     lblPercSign->setFont(f);
-    lblPercSign->setStyleSheet(lblPerc->styleSheet());
+    SetPlainColours(lblPercSign, QColor(0x1d, 0x35, 0x57));
 }
 
 QString frmGetPlithismoPerc::HeaderText() const

@@ -28,7 +28,7 @@ QLabel* TableLabel(QWidget* parent, const QRect& r)
     f.setBold(true);
     l->setFont(f);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    SetPlainColours(l, QColor(0x1d, 0x35, 0x57));
     return l;
 }
 
@@ -85,10 +85,10 @@ void frmPrevPososta::Form_Load()
     lblSup = TableLabel(w, {53, 64, 35, 128});
     auto* under = new QFrame(w);
     under->setGeometry(46, 60, 396, 1);
-    under->setStyleSheet(QStringLiteral("background: #1d3557;"));
+    SetPlainColours(under, QColor(), QColor(0x1d, 0x35, 0x57));
     auto* beside = new QFrame(w);
     beside->setGeometry(86, 37, 1, 158);
-    beside->setStyleSheet(QStringLiteral("background: #1d3557;"));
+    SetPlainColours(beside, QColor(), QColor(0x1d, 0x35, 0x57));
 
     // Centred on the window that opened it.
     QWidget* owner = QApplication::activeWindow();

@@ -48,7 +48,7 @@ QLabel* NewLabel(QWidget* parent, const QRect& r, double points, bool bold, Qt::
     l->setGeometry(r);
     l->setFont(SansFont(points, bold));
     l->setAlignment(align);
-    l->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    SetPlainColours(l, QColor(0x1d, 0x35, 0x57));
     return l;
 }
 
@@ -67,7 +67,7 @@ QFrame* NewLine(QWidget* parent, const QRect& r)
 {
     auto* line = new QFrame(parent);
     line->setGeometry(r);
-    line->setStyleSheet(QStringLiteral("background: #1d3557;"));
+    SetPlainColours(line, QColor(), QColor(0x1d, 0x35, 0x57));
     return line;
 }
 
@@ -208,7 +208,7 @@ void frmSolve::Form_Load()
     const int markTop[] = {142, 162, 181, 201, 221};
     for (int s = 0; s < 5; ++s) {
         lblCol[s] = NewLabel(w, {546, markTop[s], 38, 13}, 8, true, Qt::AlignCenter);
-        lblCol[s]->setStyleSheet(QStringLiteral("color: white; background: #c0392b;"));
+        SetPlainColours(lblCol[s], Qt::white, QColor(0xc0, 0x39, 0x2b));
         lblCol[s]->hide();
     }
 

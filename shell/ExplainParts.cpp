@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ExplainParts.h"
+#include "Skin.h"
 
 #include "Accessible.h"
 #include "AnalysisData.h"
@@ -41,7 +42,7 @@ QLabel* Text(QWidget* parent, const QRect& r, double points, bool bold, int alig
     l->setGeometry(r);
     l->setFont(Sans(points, bold));
     l->setAlignment(Qt::Alignment(alignment));
-    l->setStyleSheet(QStringLiteral("color: #1d3557; background: transparent;"));
+    SetPlainColours(l, QColor(0x1d, 0x35, 0x57));
     return l;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPalette>
 #include <QCoreApplication>
 
 namespace {
@@ -154,6 +155,17 @@ void ClickOnKeys(Button* b)
     });
 }
 
+void SetPlainColours(QWidget* w, const QColor& text, const QColor& background)
+{
+    QPalette pal = w->palette();
+    if (text.isValid())
+        pal.setColor(QPalette::WindowText, text);
+    if (background.isValid())
+        pal.setColor(QPalette::Window, background);
+    w->setPalette(pal);
+    w->setAutoFillBackground(background.isValid());
+}
+
 QLabel* NewCaption(QWidget* parent, int width, QPoint pos)
 {
     auto* l = new QLabel(parent);
@@ -162,7 +174,7 @@ QLabel* NewCaption(QWidget* parent, int width, QPoint pos)
     f.setBold(true);
     f.setPointSizeF(9.75);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    SetPlainColours(l, Qt::white);
     l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     return l;
 }

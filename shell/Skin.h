@@ -5,6 +5,7 @@
 // The screens' skinned controls made from the built-in design data: button
 // faces, masks and the hand cursor (compiled in as resources), and the
 // white caption label of every screen.
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -44,6 +45,13 @@ Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor = true
 // close, help and information icons): Enter pressed on, or Space released
 // on, the focused button acts as a click on it.
 void ClickOnKeys(Button* b);
+
+// Plain colours through the widget's palette: the text colour (when valid)
+// and a flat background (when valid; otherwise nothing is painted behind
+// the text). What a style sheet of "color: ...; background: ..." gives a
+// label or a line, without a style sheet: each widget with one gets a style
+// of its own, which is slow to make and to polish on every opening.
+void SetPlainColours(QWidget* w, const QColor& text, const QColor& background = QColor());
 
 // The white bold caption along the top of a screen, transparent.
 QLabel* NewCaption(QWidget* parent, int width, QPoint pos = {8, 3});

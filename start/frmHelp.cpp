@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "frmHelp.h"
+#include "Skin.h"
 #include "ImageFile.h"
 #include "AppPath.h"
 #include "Button.h"
@@ -162,7 +163,7 @@ void frmHelp::Form_Load()
     captionFont.setBold(true);
     captionFont.setPointSizeF(10);
     lblCaption->setFont(captionFont);
-    lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    SetPlainColours(lblCaption, Qt::white);
     lblCaption->setGeometry(26, 3, 400, 18);
 
     wbHelp = new HelpBrowser(w);

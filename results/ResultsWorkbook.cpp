@@ -3,6 +3,8 @@
 
 #include "ResultsWorkbook.h"
 
+#include "ExportModule.h"
+#include "ProgramModule.h"
 #include "Strings.h"
 
 #include <QDir>
@@ -15,8 +17,6 @@
 #include <QCoreApplication>
 
 #include <memory>
-
-#include <xlsxwriter.h>
 
 std::optional<QString> ReserveNewFile(const QString& folder, const QString& base, const QString& suffix)
 {
@@ -58,15 +58,16 @@ SaveFolders PupilSaveFolders()
 }
 
 namespace {
-QString ErrorText(lxw_error e)
+// A column heading in the program's language, as the workbook stores it.
+QString Heading(const char* source)
 {
-    return QString::fromUtf8(lxw_strerror(e));
+    return QCoreApplication::translate("ResultsWorkbook", source);
 }
 
-// A column heading in the program's language, as the workbook stores it.
-QByteArray Heading(const char* source)
+WriteWorkbookFunction WorkbookWriter(QString& why)
 {
-    return QCoreApplication::translate("ResultsWorkbook", source).toUtf8();
+    return reinterpret_cast<WriteWorkbookFunction>(
+        ResolveModule(QLatin1String(kExportModuleFile), kWriteWorkbookSymbol, why));
 }
 }
 
@@ -75,8 +76,19 @@ QString ExperimentsSheetName()
     return QCoreApplication::translate("ResultsWorkbook", "Αλλαγές");
 }
 
+std::optional<QString> WorkbookWriterMissing()
+{
+    QString why;
+    if (WorkbookWriter(why))
+        return std::nullopt;
+    return QCoreApplication::translate("ResultsWorkbook",
+                                       "Λείπει ή είναι χαλασμένο το πρόσθετο εξαγωγής και εκτύπωσης του "
+                                       "προγράμματος (%1).")
+        .arg(why);
+}
+
 namespace {
-lxw_error WriteExperiments(lxw_worksheet* ws, const ExperimentList& experiments)
+WorkbookSheet ExperimentsSheet(const ExperimentList& experiments)
 {
     const char* const headings[] = {
         QT_TRANSLATE_NOOP("ResultsWorkbook", "Α/Α"), QT_TRANSLATE_NOOP("ResultsWorkbook", "Αλλαγή"),
@@ -84,78 +96,44 @@ lxw_error WriteExperiments(lxw_worksheet* ws, const ExperimentList& experiments)
         QT_TRANSLATE_NOOP("ResultsWorkbook", "Π1"),  QT_TRANSLATE_NOOP("ResultsWorkbook", "Π2"),
         QT_TRANSLATE_NOOP("ResultsWorkbook", "Π3"),  QT_TRANSLATE_NOOP("ResultsWorkbook", "Π4"),
         QT_TRANSLATE_NOOP("ResultsWorkbook", "Π5"),  QT_TRANSLATE_NOOP("ResultsWorkbook", "Σύνολο")};
-    lxw_error err = LXW_NO_ERROR;
-    for (int c = 0; c < 10 && err == LXW_NO_ERROR; ++c)
-        err = worksheet_write_string(ws, 0, lxw_col_t(c), Heading(headings[c]).constData(), nullptr);
-    lxw_row_t row = 1;
+    WorkbookSheet sheet{ExperimentsSheetName(), {}};
+    sheet.rows.emplace_back();
+    for (const char* h : headings)
+        sheet.rows.back().emplace_back(Heading(h));
     for (const Experiment& e : experiments) {
-        if (err != LXW_NO_ERROR)
-            break;
-        const QByteArray change = e.change.toUtf8();
-        err = worksheet_write_number(ws, row, 0, double(row), nullptr);
-        if (err == LXW_NO_ERROR)
-            err = worksheet_write_string(ws, row, 1, change.constData(), nullptr);
-        const double values[] = {e.from,
-                                 e.to,
-                                 double(e.served[0]),
-                                 double(e.served[1]),
-                                 double(e.served[2]),
-                                 double(e.served[3]),
-                                 double(e.served[4]),
-                                 double(e.total)};
-        for (int c = 0; c < 8 && err == LXW_NO_ERROR; ++c)
-            err = worksheet_write_number(ws, row, lxw_col_t(c + 2), values[c], nullptr);
-        ++row;
+        const double number = double(sheet.rows.size());
+        sheet.rows.push_back({number, e.change, e.from, e.to, double(e.served[0]), double(e.served[1]),
+                              double(e.served[2]), double(e.served[3]), double(e.served[4]), double(e.total)});
     }
-    return err;
+    return sheet;
 }
 }
 
 std::optional<QString> WriteResultsWorkbook(const QString& path, const std::array<std::int32_t, 6>& initial,
                                             const std::array<std::int32_t, 6>& final, const ExperimentList& experiments)
 {
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* wb = workbook_new(file.constData());
-    if (!wb)
-        return QStringLiteral("cannot create %1").arg(path);
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    if (!ws) {
-        workbook_close(wb);
-        return QStringLiteral("cannot add a worksheet");
-    }
+    QString why;
+    const WriteWorkbookFunction write = WorkbookWriter(why);
+    if (!write)
+        return WorkbookWriterMissing();
 
-    QByteArray title = LoadResString(133).toUtf8();
-    QByteArray program = LoadResString(115).toUtf8();
-    lxw_doc_properties props{};
-    props.title = title.data();
-    props.subject = program.data();
-    lxw_error err = workbook_set_properties(wb, &props);
-
-    const char* const headings[] = {"SP", QT_TRANSLATE_NOOP("ResultsWorkbook", "Αρχική Εξυπηρέτηση"),
-                                    QT_TRANSLATE_NOOP("ResultsWorkbook", "Τελική Εξυπηρέτηση"),
-                                    QT_TRANSLATE_NOOP("ResultsWorkbook", "Μεταβολή")};
-    for (int c = 0; c < 4 && err == LXW_NO_ERROR; ++c)
-        err = worksheet_write_string(ws, 0, lxw_col_t(c), Heading(headings[c]).constData(), nullptr);
-    for (int s = 1; s <= 5 && err == LXW_NO_ERROR; ++s) {
-        const lxw_row_t row = lxw_row_t(s);
+    WorkbookContent content{LoadResString(133), LoadResString(115), {}};
+    WorkbookSheet table;
+    table.rows.push_back({Heading("SP"), Heading(QT_TRANSLATE_NOOP("ResultsWorkbook", "Αρχική Εξυπηρέτηση")),
+                          Heading(QT_TRANSLATE_NOOP("ResultsWorkbook", "Τελική Εξυπηρέτηση")),
+                          Heading(QT_TRANSLATE_NOOP("ResultsWorkbook", "Μεταβολή"))});
+    for (int s = 1; s <= 5; ++s) {
         // The change is worked out in 64 bits: two 32-bit figures of opposite
         // sign can differ by more than 32 bits hold.
-        const double values[] = {double(s), double(initial[s - 1]), double(final[s - 1]),
-                                 double(std::int64_t(final[s - 1]) - std::int64_t(initial[s - 1]))};
-        for (int c = 0; c < 4 && err == LXW_NO_ERROR; ++c)
-            err = worksheet_write_number(ws, row, lxw_col_t(c), values[c], nullptr);
+        table.rows.push_back({double(s), double(initial[s - 1]), double(final[s - 1]),
+                              double(std::int64_t(final[s - 1]) - std::int64_t(initial[s - 1]))});
     }
+    content.sheets.push_back(std::move(table));
     // The changes go on a sheet of their own, so the first stays the table.
-    if (err == LXW_NO_ERROR) {
-        const QByteArray name = ExperimentsSheetName().toUtf8();
-        lxw_worksheet* changes = workbook_add_worksheet(wb, name.constData());
-        err = changes ? WriteExperiments(changes, experiments) : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    }
-    const lxw_error closed = workbook_close(wb); // writes the file and frees the workbook
-    if (err != LXW_NO_ERROR)
-        return ErrorText(err);
-    if (closed != LXW_NO_ERROR)
-        return ErrorText(closed);
+    content.sheets.push_back(ExperimentsSheet(experiments));
+    QString error;
+    if (!write(&path, &content, &error))
+        return error;
     return std::nullopt;
 }
 
@@ -163,6 +141,9 @@ std::optional<SavedWorkbook> SaveResultsWorkbook(const std::array<std::int32_t, 
                                                  const std::array<std::int32_t, 6>& final,
                                                  const ExperimentList& experiments)
 {
+    // Without the writer no file is reserved only to be removed again.
+    if (WorkbookWriterMissing())
+        return std::nullopt;
     const SaveFolders where = PupilSaveFolders();
     for (const QString& folder : where.folders) {
         const std::optional<QString> path = ReserveWorkbookPath(folder);

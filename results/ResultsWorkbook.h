@@ -39,11 +39,17 @@ SaveFolders PupilSaveFolders();
 // writable.
 std::optional<QString> ReserveWorkbookPath(const QString& folder);
 
-// Writes the workbook to path (replacing the reserved empty file). Returns
-// an error description on failure, nothing on success.
+// Writes the workbook to path (replacing the reserved empty file), through
+// the export module. Returns an error description on failure, nothing on
+// success.
 std::optional<QString> WriteResultsWorkbook(const QString& path, const std::array<std::int32_t, 6>& initial,
                                             const std::array<std::int32_t, 6>& final,
                                             const ExperimentList& experiments = {});
+
+// Why no workbook can be written in this run, in the pupil's words: the
+// export module cannot be loaded (the text names its file). Nothing when
+// workbooks can be written.
+std::optional<QString> WorkbookWriterMissing();
 
 // The name of the second sheet.
 QString ExperimentsSheetName();

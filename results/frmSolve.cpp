@@ -524,6 +524,10 @@ void frmSolve::ExportToExcel()
                                            "στοιχεία για μεταφορά στο Excel."));
         return;
     }
+    if (const std::optional<QString> missing = WorkbookWriterMissing()) {
+        MsgBox(LoadedWindow(), QMessageBox::Warning, LoadResString(134) + QStringLiteral("\n\n") + *missing);
+        return;
+    }
     const std::optional<SavedWorkbook> saved = SaveResultsWorkbook(m_Initial, m_Final, Experiments());
     if (!saved) {
         MsgBox(LoadedWindow(), QMessageBox::Warning, LoadResString(134));

@@ -5,7 +5,9 @@
 
 #include "Button.h"
 #include "ExplainParts.h"
+#include "ExportModule.h"
 #include "MsgBox.h"
+#include "ProgramModule.h"
 #include "ResultsWorkbook.h"
 #include "RunTimeError.h"
 #include "Skin.h"
@@ -16,8 +18,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QCoreApplication>
 
@@ -123,26 +123,36 @@ void frmWorksheet::btnSavePdf_Click()
 void frmWorksheet::btnPrint_Click()
 {
     TakeName();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    printer.setDocName(
-        QCoreApplication::translate("frmWorksheet", "Φύλλο εργασίας - %1").arg(AnalysisName(m_Work.analysis)));
-    printer.setCreator(ProgramNameAndVersion());
-    QPrintDialog dialog(&printer, LoadedWindow());
-    dialog.setWindowTitle(QCoreApplication::translate("frmWorksheet", "Εκτύπωση φύλλου εργασίας"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    BoxOpened();
-    const int answer = dialog.exec();
-    BoxClosed();
-    if (answer != QDialog::Accepted)
+    // The print dialog and the printing come from the export module.
+    QString why;
+    const auto print =
+        reinterpret_cast<PrintPagesFunction>(ResolveModule(QLatin1String(kExportModuleFile), kPrintPagesSymbol, why));
+    if (!print) {
+        MsgBox(LoadedWindow(), QMessageBox::Warning,
+               QCoreApplication::translate("frmWorksheet",
+                                           "Το φύλλο εργασίας δεν μπορεί να τυπωθεί: λείπει ή είναι χαλασμένο το "
+                                           "πρόσθετο εξαγωγής και εκτύπωσης του προγράμματος (%1).\n\n"
+                                           "Μπορείτε να το αποθηκεύσετε ως PDF.")
+                   .arg(why));
         return;
-    const QString where = printer.outputFileName().isEmpty()
-        ? QCoreApplication::translate("frmWorksheet", "τον εκτυπωτή «%1»").arg(printer.printerName())
-        : QCoreApplication::translate("frmWorksheet", "το αρχείο %1")
-              .arg(QDir::toNativeSeparators(printer.outputFileName()));
-    if (!PaintWorksheets(printer, {m_Work}) || printer.printerState() == QPrinter::Error)
+    }
+    PrintRequest request;
+    request.parent = LoadedWindow();
+    request.dialogTitle = QCoreApplication::translate("frmWorksheet", "Εκτύπωση φύλλου εργασίας");
+    request.documentName =
+        QCoreApplication::translate("frmWorksheet", "Φύλλο εργασίας - %1").arg(AnalysisName(m_Work.analysis));
+    request.creator = ProgramNameAndVersion();
+    request.paint = [this](QPagedPaintDevice& device) { return PaintWorksheets(device, {m_Work}); };
+    PrintOutcome outcome;
+    BoxOpened();
+    print(&request, &outcome);
+    BoxClosed();
+    if (!outcome.accepted)
+        return;
+    const QString where = outcome.outputFile.isEmpty()
+        ? QCoreApplication::translate("frmWorksheet", "τον εκτυπωτή «%1»").arg(outcome.printerName)
+        : QCoreApplication::translate("frmWorksheet", "το αρχείο %1").arg(QDir::toNativeSeparators(outcome.outputFile));
+    if (!outcome.printed)
         MsgBox(LoadedWindow(), QMessageBox::Warning,
                QCoreApplication::translate("frmWorksheet",
                                            "Το φύλλο εργασίας δεν τυπώθηκε: δεν ήταν δυνατή η αποστολή του σε %1.")

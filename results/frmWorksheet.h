@@ -19,7 +19,6 @@
 class Button;
 class QLabel;
 class QLineEdit;
-class QPrinter;
 
 class frmWorksheet : public Form {
 public:

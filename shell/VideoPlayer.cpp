@@ -2,48 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "VideoPlayer.h"
+#include "ProgramModule.h"
 #include "RunTimeError.h"
-#include "mdlMAIN.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QWidget>
 
 namespace {
 using CreatePlayer = IVideoPlayer* (*)(QWidget*);
-
-// The player module of this copy of the program: beside the executable (a
-// build's program folder), in the installed tree's private library folder,
-// or in the program folder a test has set.
-CreatePlayer LoadPlayerModule(QString& why)
-{
-    static CreatePlayer create = nullptr;
-    static QString failure;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        const QString exe = QCoreApplication::applicationDirPath();
-        const QStringList places{exe, exe + QLatin1String("/" TELVOR2_VIDEO_MODULE_FROM_BIN), ProgramFolder()};
-        for (const QString& place : places) {
-            const QString file = QDir(place).filePath(QStringLiteral("telvor2-video.so"));
-            if (place.isEmpty() || !QFileInfo(file).isFile())
-                continue;
-            QLibrary library(file);
-            create = reinterpret_cast<CreatePlayer>(library.resolve("telvor2_create_video_player"));
-            if (create)
-                break;
-            // The loader's own (English) reason is not the pupil's; the file
-            // tells whoever mends the installation where to look.
-            failure = QDir::toNativeSeparators(file);
-        }
-        if (!create && failure.isEmpty())
-            failure = QStringLiteral("telvor2-video.so");
-    }
-    why = failure;
-    return create;
-}
 
 // Forwards to the module's player; checks the file first, so a missing
 // video is error 53 as for every other file of the program.
@@ -113,7 +80,8 @@ std::function<std::unique_ptr<IVideoPlayer>(QWidget*)>& Factory()
 std::unique_ptr<IVideoPlayer> CreateVideoPlayer(QWidget* parent)
 {
     QString why;
-    if (CreatePlayer create = LoadPlayerModule(why))
+    if (auto create = reinterpret_cast<CreatePlayer>(
+            ResolveModule(QStringLiteral("telvor2-video.so"), "telvor2_create_video_player", why)))
         return std::make_unique<ModulePlayer>(create(parent));
     return std::make_unique<MissingPlayer>(parent, why);
 }

@@ -453,6 +453,10 @@ curve  Writes price&lt;TAB&gt;consumers for the price model: the consumers the
         <source>Μεταβολή</source>
         <translation>Change</translation>
     </message>
+    <message>
+        <source>Λείπει ή είναι χαλασμένο το πρόσθετο εξαγωγής και εκτύπωσης του προγράμματος (%1).</source>
+        <translation>The program&apos;s export and printing add-on is missing or damaged (%1).</translation>
+    </message>
 </context>
 <context>
     <name>RunTimeError</name>
@@ -3180,6 +3184,14 @@ The data was saved in the file:
     <message>
         <source>Το φύλλο εργασίας δεν τυπώθηκε: δεν ήταν δυνατή η αποστολή του σε %1.</source>
         <translation>The worksheet was not printed: it could not be sent to %1.</translation>
+    </message>
+    <message>
+        <source>Το φύλλο εργασίας δεν μπορεί να τυπωθεί: λείπει ή είναι χαλασμένο το πρόσθετο εξαγωγής και εκτύπωσης του προγράμματος (%1).
+
+Μπορείτε να το αποθηκεύσετε ως PDF.</source>
+        <translation>The worksheet cannot be printed: the program&apos;s export and printing add-on is missing or damaged (%1).
+
+You can save it as a PDF.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,8 @@ WALKS = {
         C("frmSolve", *M.SOLVE_GRAPH[i]), M.shows(*M.RESULTS, "frmGraph"), C("frmGraph", -40, 17),
         M.shows(*M.RESULTS))]),
     "seasonality": analysis("seasonality"),
+    # The export is the first use of the export module.
+    "export": analysis("population", [C("frmSolve", *M.SOLVE_EXPORT), M.stays_alive(1), M.shows(*M.RESULTS)]),
     "all help pages": FULL[:-len(CLOSE)] + help_on(("frmMain",), M.TOP_HELP) + help_on(("frmMain",), M.BAR["help"])
     + CLOSE,
 }
@@ -202,6 +204,7 @@ USED_BY = {
     "Help/pictures": "all help pages",
     "Video/magazia.avi": "video",
     "telvor2-video.so": "video",
+    "telvor2-export.so": "export",
     "sys20.qmx": "hidden picture",
     SHARP: "full",
 }
@@ -222,7 +225,8 @@ def pinned(name, kind):
         return WALK                      # drawn at scale 1 the program never reads them
     if name in ("sys20.qmx", "Help/pictures") or name.startswith("Help/"):
         return WALK                      # an empty hidden window; the viewer shows its own page
-    if name in ("Image/graph1.bmp", "Image/graph2.bmp", "Video/magazia.avi", "telvor2-video.so"):
+    if name in ("Image/graph1.bmp", "Image/graph2.bmp", "Video/magazia.avi", "telvor2-video.so",
+                "telvor2-export.so"):
         return GOES_ON                   # told, and the screen beneath stays
     return None
 
@@ -348,7 +352,7 @@ def rows_for(program_dir):
 # A short subset for every test run: one row of each way of ending and of
 # each kind of damage.
 QUICK = {"Image/0.bmp missing", "Image/frmMap.bmp garbage", "Image/graph2.bmp missing", "Video/magazia.avi garbage",
-         "telvor2-video.so garbage",
+         "telvor2-video.so garbage", "telvor2-export.so missing",
          "Help/map.htm missing", "data2000.mdb empty", "sys20.qmx empty", "Image/frmAnalyze.bmp empty",
          "scenario: NULL initial population of Γ3", "scenario: zero initial price of Π1",
          "scenario: read-only program folder"}

@@ -29,15 +29,19 @@ void OnSignal(int)
 TelvorApplication::TelvorApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("telvor2"));
-    // The same icon as the menu entry's, compiled in at every size it is
-    // drawn. Decoding its seven sizes and sending them to the display costs
-    // several milliseconds and the pictures' memory, so it is set once the
-    // event loop runs, after the first screen has been shown; every window
-    // takes it then. Read as PNG outright: QIcon::addFile asks every image
-    // plug-in what the file is, which loads them all.
+    // The same icon as the menu entry's, at the sizes window managers draw
+    // in title bars, task bars and window lists; larger views (a desktop's
+    // overview) take the installed menu entry's icon through the desktop
+    // file name below. Each window carries every size it is given, so the
+    // 128 and 256 pixel drawings are left out: they were nine tenths of
+    // the data. Decoding the pictures and sending them to the display costs
+    // several milliseconds, so the icon is set once the event loop runs,
+    // after the first screen has been shown; every window takes it then.
+    // Read as PNG outright: QIcon::addFile asks every image plug-in what
+    // the file is, which loads them all.
     QTimer::singleShot(0, this, [this] {
         QIcon icon;
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        for (int size : {16, 24, 32, 48, 64}) {
             const QImage image = ReadImageAs(QStringLiteral(":/appicon/%1.png").arg(size), "png");
             if (!image.isNull())
                 icon.addPixmap(QPixmap::fromImage(image));

@@ -386,6 +386,11 @@ void Form::Unload()
     const bool hadKeyboard = w->isActiveWindow();
     w->hide();
     DeleteWhenIdle(w);
+    // The picture belongs to the loaded screen: the next load sets it
+    // again. A screen picture takes 1.9 MB, and the main screen's would
+    // otherwise stay while the pupil works on the map and the analysis.
+    m_picture = QImage();
+    m_sharpPicture = QImage();
     if (hadKeyboard)
         ReturnKeyboard();
     m_unloading = false;

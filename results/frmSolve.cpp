@@ -30,6 +30,7 @@
 #include "MsgBox.h"
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QCoreApplication>
 
 namespace {
@@ -244,7 +245,12 @@ void frmSolve::Form_Load()
     try {
         Calculate();
         m_computed = true;
-        KeepWork();
+        // The pupil's record is written, and synced to the disk, as soon as
+        // the screen is up (the next turn of the event loop), or sooner
+        // when the pupil leaves or asks for the worksheet or the kept work:
+        // the disk's wait does not hold up the screen.
+        m_workPending = true;
+        QTimer::singleShot(0, w, GuardedSlot([this] { KeepWorkIfPending(); }));
     } catch (const RunTimeError& e) {
         MsgBox(w, QMessageBox::Warning,
                QCoreApplication::translate("frmSolve", "Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1")

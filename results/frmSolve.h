@@ -106,6 +106,8 @@ private:
     void BuildExplainControls(FormWindow* w);
     void BuildWorkControls(FormWindow* w);
     void KeepWork();
+    // Keeps the record now if it is still waiting to be kept.
+    void KeepWorkIfPending();
     // Runs a window opened from the results screen; a failure to fill it is
     // told to the pupil and the results screen stays as it was.
     void OpenExplaining(Form& window, const QString& failure);
@@ -119,4 +121,5 @@ private:
     QString m_lastWorkbook;
     WorkRecord m_work;
     QString m_workError;
+    bool m_workPending = false;
 };

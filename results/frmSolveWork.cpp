@@ -34,6 +34,15 @@ void frmSolve::BuildWorkControls(FormWindow* w)
     ClickOnKeys(btnMyWork);
     m_work = WorkRecord{};
     m_workError.clear();
+    m_workPending = false;
+}
+
+void frmSolve::KeepWorkIfPending()
+{
+    if (!m_workPending)
+        return;
+    m_workPending = false;
+    KeepWork();
 }
 
 void frmSolve::KeepWork()
@@ -87,6 +96,7 @@ void frmSolve::KeepWork()
 
 void frmSolve::Form_Unload()
 {
+    KeepWorkIfPending();
     // The record names the store the pupil looked at last.
     if (m_computed && m_workError.isEmpty() && m_work.store != m_chosen) {
         m_work.store = m_chosen;
@@ -97,6 +107,7 @@ void frmSolve::Form_Unload()
 
 void frmSolve::btnWorksheet_Click()
 {
+    KeepWorkIfPending();
     if (!m_computed || m_work.saved.isNull()) {
         MsgBox(
             LoadedWindow(), QMessageBox::Warning,
@@ -116,6 +127,7 @@ void frmSolve::btnWorksheet_Click()
 
 void frmSolve::btnMyWork_Click()
 {
+    KeepWorkIfPending();
     // The list shows what was kept; the pupil hears first if this analysis
     // could not be kept.
     if (!m_workError.isEmpty())

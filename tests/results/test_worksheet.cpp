@@ -189,6 +189,8 @@ protected:
         results().Unload();
         results().Load();
         ASSERT_TRUE(results().Computed());
+        // The record is kept on the screen's first turn of the event loop.
+        QCoreApplication::processEvents();
     }
     // Opens the worksheet dialog from the results screen; inside it, types
     // the name and presses `button` (the dialog is modal), then closes it.
@@ -234,6 +236,25 @@ QString Squeezed(const QString& s)
 }
 
 } // namespace
+
+// The record is written once the screen is up; a screen closed before
+// that (the pupil was quicker than the disk) still keeps it on the way out.
+TEST_F(Worksheet, ResultsClosedAtOnceStillKeepTheRecord)
+{
+    pop->WritePopulation(3, 4200);
+    results().m_Choice = {0, 0};
+    results().m_Data = pop.get();
+    results().m_Experiments = nullptr;
+    results().Unload();
+    results().Load();
+    ASSERT_TRUE(results().Computed());
+    results().Unload();
+    const QString record = work() + "/population.json";
+    ASSERT_TRUE(QFileInfo::exists(record)) << results().WorkError().toStdString();
+    const auto read = ReadRecord(record);
+    ASSERT_TRUE(std::holds_alternative<WorkRecord>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(std::get<WorkRecord>(read).analysis, 0);
+}
 
 TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigures)
 {

@@ -31,9 +31,31 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <functional>
 #include <QCoreApplication>
 
 namespace {
+// Runs a handler once, on the turn of the event loop after the window was
+// first drawn.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> handler) : QObject(window), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), [handler = m_handler] { RunGuarded(handler); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
 
 QFont SansFont(double points, bool bold)
 {
@@ -245,12 +267,12 @@ void frmSolve::Form_Load()
     try {
         Calculate();
         m_computed = true;
-        // The pupil's record is written, and synced to the disk, as soon as
-        // the screen is up (the next turn of the event loop), or sooner
-        // when the pupil leaves or asks for the worksheet or the kept work:
-        // the disk's wait does not hold up the screen.
+        // The pupil's record is written, and synced to the disk, once the
+        // screen has been drawn, or sooner when the pupil leaves or asks
+        // for the worksheet or the kept work: the disk's wait does not hold
+        // up the screen.
         m_workPending = true;
-        QTimer::singleShot(0, w, GuardedSlot([this] { KeepWorkIfPending(); }));
+        w->installEventFilter(new AfterFirstPaint(w, [this] { KeepWorkIfPending(); }));
     } catch (const RunTimeError& e) {
         MsgBox(w, QMessageBox::Warning,
                QCoreApplication::translate("frmSolve", "Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1")

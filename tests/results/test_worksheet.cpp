@@ -20,6 +20,7 @@
 #include "frmSolve.h"
 #include "frmWorksheet.h"
 
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -189,8 +190,12 @@ protected:
         results().Unload();
         results().Load();
         ASSERT_TRUE(results().Computed());
-        // The record is kept on the screen's first turn of the event loop.
-        QCoreApplication::processEvents();
+        // The record is kept once the screen has been drawn.
+        results().Window()->show();
+        const QDeadlineTimer deadline(5000);
+        while (!QFileInfo::exists(work() + "/population.json") && results().WorkError().isEmpty()
+               && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     // Opens the worksheet dialog from the results screen; inside it, types
     // the name and presses `button` (the dialog is modal), then closes it.

@@ -311,10 +311,13 @@ void WriteFaces(Output& out, const Town& town)
     }
     out.Resource(QStringLiteral("faces/check_off.png"), CheckBox(false));
     out.Resource(QStringLiteral("faces/check_on.png"), CheckBox(true));
-    // The seven neighbourhood regions of the analysis map.
+    // The seven neighbourhood regions of the analysis map. Each is two
+    // colours, so it is kept with a colour table: the program holds every
+    // mask it has read, and this way each takes one byte a pixel, not four.
     const QImage index = RegionIndexImage(town);
     for (const Region& r : town.regions)
-        out.Resource(QStringLiteral("regions/But%1.png").arg(r.n - 1), RegionMask(town, index, r.n));
+        out.Resource(QStringLiteral("regions/But%1.png").arg(r.n - 1),
+                     RegionMask(town, index, r.n).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
     out.Resource(QStringLiteral("cursors/hand.png"), HandCursor());
 }
 

@@ -179,7 +179,7 @@ protected:
     frmSolve& results() { return Form::Get<frmSolve>(); }
     // The population analysis after the pupil moved people into Γ3 and out
     // of Γ6.
-    void openResults()
+    void loadResults()
     {
         pop->WritePopulation(3, 4200);
         pop->WritePopulation(6, 900);
@@ -190,7 +190,11 @@ protected:
         results().Unload();
         results().Load();
         ASSERT_TRUE(results().Computed());
-        // The record is kept once the screen has been drawn.
+    }
+    // The same, shown: the record is kept once the screen has been drawn.
+    void openResults()
+    {
+        loadResults();
         results().Window()->show();
         const QDeadlineTimer deadline(5000);
         while (!QFileInfo::exists(work() + "/population.json") && results().WorkError().isEmpty()
@@ -242,17 +246,11 @@ QString Squeezed(const QString& s)
 
 } // namespace
 
-// The record is written once the screen is up; a screen closed before
-// that (the pupil was quicker than the disk) still keeps it on the way out.
+// The record is written once the screen has been drawn; a screen closed
+// before that still keeps it on the way out.
 TEST_F(Worksheet, ResultsClosedAtOnceStillKeepTheRecord)
 {
-    pop->WritePopulation(3, 4200);
-    results().m_Choice = {0, 0};
-    results().m_Data = pop.get();
-    results().m_Experiments = nullptr;
-    results().Unload();
-    results().Load();
-    ASSERT_TRUE(results().Computed());
+    loadResults();
     results().Unload();
     const QString record = work() + "/population.json";
     ASSERT_TRUE(QFileInfo::exists(record)) << results().WorkError().toStdString();

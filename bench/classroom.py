@@ -122,7 +122,9 @@ def timed_edit(p):
     x, y, _, _ = p.geometry(p.window_id("frmAnalyze"))
     cx, cy, cw, ch = FINAL_CHART
     area = (x + cx, y + cy, cw, ch)
-    before = p.w.x.grab(*area)
+    # The raw pixels, compared as bytes: turning them into rows of colours
+    # takes longer than the edit, and the time would count against it.
+    before = p.w.x.grab_raw(*area)
     dx, dy, _, _ = p.geometry(p.window_id("frmGetPlithismo"))
     p.w.x.move(dx + M.DIALOG_OK[0], dy + M.DIALOG_OK[1])
     p.w.x.button(1, True)
@@ -131,7 +133,7 @@ def timed_edit(p):
     p.w.x.sync()
     t0 = time.perf_counter()
     while time.perf_counter() - t0 < EDIT_TIMEOUT:
-        if p.w.x.grab(*area) != before:
+        if p.w.x.grab_raw(*area) != before:
             took = time.perf_counter() - t0
             M.shows(*M.ANALYSIS)(p)
             return took

@@ -290,8 +290,10 @@ class X:
                 return False
             select.select([fd], [], [], min(left, 0.05))
 
-    def grab(self, x, y, w, h):
-        """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    def grab_raw(self, x, y, w, h):
+        """The screen's pixels in a rectangle as the server sends them: rows
+        of w 32-bit pixels (blue, green, red, pad), each row bpl bytes long;
+        returns (bytes, bpl). Cheap enough to compare in a tight loop."""
         img = self.x11.XGetImage(self.dpy, self.root, x, y, w, h, 0xFFFFFFFF, 2)   # ZPixmap
         if not img:
             raise Failure("cannot read the screen")
@@ -299,12 +301,15 @@ class X:
         try:
             if im.bits_per_pixel != 32:
                 raise Failure(f"{im.bits_per_pixel} bits per pixel")
-            raw = ctypes.string_at(im.data, im.bytes_per_line * h)
-            bpl = im.bytes_per_line
-            return [[(raw[o + 2], raw[o + 1], raw[o]) for o in range(r * bpl, r * bpl + 4 * w, 4)] for r in range(h)]
+            return ctypes.string_at(im.data, im.bytes_per_line * h), im.bytes_per_line
         finally:
             self.x11.XFree(im.data)
             self.x11.XFree(img)
+
+    def grab(self, x, y, w, h):
+        """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+        raw, bpl = self.grab_raw(x, y, w, h)
+        return [[(raw[o + 2], raw[o + 1], raw[o]) for o in range(r * bpl, r * bpl + 4 * w, 4)] for r in range(h)]
 
     # --- events on the root window
 

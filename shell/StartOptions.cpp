@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace {
 StartOptions& Current()
 {
@@ -94,6 +96,19 @@ void ReadSettings(StartOptions& options)
     }
 }
 
+// The value of the option `name` when arguments[i] is it, given as
+// "name value" (i then moves on to the value; empty when nothing follows)
+// or as "name=value"; nothing when arguments[i] is another argument.
+std::optional<QString> OptionValue(const QString& name, const QStringList& arguments, int& i)
+{
+    const QString& a = arguments[i];
+    if (a == name)
+        return i + 1 < arguments.size() ? arguments[++i] : QString();
+    if (a.startsWith(name + QLatin1Char('=')))
+        return a.mid(name.size() + 1);
+    return std::nullopt;
+}
+
 // The command-line part; the command line wins over the settings. The
 // program's own options are taken out; every other argument is kept, in
 // order, for the toolbar's third program, which gets the arguments this
@@ -118,26 +133,16 @@ void ReadArguments(StartOptions& options, const QStringList& arguments)
             if (options.scenarioFile.isEmpty())
                 options.errors << QCoreApplication::translate("StartOptions",
                                                               "Μετά το --scenario πρέπει να δοθεί ένα αρχείο.");
-        } else if (a == QLatin1String("--scale") || a.startsWith(QLatin1String("--scale="))) {
-            QString value;
-            if (a.size() > 7)
-                value = a.mid(8);
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
-            value = value.trimmed().toLower();
+        } else if (const std::optional<QString> scale = OptionValue(QStringLiteral("--scale"), arguments, i)) {
+            const QString value = scale->trimmed().toLower();
             if (!ScaleOptionIsValid(value)) {
                 options.errors << QCoreApplication::translate(
                     "StartOptions", "Μετά το --scale πρέπει να δοθεί fit ή ένας συντελεστής από 1 έως 4 (π.χ. 1.5).");
                 continue;
             }
             options.scale = value;
-        } else if (a == QLatin1String("--lang") || a.startsWith(QLatin1String("--lang="))) {
-            QString value;
-            if (a.size() > 6)
-                value = a.mid(7);
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
-            value = value.trimmed().toLower();
+        } else if (const std::optional<QString> language = OptionValue(QStringLiteral("--lang"), arguments, i)) {
+            const QString value = language->trimmed().toLower();
             if (!Languages().contains(value)) {
                 options.errors << QCoreApplication::translate("StartOptions",
                                                               "Μετά το --lang πρέπει να δοθεί μία από τις γλώσσες "

@@ -116,8 +116,7 @@ def pss_mib(pid):
 def timed_edit(p):
     """Seconds from the OK click in Γ3's population dialog until the
     final-state chart's pixels change."""
-    for step in [M.click("frmAnalyze", *M.AREA_LABEL[3]), M.shows(*M.ANALYSIS, "frmGetPlithismo"),
-                 M.key("ctrl+a"), M.type_text(NEW_POPULATION)]:
+    for step in [M.click("frmAnalyze", *M.AREA_LABEL[3]), *M.typed("frmGetPlithismo", NEW_POPULATION)]:
         step(p)
     x, y, _, _ = p.geometry(p.window_id("frmAnalyze"))
     cx, cy, cw, ch = FINAL_CHART

@@ -42,11 +42,10 @@ import signal
 import sys
 
 from xsession import (ANALYSE, ANALYSIS, AREA_LABEL, ARG, BACK, BAR, CHOICE, chooser_state, click, CREATE_MAP, db,
-                      DIALOG_OK, EDITS, EMPTY_CHOICE, exits, Failure, has_keys, HELP_CLOSE, INFO, key, LAYER_BOX,
-                      LAYER_NAMES, LAYER_WALK, MAIN_TITLE, MAP, map_shows, mouse, path_to, PERCENT_CLOSE, RESULTS,
-                      run, Session, settled, shows, SKIP, SOLVE, SOLVE_CLOSE, SOLVE_EXPORT, SOLVE_GRAPH,
-                      SOLVE_PERCENT, started, STATES, stays_alive, TOP_CLOSE, TOP_HELP, TOWN, type_text, until,
-                      VIDEO, workbook, World)
+                      EDITS, EMPTY_CHOICE, exits, Failure, has_keys, HELP_CLOSE, INFO, key, LAYER_BOX, LAYER_NAMES,
+                      LAYER_WALK, MAIN_TITLE, MAP, map_shows, mouse, path_to, PERCENT_CLOSE, RESULTS, run, Session,
+                      settled, shows, SKIP, SOLVE, SOLVE_CLOSE, SOLVE_EXPORT, SOLVE_GRAPH, SOLVE_PERCENT, started,
+                      STATES, stays_alive, TOP_CLOSE, TOP_HELP, TOWN, typed_into, until, VIDEO, workbook, World)
 
 
 # ------------------------------------------------------------- the table
@@ -243,8 +242,8 @@ SCREEN_ROWS = [
          shows(*ANALYSIS), placed("frmAnalyze", 0, 0, 800, 600)], "analysis:population"),
     Row("screen: input dialog opens in the area at the pointer", "analysis:population",
         [click("frmAnalyze", *AREA_LABEL[3]), shows(*ANALYSIS, "frmGetPlithismo"), inside("frmGetPlithismo"),
-         key("ctrl+a"), type_text("5000"), click("frmGetPlithismo", *DIALOG_OK), shows(*ANALYSIS),
-         db("select population2 from tbl_Neighborhood where Code = 3", 5000)], "edited:population"),
+         *typed_into("frmGetPlithismo", "5000"), db("select population2 from tbl_Neighborhood where Code = 3", 5000)],
+        "edited:population"),
     Row("screen: results and percentages open in the area", "edited:population",
         [click("frmAnalyze", *SOLVE), shows(*RESULTS), inside("frmSolve"), click("frmSolve", *SOLVE_PERCENT),
          shows(*RESULTS, "frmPrevPososta"), inside("frmPrevPososta"), click("frmPrevPososta", *PERCENT_CLOSE),

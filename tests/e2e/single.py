@@ -29,7 +29,6 @@ import shutil
 import sqlite3
 import subprocess
 import sys
-import time
 
 import xsession as m
 
@@ -180,9 +179,8 @@ def main():
         step = "the running program's next edit"
         if os.stat(copy).st_ino != inode:
             raise m.Failure("the working copy was replaced under the running program")
-        for st in [m.click("frmAnalyze", *m.AREA_LABEL[3]), m.shows(*m.ANALYSIS, "frmGetPlithismo"),
-                   m.key("ctrl+a"), m.type_text("6000"), m.click("frmGetPlithismo", *m.DIALOG_OK),
-                   m.shows(*m.ANALYSIS), m.db(POPULATION, 6000)]:
+        for st in [m.click("frmAnalyze", *m.AREA_LABEL[3]), *m.typed_into("frmGetPlithismo", "6000"),
+                   m.db(POPULATION, 6000)]:
             st(session)
         if value(copy, INITIAL) != shipped_initial:
             raise m.Failure("the working copy holds the changed scenario while the program runs")

@@ -13,7 +13,8 @@ from .session import click, db, has_keys, key, shows, type_text
 
 __all__ = ["MAIN_TITLE", "MAPS", "read_bmp", "map_shows", "BAR", "TOP_HELP", "TOP_CLOSE", "INFO", "TOWN", "VIDEO",
            "ANALYSE", "CREATE_MAP", "BACK", "SEASON", "SOLVE", "HELP_CLOSE", "LAYER_BOX", "CHOICE", "DIALOG_TEXT",
-           "DIALOG_OK", "AREA_LABEL", "STORE", "SEASON_OPTION3", "SOLVE_PERCENT", "SOLVE_EXPORT", "SOLVE_GRAPH",
+           "DIALOG_OK", "typed", "typed_into", "AREA_LABEL", "STORE", "SEASON_OPTION3", "SOLVE_PERCENT",
+           "SOLVE_EXPORT", "SOLVE_GRAPH",
            "SOLVE_CLOSE", "PERCENT_CLOSE", "MAP", "ANALYSIS", "RESULTS", "STATES", "chooser_state", "LAYER_WALK",
            "LAYER_NAMES", "EDITS", "EMPTY_CHOICE", "path_to"]
 
@@ -101,15 +102,25 @@ LAYER_NAMES = {1: "buildings", 2: "zones", 4: "stores"}
 for before, box in LAYER_WALK[:-1]:
     STATES[chooser_state(before ^ box)] = (chooser_state(before), [click("frmMapType", *LAYER_BOX[box])])
 
+def typed(dialog, text):
+    """Steps that type a figure into the input dialog that has just opened
+    over the analysis screen, in place of its box's text. The box is clicked
+    and the keys wait until the dialog has the keyboard: a window manager
+    may not have given it yet when the dialog appears."""
+    return [shows(*ANALYSIS, dialog), click(dialog, *DIALOG_TEXT), has_keys(dialog), key("ctrl+a"), type_text(text)]
+
+
+def typed_into(dialog, text):
+    """The same, then the dialog's OK, back on the analysis screen."""
+    return typed(dialog, text) + [click(dialog, *DIALOG_OK), shows(*ANALYSIS)]
+
+
 EDITS = {
     "population": ("a new population for Γ3", [
-        click("frmAnalyze", *AREA_LABEL[3]), shows(*ANALYSIS, "frmGetPlithismo"),
-        click("frmGetPlithismo", *DIALOG_TEXT), has_keys("frmGetPlithismo"), key("ctrl+a"), type_text("5000"), click("frmGetPlithismo", *DIALOG_OK), shows(*ANALYSIS),
+        click("frmAnalyze", *AREA_LABEL[3]), *typed_into("frmGetPlithismo", "5000"),
         db("select population2 from tbl_Neighborhood where Code = 3", 5000)]),
     "income": ("a new income for Γ5", [
-        click("frmAnalyze", *AREA_LABEL[5]), shows(*ANALYSIS, "frmIncomeInput"),
-        click("frmIncomeInput", *DIALOG_TEXT), has_keys("frmIncomeInput"), key("ctrl+a"), type_text("800"),
-        click("frmIncomeInput", *DIALOG_OK), shows(*ANALYSIS),
+        click("frmAnalyze", *AREA_LABEL[5]), *typed_into("frmIncomeInput", "800"),
         db("select income2 from tbl_Neighborhood where Code = 5", 800)]),
     "category": ("category 3 for Π2", [
         click("frmAnalyze", *STORE[2]), shows(*ANALYSIS, "frmSuperCat"),
@@ -117,14 +128,11 @@ EDITS = {
         click("frmSuperCat", *DIALOG_OK), shows(*ANALYSIS),
         db("select categ2 from tbl_Super where code = 2", 3)]),
     "price": ("a new price for Π1", [
-        click("frmAnalyze", *STORE[1]), shows(*ANALYSIS, "frmPriceInput"),
-        click("frmPriceInput", *DIALOG_TEXT), has_keys("frmPriceInput"), key("ctrl+a"), type_text("9900"),
-        click("frmPriceInput", *DIALOG_OK), shows(*ANALYSIS),
+        click("frmAnalyze", *STORE[1]), *typed_into("frmPriceInput", "9900"),
         db("select price2 from tbl_Super where code = 1", 9900)]),
     "seasonality": ("+10 % for Γ5 under the third option", [
         click("frmAnalyze", *SEASON), click("frmAnalyze", *SEASON_OPTION3),
-        click("frmAnalyze", *AREA_LABEL[5]), shows(*ANALYSIS, "frmGetPlithismoPerc"),
-        click("frmGetPlithismoPerc", *DIALOG_TEXT), has_keys("frmGetPlithismoPerc"), key("ctrl+a"), type_text("10"), click("frmGetPlithismoPerc", *DIALOG_OK), shows(*ANALYSIS)]),
+        click("frmAnalyze", *AREA_LABEL[5]), *typed_into("frmGetPlithismoPerc", "10")]),
 }
 
 for kind, y in CHOICE.items():

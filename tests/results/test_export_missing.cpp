@@ -7,6 +7,7 @@
 // screens; the worksheet's PDF, which needs no module, is still saved. The
 // module's answer holds for the whole run, so this program runs with the
 // damaged folder only.
+#include "SavedEnvironment.h"
 #include "ScenarioFixture.h"
 
 #include "BoxWatcher.h"
@@ -65,14 +66,7 @@ protected:
         SetDatabaseFile(m_file);
         g_AppPath = DamagedProgramFolder() + QLatin1Char('/');
         g_Levels = {0, 1000, 3000, 5000};
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"})
-            m_savedEnv.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-        QDir().mkpath(home());
-        QDir().mkpath(m_dir.path() + "/tmp");
-        qputenv("HOME", QFile::encodeName(home()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home() + "/.local/share"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home() + "/.config"));
-        qputenv("TMPDIR", QFile::encodeName(m_dir.path() + "/tmp"));
+        UsePupilFolders(m_savedEnv, m_dir.path());
         pop = std::make_unique<clsPopulation>();
         results().m_Choice = {0, 0};
         results().m_Data = pop.get();
@@ -86,8 +80,7 @@ protected:
         Form::Get<frmWorksheet>().Unload();
         results().Unload();
         pop.reset();
-        for (const auto& e : m_savedEnv)
-            e.wasSet ? qputenv(e.name, e.value) : qunsetenv(e.name);
+        m_savedEnv.Restore();
         SetDatabaseFile({});
         ScenarioFixture::TearDown();
     }
@@ -111,12 +104,7 @@ protected:
     }
 
     std::unique_ptr<clsPopulation> pop;
-    struct SavedEnv {
-        const char* name;
-        bool wasSet;
-        QByteArray value;
-    };
-    std::vector<SavedEnv> m_savedEnv;
+    SavedEnvironment m_savedEnv;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 // The results screen, its spreadsheet export, the percentages table and the
 // graph window, on a fresh copy of the scenario database.
+#include "SavedEnvironment.h"
 #include "ScenarioFixture.h"
 
 #include "BoxWatcher.h"
@@ -113,7 +114,7 @@ protected:
         // so the test gives the program a home, a temporary folder and a PATH
         // of its own. Stand-in openers go into bin/.
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "TMPDIR", "PATH"})
-            m_savedEnv.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            m_savedEnv.Keep(name);
         QDir().mkpath(m_dir.path() + "/home");
         QDir().mkpath(m_dir.path() + "/tmp");
         QDir().mkpath(m_dir.path() + "/bin");
@@ -129,8 +130,7 @@ protected:
               static_cast<Form*>(&Form::Get<frmExperiments>()), static_cast<Form*>(&Form::Get<frmGraph>()),
               static_cast<Form*>(&Form::Get<frmPrevPososta>()), static_cast<Form*>(&Form::Get<frmSolve>())})
             f->Unload();
-        for (const auto& e : m_savedEnv)
-            e.wasSet ? qputenv(e.name, e.value) : qunsetenv(e.name);
+        m_savedEnv.Restore();
         SetDatabaseFile({});
         ScenarioFixture::TearDown();
     }
@@ -200,12 +200,7 @@ protected:
         QTest::qWait(300);
     }
     FakeData data;
-    struct SavedEnv {
-        const char* name;
-        bool wasSet;
-        QByteArray value;
-    };
-    std::vector<SavedEnv> m_savedEnv;
+    SavedEnvironment m_savedEnv;
 };
 
 } // namespace

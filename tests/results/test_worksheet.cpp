@@ -6,6 +6,7 @@
 // rendered with pdftoppm) with the very figures of the screen, the fallback
 // folders, a print through a real CUPS queue that writes PDF files, and the
 // list of kept work with a damaged record in it.
+#include "SavedEnvironment.h"
 #include "ScenarioFixture.h"
 
 #include "BoxWatcher.h"
@@ -146,14 +147,7 @@ protected:
         g_AppPath = QStringLiteral(TELVOR2_PROGRAM_DIR "/");
         g_Levels = {0, 1000, 3000, 5000};
         // The pupil's folders come from the environment: a home of its own.
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"})
-            m_savedEnv.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-        QDir().mkpath(home());
-        QDir().mkpath(m_dir.path() + "/tmp");
-        qputenv("HOME", QFile::encodeName(home()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home() + "/.local/share"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home() + "/.config"));
-        qputenv("TMPDIR", QFile::encodeName(m_dir.path() + "/tmp"));
+        UsePupilFolders(m_savedEnv, m_dir.path());
         pop = std::make_unique<clsPopulation>();
     }
     void TearDown() override
@@ -162,8 +156,7 @@ protected:
                         static_cast<Form*>(&Form::Get<frmSolve>())})
             f->Unload();
         pop.reset();
-        for (const auto& e : m_savedEnv)
-            e.wasSet ? qputenv(e.name, e.value) : qunsetenv(e.name);
+        m_savedEnv.Restore();
         SetDatabaseFile({});
         ScenarioFixture::TearDown();
     }
@@ -221,12 +214,7 @@ protected:
     }
 
     std::unique_ptr<clsPopulation> pop;
-    struct SavedEnv {
-        const char* name;
-        bool wasSet;
-        QByteArray value;
-    };
-    std::vector<SavedEnv> m_savedEnv;
+    SavedEnvironment m_savedEnv;
 };
 
 // The results table's lines as the page writes them: "Π1  I  F  change".
@@ -574,7 +562,7 @@ TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
     ASSERT_EQ(added.code, 0) << added.err.toStdString();
     ASSERT_EQ(Process(QStringLiteral("lpadmin"), {QStringLiteral("-h"), socket, QStringLiteral("-d"), queue}).code, 0);
     // The program's printing reaches the private server through libcups.
-    m_savedEnv.push_back({"CUPS_SERVER", qEnvironmentVariableIsSet("CUPS_SERVER"), qgetenv("CUPS_SERVER")});
+    m_savedEnv.Keep("CUPS_SERVER");
     qputenv("CUPS_SERVER", QFile::encodeName(socket));
 
     openResults();

@@ -30,33 +30,9 @@
 #include "MsgBox.h"
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
-
-#include <functional>
 #include <QCoreApplication>
 
 namespace {
-// Runs a handler once, on the turn of the event loop after the window was
-// first drawn.
-class AfterFirstPaint final : public QObject {
-public:
-    AfterFirstPaint(QWidget* window, std::function<void()> handler) : QObject(window), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched == parent()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), [handler = m_handler] { RunGuarded(handler); });
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
 QFont SansFont(double points, bool bold)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -272,7 +248,6 @@ void frmSolve::Form_Load()
         // for the worksheet or the kept work: the disk's wait does not hold
         // up the screen.
         m_workPending = true;
-        w->installEventFilter(new AfterFirstPaint(w, [this] { KeepWorkIfPending(); }));
     } catch (const RunTimeError& e) {
         MsgBox(w, QMessageBox::Warning,
                QCoreApplication::translate("frmSolve", "Δεν ήταν δυνατός ο υπολογισμός των αποτελεσμάτων.\n\n%1")

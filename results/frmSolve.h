@@ -99,6 +99,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_Paint(QPainter& p) override;
 
 private:
     void Calculate();

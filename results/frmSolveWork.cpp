@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QCoreApplication>
+#include <QTimer>
 
 void frmSolve::BuildWorkControls(FormWindow* w)
 {
@@ -35,6 +36,14 @@ void frmSolve::BuildWorkControls(FormWindow* w)
     m_work = WorkRecord{};
     m_workError.clear();
     m_workPending = false;
+}
+
+void frmSolve::Form_Paint(QPainter&)
+{
+    // Drawn: the record waiting to be kept is kept on the next turn of the
+    // event loop, after the drawing has reached the display.
+    if (m_workPending)
+        QTimer::singleShot(0, Window(), GuardedSlot([this] { KeepWorkIfPending(); }));
 }
 
 void frmSolve::KeepWorkIfPending()

@@ -61,9 +61,7 @@ void InputDialog::Form_Load()
     bold.setBold(true);
     bold.setPointSizeF(9.75);
     lblHeader->setFont(bold);
-    QPalette pal = lblHeader->palette();
-    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::HighlightedText));
-    lblHeader->setPalette(pal);
+    SetPlainColours(lblHeader, QApplication::palette().color(QPalette::HighlightedText));
     lblHeader->setAttribute(Qt::WA_TranslucentBackground);
 
     lblMessage = new QLabel(w);

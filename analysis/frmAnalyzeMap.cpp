@@ -203,10 +203,7 @@ void frmAnalyze::BuildMap(QWidget* w)
 {
     auto* panel = new QWidget(w);
     panel->setGeometry(15, 25, 437, 514);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(OleColors::WindowBackground, pal));
-    panel->setPalette(pal);
+    SetPlainColours(panel, QColor(), OleColorToQColor(OleColors::WindowBackground, panel->palette()));
     PictureRegion1 = panel;
 
     for (int j = 0; j < 7; ++j) {

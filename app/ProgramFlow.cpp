@@ -50,7 +50,18 @@ public:
     {
         auto& analyze = Form::Get<frmAnalyze>();
         analyze.m_Choice = choice;
-        ShowModal(analyze);
+        // The analysis screen covers the map screen whole, in the same
+        // screen area, until it closes: the map screen's pictures are let go
+        // before the analysis reads its own, and read again after it.
+        auto& map = Form::Get<frmMap>();
+        map.LetPicturesGo();
+        try {
+            ShowModal(analyze);
+        } catch (...) {
+            map.TakeBackPictures();
+            throw;
+        }
+        map.TakeBackPictures();
     }
 
     void ResultsRequested(const AnalysisChoice& choice, IAnalysisData& data, const ExperimentList& experiments) override

@@ -3,6 +3,7 @@
 
 #include "ImageFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -41,6 +42,55 @@ QImage ReadImageAs(const QString& path, const char* format)
         if (!sharp.isNull())
             SharpOfCompiledIn().insert(image.cacheKey(), sharp);
     }
+    return image;
+}
+
+QImage ReadPlainBmp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = file.size();
+    constexpr qint64 HeaderSize = 14 + 40;
+    if (size < HeaderSize)
+        return {};
+    const uchar* data = file.map(0, size);
+    if (!data)
+        return {};
+    const auto u16 = [data](int at) { return quint32(data[at]) | quint32(data[at + 1]) << 8; };
+    const auto u32 = [&u16](int at) { return u16(at) | u16(at + 2) << 16; };
+    const quint32 pixelsAt = u32(10);
+    const quint32 infoSize = u32(14);
+    const auto width = qint32(u32(18));
+    const auto signedHeight = qint32(u32(22));
+    // "BM", a Windows 3 (or later) header, one plane, 24 bits, no compression.
+    if (data[0] != 'B' || data[1] != 'M' || infoSize < 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0)
+        return {};
+    if (width <= 0 || width > 32768 || signedHeight == 0 || signedHeight < -32768 || signedHeight > 32768)
+        return {};
+    const int height = signedHeight < 0 ? -signedHeight : signedHeight;
+    const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
+    if (pixelsAt < 14 + infoSize || qint64(pixelsAt) + stride * height > size)
+        return {};
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    for (int row = 0; row < height; ++row) {
+        // Stored bottom row first unless the height is negative; each pixel
+        // blue, green, red.
+        const uchar* from = data + pixelsAt + stride * row;
+        uchar* to = image.scanLine(signedHeight > 0 ? height - 1 - row : row);
+        for (int x = 0; x < width; ++x, from += 3, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+    // Qt's reader keeps the file's resolution; so does this.
+    if (const auto dpmX = qint32(u32(38)); dpmX > 0)
+        image.setDotsPerMeterX(dpmX);
+    if (const auto dpmY = qint32(u32(42)); dpmY > 0)
+        image.setDotsPerMeterY(dpmY);
     return image;
 }
 

@@ -12,6 +12,14 @@
 // compiled into the program (":/...") are decoded once and then shared.
 QImage ReadImageAs(const QString& path, const char* format);
 
+// A plain 24-bit BMP (uncompressed, rows bottom-up or top-down) read
+// straight into a three-bytes-a-pixel image: the screens' 800x600 pictures
+// take 1.4 MB each instead of the 1.9 MB of Qt's 32-bit decoding, and are
+// read in one pass over the mapped file. A null image for anything else (a
+// missing, short or differently made file), which the caller then reads the
+// usual way.
+QImage ReadPlainBmp(const QString& path);
+
 // The image with a colour table that covers every pixel value its format
 // can hold. A damaged BMP can decode to an indexed image whose pixels point
 // past the end of its colour table, and Qt reads those entries unchecked

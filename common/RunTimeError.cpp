@@ -3,6 +3,8 @@
 
 #include "RunTimeError.h"
 
+#include <QTimer>
+
 #include <QFileInfo>
 #include <QCoreApplication>
 
@@ -73,4 +75,9 @@ void RunGuarded(const std::function<void()>& handler)
     } catch (const std::exception& e) {
         g_fatalErrorHandler(RunTimeError::Unexpected(e));
     }
+}
+
+void RaiseWhenIdle(const RunTimeError& e)
+{
+    QTimer::singleShot(0, [e] { RunGuarded([&] { throw e; }); });
 }

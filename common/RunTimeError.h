@@ -56,6 +56,10 @@ using FatalErrorHandler = void (*)(const RunTimeError&);
 void SetFatalErrorHandler(FatalErrorHandler handler);
 void RunGuarded(const std::function<void()>& handler);
 
+// Hands e to the fatal error handler as soon as the event loop runs again:
+// for an error met while a window paints, where no message may open.
+void RaiseWhenIdle(const RunTimeError& e);
+
 // A slot without arguments for QObject::connect that runs `f` through
 // RunGuarded (the signal's own arguments are dropped, as for any slot that
 // takes none).

@@ -7,6 +7,7 @@
 #include "BarControl.h"
 #include "Button.h"
 #include "ProgramScreen.h"
+#include "RunTimeError.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "ScreenFlow.h"
@@ -153,6 +154,33 @@ void frmMap::Form_Activate()
 void frmMap::Form_DO()
 {
     Form_Activate();
+}
+
+void frmMap::LetPicturesGo()
+{
+    FormWindow* w = LoadedWindow();
+    if (!w)
+        return;
+    // A covered window is still painted when something asks it to; with its
+    // updates off nothing reads the pictures back before the cover goes.
+    w->setUpdatesEnabled(false);
+    LetPictureGo();
+    if (PictureRegion1)
+        PictureRegion1->clear();
+}
+
+void frmMap::TakeBackPictures()
+{
+    FormWindow* w = LoadedWindow();
+    if (!w)
+        return;
+    try {
+        LoadMap();
+    } catch (const RunTimeError& e) {
+        RaiseWhenIdle(e);
+    }
+    // Paints the whole screen again, reading the background picture back.
+    w->setUpdatesEnabled(true);
 }
 
 void frmMap::LoadMap()

@@ -30,6 +30,12 @@ public:
 
     // Loads Image\Maps\ + g_MapFiles(g_MapLayers) into the map panel.
     void LoadMap();
+    // While the analysis screen covers this one: lets go of the background
+    // picture and the map (2.3 MB together) and paints nothing, the window
+    // keeping what it last showed. TakeBackPictures reads both again and
+    // paints the screen afresh.
+    void LetPicturesGo();
+    void TakeBackPictures();
     // The activation handling, run again by the layer chooser after a change.
     void Form_DO();
 

@@ -316,6 +316,8 @@ void FormWindow::paintEvent(QPaintEvent*)
 {
     if (m_owner.m_window != this)
         return;
+    if (m_owner.m_picture.isNull() && !m_owner.m_picturePath.isEmpty())
+        m_owner.TakeBackPicture();
     QPainter p(this);
     if (!m_owner.m_picture.isNull())
         DrawPicture(p, QPointF(0, 0), m_owner.m_picture, m_owner.m_sharpPicture);
@@ -391,6 +393,7 @@ void Form::Unload()
     // otherwise stay while the pupil works on the map and the analysis.
     m_picture = QImage();
     m_sharpPicture = QImage();
+    m_picturePath.clear();
     if (hadKeyboard)
         ReturnKeyboard();
     m_unloading = false;
@@ -459,17 +462,52 @@ void Form::Hide()
 
 void Form::SetPicture(const QString& relative)
 {
-    SetPicture(LoadPicture(relative));
+    ReadPicture(relative);
+    if (m_window)
+        m_window->update();
+}
+
+void Form::ReadPicture(const QString& relative)
+{
+    // The screens' pictures are plain 24-bit BMPs, read the short way; any
+    // other file (or a damaged one) goes through LoadPicture and its errors.
+    const QString path = AppFileInLanguage(relative);
+    QImage picture;
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        picture = ReadPlainBmp(path);
+    m_picture = picture.isNull() ? LoadPicture(relative) : std::move(picture);
+    m_picturePath = relative;
     // The larger drawing of the same language as the picture.
-    m_sharpPicture = ReadSharpVariant(AppFileInLanguage(relative), m_picture.size());
+    m_sharpPicture = ReadSharpVariant(path, m_picture.size());
+}
+
+void Form::TakeBackPicture()
+{
+    try {
+        ReadPicture(m_picturePath);
+    } catch (const RunTimeError& e) {
+        // The file went away while the screen was covered: the screen is
+        // drawn without it, and the error is told once the paint is over.
+        m_picturePath.clear();
+        RaiseWhenIdle(e);
+    }
 }
 
 void Form::SetPicture(const QImage& picture)
 {
     m_picture = picture;
     m_sharpPicture = QImage();
+    m_picturePath.clear();
     if (m_window)
         m_window->update();
+}
+
+void Form::LetPictureGo()
+{
+    if (m_picturePath.isEmpty())
+        return;
+    m_picture = QImage();
+    m_sharpPicture = QImage();
 }
 
 void Form::SetKeyPreview(bool on)

@@ -94,6 +94,9 @@ public:
     // file raises RunTimeError 53 naming it.
     void SetPicture(const QString& relative);
     void SetPicture(const QImage& picture);
+    // Lets go of a picture read from a file while another screen covers this
+    // one: the next paint reads it again. A picture given as an image stays.
+    void LetPictureGo();
 
 protected:
     // Builds the controls on a freshly made window and runs the loading steps.
@@ -120,12 +123,16 @@ private:
     friend class FormWindow;
     friend class ScreenEventFilter;
     friend void DestroyAllWindows();
+    void ReadPicture(const QString& relative);
+    void TakeBackPicture();
     bool m_keyPreview = false;
     QString m_name;
     QString m_title;
     QPointer<FormWindow> m_window;
     QImage m_picture;
     QImage m_sharpPicture;
+    // The file the picture was read from, while it can be read again.
+    QString m_picturePath;
     QEventLoop* m_modalLoop = nullptr;
     bool m_unloading = false;
     int m_openBoxes = 0;

@@ -8,6 +8,7 @@
 #include "RunTimeError.h"
 #include "mdlGeneral.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
@@ -162,4 +164,68 @@ TEST(Language, OnlyALanguageTheProgramSpeaksIsSet)
         SetUiLanguage(unknown);
         EXPECT_EQ(UiLanguage(), "el") << unknown;
     }
+}
+
+// The screens' pictures are read the short way when they are plain 24-bit
+// BMPs: what is read must be exactly what Qt reads, whatever the padding at
+// the rows' ends and the order of the rows; anything else is left to Qt.
+TEST(ImageFile, PlainBmpReadsAsQtReadsItAndLeavesOtherFilesToQt)
+{
+    QTemporaryDir dir;
+    QImage source(7, 5, QImage::Format_RGB32); // 21 bytes a row: 3 of padding
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x * 36, y * 60, (x * y * 13) % 256));
+    const QString bottomUp = dir.filePath(QStringLiteral("bottomup.bmp"));
+    ASSERT_TRUE(source.save(bottomUp, "BMP"));
+    QFile file(bottomUp);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    file.close();
+
+    // The same picture stored top row first, as a negative height says.
+    QByteArray topDown = plain;
+    const qint32 height = -source.height();
+    std::memcpy(topDown.data() + 22, &height, 4);
+    const int at = int(quint8(plain[10])) | int(quint8(plain[11])) << 8;
+    const int stride = (source.width() * 3 + 3) & ~3;
+    for (int row = 0; row < source.height(); ++row)
+        topDown.replace(at + row * stride, stride, plain.mid(at + (source.height() - 1 - row) * stride, stride));
+
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    };
+    const QString topDownPath = write("topdown.bmp", topDown);
+    for (const QString& path : {bottomUp, topDownPath}) {
+        const QImage read = ReadPlainBmp(path);
+        ASSERT_EQ(read.format(), QImage::Format_RGB888) << path.toStdString();
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), source) << path.toStdString();
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), QImage(path).convertToFormat(QImage::Format_RGB32));
+    }
+
+    QImage indexed = source.convertToFormat(QImage::Format_Indexed8);
+    const QString eightBit = dir.filePath(QStringLiteral("indexed.bmp"));
+    ASSERT_TRUE(indexed.save(eightBit, "BMP"));
+    QByteArray compressed = plain;
+    compressed[30] = 1; // RLE8 claimed
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        source.save(&buffer, "PNG");
+    }
+    const QString others[] = {
+        eightBit,
+        write("short.bmp", plain.left(plain.size() - 1)), // the last row cut
+        write("header.bmp", plain.left(40)),
+        write("compressed.bmp", compressed),
+        write("png-named.bmp", png),
+        dir.filePath(QStringLiteral("missing.bmp")),
+    };
+    for (const QString& path : others)
+        EXPECT_TRUE(ReadPlainBmp(path).isNull()) << path.toStdString();
 }

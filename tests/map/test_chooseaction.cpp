@@ -213,6 +213,54 @@ TEST_F(ChooseAction, AnalysisThatCannotReadItsDataLeavesThePupilOnTheMap)
     EXPECT_FALSE(analyze().IsLoaded());
     EXPECT_TRUE(map().IsLoaded());
     EXPECT_TRUE(QTest::qWaitForWindowActive(map().Window()));
+    // Its pictures are back and it paints again.
+    EXPECT_FALSE(map().Picture().isNull());
+    EXPECT_FALSE(map().PictureRegion1->pixmap().isNull());
+    EXPECT_TRUE(map().Window()->updatesEnabled());
     // The map screen still works: the chooser opens again.
     openChooser();
+}
+
+// Beneath the analysis screen the map screen holds neither its picture nor
+// the map, and is not painted even when asked to; once the analysis closes
+// it looks exactly as it did.
+TEST_F(ChooseAction, TheCoveredMapScreenLetsItsPicturesGoAndComesBackTheSame)
+{
+    int paintsWhileCovered = 0;
+    struct PaintCounter : QObject {
+        int& count;
+        explicit PaintCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    } counter(paintsWhileCovered);
+    bool coveredWithoutPictures = false;
+    openChooser();
+    const QImage before = map().Window()->grab().toImage();
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!analyze().IsModalRunning() || !analyze().Window()->isVisible())
+            return;
+        poll.stop();
+        map().Window()->installEventFilter(&counter);
+        map().Window()->update();
+        map().PictureRegion1->update();
+        QTest::qWait(50);
+        map().Window()->removeEventFilter(&counter);
+        coveredWithoutPictures = map().Picture().isNull() && map().PictureRegion1->pixmap().isNull();
+        emit analyze().btnBack->Click();
+    });
+    poll.start();
+    emit chooser().btnEpiloges[0]->Click();
+    EXPECT_TRUE(coveredWithoutPictures);
+    EXPECT_EQ(paintsWhileCovered, 0);
+    ASSERT_FALSE(analyze().IsLoaded());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(map().Window()));
+    EXPECT_TRUE(map().Window()->updatesEnabled());
+    EXPECT_EQ(map().Window()->grab().toImage(), before);
+    EXPECT_FALSE(map().Picture().isNull());
 }

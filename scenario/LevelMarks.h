@@ -8,6 +8,8 @@
 // unusable rows in it) keeps the marks the program has always used.
 #include <QString>
 
+class QSqlDatabase;
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,3 +21,5 @@ inline constexpr std::array<std::int32_t, 4> kDefaultLevelMarks{0, 1000, 3000, 5
 // or the table lacks a positive whole mark for one of the three categories.
 // The file is opened read-only.
 std::optional<std::array<std::int32_t, 4>> ReadLevelMarks(const QString& path);
+// The same, read through a connection already open on the file.
+std::optional<std::array<std::int32_t, 4>> ReadLevelMarks(const QSqlDatabase& db);

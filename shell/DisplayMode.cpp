@@ -304,8 +304,17 @@ QSize ScreenSizePixels()
         return SizeSource()();
 #ifdef TELVOR2_HAVE_XRANDR
     // Ask the X server itself: Qt's idea of the screen may lag behind a mode
-    // change made by another program.
+    // change made by another program. The root window's size comes through
+    // Qt's own connection; a connection of its own costs a millisecond.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (Display* d = x11 ? x11->display() : nullptr) {
+            Window root = 0;
+            int x = 0, y = 0;
+            unsigned width = 0, height = 0, border = 0, depth = 0;
+            if (XGetGeometry(d, DefaultRootWindow(d), &root, &x, &y, &width, &height, &border, &depth))
+                return {int(width), int(height)};
+        }
         if (Display* d = XOpenDisplay(nullptr)) {
             const QSize s(DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d)));
             XCloseDisplay(d);

@@ -13,6 +13,7 @@
 #include "ProgramScreen.h"
 #include "StartOptions.h"
 #include "clsGetColor.h"
+#include "dataEnv.h"
 #include "mdlGeneral.h"
 #include "OneProgram.h"
 
@@ -154,7 +155,12 @@ void StartUp()
     InitMapFiles();
     // The level marks of the three categories: the scenario's own when it
     // sets them, otherwise 1000, 3000 and 5000 consumers.
-    g_Levels = ReadLevelMarks(DatabaseFile()).value_or(kDefaultLevelMarks);
+    // Through the connection the colours were read on: a second opening of
+    // the file before the first screen would only cost time.
+    Connection& cnn = SharedDataEnv().cnn();
+    const auto marks = cnn.IsOpen() && cnn.Path() == DatabaseFile() ? ReadLevelMarks(cnn.Database())
+                                                                    : ReadLevelMarks(DatabaseFile());
+    g_Levels = marks.value_or(kDefaultLevelMarks);
     g_MapLayers = 1;
 }
 

@@ -11,9 +11,13 @@
 #include "mdlGeneral.h"
 #include "ProgramFlow.h"
 #include "mdlMAIN.h"
+#include "StartOptions.h"
+#include "dataEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -86,6 +90,34 @@ TEST_F(Startup, SharedValuesAfterStartUp)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->geometry(), QRect(0, 0, 800, 600));
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// A scenario that sets its own level marks has them from the start, read
+// through the connection the start opened.
+TEST_F(Startup, TheScenariosOwnLevelMarksAreReadAtStartUp)
+{
+    QTemporaryDir dir;
+    const QString town = dir.filePath(QStringLiteral("town.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_PROGRAM_DIR "/data2000.mdb"), town));
+    QFile::setPermissions(town, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("levels-test"));
+        db.setDatabaseName(town);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : {"UPDATE tbl_Levels SET level = 1500 WHERE categ = 1",
+                                "UPDATE tbl_Levels SET level = 3500 WHERE categ = 2",
+                                "UPDATE tbl_Levels SET level = 6000 WHERE categ = 3"})
+            ASSERT_TRUE(q.exec(QLatin1String(sql))) << sql;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("levels-test"));
+    StartOptions options;
+    options.scenarioFile = town;
+    SetStartOptions(options);
+    Main();
+    SetStartOptions({});
+    EXPECT_EQ(DatabaseFile(), town);
+    EXPECT_EQ(g_Levels, (std::array<std::int32_t, 4>{0, 1500, 3500, 6000}));
 }
 
 TEST_F(Startup, DisplayIsSwitchedOnlyWhenBothSidesDiffer)

@@ -84,6 +84,6 @@ void InstallProgramFlow()
 void Main()
 {
     InstallProgramFlow();
-    StartUp();
+    StartUp(frmMain::PictureFile());
     Flow().Started();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "Connection.h"
 #include "DisplayScale.h"
 #include "Form.h"
 #include "Platform.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     }
     // A larger drawing (--scale, Scale=) is Qt's scale factor, which has to
     // be set before the application connects to the display.
+    const auto driverLoaded = LoadDatabaseDriverAhead();
     PreferX11InWaylandSession();
     ApplyDisplayScale(argc, argv);
     TelvorApplication app(argc, argv);

@@ -10,6 +10,11 @@
 #include <QPainter>
 #include <QImageReader>
 #include <algorithm>
+#include <cstring>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <vector>
 
 namespace {
 // The twice-as-large drawings of compiled-in pictures, by the picture's
@@ -19,6 +24,61 @@ QHash<qint64, QImage>& SharpOfCompiledIn()
     static QHash<qint64, QImage> sharp;
     return sharp;
 }
+}
+
+namespace {
+QImage Decode(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return WithFullColourTable(reader.read());
+}
+
+struct Ahead {
+    std::mutex lock;
+    std::condition_variable ready;
+    QStringList pending;
+    QHash<QString, QImage> done;
+    std::vector<std::future<void>> readers;
+};
+Ahead& ReadingAhead()
+{
+    static Ahead ahead;
+    return ahead;
+}
+}
+
+void ReadAhead(const QStringList& paths)
+{
+    Ahead& a = ReadingAhead();
+    a.readers.clear(); // waits for any earlier ones
+    {
+        const std::lock_guard<std::mutex> hold(a.lock);
+        a.pending = paths;
+        a.done.clear();
+    }
+    // A thread for each: the first screen waits for its picture and the
+    // toolbar's at different moments, and neither should wait for both.
+    for (const QString& path : paths) {
+        a.readers.push_back(std::async(std::launch::async, [&a, path] {
+            const QByteArray suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower().toLatin1();
+            const QImage image = suffix == "bmp" ? ReadPlainBmp(path) : Decode(path, suffix.constData());
+            const std::lock_guard<std::mutex> hold(a.lock);
+            a.pending.removeOne(path);
+            a.done.insert(path, image);
+            a.ready.notify_all();
+        }));
+    }
+}
+
+QImage TakeReadAhead(const QString& path)
+{
+    Ahead& a = ReadingAhead();
+    std::unique_lock<std::mutex> hold(a.lock);
+    if (!a.pending.contains(path) && !a.done.contains(path))
+        return {};
+    a.ready.wait(hold, [&] { return a.done.contains(path); });
+    return a.done.take(path);
 }
 
 QImage ReadImageAs(const QString& path, const char* format)
@@ -33,9 +93,9 @@ QImage ReadImageAs(const QString& path, const char* format)
         if (it != compiledIn.constEnd())
             return *it;
     }
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = WithFullColourTable(reader.read());
+    QImage image = TakeReadAhead(path);
+    if (image.isNull())
+        image = Decode(path, format);
     if (resource && !image.isNull()) {
         compiledIn.insert(path, image);
         const QImage sharp = ReadSharpVariant(path, image.size());
@@ -75,17 +135,12 @@ QImage ReadPlainBmp(const QString& path)
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull())
         return {};
-    for (int row = 0; row < height; ++row) {
-        // Stored bottom row first unless the height is negative; each pixel
-        // blue, green, red.
-        const uchar* from = data + pixelsAt + stride * row;
-        uchar* to = image.scanLine(signedHeight > 0 ? height - 1 - row : row);
-        for (int x = 0; x < width; ++x, from += 3, to += 3) {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
-        }
-    }
+    // Stored bottom row first unless the height is negative; each pixel
+    // blue, green, red, which one pass over the whole image turns round.
+    const auto rowBytes = size_t(width) * 3;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.scanLine(signedHeight > 0 ? height - 1 - row : row), data + pixelsAt + stride * row, rowBytes);
+    image.rgbSwap();
     // Qt's reader keeps the file's resolution; so does this.
     if (const auto dpmX = qint32(u32(38)); dpmX > 0)
         image.setDotsPerMeterX(dpmX);

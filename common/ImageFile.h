@@ -5,6 +5,7 @@
 // Reading the program's pictures as what they are known to be.
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // Reads path as an image of the given format ("png", "bmp"), without asking
 // every image plug-in what the file is: that question loads all of them,
@@ -19,6 +20,15 @@ QImage ReadImageAs(const QString& path, const char* format);
 // missing, short or differently made file), which the caller then reads the
 // usual way.
 QImage ReadPlainBmp(const QString& path);
+
+// Pictures read ahead, on another thread while the start goes on with the
+// scenario: ReadAhead starts reading the files (a plain BMP as ReadPlainBmp
+// reads it, any other as ReadImageAs does, by its extension), in order.
+// TakeReadAhead hands one over once, waiting for it when it is not read yet;
+// a null image for a file not asked for, already taken, or that the thread
+// could not read (the caller then reads it the usual way, errors included).
+void ReadAhead(const QStringList& paths);
+QImage TakeReadAhead(const QString& path);
 
 // The image with a colour table that covers every pixel value its format
 // can hold. A damaged BMP can decode to an indexed image whose pixels point

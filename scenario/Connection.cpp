@@ -6,6 +6,8 @@
 #include "ScenarioErrors.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -262,4 +264,15 @@ ReadSnapshot::~ReadSnapshot()
 {
     if (--g_snapshotDepth == 0)
         Connection::EndAllSnapshots();
+}
+
+std::future<void> LoadDatabaseDriverAhead()
+{
+    return std::async(std::launch::async, [] {
+        // load() only: the driver's objects are made later, on the thread
+        // that opens the database.
+        QPluginLoader driver(QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                             + QStringLiteral("/sqldrivers/libqsqlite.so"));
+        driver.load();
+    });
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -96,3 +97,11 @@ const std::vector<RequiredTable>& RequiredSchema();
 QString DatabaseFile();
 // Names another file (the scenario tool); an empty name returns to the default.
 void SetDatabaseFile(const QString& path);
+
+// Loads Qt's SQLite driver on another thread, at the very start, while Qt
+// connects to the display: loading and linking it takes a few milliseconds
+// the first opening would otherwise spend before the first screen. Nothing
+// else changes: the first opening finds it loaded (or loads it itself, when
+// the driver is not where Qt's own plug-ins are). Wait on the result before
+// the program ends.
+std::future<void> LoadDatabaseDriverAhead();

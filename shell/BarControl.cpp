@@ -215,7 +215,7 @@ BarControl::BarControl(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("BarControl1"));
     setGeometry(0, 549, 800, 51);
     // The strip with all five buttons released, built in with the artwork.
-    m_picture = ReadImageAs(ResourceInLanguage(QStringLiteral(":/toolbar/bar.png")), "png");
+    m_picture = ReadImageAs(ResourceInLanguage(PictureFile()), "png");
     const QCursor cursor = HandCursor();
     for (int i = 0; i < 5; ++i) {
         m_imgBtn[i] = new PictureArea(*this, i);

@@ -21,6 +21,8 @@ class BarControl : public QWidget {
 public:
     // Placed at the bottom of an 800 by 600 screen: (0, 549), 800 by 51.
     explicit BarControl(QWidget* parent = nullptr);
+    // The toolbar's picture (a compiled-in one), which the start reads ahead.
+    static QString PictureFile() { return QStringLiteral(":/toolbar/bar.png"); }
 
     // Asks for a slot's program and stores it under "<i>Prg"; true when one
     // was chosen and stored, false when the choice was cancelled or failed.

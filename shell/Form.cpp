@@ -265,7 +265,15 @@ QImage LoadPicture(const QString& relative)
     // content loads and asks every image plug-in, which costs start-up
     // time for the program's own pictures. A picture saved in another
     // format under this name is still read, by its content.
-    QImage image = ReadImageAs(path, QFileInfo(path).suffix().toLower().toLatin1().constData());
+    // The program's BMPs are plain 24-bit ones, read the short way (the
+    // screens' pictures take a quarter less memory so); read ahead when the
+    // start asked for that.
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    QImage image = TakeReadAhead(path);
+    if (image.isNull() && suffix == "bmp")
+        image = ReadPlainBmp(path);
+    if (image.isNull())
+        image = ReadImageAs(path, suffix.constData());
     if (image.isNull())
         image = WithFullColourTable(QImage(path));
     if (image.isNull())
@@ -469,16 +477,10 @@ void Form::SetPicture(const QString& relative)
 
 void Form::ReadPicture(const QString& relative)
 {
-    // The screens' pictures are plain 24-bit BMPs, read the short way; any
-    // other file (or a damaged one) goes through LoadPicture and its errors.
-    const QString path = AppFileInLanguage(relative);
-    QImage picture;
-    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        picture = ReadPlainBmp(path);
-    m_picture = picture.isNull() ? LoadPicture(relative) : std::move(picture);
+    m_picture = LoadPicture(relative);
     m_picturePath = relative;
     // The larger drawing of the same language as the picture.
-    m_sharpPicture = ReadSharpVariant(path, m_picture.size());
+    m_sharpPicture = ReadSharpVariant(AppFileInLanguage(relative), m_picture.size());
 }
 
 void Form::TakeBackPicture()

@@ -13,6 +13,7 @@
 #include "ProgramScreen.h"
 #include "StartOptions.h"
 #include "clsGetColor.h"
+#include "BarControl.h"
 #include "dataEnv.h"
 #include "mdlGeneral.h"
 #include "OneProgram.h"
@@ -105,7 +106,7 @@ void RestoreDisplayIfChanged()
     }
 }
 
-void StartUp()
+void StartUp(const QString& firstPicture)
 {
     // 1-2. The display is switched only when both width and height differ
     // from 800 by 600, and not at all when the user keeps the display as it
@@ -132,6 +133,12 @@ void StartUp()
 
     // 3. The program folder with exactly one trailing separator.
     g_AppPath = WithTrailingSeparator(ProgramFolder());
+    // The first screen's picture and the toolbar's are read on another
+    // thread while this one opens the scenario.
+    QStringList ahead{ResourceInLanguage(BarControl::PictureFile())};
+    if (!firstPicture.isEmpty())
+        ahead.prepend(AppFileInLanguage(firstPicture));
+    ReadAhead(ahead);
 
     // The scenario of this run: --scenario's file as it is; otherwise an
     // installed program (or a machine-wide teacher's scenario) works on the

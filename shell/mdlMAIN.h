@@ -8,7 +8,9 @@
 // Start-up: display mode, program folder, toolbar pictures, the two
 // calculation objects, the map files, the shared values. The application's
 // Main (app/ProgramFlow.h) runs it and then shows the first screen.
-void StartUp();
+// firstPicture: the first screen's picture (relative to the program folder),
+// read on another thread while the start opens the scenario.
+void StartUp(const QString& firstPicture = {});
 void InitMapFiles();
 // Unloads every screen (last loaded first) and puts the display mode back;
 // with no screen left the program ends.

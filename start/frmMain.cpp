@@ -23,7 +23,7 @@
 void frmMain::Form_Load()
 {
     FormWindow* w = Window();
-    SetPicture(QStringLiteral("\\Image\\frmmain.bmp"));
+    SetPicture(PictureFile());
     const QPoint corner = ProgramScreenRect().topLeft();
     w->setGeometry(corner.x(), corner.y(), TwipsToPixels(12000), TwipsToPixels(9000));
     w->setFixedSize(800, 600);

@@ -22,6 +22,9 @@ class frmMain : public Form {
 public:
     frmMain() : Form(QStringLiteral("frmMain")) {}
 
+    // The screen's picture, which the start reads ahead (see StartUp).
+    static QString PictureFile() { return QStringLiteral("\\Image\\frmmain.bmp"); }
+
     // The two letters of the hidden sequence that opens the hidden picture
     // screen: ten presses of them in any mix, the tenth being the first
     // letter. Compared as capitals only ('T' for Telvor, 'V' for version),

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "DisplayScale.h"
 #include "Form.h"
+#include "ImageFile.h"
 #include "Platform.h"
 #include "ProgramFlow.h"
 #include "RunTimeError.h"
@@ -13,6 +14,7 @@
 #include "mdlMAIN.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -34,10 +36,16 @@ int main(int argc, char** argv)
     }
     // A larger drawing (--scale, Scale=) is Qt's scale factor, which has to
     // be set before the application connects to the display.
-    const auto driverLoaded = LoadDatabaseDriverAhead();
+    auto driverLoaded = LoadDatabaseDriverAhead();
     PreferX11InWaylandSession();
     ApplyDisplayScale(argc, argv);
     TelvorApplication app(argc, argv);
+    // The threads that load ahead are done before the application goes,
+    // whichever way the program ends.
+    const auto aheadDone = qScopeGuard([&driverLoaded] {
+        driverLoaded.wait();
+        EndReadingAhead();
+    });
     ForgetPlatformChoice();
     const StartOptions options = ParseStartOptions(QCoreApplication::arguments());
     // The language is chosen before the first text is made.

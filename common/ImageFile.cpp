@@ -71,6 +71,15 @@ void ReadAhead(const QStringList& paths)
     }
 }
 
+void EndReadingAhead()
+{
+    Ahead& a = ReadingAhead();
+    a.readers.clear();
+    const std::lock_guard<std::mutex> hold(a.lock);
+    a.pending.clear();
+    a.done.clear();
+}
+
 QImage TakeReadAhead(const QString& path)
 {
     Ahead& a = ReadingAhead();
@@ -139,7 +148,8 @@ QImage ReadPlainBmp(const QString& path)
     // blue, green, red, which one pass over the whole image turns round.
     const auto rowBytes = size_t(width) * 3;
     for (int row = 0; row < height; ++row)
-        std::memcpy(image.scanLine(signedHeight > 0 ? height - 1 - row : row), data + pixelsAt + stride * row, rowBytes);
+        std::memcpy(image.scanLine(signedHeight > 0 ? height - 1 - row : row), data + pixelsAt + stride * row,
+                    rowBytes);
     image.rgbSwap();
     // Qt's reader keeps the file's resolution; so does this.
     if (const auto dpmX = qint32(u32(38)); dpmX > 0)

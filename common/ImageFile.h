@@ -29,6 +29,9 @@ QImage ReadPlainBmp(const QString& path);
 // could not read (the caller then reads it the usual way, errors included).
 void ReadAhead(const QStringList& paths);
 QImage TakeReadAhead(const QString& path);
+// Waits for the threads still reading ahead and drops what nobody took: at
+// the end, before the application object goes.
+void EndReadingAhead();
 
 // The image with a colour table that covers every pixel value its format
 // can hold. A damaged BMP can decode to an indexed image whose pixels point

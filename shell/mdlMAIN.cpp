@@ -165,8 +165,8 @@ void StartUp(const QString& firstPicture)
     // Through the connection the colours were read on: a second opening of
     // the file before the first screen would only cost time.
     Connection& cnn = SharedDataEnv().cnn();
-    const auto marks = cnn.IsOpen() && cnn.Path() == DatabaseFile() ? ReadLevelMarks(cnn.Database())
-                                                                    : ReadLevelMarks(DatabaseFile());
+    const auto marks =
+        cnn.IsOpen() && cnn.Path() == DatabaseFile() ? ReadLevelMarks(cnn.Database()) : ReadLevelMarks(DatabaseFile());
     g_Levels = marks.value_or(kDefaultLevelMarks);
     g_MapLayers = 1;
 }

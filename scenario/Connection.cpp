@@ -5,15 +5,16 @@
 #include "AppPath.h"
 #include "ScenarioErrors.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QPluginLoader>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <atomic>
 
 namespace {
@@ -268,11 +269,15 @@ ReadSnapshot::~ReadSnapshot()
 
 std::future<void> LoadDatabaseDriverAhead()
 {
-    return std::async(std::launch::async, [] {
-        // load() only: the driver's objects are made later, on the thread
-        // that opens the database.
-        QPluginLoader driver(QLibraryInfo::path(QLibraryInfo::PluginsPath)
-                             + QStringLiteral("/sqldrivers/libqsqlite.so"));
-        driver.load();
+    // The path is asked for here, on the calling thread: Qt's library
+    // information is not to be read from two threads while the application
+    // object is being made. The thread itself only maps and links the file
+    // (with the flags Qt uses), which the dynamic linker does safely beside
+    // anything else; Qt's own loading later finds it mapped.
+    const QByteArray driver =
+        QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers/libqsqlite.so"));
+    return std::async(std::launch::async, [driver] {
+        // Kept loaded for the whole run, as Qt keeps its plug-ins.
+        (void)dlopen(driver.constData(), RTLD_LAZY | RTLD_LOCAL);
     });
 }

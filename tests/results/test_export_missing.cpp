@@ -9,6 +9,7 @@
 // damaged folder only.
 #include "SavedEnvironment.h"
 #include "ScenarioFixture.h"
+#include "ResultsScreen.h"
 
 #include "BoxWatcher.h"
 #include "Button.h"
@@ -68,12 +69,7 @@ protected:
         g_Levels = {0, 1000, 3000, 5000};
         UsePupilFolders(m_savedEnv, m_dir.path());
         pop = std::make_unique<clsPopulation>();
-        results().m_Choice = {0, 0};
-        results().m_Data = pop.get();
-        results().m_Experiments = nullptr;
-        results().Unload();
-        results().Load();
-        ASSERT_TRUE(results().Computed());
+        ASSERT_TRUE(LoadResultsFor({0, 0}, *pop).Computed());
     }
     void TearDown() override
     {

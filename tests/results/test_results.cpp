@@ -4,6 +4,7 @@
 // The results screen, its spreadsheet export, the percentages table and the
 // graph window, on a fresh copy of the scenario database.
 #include "SavedEnvironment.h"
+#include "ResultsScreen.h"
 #include "ScenarioFixture.h"
 
 #include "BoxWatcher.h"
@@ -142,11 +143,7 @@ protected:
     {
         const AnalysisChoice choice{std::int16_t(type), std::int16_t(answer)};
         ASSERT_EQ(choice.ShownAs(), shownAs);
-        solveScreen().m_Choice = choice;
-        solveScreen().m_Data = &data;
-        solveScreen().m_Experiments = nullptr;
-        solveScreen().Unload();
-        solveScreen().Load();
+        LoadResultsFor(choice, data);
     }
     std::vector<int> marks()
     {

@@ -8,6 +8,7 @@
 // list of kept work with a damaged record in it.
 #include "SavedEnvironment.h"
 #include "ScenarioFixture.h"
+#include "ResultsScreen.h"
 
 #include "BoxWatcher.h"
 #include "Button.h"
@@ -176,13 +177,7 @@ protected:
     {
         pop->WritePopulation(3, 4200);
         pop->WritePopulation(6, 900);
-        // As the flow hands them over: the choice and the analysis' data.
-        results().m_Choice = {0, 0};
-        results().m_Data = pop.get();
-        results().m_Experiments = nullptr;
-        results().Unload();
-        results().Load();
-        ASSERT_TRUE(results().Computed());
+        ASSERT_TRUE(LoadResultsFor({0, 0}, *pop).Computed());
     }
     // The same, shown: the record is kept once the screen has been drawn.
     void openResults()

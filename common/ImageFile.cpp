@@ -48,6 +48,16 @@ Ahead& ReadingAhead()
 }
 }
 
+QImage ReadAsNamed(const QString& path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (suffix == "bmp") {
+        if (QImage plain = ReadPlainBmp(path); !plain.isNull())
+            return plain;
+    }
+    return Decode(path, suffix.constData());
+}
+
 void ReadAhead(const QStringList& paths)
 {
     Ahead& a = ReadingAhead();
@@ -61,8 +71,7 @@ void ReadAhead(const QStringList& paths)
     // toolbar's at different moments, and neither should wait for both.
     for (const QString& path : paths) {
         a.readers.push_back(std::async(std::launch::async, [&a, path] {
-            const QByteArray suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower().toLatin1();
-            const QImage image = suffix == "bmp" ? ReadPlainBmp(path) : Decode(path, suffix.constData());
+            const QImage image = ReadAsNamed(path);
             const std::lock_guard<std::mutex> hold(a.lock);
             a.pending.removeOne(path);
             a.done.insert(path, image);

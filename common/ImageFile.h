@@ -21,9 +21,14 @@ QImage ReadImageAs(const QString& path, const char* format);
 // usual way.
 QImage ReadPlainBmp(const QString& path);
 
+// Reads a picture file as its extension says: a plain 24-bit BMP as
+// ReadPlainBmp reads it, anything else as ReadImageAs does (without its
+// sharing of compiled-in pictures, so any thread may call it). A null image
+// when the file is not what its name says or cannot be read.
+QImage ReadAsNamed(const QString& path);
+
 // Pictures read ahead, on another thread while the start goes on with the
-// scenario: ReadAhead starts reading the files (a plain BMP as ReadPlainBmp
-// reads it, any other as ReadImageAs does, by its extension), in order.
+// scenario: ReadAhead starts reading the files, each as ReadAsNamed does.
 // TakeReadAhead hands one over once, waiting for it when it is not read yet;
 // a null image for a file not asked for, already taken, or that the thread
 // could not read (the caller then reads it the usual way, errors included).

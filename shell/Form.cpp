@@ -268,12 +268,9 @@ QImage LoadPicture(const QString& relative)
     // The program's BMPs are plain 24-bit ones, read the short way (the
     // screens' pictures take a quarter less memory so); read ahead when the
     // start asked for that.
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     QImage image = TakeReadAhead(path);
-    if (image.isNull() && suffix == "bmp")
-        image = ReadPlainBmp(path);
     if (image.isNull())
-        image = ReadImageAs(path, suffix.constData());
+        image = ReadAsNamed(path);
     if (image.isNull())
         image = WithFullColourTable(QImage(path));
     if (image.isNull())

@@ -246,6 +246,16 @@ bool IsXWayland(Display* d)
     return xwayland;
 }
 
+// Qt's own Xlib connection, while Qt runs on X11: asking through it spares
+// the millisecond a connection of one's own costs.
+Display* QtDisplay()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+
 bool XRandrUsable()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -253,13 +263,9 @@ bool XRandrUsable()
     // One size for the whole X screen would squeeze or cut every monitor.
     if (QGuiApplication::screens().size() > 1)
         return false;
-    Display* d = XOpenDisplay(nullptr);
-    if (!d)
-        return false;
+    Display* d = QtDisplay();
     int ev = 0, err = 0;
-    const bool ok = XRRQueryExtension(d, &ev, &err) && !IsXWayland(d);
-    XCloseDisplay(d);
-    return ok;
+    return d && XRRQueryExtension(d, &ev, &err) && !IsXWayland(d);
 }
 #endif
 
@@ -304,22 +310,13 @@ QSize ScreenSizePixels()
         return SizeSource()();
 #ifdef TELVOR2_HAVE_XRANDR
     // Ask the X server itself: Qt's idea of the screen may lag behind a mode
-    // change made by another program. The root window's size comes through
-    // Qt's own connection; a connection of its own costs a millisecond.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (Display* d = x11 ? x11->display() : nullptr) {
-            Window root = 0;
-            int x = 0, y = 0;
-            unsigned width = 0, height = 0, border = 0, depth = 0;
-            if (XGetGeometry(d, DefaultRootWindow(d), &root, &x, &y, &width, &height, &border, &depth))
-                return {int(width), int(height)};
-        }
-        if (Display* d = XOpenDisplay(nullptr)) {
-            const QSize s(DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d)));
-            XCloseDisplay(d);
-            return s;
-        }
+    // change made by another program.
+    if (Display* d = QtDisplay()) {
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (XGetGeometry(d, DefaultRootWindow(d), &root, &x, &y, &width, &height, &border, &depth))
+            return {int(width), int(height)};
     }
 #endif
     if (QScreen* s = QGuiApplication::primaryScreen())

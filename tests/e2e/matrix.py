@@ -92,8 +92,9 @@ def analysis_rows(kind, close_with):
     rows += [
         Row(f"{kind}: results screen closes", f"results:{kind}", [click("frmSolve", *SOLVE_CLOSE), shows(*ANALYSIS)],
             f"edited:{kind}"),
-        Row(f"{kind}: {button} returns to the map", f"edited:{kind}", [click("frmAnalyze", *place), shows(*MAP)],
-            "map"),
+        # The map screen let go of its map while covered: it is drawn again.
+        Row(f"{kind}: {button} returns to the map", f"edited:{kind}",
+            [click("frmAnalyze", *place), shows(*MAP), map_shows()], "map"),
     ]
     return rows
 
@@ -248,6 +249,9 @@ SCREEN_ROWS = [
         [click("frmAnalyze", *SOLVE), shows(*RESULTS), inside("frmSolve"), click("frmSolve", *SOLVE_PERCENT),
          shows(*RESULTS, "frmPrevPososta"), inside("frmPrevPososta"), click("frmPrevPososta", *PERCENT_CLOSE),
          shows(*RESULTS)], "results:population"),
+    Row("screen: back from the analysis, the map screen fills the area again", "edited:population",
+        [click("frmAnalyze", *BACK), shows(*MAP), placed("frmMap", 0, 0, 800, 600), click("frmMap", *ANALYSE),
+         shows("frmMap", "frmChooseAction"), key("Escape"), shows(*MAP)], "map"),
     Row("screen: exit ends the program and takes the backdrop along", "main",
         [click("frmMain", *BAR["exit"]), exits(0), backdrop(False)], None),
 ]

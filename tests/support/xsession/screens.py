@@ -40,8 +40,9 @@ def read_bmp(path):
     return rows
 
 
-def map_shows(layers):
-    """The map screen's picture is the town map of these layers."""
+def map_shows(layers=None):
+    """The map screen's picture is the town map of these layers (of any
+    layers, when none are named)."""
     def step(s):
         wid = s.window_id("frmMap")
         x, y, _, _ = s.geometry(wid)
@@ -57,8 +58,9 @@ def map_shows(layers):
 
         def test():
             seen[:] = [best()]
-            return seen[0] == layers
-        until(test, lambda: f"map shows {MAPS.get(seen[0], 'no known map')}, expected {MAPS[layers]}", timeout=3)
+            return seen[0] == layers if layers is not None else seen[0] is not None
+        expected = MAPS[layers] if layers is not None else "a town map"
+        until(test, lambda: f"map shows {MAPS.get(seen[0], 'no known map')}, expected {expected}", timeout=3)
     return step
 
 

@@ -3,7 +3,6 @@
 
 #include "Platform.h"
 #include "Form.h"
-#include "ProgramScreen.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -52,11 +51,13 @@ void AttachToScreenBeneath(QWidget* w)
 {
     if (!w || !OnNativeWayland() || w->isVisible())
         return;
-    // The program's screens themselves (800x600: main, map, analysis) follow
-    // one another and stay top-level windows; what opens over a screen
-    // (choosers, dialogs, results, help) belongs to it.
-    if (w->width() >= ProgramScreenWidth && w->height() >= ProgramScreenHeight)
-        return;
+    // Whatever opens over a screen belongs to it: a pop-up (chooser, dialog,
+    // results, help) so that the compositor places it over that screen, a
+    // screen that covers another (the analysis over the map) so that it is
+    // placed exactly over it, as compositors place a child of the same size,
+    // instead of wherever they put a new window. A child window has no entry
+    // of its own in the task bar and window switcher: the first screen
+    // carries the program's one entry.
     QWidget* beneath = ScreenBeneath(w);
     if (!beneath)
         return;

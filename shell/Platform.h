@@ -28,7 +28,7 @@ bool OnNativeWayland();
 // the topmost other program screen that is shown, or nullptr.
 QWidget* ScreenBeneath(const QWidget* w);
 
-// Natively on Wayland, makes a pop-up w (anything smaller than a program
-// screen) a transient child of the screen it is shown over; elsewhere does
-// nothing (X11 windows keep their exact places).
+// Natively on Wayland, makes w (a pop-up, or a screen that covers another)
+// a transient child of the screen it is shown over; elsewhere does nothing
+// (X11 windows keep their exact places).
 void AttachToScreenBeneath(QWidget* w);

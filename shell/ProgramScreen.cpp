@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramScreen.h"
+#include "OneProgram.h"
 #include "Platform.h"
 #include "Strings.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -26,12 +29,23 @@ std::function<QRect()>& MonitorSource()
     return source;
 }
 
+std::function<QRect()>& WorkAreaSource()
+{
+    static std::function<QRect()> source;
+    return source;
+}
+
 // The backdrop's one colour: dark and calm, so the 800x600 area in the
 // middle stands out without anything to look at around it.
 const QColor kBackdropColour(0x1b, 0x20, 0x29);
 
-// A full-monitor window below the program's screens. It never takes the
-// focus or the keyboard, and clicks on it do nothing.
+// A window below the program's screens, filling the work area. It is an
+// ordinary window of the desktop (no tool window, which desktops leave out
+// of their task bars and switchers), without a title bar: the program's one
+// entry there. When the desktop activates it (the pupil chose the program
+// in the task bar or with Alt+Tab, or clicked beside the screens), the
+// program's windows come back to the front and the topmost gets the
+// keyboard; the backdrop itself never keeps it.
 //
 // On X the colour is the window's own background, which the X server fills
 // in: Qt never paints the window (its updates are off), so it keeps no
@@ -40,9 +54,7 @@ const QColor kBackdropColour(0x1b, 0x20, 0x29);
 // rendered into a picture, it paints itself in the same colour.
 class Backdrop final : public QWidget {
 public:
-    Backdrop()
-        : QWidget(nullptr,
-                  Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
+    Backdrop() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     {
         setObjectName(QStringLiteral("backdrop"));
         setWindowRole(QStringLiteral("backdrop"));
@@ -58,6 +70,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kBackdropColour); }
+
+    bool event(QEvent* e) override
+    {
+        // Once the activation is over: the window manager is still busy
+        // with it, and would take a request made in the middle as stale.
+        if (e->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [] { ShowProgramWindows(); });
+        return QWidget::event(e);
+    }
 
 private:
     // Gives the X window the backdrop's colour as its background; false
@@ -104,7 +125,8 @@ QRect ProgramScreenRectOn(const QRect& monitor, bool displayIs800x600)
 
 QRect ProgramScreenRect()
 {
-    return ProgramScreenRectOn(MonitorGeometry(), g_displayIs800x600);
+    // A display in 800x600 is the program's screen, panels or not.
+    return ProgramScreenRectOn(g_displayIs800x600 ? MonitorGeometry() : WorkArea(), g_displayIs800x600);
 }
 
 void SetDisplayIs800x600(bool on)
@@ -130,16 +152,35 @@ void SetMonitorGeometrySource(std::function<QRect()> source)
     MonitorSource() = std::move(source);
 }
 
+QRect WorkArea()
+{
+    const QRect monitor = MonitorGeometry();
+    if (WorkAreaSource())
+        return WorkAreaSource()().intersected(monitor);
+    if (MonitorSource())
+        return monitor;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QRect available = s ? s->availableGeometry().intersected(monitor) : QRect();
+    return available.isEmpty() ? monitor : available;
+}
+
+void SetWorkAreaSource(std::function<QRect()> source)
+{
+    WorkAreaSource() = std::move(source);
+}
+
 void ShowBackdropIfNeeded()
 {
-    // A display running in 800x600 is all program screen.
     // Natively on Wayland the compositor places every window: a backdrop
     // would be one more window somewhere, not the ground under the screens.
-    const QRect monitor = MonitorGeometry();
-    if (g_displayIs800x600 || ProgramScreenRect() == monitor || OnNativeWayland()) {
+    if (OnNativeWayland()) {
         RemoveBackdrop();
         return;
     }
+    // Around a centred program screen the backdrop fills the work area;
+    // on a display in 800x600 it lies under the screens, and only carries
+    // the program's entry in the task bar.
+    const QRect ground = g_displayIs800x600 ? ProgramScreenRect() : WorkArea();
     QPointer<QWidget>& backdrop = TheBackdrop();
     if (!backdrop) {
         backdrop = new Backdrop;
@@ -147,7 +188,7 @@ void ShowBackdropIfNeeded()
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, backdrop.data(),
                          [] { RemoveBackdrop(); });
     }
-    backdrop->setGeometry(monitor);
+    backdrop->setGeometry(ground);
     backdrop->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         backdrop->lower();

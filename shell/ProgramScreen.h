@@ -23,7 +23,8 @@ constexpr int ProgramScreenHeight = 600;
 QRect ProgramScreenRectOn(const QRect& monitor, bool displayIs800x600);
 
 // The program's screen now: placement rules use this instead of the
-// monitor's geometry.
+// monitor's geometry. Where it is centred, it is centred in the monitor's
+// work area (without the desktop's panels).
 QRect ProgramScreenRect();
 
 // Start-up says whether the display now runs in 800x600 (switched, or it
@@ -36,8 +37,21 @@ bool DisplayIs800x600();
 QRect MonitorGeometry();
 void SetMonitorGeometrySource(std::function<QRect()> source);
 
-// The backdrop behind a centred program screen: shown by start-up when the
-// program's screen does not fill the monitor, removed when the program ends.
+// The part of the monitor the desktop leaves to programs: the monitor less
+// its panels and docks. Tests may replace the source; with only the
+// monitor's source replaced, it is the whole of that monitor.
+QRect WorkArea();
+void SetWorkAreaSource(std::function<QRect()> source);
+
+// The backdrop: a quiet window under all of the program's windows, filling
+// the work area around a centred program screen (or lying exactly under a
+// program screen that fills the display). It is the program's application
+// window: the one entry the desktop's task bar and window switcher show for
+// the program (the screens and pop-ups have none), with the program's name
+// and icon; choosing it brings the program's windows back to the front and
+// gives the keyboard to the topmost. Shown by start-up, removed when the
+// program ends. Natively on Wayland, where the compositor places every
+// window, there is none.
 void ShowBackdropIfNeeded();
 void RemoveBackdrop();
 // The backdrop window while it exists (tests and checks), else nullptr.

@@ -39,6 +39,7 @@ import argparse
 import os
 import shutil
 import signal
+import subprocess
 import sys
 
 from xsession import (ANALYSE, ANALYSIS, AREA_LABEL, ARG, BACK, BAR, CHOICE, chooser_state, click, CREATE_MAP, db,
@@ -156,10 +157,18 @@ ROWS = [
 
 # ------------------------------------------ a screen that cannot switch
 
-def program_rect(s):
-    """The 800x600 area centred on the X screen, as (x, y, w, h)."""
+def work_area(s):
+    """The part of the X screen left to programs, below the test's panel,
+    as (x, y, w, h)."""
     width, height = (int(v) for v in s.w.screen.split("x"))
-    return (width - 800) // 2, (height - 600) // 2, 800, 600
+    panel = s.w.panel_height
+    return 0, panel, width, height - panel
+
+
+def program_rect(s):
+    """The 800x600 area centred in the work area, as (x, y, w, h)."""
+    x, y, width, height = work_area(s)
+    return x + (width - 800) // 2, y + (height - 600) // 2, 800, 600
 
 
 def placed(win, dx, dy, w=None, h=None):
@@ -190,6 +199,21 @@ def inside(win):
     return step
 
 
+def near_click(win, over, at, within=30):
+    """The window's top-left corner lies within this many pixels of the
+    point at (x, y) inside the window over, where the pupil clicked."""
+    def step(s):
+        wid = s.window_id(win)
+        ox, oy, _, _ = s.geometry(s.window_id(over))
+        cx, cy = ox + at[0], oy + at[1]
+
+        def test():
+            x, y, _, _ = s.geometry(wid)
+            return abs(x - cx) <= within and abs(y - cy) <= within
+        until(test, lambda: f"{win} at {s.geometry(wid)[:2]}, not by the click at ({cx}, {cy})", timeout=3)
+    return step
+
+
 def titled(win, title):
     def step(s):
         got = s.title(win)
@@ -199,8 +223,8 @@ def titled(win, title):
 
 
 def backdrop(present):
-    """A backdrop fills the whole X screen below every program window, or
-    there is none."""
+    """A backdrop fills the work area below every program window, or there
+    is none."""
     def step(s):
         def test():
             stack = [w for w, _ in s.w.x.viewable()]
@@ -209,9 +233,8 @@ def backdrop(present):
                 return not ids
             if len(ids) != 1:
                 return False
-            width, height = (int(v) for v in s.w.screen.split("x"))
             program = [stack.index(w) for w, _, _ in s.w.x.program_windows()]
-            return s.geometry(str(ids[0])) == (0, 0, width, height) and all(stack.index(ids[0]) < i for i in program)
+            return s.geometry(str(ids[0])) == work_area(s) and all(stack.index(ids[0]) < i for i in program)
         until(test, f"expected {'a backdrop under the program' if present else 'no backdrop'};"
                     f" backdrops {s.w.x.find_role('backdrop')}", timeout=5)
     return step
@@ -243,6 +266,7 @@ SCREEN_ROWS = [
          shows(*ANALYSIS), placed("frmAnalyze", 0, 0, 800, 600)], "analysis:population"),
     Row("screen: input dialog opens in the area at the pointer", "analysis:population",
         [click("frmAnalyze", *AREA_LABEL[3]), shows(*ANALYSIS, "frmGetPlithismo"), inside("frmGetPlithismo"),
+         near_click("frmGetPlithismo", "frmAnalyze", AREA_LABEL[3]),
          *typed_into("frmGetPlithismo", "5000"), db("select population2 from tbl_Neighborhood where Code = 3", 5000)],
         "edited:population"),
     Row("screen: results and percentages open in the area", "edited:population",
@@ -255,6 +279,115 @@ SCREEN_ROWS = [
     Row("screen: exit ends the program and takes the backdrop along", "main",
         [click("frmMain", *BAR["exit"]), exits(0), backdrop(False)], None),
 ]
+
+
+# ---------------------------------------- the task bar and window switcher
+
+PROGRAM_NAME = "Telvor 2"
+
+
+def listed(s):
+    """(the program's windows that the desktop's task bar and window
+    switcher list, all of the program's windows), as the desktop's own list
+    gives them: KWin's through its scripting interface; under another
+    window manager the X client list, as task bars read it (a window is
+    listed unless it is marked to skip the task bar, is transient for
+    another, or is of a type other than normal)."""
+    if s.w.kwin:
+        ours = [w for w in s.w.kwin.windows() if w["resourceClass"].lower() == "telvor2"]
+        entries = [w for w in ours if (w["normal"] or w["dialog"]) and not w["skipTaskbar"]
+                   and not w["skipSwitcher"] and not w["transient"]]
+        return [w["caption"] for w in entries], [w["caption"] for w in ours]
+    ours = [w for w in s.w.x.managed() if w["pid"] == s.proc.pid]
+
+    def kind(w):
+        # The first of its types that every desktop knows (Qt names a KDE
+        # one first for a window without a frame); none counts as normal.
+        return next((t for t in w["types"] if t.startswith("_NET_WM_WINDOW_TYPE_")), "_NET_WM_WINDOW_TYPE_NORMAL")
+    entries = [w for w in ours if "_NET_WM_STATE_SKIP_TASKBAR" not in w["states"] and not w["transient_for"]
+               and kind(w) == "_NET_WM_WINDOW_TYPE_NORMAL"]
+    return [w["title"] for w in entries], [w["title"] for w in ours]
+
+
+def one_entry(s):
+    """The program as a whole has exactly one entry, with its name."""
+    seen = []
+
+    def test():
+        seen[:] = listed(s)
+        return seen[0] and len(seen[1]) > 1 and len(seen[0]) == 1
+    until(test, lambda: f"entries {seen[0]} among the program's windows {seen[1]}, expected one")
+    title = seen[0][0]
+    if not title.startswith(PROGRAM_NAME):
+        raise Failure(f"the program's entry is titled {title!r}")
+
+
+def focus(s):
+    return int(run(s.w, "xdotool", "getwindowfocus").stdout.strip() or 0)
+
+
+def stacked_above(s, low, high):
+    """Whether window high is stacked above window low."""
+    order = [w for w, _ in s.w.x.viewable()]
+    return low in order and high in order and order.index(low) < order.index(high)
+
+
+def entry_brings_back(top):
+    """Another program's window comes in front of the program and takes the
+    keyboard; then the pupil chooses the program's entry (as the task bar or
+    Alt+Tab does): the top screen is back in front of the other window, the
+    backdrop under it, and the keyboard is the top screen's."""
+    def step(s):
+        other = subprocess.Popen(["xmessage", "-geometry", "500x400+200+150", "-title", "another program",
+                                  "another program"], env=s.w.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        try:
+            theirs = until(lambda: [w for w in s.w.x.managed() if w["title"] == "another program"],
+                           "the other program's window did not appear")[0]["window"]
+            screen = int(s.window_id(top))
+            backdrops = s.w.x.find_role("backdrop")
+            if len(backdrops) != 1:
+                raise Failure(f"backdrops {backdrops}, expected one")
+
+            def activate_theirs():
+                if s.w.kwin:
+                    s.w.kwin.activate("another program")
+                else:
+                    run(s.w, "xdotool", "windowactivate", str(theirs))
+            activate_theirs()
+            # KWin also hides the tool windows of a program that is not the
+            # active one; either way no screen of ours is in front.
+            until(lambda: focus(s) == theirs and not stacked_above(s, theirs, screen),
+                  lambda: f"the other program did not come in front (keyboard on {focus(s)})")
+            entry = [w for w in s.w.x.managed() if w["pid"] == s.proc.pid and w["window"] == backdrops[0]]
+            if s.w.kwin:
+                s.w.kwin.activate(listed(s)[0][0])
+            else:
+                if not entry:
+                    raise Failure("the backdrop is not in the window manager's list")
+                run(s.w, "xdotool", "windowactivate", str(backdrops[0]))
+            until(lambda: focus(s) == screen and stacked_above(s, theirs, backdrops[0])
+                  and stacked_above(s, backdrops[0], screen),
+                  lambda: f"after choosing the program: keyboard on {focus(s)}, not on {top} ({screen});"
+                          f" stacking {[w for w, _ in s.w.x.viewable()]}, other {theirs},"
+                          f" backdrop {backdrops[0]}")
+        finally:
+            other.kill()
+            other.wait()
+    return step
+
+
+def entry_rows(screen_rows):
+    """The rows of a desktop with a task bar (any window manager)."""
+    placed_main = [placed("frmMain", 0, 0, 800, 600)] if screen_rows else []
+    placed_analysis = [placed("frmAnalyze", 0, 0, 800, 600)] if screen_rows else []
+    return [
+        Row("desktop: the program has one entry; choosing it brings the main screen back with the keys", "main",
+            [shows("frmMain"), one_entry, entry_brings_back("frmMain"), shows("frmMain"), *placed_main], "main"),
+        Row("desktop: one entry over the analysis; choosing it brings the analysis back with the keys",
+            "analysis:population",
+            [one_entry, entry_brings_back("frmAnalyze"), shows(*ANALYSIS), *placed_analysis], "analysis:population"),
+    ]
 
 
 # ------------------------------------------------------------- the runner
@@ -289,13 +422,18 @@ def run_row(s, row):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("program_dir")
-    ap.add_argument("--wm", choices=["openbox", "mutter"])
-    ap.add_argument("--only", help="run only rows whose name contains this text")
+    ap.add_argument("--wm", choices=["openbox", "mutter", "kwin"])
+    ap.add_argument("--only", action="append", help="run only rows whose name contains this text (repeatable)")
+    ap.add_argument("--panel", type=int, default=0,
+                    help="a panel of this height along the top of the screen, which the work area leaves out")
     ap.add_argument("--screen", help="X screen size WxH that cannot be switched; runs the screen rows")
     a = ap.parse_args()
-    if a.wm == "mutter" and not a.screen:
+    if a.wm in ("mutter", "kwin") and not a.screen:
         a.screen = "1280x1024"
-    needs = ["mutter", "dbus-run-session"] if a.wm == "mutter" else ["Xvfb"] + ([a.wm] if a.wm else [])
+    needs = {"mutter": ["mutter", "dbus-run-session"], "kwin": ["kwin_wayland", "dbus-run-session", "dbus-send"]}.get(
+        a.wm, ["Xvfb"] + ([a.wm] if a.wm else []))
+    if a.wm:
+        needs.append("xmessage")
     for tool in needs + ["xdotool", "xprop"]:
         if not shutil.which(tool):
             print(f"skipped: no {tool}")
@@ -308,8 +446,12 @@ def main():
     failed = []
     try:
         world = World(a.program_dir, a.wm, a.screen or "800x600")
+        if a.panel:
+            world.x.dock(a.panel)
+            world.panel_height = a.panel
         session = Session(world)
-        rows = [r for r in (SCREEN_ROWS if a.screen else ROWS) if not a.only or a.only in r.name]
+        rows = (SCREEN_ROWS if a.screen else ROWS) + (entry_rows(bool(a.screen)) if a.wm else [])
+        rows = [r for r in rows if not a.only or any(o in r.name for o in a.only)]
         for row in rows:
             try:
                 run_row(session, row)

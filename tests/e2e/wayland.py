@@ -4,10 +4,10 @@
 
 """The real telvor2 natively on Wayland, where no X server is reachable.
 
-Usage: wayland.py PROGRAM_FOLDER
+Usage: wayland.py PROGRAM_FOLDER [--compositor mutter|kwin]
 
-GNOME's compositor runs headless without XWayland, on a private session
-bus. The program is started as it is on such a desktop (no platform chosen
+GNOME's compositor (or KDE Plasma's, with --compositor kwin) runs headless
+without XWayland, on a private session bus. The program is started as it is on such a desktop (no platform chosen
 for it, WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland set, no DISPLAY): it
 must come up on Qt's Wayland platform and be usable. With no way to send
 input to a Wayland client from outside, the pupil's presses go through the
@@ -15,9 +15,16 @@ screen reader's interface (AT-SPI), as a switch user's would: the main
 screen, the town picture opens the map screen, back to the main screen,
 and the exit button ends the program with exit code 0.
 
-Exit code 77: no mutter, dbus-run-session, pyatspi or Qt Wayland platform.
+Under KWin the compositor's own view of its windows (through its scripting
+interface) is checked on the way as well: the program has exactly one entry
+in the task bar and window switcher, and a screen that opens over another
+(the analysis over the map) covers it exactly.
+
+Exit code 77: no mutter (or kwin_wayland), dbus-run-session, pyatspi or Qt
+Wayland platform.
 """
 
+import argparse
 import glob
 import os
 import shutil
@@ -26,20 +33,56 @@ import subprocess
 import sys
 import tempfile
 
-from xsession import SKIP, Failure, atspi
-from xsession.world import end_group, private_home, start_mutter
+from xsession import SKIP, Failure, atspi, until
+from xsession.world import KWin, end_group, private_home, start_kwin, start_mutter
 
 BUS_MARK = "TELVOR2_WAYLAND_BUS"
 MAIN_TITLE = "Telvor 2ο (Προσφορά - Ζήτηση) Version 1.00"
 MAP_TITLE = "Δημιουργία χάρτη"
+CHOOSER_TITLE = "Ανάλυση: Επιλογές"
+ANALYSIS_TITLE = "Επεξεργασία χάρτη - Πληθυσμός"
+
+
+def kwin_checks(kwin, proc):
+    """Checks of KWin's own view of the program's windows."""
+    def ours():
+        return [w for w in kwin.windows() if w["pid"] == proc.pid]
+
+    def one_entry(top):
+        """Exactly one of the program's windows is listed in the task bar
+        and window switcher (not transient, not marked to skip them), and
+        KWin's active window is the top screen."""
+        seen = []
+
+        def test():
+            seen[:] = ours()
+            entries = [w for w in seen if not w["transient"] and not w["skipTaskbar"] and not w["skipSwitcher"]]
+            active = [w["caption"] for w in seen if w["active"]]
+            return len(entries) == 1 and active == [top]
+        until(test, lambda: f"the program's windows {[(w['caption'], w['transient'], w['active']) for w in seen]}:"
+                            f" expected one entry, {top!r} active")
+
+    def covers(upper, lower):
+        """The screen upper lies exactly over the screen lower."""
+        seen = []
+
+        def test():
+            seen[:] = ours()
+            frames = {w["caption"]: (w["x"], w["y"], w["width"], w["height"]) for w in seen}
+            return upper in frames and lower in frames and frames[upper] == frames[lower]
+        until(test, lambda: f"{upper!r} does not lie exactly over {lower!r}: "
+                            f"{[(w['caption'], w['x'], w['y'], w['width'], w['height']) for w in seen]}")
+    return one_entry, covers
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    program = os.path.join(os.path.abspath(sys.argv[1]), "telvor2")
-    for tool in ("mutter", "dbus-run-session"):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("program_dir")
+    ap.add_argument("--compositor", choices=["mutter", "kwin"], default="mutter")
+    a = ap.parse_args()
+    program = os.path.join(os.path.abspath(a.program_dir), "telvor2")
+    kwin = a.compositor == "kwin"
+    for tool in (("kwin_wayland", "dbus-send") if kwin else ("mutter",)) + ("dbus-run-session",):
         if not shutil.which(tool):
             print(f"skipped: no {tool}")
             return SKIP
@@ -59,7 +102,11 @@ def main():
     err = open(os.path.join(tmp, "stderr"), "w+")
     step = "start"
     try:
-        compositor, session = start_mutter(tmp, env, "1280x1024", x11=False)
+        if kwin:
+            compositor, session = start_kwin(tmp, env, "1280x1024", x11=False)
+            view = KWin(tmp, dict(env, DBUS_SESSION_BUS_ADDRESS=session["DBUS_SESSION_BUS_ADDRESS"]))
+        else:
+            compositor, session = start_mutter(tmp, env, "1280x1024", x11=False)
         env.update({"WAYLAND_DISPLAY": session["WAYLAND_DISPLAY"], "XDG_SESSION_TYPE": "wayland"})
         atspi.accessible(env)
         proc = subprocess.Popen([program], cwd=home, env=env, stdout=subprocess.DEVNULL, stderr=err)
@@ -80,10 +127,27 @@ def main():
             if "libQt6WaylandClient" not in f.read():
                 raise Failure("the program does not run on Qt's Wayland platform")
         print(f"ok: {step}, on Qt's Wayland platform", flush=True)
+        if kwin:
+            one_entry, covers = kwin_checks(view, proc)
+            step = "KWin lists the program once, the main screen active"
+            one_entry(MAIN_TITLE)
+            print(f"ok: {step}", flush=True)
         step = "the town picture opens the map screen"
         press(MAIN_TITLE, "Ο χάρτης της πόλης")
         window_shows(MAP_TITLE)
         print(f"ok: {step}", flush=True)
+        if kwin:
+            step = "the analysis screen lies exactly over the map screen, the program listed once"
+            one_entry(MAP_TITLE)
+            press(MAP_TITLE, "Ανάλυση")
+            window_shows(CHOOSER_TITLE)
+            press(CHOOSER_TITLE, "Πληθυσμός")
+            window_shows(ANALYSIS_TITLE)
+            covers(ANALYSIS_TITLE, MAP_TITLE)
+            one_entry(ANALYSIS_TITLE)
+            press(ANALYSIS_TITLE, "Επιστροφή")
+            window_shows(MAP_TITLE)
+            print(f"ok: {step}", flush=True)
         step = "back to the main screen"
         press(MAP_TITLE, "Επιστροφή")
         window_shows(MAIN_TITLE)

@@ -36,7 +36,9 @@
 #include "ProgramFlow.h"
 #include "mdlMAIN.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -96,6 +98,7 @@ protected:
         QTest::qWait(10);
         SetStartOptions({});
         SetMonitorGeometrySource(nullptr);
+        SetWorkAreaSource(nullptr);
         SetScreenSizeSource(nullptr);
         SetDisplayModeComponent(nullptr);
         SetDisplayIs800x600(true);
@@ -149,8 +152,10 @@ TEST(ProgramScreenRule, AreaOnMonitors)
 }
 
 // Start-up on each kind of display: whether it switches, where the main
-// screen goes, whether a backdrop fills the rest, and that the end puts
-// everything back.
+// screen goes, what the backdrop covers, and that the end puts everything
+// back. The backdrop is the program's one ordinary window (the screens are
+// tool windows), so it is always there: it carries the program's entry in
+// the task bar even where the screens fill the display.
 TEST_F(ProgramScreen, StartUpChoosesSwitchOrCentredArea)
 {
     const struct {
@@ -159,20 +164,31 @@ TEST_F(ProgramScreen, StartUpChoosesSwitchOrCentredArea)
         bool keepDisplay;
         std::vector<std::string> calls; // at start and exit
         QPoint mainAt;
-        bool backdrop;
+        QRect backdrop;
+        QRect workArea; // the monitor less a panel; none: the whole monitor
     } cases[] = {
-        {{800, 600}, true, false, {}, {0, 0}, false},
-        {{800, 600}, false, true, {}, {0, 0}, false},
-        {{1024, 768}, true, false, {"Set", "Restore"}, {0, 0}, false},
-        {{1024, 768}, true, true, {}, {112, 84}, true}, // --keep-display / SwitchDisplay=false
-        {{1280, 1024}, false, false, {"Set", "Restore"}, {240, 212}, true}, // no 800x600 mode
-        {{1280, 1024}, false, true, {}, {240, 212}, true},
-        {{800, 1024}, true, false, {}, {0, 212}, true}, // one side matches: never switched
+        {{800, 600}, true, false, {}, {0, 0}, {0, 0, 800, 600}, {}},
+        {{800, 600}, false, true, {}, {0, 0}, {0, 0, 800, 600}, {}},
+        {{1024, 768}, true, false, {"Set", "Restore"}, {0, 0}, {0, 0, 800, 600}, {}},
+        {{1024, 768}, true, true, {}, {112, 84}, {0, 0, 1024, 768}, {}}, // --keep-display / SwitchDisplay=false
+        {{1280, 1024}, false, false, {"Set", "Restore"}, {240, 212}, {0, 0, 1280, 1024}, {}}, // no 800x600 mode
+        {{1280, 1024}, false, true, {}, {240, 212}, {0, 0, 1280, 1024}, {}},
+        {{800, 1024}, true, false, {}, {0, 212}, {0, 0, 800, 1024}, {}}, // one side matches: never switched
+        // A panel along the top, one along the left: centred in what is left.
+        {{1280, 1024}, false, true, {}, {240, 236}, {0, 48, 1280, 976}, {0, 48, 1280, 976}},
+        {{1280, 1024}, false, true, {}, {272, 212}, {64, 0, 1216, 1024}, {64, 0, 1216, 1024}},
+        // A switched display is the program's screen, panel or not.
+        {{1024, 768}, true, false, {"Set", "Restore"}, {0, 0}, {0, 0, 800, 600}, {0, 48, 1024, 720}},
     };
     for (const auto& c : cases) {
         const std::string what = std::to_string(c.monitor.width()) + "x" + std::to_string(c.monitor.height())
-            + (c.canSwitch ? " switchable" : " fixed") + (c.keepDisplay ? " keep" : "");
+            + (c.canSwitch ? " switchable" : " fixed") + (c.keepDisplay ? " keep" : "")
+            + (c.workArea.isNull() ? "" : " with a panel");
         display = FakeMonitor{QRect(QPoint(), c.monitor), c.canSwitch, {}};
+        if (c.workArea.isNull())
+            SetWorkAreaSource(nullptr);
+        else
+            SetWorkAreaSource([&c] { return c.workArea; });
         StartOptions o;
         o.keepDisplay = c.keepDisplay;
         SetStartOptions(o);
@@ -181,20 +197,69 @@ TEST_F(ProgramScreen, StartUpChoosesSwitchOrCentredArea)
         const QWidget* w = Form::Get<frmMain>().Window();
         EXPECT_EQ(w->geometry(), QRect(c.mainAt, QSize(800, 600))) << what;
         EXPECT_EQ(ProgramScreenRect(), QRect(c.mainAt, QSize(800, 600))) << what;
-        ASSERT_EQ(BackdropWindow() != nullptr, c.backdrop) << what;
-        if (c.backdrop) {
-            const QWidget* b = BackdropWindow();
-            EXPECT_TRUE(b->isVisible()) << what;
-            EXPECT_EQ(b->geometry(), QRect(QPoint(), c.monitor)) << what;
-            EXPECT_TRUE(b->windowFlags() & Qt::WindowStaysOnBottomHint) << what;
-            EXPECT_TRUE(b->windowFlags() & Qt::WindowDoesNotAcceptFocus) << what;
-            EXPECT_TRUE(b->testAttribute(Qt::WA_ShowWithoutActivating)) << what;
-        }
+        const QWidget* b = BackdropWindow();
+        ASSERT_NE(b, nullptr) << what;
+        EXPECT_TRUE(b->isVisible()) << what;
+        EXPECT_EQ(b->geometry(), c.backdrop) << what;
+        // An ordinary window of the desktop, without a title bar, named as
+        // the program; it does not take the keyboard when it shows.
+        EXPECT_EQ(b->windowType(), Qt::Window) << what;
+        EXPECT_TRUE(b->windowFlags() & Qt::FramelessWindowHint) << what;
+        EXPECT_FALSE(b->windowFlags() & Qt::WindowDoesNotAcceptFocus) << what;
+        EXPECT_TRUE(b->testAttribute(Qt::WA_ShowWithoutActivating)) << what;
+        EXPECT_EQ(b->windowTitle(), "Telvor 2ο (Προσφορά - Ζήτηση)") << what;
+        EXPECT_EQ(w->windowType(), Qt::Tool) << what << ": the screens have no entry of their own";
         UnloadAllForms();
         EXPECT_EQ(BackdropWindow(), nullptr) << what;
         EXPECT_EQ(display.calls, c.calls) << what;
         EXPECT_EQ(display.monitor.size(), c.monitor) << what << ": the display mode is back";
     }
+}
+
+// The desktop activates the backdrop when the pupil chooses the program's
+// entry in the task bar or with Alt+Tab: the program's windows come back and
+// the topmost gets the keyboard, a modal one before all.
+TEST_F(ProgramScreen, ChoosingTheProgramsEntryGivesTheKeyboardToTheTopWindow)
+{
+    StartOn({0, 0, 1280, 1024});
+    QWidget* backdrop = BackdropWindow();
+    ASSERT_NE(backdrop, nullptr);
+    // The window that has the keyboard once the backdrop has passed it on.
+    auto choose = [&] {
+        backdrop->activateWindow();
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == backdrop; }, 1000);
+        QTest::qWaitFor([&] { return QApplication::activeWindow() != backdrop; }, 2000);
+        return QApplication::activeWindow();
+    };
+    // Another program takes the keyboard: none of ours has it.
+    auto switchAway = [] {
+        QApplication::setActiveWindow(nullptr);
+        return QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 1000);
+    };
+    auto& main = Form::Get<frmMain>();
+    ASSERT_TRUE(switchAway());
+    EXPECT_EQ(choose(), main.Window());
+
+    auto& map = Form::Get<frmMap>();
+    map.Show(0);
+    main.Unload();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(map.Window()));
+    ASSERT_TRUE(switchAway());
+    EXPECT_EQ(choose(), map.Window());
+
+    // With a modal screen over the map, the modal screen gets it.
+    auto& analyze = Form::Get<frmAnalyze>();
+    analyze.m_Choice = {0, 0};
+    bool reached = false;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitForWindowActive(analyze.Window()))
+            return analyze.Unload();
+        if (switchAway())
+            reached = choose() == analyze.Window();
+        analyze.Unload();
+    });
+    analyze.Show(1);
+    EXPECT_TRUE(reached);
 }
 
 // On a 1280x1024 monitor that keeps its size, every rule that places a

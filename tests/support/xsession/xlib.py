@@ -10,7 +10,7 @@ import ctypes
 import select
 import time
 
-from .base import Failure
+from .base import Failure, until
 
 
 class XImage(ctypes.Structure):
@@ -144,6 +144,94 @@ class X:
         value = ctypes.string_at(data.value, n.value) if fmt.value == 8 else None
         self.x11.XFree(data)
         return value
+
+    def prop32(self, w, name):
+        """A property of 32-bit items (cardinals, atoms, windows) as a list
+        of numbers; [] when the window has none."""
+        atom = self.x11.XInternAtom(self.dpy, name.encode(), 1)
+        if not atom:
+            return []
+        kind, fmt, n, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        if self.x11.XGetWindowProperty(self.dpy, w, atom, 0, 4096, 0, 0, ctypes.byref(kind), ctypes.byref(fmt),
+                                       ctypes.byref(n), ctypes.byref(after), ctypes.byref(data)) != 0:
+            return []
+        if not data.value:
+            return []
+        # Xlib hands 32-bit items as longs.
+        values = list((ctypes.c_ulong * n.value).from_address(data.value)) if fmt.value == 32 else []
+        self.x11.XFree(data)
+        return values
+
+    def atom_name(self, atom):
+        self.x11.XGetAtomName.restype = ctypes.c_void_p
+        self.x11.XGetAtomName.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        p = self.x11.XGetAtomName(self.dpy, atom)
+        if not p:
+            return None
+        name = ctypes.string_at(p).decode("latin-1")
+        self.x11.XFree(p)
+        return name
+
+    def managed(self):
+        """The window manager's list of the windows it manages
+        (_NET_CLIENT_LIST), each with what a task bar goes by: its title,
+        _NET_WM_PID, window types and states (atom names) and the window it
+        is transient for (0 for none)."""
+        self.x11.XSync(self.dpy, 0)
+        out = []
+        for w in self.prop32(self.root, "_NET_CLIENT_LIST"):
+            transient = self.prop32(w, "WM_TRANSIENT_FOR")
+            out.append({"window": w, "title": self.title(w), "role": self.role(w),
+                        "pid": (self.prop32(w, "_NET_WM_PID") or [0])[0],
+                        "types": [self.atom_name(a) for a in self.prop32(w, "_NET_WM_WINDOW_TYPE")],
+                        "states": [self.atom_name(a) for a in self.prop32(w, "_NET_WM_STATE")],
+                        "transient_for": transient[0] if transient else 0})
+        return out
+
+    def dock(self, height):
+        """A panel along the top of the screen, as a desktop's task bar is:
+        a dock window that reserves its strip (_NET_WM_STRUT_PARTIAL), so
+        the window manager's work area leaves it out. It lasts as long as
+        this connection."""
+        x11 = self.x11
+        ul, vp, i, ui = ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int, ctypes.c_uint
+        x11.XDefaultScreen.argtypes = [vp]
+        x11.XDisplayWidth.argtypes = [vp, i]
+        x11.XCreateSimpleWindow.restype = ul
+        x11.XCreateSimpleWindow.argtypes = [vp, ul, i, i, ui, ui, ui, ul, ul]
+        x11.XChangeProperty.argtypes = [vp, ul, ul, ul, i, i, ctypes.c_void_p, i]
+        x11.XMapWindow.argtypes = [vp, ul]
+        x11.XStoreName.argtypes = [vp, ul, ctypes.c_char_p]
+        width = x11.XDisplayWidth(self.dpy, x11.XDefaultScreen(self.dpy))
+        w = x11.XCreateSimpleWindow(self.dpy, self.root, 0, 0, width, height, 0, 0, 0x404040)
+        x11.XStoreName(self.dpy, w, b"panel")
+        atom = lambda n: x11.XInternAtom(self.dpy, n.encode(), 0)
+        XA_ATOM, XA_CARDINAL = 4, 6
+        kind = (ctypes.c_ulong * 1)(atom("_NET_WM_WINDOW_TYPE_DOCK"))
+        x11.XChangeProperty(self.dpy, w, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, 0, kind, 1)
+        # left, right, top, bottom, then the start and end of each strip
+        strut = (ctypes.c_ulong * 12)(0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0)
+        x11.XChangeProperty(self.dpy, w, atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, 0, strut, 12)
+        x11.XChangeProperty(self.dpy, w, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, 0, strut, 4)
+        # Its place and size are its own (USPosition, USSize): a window
+        # manager does not place it elsewhere.
+        hints = (ctypes.c_ulong * 18)(1 | 2 | 4 | 8, 0, 0, width, height)
+        x11.XChangeProperty(self.dpy, w, atom("WM_NORMAL_HINTS"), atom("WM_SIZE_HINTS"), 32, 0, hints, 18)
+        x11.XMapWindow(self.dpy, w)
+        x11.XSync(self.dpy, 0)
+        # The window manager has taken the strip once its work area says so.
+        until(lambda: (self.work_area() or (0, 0))[1] == height,
+              lambda: f"the window manager kept no room for a {height}-pixel panel; work area {self.work_area()}",
+              timeout=30)
+        return w
+
+    def work_area(self):
+        """The window manager's work area (_NET_WORKAREA) of the first
+        desktop: (x, y, width, height), or None."""
+        self.x11.XSync(self.dpy, 0)
+        area = self.prop32(self.root, "_NET_WORKAREA")
+        return tuple(area[:4]) if len(area) >= 4 else None
 
     def title(self, w):
         """The window's title as the window system shows it (UTF-8)."""

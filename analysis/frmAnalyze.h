@@ -156,9 +156,13 @@ public:
     void But_MouseDown(int index, QPointF pos);
     void But_MouseUp(int index);
     void But_Click(int index);
+    // A press on a neighbourhood's or store's name: its dialog opens where
+    // the name was pressed, as after a press on the area itself.
+    void lblN_MouseDown(int index, QPointF pos);
     void lblN_Click(int index);
     void imgHotSuper_MouseDown(int index);
     void imgHotSuper_Click(int index);
+    void lblSP_MouseDown(int index, QPointF pos);
     void lblSP_Click(int index);
     void lblPrice_MouseDown(int index, QPointF pos);
     void lblPrice_Click(int index);

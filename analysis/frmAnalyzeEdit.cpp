@@ -258,6 +258,16 @@ void frmAnalyze::lblPrice_MouseDown(int index, QPointF pos)
     RecordPress(lblPrice[static_cast<std::size_t>(index)], pos);
 }
 
+void frmAnalyze::lblN_MouseDown(int index, QPointF pos)
+{
+    RecordPress(lblN[static_cast<std::size_t>(index)], pos);
+}
+
+void frmAnalyze::lblSP_MouseDown(int index, QPointF pos)
+{
+    RecordPress(lblSP[static_cast<std::size_t>(index)], pos);
+}
+
 void frmAnalyze::imgHotSuper_MouseDown(int index)
 {
     const QLabel* hot = imgHotSuper[static_cast<std::size_t>(index)];

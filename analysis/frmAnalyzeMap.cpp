@@ -260,7 +260,8 @@ void frmAnalyze::BuildMap(QWidget* w)
         lblSP[k]->setGeometry(0, 0, 31, 24);
         lblSP[k]->setFont(big);
         lblSP[k]->setText(LoadResString(130) + QString::number(i + 1));
-        lblSP[k]->installEventFilter(new ClickFilter(lblSP[k], nullptr, [this, i] { lblSP_Click(i); }));
+        lblSP[k]->installEventFilter(new ClickFilter(
+            lblSP[k], [this, i](QPointF p) { lblSP_MouseDown(i, p); }, [this, i] { lblSP_Click(i); }));
 
         lblPrice[k] = NewLabel(panel, QRect(0, 0, 10, 10), Qt::black, QColor(0xff, 0xff, 0xc0));
         lblPrice[k]->setFrameShape(QFrame::Box);
@@ -280,7 +281,8 @@ void frmAnalyze::BuildMap(QWidget* w)
         lblN[k]->setFont(big);
         lblN[k]->setText(LoadResString(129) + QString::number(j + 1));
         lblN[k]->setCursor(HandCursor());
-        lblN[k]->installEventFilter(new ClickFilter(lblN[k], nullptr, [this, j] { lblN_Click(j); }));
+        lblN[k]->installEventFilter(new ClickFilter(
+            lblN[k], [this, j](QPointF p) { lblN_MouseDown(j, p); }, [this, j] { lblN_Click(j); }));
     }
 
     // Legends, hidden until filled.

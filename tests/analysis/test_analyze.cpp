@@ -653,13 +653,16 @@ TEST_F(Analyze, RealMouseClicksReachAreasAndStoreLabels)
         EXPECT_EQ(a.DialogX(), (105 + inArea.x()) * 15);
         EXPECT_EQ(a.DialogY(), (140 + inArea.y()) * 15);
 
-        // The label Γ5 opens neighbourhood 5's dialog at the last press.
+        // The label Γ5 opens neighbourhood 5's dialog where it was pressed,
+        // as a press on the area does (not where the last press was).
+        QPoint at;
         WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
             area = d.m_Area;
-            EXPECT_EQ(d.Window()->pos(), QPoint(105 + inArea.x(), 140 + inArea.y()));
+            at = d.Window()->pos();
         });
         QTest::mouseClick(a.lblN[4], Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_EQ(area, 5);
+        EXPECT_EQ(at, a.Window()->pos() + a.lblN[4]->pos() + QPoint(10, 10));
     });
 
     // Under the price analysis, a press on Π4's hot spot opens its dialog
@@ -674,6 +677,15 @@ TEST_F(Analyze, RealMouseClicksReachAreasAndStoreLabels)
         QTest::mouseClick(p.imgHotSuper[3], Qt::LeftButton, {}, QPoint(3, 3));
         EXPECT_EQ(store, 4);
         EXPECT_EQ(at, p.imgHotSuper[3]->pos() + QPoint(15, 25));
+
+        // The store's name Π2 opens its dialog where it was pressed.
+        WhenOpen<frmPriceInput>(Form::Get<frmPriceInput>(), [&](frmPriceInput& d) {
+            store = d.m_Area;
+            at = d.Window()->pos();
+        });
+        QTest::mouseClick(p.lblSP[1], Qt::LeftButton, {}, QPoint(6, 8));
+        EXPECT_EQ(store, 2);
+        EXPECT_EQ(at, p.Window()->pos() + p.lblSP[1]->pos() + QPoint(6, 8));
     });
 }
 

@@ -424,7 +424,7 @@ void DestroyAllWindows()
 void Form::Show(int modal)
 {
     FormWindow* w = Window();
-    AttachToScreenBeneath(w);
+    AttachToScreenBeneath(w, modal != 0);
     if (modal && !m_modalLoop) {
         // The window the pupil worked in gets the keyboard back afterwards;
         // without a window manager nothing else would give it back, and a

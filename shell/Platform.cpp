@@ -3,6 +3,7 @@
 
 #include "Platform.h"
 #include "Form.h"
+#include "ProgramScreen.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -47,17 +48,21 @@ QWidget* ScreenBeneath(const QWidget* w)
     return nullptr;
 }
 
-void AttachToScreenBeneath(QWidget* w)
+void AttachToScreenBeneath(QWidget* w, bool untilClosed)
 {
     if (!w || !OnNativeWayland() || w->isVisible())
         return;
-    // Whatever opens over a screen belongs to it: a pop-up (chooser, dialog,
-    // results, help) so that the compositor places it over that screen, a
-    // screen that covers another (the analysis over the map) so that it is
-    // placed exactly over it, as compositors place a child of the same size,
-    // instead of wherever they put a new window. A child window has no entry
-    // of its own in the task bar and window switcher: the first screen
-    // carries the program's one entry.
+    // What opens over a screen belongs to it: a pop-up (chooser, dialog,
+    // results, help) so that the compositor places it over that screen, and
+    // a screen that covers another until it closes (the analysis over the
+    // map) so that it is placed exactly over it, as compositors place a
+    // child of the same size, instead of wherever they put a new window. A
+    // child has no entry of its own in the task bar and window switcher.
+    // A screen that takes the place of another (the map screen after the
+    // main screen, which then unloads) stays a window of its own: it
+    // carries the program's entry from then on.
+    if (!untilClosed && w->width() >= ProgramScreenWidth && w->height() >= ProgramScreenHeight)
+        return;
     QWidget* beneath = ScreenBeneath(w);
     if (!beneath)
         return;

@@ -28,7 +28,8 @@ bool OnNativeWayland();
 // the topmost other program screen that is shown, or nullptr.
 QWidget* ScreenBeneath(const QWidget* w);
 
-// Natively on Wayland, makes w (a pop-up, or a screen that covers another)
-// a transient child of the screen it is shown over; elsewhere does nothing
-// (X11 windows keep their exact places).
-void AttachToScreenBeneath(QWidget* w);
+// Natively on Wayland, makes w a transient child of the screen it is shown
+// over when it is a pop-up, or a screen that covers that one until it
+// closes (untilClosed: shown modally); elsewhere does nothing (X11 windows
+// keep their exact places).
+void AttachToScreenBeneath(QWidget* w, bool untilClosed);

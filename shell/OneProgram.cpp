@@ -271,10 +271,10 @@ void GiveKeyboardTo(QWidget* w)
 }
 }
 
-void ShowProgramWindows()
+void ShowProgramWindows(bool withBackdrop)
 {
     QWidget* top = nullptr;
-    if (QWidget* backdrop = BackdropWindow(); backdrop && backdrop->isVisible())
+    if (QWidget* backdrop = BackdropWindow(); withBackdrop && backdrop && backdrop->isVisible())
         backdrop->raise();
     // The screens in the order they were loaded, so they keep their stacking.
     for (Form* f : Forms()) {

@@ -54,4 +54,6 @@ StartDecision ClaimOrShowRunning(const QString& lockPath, int timeoutMs);
 
 // Brings the program's windows to the front, in their order, and gives the
 // keyboard to the topmost (a modal dialog or message box when one is open).
-void ShowProgramWindows();
+// The backdrop comes along unless it is the window the desktop has just
+// activated (withBackdrop false), which the desktop has raised itself.
+void ShowProgramWindows(bool withBackdrop = true);

@@ -75,8 +75,11 @@ protected:
     {
         // Once the activation is over: the window manager is still busy
         // with it, and would take a request made in the middle as stale.
+        // The backdrop itself stays where the desktop put it: raised over
+        // the screens, even for a moment, it would take the pupil's clicks
+        // (a window manager gives it the keyboard whenever a screen closes).
         if (e->type() == QEvent::WindowActivate)
-            QTimer::singleShot(0, this, [] { ShowProgramWindows(); });
+            QTimer::singleShot(0, this, [] { ShowProgramWindows(false); });
         return QWidget::event(e);
     }
 

@@ -6,7 +6,7 @@
 pupil drives it (mouse clicks at pixel places, keys, typed text), one table
 of rows.
 
-Usage: matrix.py PROGRAM_FOLDER [--wm openbox|mutter] [--only TEXT] [--screen WxH]
+Usage: matrix.py PROGRAM_FOLDER [--wm openbox|mutter|kwin] [--only TEXT]... [--screen WxH] [--panel N]
 
 Each row names the state it starts from, what the pupil does and what must
 show afterwards: the program's visible windows from bottom to top (screens
@@ -29,10 +29,19 @@ With --wm mutter there is no Xvfb: GNOME's compositor runs headless as a
 Wayland session of that screen size (--screen, default 1280x1024), with its
 XWayland, and the program starts as it would on a GNOME desktop: no platform
 chosen for it, WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland set. The rows
-then drive it through XWayland.
+then drive it through XWayland. --wm kwin does the same with KDE Plasma's
+compositor (kwin_wayland --virtual --xwayland).
 
-Exit code 77: no Xvfb or xdotool (or no openbox for --wm openbox, or no
-mutter or dbus-run-session for --wm mutter).
+Under any window manager the desktop rows run as well: the program has one
+entry in the task bar and window switcher (as KWin's own list, or the X
+client list, says), and choosing it after another program came in front
+brings the top screen back with the keyboard. --panel N adds a dock along
+the top of the screen that reserves N pixels: the program's area is then
+centred in what is left, and the backdrop covers that.
+
+Exit code 77: no Xvfb or xdotool (or no openbox for --wm openbox, no
+mutter or dbus-run-session for --wm mutter, no kwin_wayland or dbus-send
+for --wm kwin, no xmessage for the desktop rows).
 """
 
 import argparse

@@ -63,14 +63,20 @@ def kwin_checks(kwin, proc):
                             f" expected one entry, {top!r} active")
 
     def covers(upper, lower):
-        """The screen upper lies exactly over the screen lower."""
+        """The screen upper lies over the screen lower: the same size, in
+        the same place but for KWin's rounding when it centres a child on
+        its parent (it puts one of the same size a pixel right and down);
+        a screen placed as a new window of its own lands 26,21 pixels off."""
         seen = []
 
         def test():
             seen[:] = ours()
             frames = {w["caption"]: (w["x"], w["y"], w["width"], w["height"]) for w in seen}
-            return upper in frames and lower in frames and frames[upper] == frames[lower]
-        until(test, lambda: f"{upper!r} does not lie exactly over {lower!r}: "
+            if upper not in frames or lower not in frames:
+                return False
+            (ux, uy, uw, uh), (lx, ly, lw, lh) = frames[upper], frames[lower]
+            return (uw, uh) == (lw, lh) and 0 <= ux - lx <= 1 and 0 <= uy - ly <= 1
+        until(test, lambda: f"{upper!r} does not lie over {lower!r}: "
                             f"{[(w['caption'], w['x'], w['y'], w['width'], w['height']) for w in seen]}")
     return one_entry, covers
 
@@ -137,7 +143,7 @@ def main():
         window_shows(MAP_TITLE)
         print(f"ok: {step}", flush=True)
         if kwin:
-            step = "the analysis screen lies exactly over the map screen, the program listed once"
+            step = "the analysis screen lies over the map screen, the program listed once"
             one_entry(MAP_TITLE)
             press(MAP_TITLE, "Ανάλυση")
             window_shows(CHOOSER_TITLE)

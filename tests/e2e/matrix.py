@@ -329,6 +329,12 @@ def one_entry(s):
     title = seen[0][0]
     if not title.startswith(PROGRAM_NAME):
         raise Failure(f"the program's entry is titled {title!r}")
+    if s.w.kwin:
+        # KWin draws its title bar round any window that does not refuse one.
+        framed = [w["caption"] for w in s.w.kwin.windows()
+                  if w["resourceClass"].lower() == "telvor2" and not w["noBorder"]]
+        if framed:
+            raise Failure(f"KWin gives these windows of the program a title bar: {framed}")
 
 
 def focus(s):

@@ -271,11 +271,16 @@ void GiveKeyboardTo(QWidget* w)
 }
 }
 
-void ShowProgramWindows(bool withBackdrop)
+void ShowProgramWindows()
+{
+    if (QWidget* backdrop = BackdropWindow(); backdrop && backdrop->isVisible())
+        backdrop->raise();
+    ShowProgramWindowsOverBackdrop();
+}
+
+void ShowProgramWindowsOverBackdrop()
 {
     QWidget* top = nullptr;
-    if (QWidget* backdrop = BackdropWindow(); withBackdrop && backdrop && backdrop->isVisible())
-        backdrop->raise();
     // The screens in the order they were loaded, so they keep their stacking.
     for (Form* f : Forms()) {
         QWidget* w = f->LoadedWindow();

@@ -54,6 +54,7 @@ StartDecision ClaimOrShowRunning(const QString& lockPath, int timeoutMs);
 
 // Brings the program's windows to the front, in their order, and gives the
 // keyboard to the topmost (a modal dialog or message box when one is open).
-// The backdrop comes along unless it is the window the desktop has just
-// activated (withBackdrop false), which the desktop has raised itself.
-void ShowProgramWindows(bool withBackdrop = true);
+void ShowProgramWindows();
+// The same without the backdrop, for when the desktop has just activated
+// it and so raised it itself.
+void ShowProgramWindowsOverBackdrop();

@@ -79,7 +79,7 @@ protected:
         // the screens, even for a moment, it would take the pupil's clicks
         // (a window manager gives it the keyboard whenever a screen closes).
         if (e->type() == QEvent::WindowActivate)
-            QTimer::singleShot(0, this, [] { ShowProgramWindows(false); });
+            QTimer::singleShot(0, this, [] { ShowProgramWindowsOverBackdrop(); });
         return QWidget::event(e);
     }
 

@@ -46,8 +46,10 @@ struct PrintOutcome {
 };
 
 // The module's entry points, resolved by name.
-// Writes the workbook to path; false with *error set on failure.
-using WriteWorkbookFunction = bool (*)(const QString* path, const WorkbookContent* content, QString* error);
+// Writes the workbook to path (a file the program created for it); false on
+// failure with *errnum the system's reason, 0 when there is none. The program
+// words the message.
+using WriteWorkbookFunction = bool (*)(const QString* path, const WorkbookContent* content, int* errnum);
 inline constexpr char kWriteWorkbookSymbol[] = "telvor2_write_workbook";
 // Shows the print dialog (modal) and prints when the pupil accepts.
 using PrintPagesFunction = void (*)(const PrintRequest* request, PrintOutcome* outcome);

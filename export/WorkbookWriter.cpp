@@ -8,14 +8,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 #include <xlsxwriter.h>
 
 namespace {
-QString ErrorText(lxw_error e)
-{
-    return QString::fromUtf8(lxw_strerror(e));
-}
-
 lxw_error WriteSheet(lxw_worksheet* ws, const WorkbookSheet& sheet)
 {
     lxw_error err = LXW_NO_ERROR;
@@ -33,12 +30,14 @@ lxw_error WriteSheet(lxw_worksheet* ws, const WorkbookSheet& sheet)
     return err;
 }
 
-bool Write(const QString& path, const WorkbookContent& content, QString& error)
+// False on failure with errnum the system's reason (0 when none).
+bool Write(const QString& path, const WorkbookContent& content, int& errnum)
 {
+    errnum = 0;
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb) {
-        error = QStringLiteral("cannot create %1").arg(path);
+        errnum = errno;
         return false;
     }
     QByteArray title = content.title.toUtf8();
@@ -52,11 +51,6 @@ bool Write(const QString& path, const WorkbookContent& content, QString& error)
         const QByteArray name = sheet.name.toUtf8();
         lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name.isEmpty() ? nullptr : name.constData());
         if (!ws) {
-            if (!propertiesSet) {
-                workbook_close(wb);
-                error = QStringLiteral("cannot add a worksheet");
-                return false;
-            }
             err = LXW_ERROR_MEMORY_MALLOC_FAILED;
             break;
         }
@@ -71,25 +65,21 @@ bool Write(const QString& path, const WorkbookContent& content, QString& error)
         if (err != LXW_NO_ERROR)
             break;
     }
-    const lxw_error closed = workbook_close(wb); // writes the file and frees the workbook
-    if (err != LXW_NO_ERROR) {
-        error = ErrorText(err);
-        return false;
-    }
-    if (closed != LXW_NO_ERROR) {
-        error = ErrorText(closed);
-        return false;
-    }
-    return true;
+    // Writes the file and frees the workbook; a full disk or a size limit
+    // leaves its reason in errno.
+    errno = 0;
+    const lxw_error closed = workbook_close(wb);
+    if (closed != LXW_NO_ERROR)
+        errnum = errno;
+    return err == LXW_NO_ERROR && closed == LXW_NO_ERROR;
 }
 }
 
-extern "C" Q_DECL_EXPORT bool telvor2_write_workbook(const QString* path, const WorkbookContent* content,
-                                                     QString* error)
+extern "C" Q_DECL_EXPORT bool telvor2_write_workbook(const QString* path, const WorkbookContent* content, int* errnum)
 {
-    QString why;
+    int why = 0;
     const bool written = Write(*path, *content, why);
-    if (error)
-        *error = why;
+    if (errnum)
+        *errnum = why;
     return written;
 }

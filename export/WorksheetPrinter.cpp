@@ -4,6 +4,7 @@
 // Prints pages through the desktop's print dialog and printing system (Qt
 // Print Support, which brings the printing system's client library with it).
 #include "ExportModule.h"
+#include "OutputFile.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,5 +26,20 @@ extern "C" Q_DECL_EXPORT void telvor2_print_pages(const PrintRequest* request, P
     outcome->accepted = true;
     outcome->printerName = printer.printerName();
     outcome->outputFile = printer.outputFileName();
-    outcome->printed = request->paint && request->paint(printer) && printer.printerState() != QPrinter::Error;
+    if (outcome->outputFile.isEmpty()) {
+        outcome->printed = request->paint && request->paint(printer) && printer.printerState() != QPrinter::Error;
+        return;
+    }
+    // Printing into a file: the dialog has asked whether an existing file
+    // may be replaced. The pages go to a temporary file beside it that
+    // takes the name when complete, so a link there is replaced rather than
+    // written through and a failed printing leaves the old file whole.
+    OutputFile file(outcome->outputFile, Overwrite::Yes);
+    if (!file.Open())
+        return;
+    printer.setOutputFileName(file.TempPath());
+    const bool painted = request->paint && request->paint(printer) && printer.printerState() != QPrinter::Error;
+    if (!painted)
+        file.WriterFailed(0);
+    outcome->printed = file.Commit();
 }

@@ -4,6 +4,7 @@
 #include "ResultsWorkbook.h"
 
 #include "ExportModule.h"
+#include "OutputFile.h"
 #include "ProgramModule.h"
 #include "Strings.h"
 
@@ -131,9 +132,22 @@ std::optional<QString> WriteResultsWorkbook(const QString& path, const std::arra
     content.sheets.push_back(std::move(table));
     // The changes go on a sheet of their own, so the first stays the table.
     content.sheets.push_back(ExperimentsSheet(experiments));
-    QString error;
-    if (!write(&path, &content, &error))
-        return error;
+    for (WorkbookSheet& sheet : content.sheets)
+        for (std::vector<WorkbookCell>& row : sheet.rows)
+            for (WorkbookCell& cell : row)
+                if (QString* text = std::get_if<QString>(&cell))
+                    *text = CellText(*text);
+    // The reserved name is replaced only by a complete workbook: it is
+    // written beside it under a temporary name first.
+    OutputFile file(path, Overwrite::Yes);
+    if (!file.Open())
+        return file.Error();
+    const QString written = file.TempPath();
+    int errnum = 0;
+    if (!write(&written, &content, &errnum))
+        file.WriterFailed(errnum);
+    if (!file.Commit())
+        return file.Error();
     return std::nullopt;
 }
 

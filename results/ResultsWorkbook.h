@@ -39,8 +39,9 @@ SaveFolders PupilSaveFolders();
 // writable.
 std::optional<QString> ReserveWorkbookPath(const QString& folder);
 
-// Writes the workbook to path (replacing the reserved empty file), through
-// the export module. Returns an error description on failure, nothing on
+// Writes the workbook to path (replacing the reserved empty file, or the
+// link that took its place, never writing through one), through the export
+// module. Returns an error description naming path on failure, nothing on
 // success.
 std::optional<QString> WriteResultsWorkbook(const QString& path, const std::array<std::int32_t, 6>& initial,
                                             const std::array<std::int32_t, 6>& final,

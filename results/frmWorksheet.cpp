@@ -86,7 +86,8 @@ std::variant<frmWorksheet::Saved, QString> frmWorksheet::SavePdf(const WorkRecor
         const std::optional<QString> path = ReserveNewFile(folder, base, QStringLiteral(".pdf"));
         if (!path)
             continue;
-        if (std::optional<QString> error = WriteWorksheetPdf(*path, {r})) {
+        // The empty file that reserved the name is ours to replace.
+        if (std::optional<QString> error = WriteWorksheetPdf(*path, {r}, Overwrite::Yes)) {
             QFile::remove(*path); // the reserved name holds no page
             lastError = *error;
             continue;

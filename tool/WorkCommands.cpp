@@ -3,6 +3,7 @@
 
 #include "WorkCommands.h"
 
+#include "OutputFile.h"
 #include "ToolOutput.h"
 #include "WorkRecord.h"
 #include "WorksheetPage.h"
@@ -13,11 +14,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -33,8 +33,9 @@ const char* const kWorkHelp =
                       "       είδος ανάλυσης):\n"
                       "         telvor2-scenario worksheet ΕΡΓΑΣΙΑ --pdf ΕΞΟΔΟΣ.pdf\n"
                       "         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία)\n"
-                      "       Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται (δεν\n"
-                      "       γράφεται τίποτα)· 2: λάθος όρισμα.\n"
+                      "       Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται ή η\n"
+                      "       εγγραφή απέτυχε (δεν γράφεται τίποτα)· 2: λάθος όρισμα ή το ΕΞΟΔΟΣ.pdf\n"
+                      "       υπάρχει ήδη.\n"
                       "\n"
                       "class  Η εικόνα της τάξης: ένα βιβλίο εργασίας με ένα φύλλο για κάθε είδος\n"
                       "       ανάλυσης (μία γραμμή ανά μαθητή: όνομα, πλήθος αλλαγών, οι τελικές\n"
@@ -46,7 +47,15 @@ const char* const kWorkHelp =
                       "       προσωπικός φάκελος ενός μαθητή (ή ένα μοτίβο σε εισαγωγικά, π.χ.\n"
                       "       '/home/*'). Κατεστραμμένα ή ξένα αρχεία αναφέρονται και παραλείπονται.\n"
                       "       Αν ένας ΦΑΚΕΛΟΣ δεν υπάρχει, αν δεν βρεθεί καμία εργασία ή αν αποτύχει\n"
-                      "       η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1).\n"
+                      "       η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1). Ένα κείμενο μεγαλύτερο\n"
+                      "       από 32 767 χαρακτήρες (όσους χωρά ένα κελί) γράφεται κομμένο, με «…» στο\n"
+                      "       τέλος, και το κελί του αναφέρεται.\n"
+                      "\n"
+                      "       Το worksheet και το class δεν γράφουν ποτέ πάνω σε αρχείο που υπάρχει\n"
+                      "       (κωδικός εξόδου 2) εκτός αν δοθεί --force· και τότε ένας σύνδεσμος σε\n"
+                      "       εκείνο το όνομα αντικαθίσταται ο ίδιος, ενώ το αρχείο όπου δείχνει μένει\n"
+                      "       όπως ήταν. Το αρχείο γράφεται πρώτα με προσωρινό όνομα στον ίδιο φάκελο\n"
+                      "       και παίρνει το όνομά του μόνο όταν είναι πλήρες.\n"
                       "\n");
 
 namespace {
@@ -64,6 +73,23 @@ void Err(const QString& text)
 QString Shown(const QString& path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// Takes "--flag" off the arguments; true when it was there.
+bool TakeFlag(QStringList& args, const QString& flag)
+{
+    return args.removeAll(flag) > 0;
+}
+
+// The refusal of an output file that is there already and not to be
+// replaced; nothing when the command may go on.
+std::optional<QString> OutputTaken(const QString& out, Overwrite overwrite)
+{
+    const std::optional<QString> taken = TargetTaken(out, overwrite);
+    if (!taken)
+        return std::nullopt;
+    return *taken + QLatin1Char(' ')
+        + QCoreApplication::translate("WorkCommands", "Διαλέξτε άλλο όνομα ή δώστε --force για να αντικατασταθεί.");
 }
 
 // Splits "--flag VALUE" off the arguments; the rest stay in order.
@@ -169,9 +195,12 @@ int WorksheetCommand(const QStringList& given)
 {
     QStringList args = given;
     QString out;
+    const Overwrite overwrite = TakeFlag(args, QStringLiteral("--force")) ? Overwrite::Yes : Overwrite::No;
     if (!TakeOption(args, QStringLiteral("--pdf"), out) || args.size() != 1)
         return UsageError(QCoreApplication::translate(
             "WorkCommands", "το worksheet θέλει μια ΕΡΓΑΣΙΑ ή έναν ΦΑΚΕΛΟ και --pdf ΑΡΧΕΙΟ.pdf"));
+    if (const std::optional<QString> taken = OutputTaken(out, overwrite))
+        return UsageError(*taken);
     std::vector<Loaded> loaded;
     int skipped = 0;
     if (!LoadRecords(args, loaded, skipped))
@@ -188,7 +217,7 @@ int WorksheetCommand(const QStringList& given)
     std::vector<WorkRecord> records;
     for (const Loaded& l : loaded)
         records.push_back(l.record);
-    if (const std::optional<QString> error = WriteWorksheetPdf(out, records)) {
+    if (const std::optional<QString> error = WriteWorksheetPdf(out, records, overwrite)) {
         Err(*error);
         return kFailed;
     }
@@ -291,41 +320,78 @@ Overview Gather(const std::vector<Loaded>& loaded)
     return o;
 }
 
-std::optional<QString> WriteOverviewXlsx(const QString& path, const Overview& o)
+// A text cell's name as a spreadsheet shows it (A1 is row 0, column 0).
+QString CellName(lxw_row_t row, lxw_col_t col)
 {
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* wb = workbook_new(file.constData());
-    if (!wb)
-        return CannotWrite(path);
+    return QStringLiteral("%1%2").arg(QChar(QLatin1Char('A').unicode() + col)).arg(row + 1);
+}
+
+// The start of a pupil's text, fit to quote on the teacher's terminal: a
+// control character (an escape sequence, a line break) is shown as "?".
+QString Quoted(const QString& text)
+{
+    QString start = text.left(24);
+    for (QChar& c : start)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QLatin1Char('?');
+    return start + QChar(0x2026);
+}
+
+// Writes the overview into the open file; false with the reason handed to
+// the file. A text longer than a cell holds is cut, and noted.
+bool WriteOverviewXlsx(OutputFile& file, const Overview& o, QStringList& notes)
+{
+    // libxlsxwriter prints its own English reasons; the teacher gets ours.
+    const QuietStandardError quiet;
+    const QByteArray name = QFile::encodeName(file.TempPath());
+    lxw_workbook* wb = workbook_new(name.constData());
+    if (!wb) {
+        file.WriterFailed(errno);
+        return false;
+    }
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
     lxw_error err = LXW_NO_ERROR;
-    auto headings = [&](lxw_worksheet* ws, const QStringList& hs) {
-        for (int c = 0; c < hs.size() && err == LXW_NO_ERROR; ++c)
-            err = worksheet_write_string(ws, 0, lxw_col_t(c), hs[c].toUtf8().constData(), bold);
+    auto text = [&](lxw_worksheet* ws, const QString& sheet, lxw_row_t row, lxw_col_t col, const QString& t,
+                    lxw_format* format) {
+        if (err != LXW_NO_ERROR)
+            return;
+        bool cut = false;
+        const QByteArray utf8 = CellText(t, &cut).toUtf8();
+        if (cut)
+            notes << QCoreApplication::translate("WorkCommands",
+                                                 "στο φύλλο «%1», κελί %2: το κείμενο «%3» έχει %4 χαρακτήρες, "
+                                                 "περισσότερους από όσους χωρά ένα κελί (%5)· γράφτηκε κομμένο.")
+                         .arg(sheet, CellName(row, col), Quoted(t), QString::number(t.size()),
+                              QString::number(kCellTextMax));
+        err = worksheet_write_string(ws, row, col, utf8.constData(), format);
+    };
+    auto headings = [&](lxw_worksheet* ws, const QString& sheet, const QStringList& hs) {
+        for (int c = 0; c < hs.size(); ++c)
+            text(ws, sheet, 0, lxw_col_t(c), hs[c], bold);
         worksheet_set_column(ws, 0, 1, 24, nullptr);
         worksheet_set_column(ws, 2, lxw_col_t(hs.size() - 1), 13, nullptr);
     };
-    const QByteArray summaryName = QCoreApplication::translate("WorkCommands", "Σύνοψη").toUtf8();
+    const QString summaryTitle = QCoreApplication::translate("WorkCommands", "Σύνοψη");
+    const QByteArray summaryName = summaryTitle.toUtf8();
     lxw_worksheet* summary = workbook_add_worksheet(wb, summaryName.constData());
     if (!summary)
         err = LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (const auto& [key, pupils] : o.sheets) {
         if (err != LXW_NO_ERROR)
             break;
-        const QByteArray name = AnalysisKeyTitle(AnalysisKeys()[key]).toUtf8();
-        lxw_worksheet* ws = workbook_add_worksheet(wb, name.constData());
+        const QString title = AnalysisKeyTitle(AnalysisKeys()[key]);
+        const QByteArray sheetName = title.toUtf8();
+        lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.constData());
         if (!ws) {
             err = LXW_ERROR_MEMORY_MALLOC_FAILED;
             break;
         }
-        headings(ws, Overview::Headings());
+        headings(ws, title, Overview::Headings());
         lxw_row_t row = 1;
         for (const PupilRow& p : pupils) {
-            if (err == LXW_NO_ERROR)
-                err = worksheet_write_string(ws, row, 0, p.name.toUtf8().constData(), nullptr);
-            if (err == LXW_NO_ERROR)
-                err = worksheet_write_string(ws, row, 1, p.login.toUtf8().constData(), nullptr);
+            text(ws, title, row, 0, p.name, nullptr);
+            text(ws, title, row, 1, p.login, nullptr);
             if (err == LXW_NO_ERROR)
                 err = worksheet_write_number(ws, row, 2, p.changes, nullptr);
             for (int s = 0; s < 5 && err == LXW_NO_ERROR; ++s)
@@ -336,23 +402,27 @@ std::optional<QString> WriteOverviewXlsx(const QString& path, const Overview& o)
         }
     }
     if (err == LXW_NO_ERROR) {
-        headings(summary, Overview::SummaryHeadings());
+        headings(summary, summaryTitle, Overview::SummaryHeadings());
         lxw_row_t row = 1;
         for (const Overview::Spread& s : o.Summary()) {
-            if (err == LXW_NO_ERROR)
-                err = worksheet_write_string(summary, row, 0, s.analysis.toUtf8().constData(), nullptr);
-            if (err == LXW_NO_ERROR)
-                err = worksheet_write_string(summary, row, 1, s.store.toUtf8().constData(), nullptr);
+            text(summary, summaryTitle, row, 0, s.analysis, nullptr);
+            text(summary, summaryTitle, row, 1, s.store, nullptr);
             const double values[] = {double(s.pupils), s.min, s.median, s.max};
             for (int c = 0; c < 4 && err == LXW_NO_ERROR; ++c)
                 err = worksheet_write_number(summary, row, lxw_col_t(2 + c), values[c], nullptr);
             ++row;
         }
     }
+    // The file is written only now; a full disk or a size limit leaves its
+    // reason in errno.
+    errno = 0;
     const lxw_error closed = workbook_close(wb);
-    if (err != LXW_NO_ERROR || closed != LXW_NO_ERROR)
-        return CannotWrite(path);
-    return std::nullopt;
+    const int why = errno;
+    if (err != LXW_NO_ERROR || closed != LXW_NO_ERROR) {
+        file.WriterFailed(closed != LXW_NO_ERROR ? why : 0);
+        return false;
+    }
+    return true;
 }
 
 // The overview as PDF: a page per kind of analysis with its table and a
@@ -394,51 +464,43 @@ void Table(QPainter& p, double fontScale, double y, const QString& title, const 
     }
 }
 
-std::optional<QString> WriteOverviewPdf(const QString& path, const Overview& o)
+// Writes the overview as PDF into the open file; false with the reason
+// handed to the file or a message of its own.
+std::optional<QString> WriteOverviewPdf(OutputFile& file, const QString& shown, const Overview& o)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return CannotWrite(path);
-    {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(300);
-        pdf.setTitle(QCoreApplication::translate("WorkCommands", "Η τάξη"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter p;
-        if (!p.begin(&pdf)) {
-            file.cancelWriting();
-            return QCoreApplication::translate("WorkCommands", "δεν ήταν δυνατή η δημιουργία του PDF %1")
-                .arg(Shown(path));
+    QPdfWriter pdf(&file.Device());
+    pdf.setResolution(300);
+    pdf.setTitle(QCoreApplication::translate("WorkCommands", "Η τάξη"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter p;
+    if (!p.begin(&pdf))
+        return QCoreApplication::translate("WorkCommands", "δεν ήταν δυνατή η δημιουργία του PDF %1").arg(shown);
+    const double scale = pdf.logicalDpiY() / 72.0;
+    p.scale(scale, scale);
+    QList<QStringList> summary;
+    for (const Overview::Spread& s : o.Summary())
+        summary << QStringList{s.analysis,
+                               s.store,
+                               QString::number(s.pupils),
+                               QString::number(s.min),
+                               QString::number(s.median),
+                               QString::number(s.max)};
+    Table(p, 1 / scale, 40, QCoreApplication::translate("WorkCommands", "Σύνοψη της τάξης"),
+          Overview::SummaryHeadings(), summary, {150, 85, 70, 70, 70, 70});
+    for (const auto& [key, pupils] : o.sheets) {
+        pdf.newPage();
+        QList<QStringList> rows;
+        for (const PupilRow& r : pupils) {
+            QStringList cells{r.name, r.login, QString::number(r.changes)};
+            for (auto v : r.final)
+                cells << QString::number(v);
+            cells << QString::number(r.totalChange);
+            rows << cells;
         }
-        const double scale = pdf.logicalDpiY() / 72.0;
-        p.scale(scale, scale);
-        QList<QStringList> summary;
-        for (const Overview::Spread& s : o.Summary())
-            summary << QStringList{s.analysis,
-                                   s.store,
-                                   QString::number(s.pupils),
-                                   QString::number(s.min),
-                                   QString::number(s.median),
-                                   QString::number(s.max)};
-        Table(p, 1 / scale, 40, QCoreApplication::translate("WorkCommands", "Σύνοψη της τάξης"),
-              Overview::SummaryHeadings(), summary, {150, 85, 70, 70, 70, 70});
-        for (const auto& [key, pupils] : o.sheets) {
-            pdf.newPage();
-            QList<QStringList> rows;
-            for (const PupilRow& r : pupils) {
-                QStringList cells{r.name, r.login, QString::number(r.changes)};
-                for (auto v : r.final)
-                    cells << QString::number(v);
-                cells << QString::number(r.totalChange);
-                rows << cells;
-            }
-            Table(p, 1 / scale, 40, AnalysisKeyTitle(AnalysisKeys()[key]), Overview::Headings(), rows,
-                  {100, 55, 55, 40, 40, 40, 40, 40, 105});
-        }
-        p.end();
+        Table(p, 1 / scale, 40, AnalysisKeyTitle(AnalysisKeys()[key]), Overview::Headings(), rows,
+              {100, 55, 55, 40, 40, 40, 40, 40, 105});
     }
-    if (!file.commit())
-        return CannotWrite(path);
+    p.end();
     return std::nullopt;
 }
 
@@ -448,6 +510,7 @@ int ClassCommand(const QStringList& given)
 {
     QStringList args = given;
     QString out;
+    const Overwrite overwrite = TakeFlag(args, QStringLiteral("--force")) ? Overwrite::Yes : Overwrite::No;
     if (!TakeOption(args, QStringLiteral("--out"), out) || args.isEmpty())
         return UsageError(QCoreApplication::translate(
             "WorkCommands", "το class θέλει έναν ή περισσότερους ΦΑΚΕΛΟΥΣ και --out ΑΡΧΕΙΟ.xlsx ή .pdf"));
@@ -456,6 +519,8 @@ int ClassCommand(const QStringList& given)
         return UsageError(
             QCoreApplication::translate("WorkCommands", "το αρχείο της τάξης πρέπει να τελειώνει σε .xlsx ή .pdf: %1")
                 .arg(out));
+    if (const std::optional<QString> taken = OutputTaken(out, overwrite))
+        return UsageError(*taken);
 
     std::vector<Loaded> loaded;
     int skipped = 0;
@@ -471,32 +536,26 @@ int ClassCommand(const QStringList& given)
     }
     const Overview overview = Gather(loaded);
 
+    // Written beside the target under a temporary name and given the name
+    // only when complete: an interrupted run leaves the last overview as it
+    // was.
+    QStringList notes;
     std::optional<QString> error;
-    if (suffix == QLatin1String("pdf")) {
-        error = WriteOverviewPdf(out, overview);
-    } else {
-        // libxlsxwriter writes to a name; the workbook goes beside the target
-        // under a temporary name and replaces it only when complete.
-        const QFileInfo info(out);
-        QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.class-XXXXXX.xlsx"));
-        if (!temp.open())
-            error = CannotWrite(out);
-        else {
-            temp.close();
-            error = WriteOverviewXlsx(temp.fileName(), overview);
-            if (!error
-                && std::rename(QFile::encodeName(temp.fileName()).constData(),
-                               QFile::encodeName(info.absoluteFilePath()).constData())
-                    != 0)
-                error = CannotWrite(out);
-            if (!error)
-                temp.setAutoRemove(false);
-        }
-    }
+    OutputFile file(out, overwrite);
+    if (!file.Open())
+        error = file.Error();
+    else if (suffix == QLatin1String("pdf"))
+        error = WriteOverviewPdf(file, Shown(out), overview);
+    else if (!WriteOverviewXlsx(file, overview, notes))
+        error = file.Error();
+    if (!error && !file.Commit())
+        error = file.Error();
     if (error) {
         Err(*error);
         return kFailed;
     }
+    for (const QString& note : notes)
+        Err(note);
     int pupils = 0;
     for (const auto& [key, rows] : overview.sheets)
         pupils += int(rows.size());

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -37,10 +38,10 @@ const char* const kHelp =
                       "  telvor2-scenario solve ΑΡΧΕΙΟ ΜΟΝΤΕΛΟ [επιλογές]\n"
                       "  telvor2-scenario breakdown ΑΡΧΕΙΟ ΜΟΝΤΕΛΟ [επιλογές]\n"
                       "  telvor2-scenario curve ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ\n"
-                      "  telvor2-scenario export ΑΡΧΕΙΟ ΠΟΛΗ.xlsx\n"
+                      "  telvor2-scenario export [--force] ΑΡΧΕΙΟ ΠΟΛΗ.xlsx\n"
                       "  telvor2-scenario import ΠΟΛΗ.xlsx ΑΡΧΕΙΟ\n"
-                      "  telvor2-scenario worksheet ΕΡΓΑΣΙΑ|ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf\n"
-                      "  telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx|ΤΑΞΗ.pdf\n"
+                      "  telvor2-scenario worksheet ΕΡΓΑΣΙΑ|ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf [--force]\n"
+                      "  telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx|ΤΑΞΗ.pdf [--force]\n"
                       "  telvor2-scenario --help\n"
                       "\n"
                       "check  Ελέγχει ένα αρχείο σεναρίου (data2000.mdb) για ό,τι χρειάζεται το\n"
@@ -73,7 +74,9 @@ const char* const kTownHelp =
                       "       γειτονιές (πληθυσμός, εισόδημα), καταστήματα (κατηγορία, τιμή), μερίδια\n"
                       "       εξυπηρέτησης ανά κατάστημα και κατηγορία, τις τρεις κλίμακες χρωμάτων\n"
                       "       και τα όρια επιπέδου, όλα στις αρχικές τους τιμές. Το ΠΟΛΗ.xlsx δεν\n"
-                      "       πρέπει να υπάρχει ήδη.\n"
+                      "       πρέπει να υπάρχει ήδη, εκτός αν δοθεί --force (και τότε ένας σύνδεσμος\n"
+                      "       σε εκείνο το όνομα αντικαθίσταται ο ίδιος· το αρχείο όπου δείχνει μένει\n"
+                      "       όπως ήταν).\n"
                       "       Κωδικός εξόδου 0: γράφτηκε· 1: το ΑΡΧΕΙΟ έχει προβλήματα (όπως τα λέει\n"
                       "       το check) ή το βιβλίο δεν γράφεται· 2: αρχείο που λείπει ή το\n"
                       "       ΠΟΛΗ.xlsx υπάρχει ήδη.\n"
@@ -153,6 +156,10 @@ int Solve(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    // Under a limit on the size of files (ulimit -f) a write that crosses it
+    // fails with EFBIG, which the commands report, instead of the signal
+    // ending the tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::unique_ptr<QCoreApplication> app = MakeToolApplication(argc, argv);
     // The teacher's language, as the program's: the Language setting, else
     // the desktop's, else Greek.

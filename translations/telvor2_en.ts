@@ -310,6 +310,57 @@ curve  Writes price&lt;TAB&gt;consumers for the price model: the consumers the
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>Το %1 υπάρχει ήδη και δεν αντικαταστάθηκε.</source>
+        <translation>%1 exists already and was not replaced.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: ο δίσκος είναι γεμάτος (ή εξαντλήθηκε ο χώρος που σας αναλογεί). Ελευθερώστε χώρο και δοκιμάστε ξανά.</source>
+        <translation>%1 was not written: the disk is full (or your share of it is used up). Free some space and try again.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: θα ξεπερνούσε το μεγαλύτερο μέγεθος αρχείου που επιτρέπεται εδώ.</source>
+        <translation>%1 was not written: it would exceed the largest file size allowed here.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: δεν έχετε δικαίωμα να γράψετε στον φάκελο %2.</source>
+        <translation>%1 was not written: you may not write in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: ο φάκελος %2 είναι μόνο για ανάγνωση.</source>
+        <translation>%1 was not written: the folder %2 is read-only.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: ο φάκελος %2 δεν υπάρχει.</source>
+        <translation>%1 was not written: the folder %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: με αυτό το όνομα υπάρχει φάκελος.</source>
+        <translation>%1 was not written: a folder has that name.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: το όνομα είναι πολύ μεγάλο.</source>
+        <translation>%1 was not written: the name is too long.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: ο δίσκος ανέφερε σφάλμα ανάγνωσης ή εγγραφής.</source>
+        <translation>%1 was not written: the disk reported a read or write error.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε.</source>
+        <translation>%1 was not written.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε (σφάλμα συστήματος %2).</source>
+        <translation>%1 was not written (system error %2).</translation>
+    </message>
+    <message>
+        <source>Το %1 υπάρχει ήδη ως σύνδεσμος προς άλλο αρχείο· δεν γράφεται τίποτα μέσα από αυτόν.</source>
+        <translation>%1 exists already as a link to another file; nothing is written through it.</translation>
+    </message>
+</context>
+<context>
     <name>QtVideoPlayer</name>
     <message>
         <source>Το βίντεο δεν μπορεί να παιχτεί: το αρχείο του είναι χαλασμένο ή δεν είναι βίντεο.</source>
@@ -1445,10 +1496,6 @@ See: telvor2-scenario --help
         <translation>Whole numbers more than 0. Each category 1, 2 and 3 exactly once.</translation>
     </message>
     <message>
-        <source>δεν δημιουργείται το αρχείο</source>
-        <translation>the file is not created</translation>
-    </message>
-    <message>
         <source>Η πόλη του σεναρίου</source>
         <translation>The scenario&apos;s town</translation>
     </message>
@@ -1489,25 +1536,9 @@ See: telvor2-scenario --help
         <translation>scenario file not found: %1</translation>
     </message>
     <message>
-        <source>το %1 υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας (μπορεί να έχει αλλαγές σας): διαλέξτε άλλο όνομα ή σβήστε το</source>
-        <translation>%1 already exists; export never writes over a workbook (it may have your changes): choose another name or delete it</translation>
-    </message>
-    <message>
         <source>%1: το σενάριο έχει προβλήματα· δεν γράφτηκε βιβλίο εργασίας.
 </source>
         <translation>%1: the scenario has problems; no workbook was written.
-</translation>
-    </message>
-    <message>
-        <source>telvor2-scenario: δεν γράφεται αρχείο στον φάκελο %1: %2
-</source>
-        <translation>telvor2-scenario: no file can be written in the folder %1: %2
-</translation>
-    </message>
-    <message>
-        <source>telvor2-scenario: δεν γράφεται το %1: %2
-</source>
-        <translation>telvor2-scenario: %1 cannot be written: %2
 </translation>
     </message>
     <message>
@@ -1515,6 +1546,10 @@ See: telvor2-scenario --help
 </source>
         <translation>%1 was written from %2.
 </translation>
+    </message>
+    <message>
+        <source>το %1 υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας (μπορεί να έχει αλλαγές σας) χωρίς --force: διαλέξτε άλλο όνομα ή σβήστε το</source>
+        <translation>%1 already exists; export never writes over a workbook (it may have your changes) without --force: choose another name or delete it</translation>
     </message>
 </context>
 <context>
@@ -1681,51 +1716,6 @@ See: telvor2-scenario --help
 <context>
     <name>WorkCommands</name>
     <message>
-        <source>worksheet  Γράφει ξανά το φύλλο εργασίας ενός μαθητή από την εργασία που
-       κρατά το πρόγραμμα για κάθε ανάλυση που έφτασε στα αποτελέσματα (στον
-       φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα αρχείο για κάθε
-       είδος ανάλυσης):
-         telvor2-scenario worksheet ΕΡΓΑΣΙΑ --pdf ΕΞΟΔΟΣ.pdf
-         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία)
-       Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται (δεν
-       γράφεται τίποτα)· 2: λάθος όρισμα.
-
-class  Η εικόνα της τάξης: ένα βιβλίο εργασίας με ένα φύλλο για κάθε είδος
-       ανάλυσης (μία γραμμή ανά μαθητή: όνομα, πλήθος αλλαγών, οι τελικές
-       τιμές των πέντε καταστημάτων, η μεταβολή του συνόλου) και ένα φύλλο
-       σύνοψης (για κάθε κατάστημα η μικρότερη, η διάμεση και η μεγαλύτερη
-       τελική τιμή της τάξης):
-         telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx   (ή ΤΑΞΗ.pdf)
-       Κάθε ΦΑΚΕΛΟΣ είναι ο φάκελος εργασιών, ο φάκελος δεδομένων ή ο
-       προσωπικός φάκελος ενός μαθητή (ή ένα μοτίβο σε εισαγωγικά, π.χ.
-       &apos;/home/*&apos;). Κατεστραμμένα ή ξένα αρχεία αναφέρονται και παραλείπονται.
-       Αν ένας ΦΑΚΕΛΟΣ δεν υπάρχει, αν δεν βρεθεί καμία εργασία ή αν αποτύχει
-       η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1).
-
-</source>
-        <translation>worksheet  Writes a pupil&apos;s worksheet again from the work the program keeps
-       for each analysis that reached the results (in the pupil&apos;s folder
-       $XDG_DATA_HOME/telvor2/work/, one file for each kind of analysis):
-         telvor2-scenario worksheet WORK --pdf OUTPUT.pdf
-         telvor2-scenario worksheet FOLDER --pdf OUTPUT.pdf   (one page per piece of work)
-       Exit code 0: written; 1: no work that can be read (nothing is
-       written); 2: wrong argument.
-
-class  The picture of the class: a workbook with one sheet for each kind of
-       analysis (one row per pupil: name, number of changes, the final
-       values of the five stores, the change of the total) and a summary
-       sheet (for each store the smallest, the median and the biggest final
-       value of the class):
-         telvor2-scenario class FOLDER... --out CLASS.xlsx   (or CLASS.pdf)
-       Each FOLDER is the work folder, the data folder or the home folder
-       of a pupil (or a pattern in quotes, for example &apos;/home/*&apos;). Damaged
-       or foreign files are reported and skipped. If a FOLDER does not
-       exist, if no work is found or if writing fails, nothing is written
-       (exit code 1).
-
-</translation>
-    </message>
-    <message>
         <source>δεν βρέθηκε ο φάκελος ή το αρχείο %1</source>
         <translation>folder or file not found: %1</translation>
     </message>
@@ -1848,6 +1838,76 @@ class  The picture of the class: a workbook with one sheet for each kind of
     <message>
         <source>, %1 αρχεία παραλείφθηκαν</source>
         <translation>, %1 files skipped</translation>
+    </message>
+    <message>
+        <source>worksheet  Γράφει ξανά το φύλλο εργασίας ενός μαθητή από την εργασία που
+       κρατά το πρόγραμμα για κάθε ανάλυση που έφτασε στα αποτελέσματα (στον
+       φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα αρχείο για κάθε
+       είδος ανάλυσης):
+         telvor2-scenario worksheet ΕΡΓΑΣΙΑ --pdf ΕΞΟΔΟΣ.pdf
+         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία)
+       Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται ή η
+       εγγραφή απέτυχε (δεν γράφεται τίποτα)· 2: λάθος όρισμα ή το ΕΞΟΔΟΣ.pdf
+       υπάρχει ήδη.
+
+class  Η εικόνα της τάξης: ένα βιβλίο εργασίας με ένα φύλλο για κάθε είδος
+       ανάλυσης (μία γραμμή ανά μαθητή: όνομα, πλήθος αλλαγών, οι τελικές
+       τιμές των πέντε καταστημάτων, η μεταβολή του συνόλου) και ένα φύλλο
+       σύνοψης (για κάθε κατάστημα η μικρότερη, η διάμεση και η μεγαλύτερη
+       τελική τιμή της τάξης):
+         telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx   (ή ΤΑΞΗ.pdf)
+       Κάθε ΦΑΚΕΛΟΣ είναι ο φάκελος εργασιών, ο φάκελος δεδομένων ή ο
+       προσωπικός φάκελος ενός μαθητή (ή ένα μοτίβο σε εισαγωγικά, π.χ.
+       &apos;/home/*&apos;). Κατεστραμμένα ή ξένα αρχεία αναφέρονται και παραλείπονται.
+       Αν ένας ΦΑΚΕΛΟΣ δεν υπάρχει, αν δεν βρεθεί καμία εργασία ή αν αποτύχει
+       η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1). Ένα κείμενο μεγαλύτερο
+       από 32 767 χαρακτήρες (όσους χωρά ένα κελί) γράφεται κομμένο, με «…» στο
+       τέλος, και το κελί του αναφέρεται.
+
+       Το worksheet και το class δεν γράφουν ποτέ πάνω σε αρχείο που υπάρχει
+       (κωδικός εξόδου 2) εκτός αν δοθεί --force· και τότε ένας σύνδεσμος σε
+       εκείνο το όνομα αντικαθίσταται ο ίδιος, ενώ το αρχείο όπου δείχνει μένει
+       όπως ήταν. Το αρχείο γράφεται πρώτα με προσωρινό όνομα στον ίδιο φάκελο
+       και παίρνει το όνομά του μόνο όταν είναι πλήρες.
+
+</source>
+        <translation>worksheet  Writes a pupil&apos;s worksheet again from the work the program keeps
+       for each analysis that reached the results (in the pupil&apos;s folder
+       $XDG_DATA_HOME/telvor2/work/, one file for each kind of analysis):
+         telvor2-scenario worksheet WORK --pdf OUTPUT.pdf
+         telvor2-scenario worksheet FOLDER --pdf OUTPUT.pdf   (one page per piece of work)
+       Exit code 0: written; 1: no work that can be read or writing failed
+       (nothing is written); 2: wrong argument or OUTPUT.pdf exists
+       already.
+
+class  The picture of the class: a workbook with one sheet for each kind of
+       analysis (one row per pupil: name, number of changes, the final
+       values of the five stores, the change of the total) and a summary
+       sheet (for each store the smallest, the median and the biggest final
+       value of the class):
+         telvor2-scenario class FOLDER... --out CLASS.xlsx   (or CLASS.pdf)
+       Each FOLDER is the work folder, the data folder or the home folder
+       of a pupil (or a pattern in quotes, for example &apos;/home/*&apos;). Damaged
+       or foreign files are reported and skipped. If a FOLDER does not
+       exist, if no work is found or if writing fails, nothing is written
+       (exit code 1). A text longer than 32 767 characters (what a cell
+       holds) is written cut, with «…» at the end, and its cell is named.
+
+       worksheet and class never write over a file that exists (exit code
+       2) unless --force is given; and then a link at that name is replaced
+       itself, while the file it points at stays as it was. The file is
+       first written under a temporary name in the same folder and takes
+       its name only when complete.
+
+</translation>
+    </message>
+    <message>
+        <source>Διαλέξτε άλλο όνομα ή δώστε --force για να αντικατασταθεί.</source>
+        <translation>Choose another name, or give --force to replace it.</translation>
+    </message>
+    <message>
+        <source>στο φύλλο «%1», κελί %2: το κείμενο «%3» έχει %4 χαρακτήρες, περισσότερους από όσους χωρά ένα κελί (%5)· γράφτηκε κομμένο.</source>
+        <translation>in the sheet «%1», cell %2: the text «%3» has %4 characters, more than a cell holds (%5); it was written cut.</translation>
     </message>
 </context>
 <context>
@@ -3213,15 +3273,51 @@ You can save it as a PDF.</translation>
 <context>
     <name>telvor2_scenario</name>
     <message>
+        <source>       Κωδικός εξόδου 0: έγινε· 1: ο υπολογισμός απέτυχε σε αυτό το αρχείο
+       (υπερχείλιση, διαίρεση με το μηδέν, γραμμές που λείπουν)· 2: αρχείο που
+       λείπει, λάθος επιλογή ή λάθος αριθμός.
+
+</source>
+        <translation>       Exit code 0: done; 1: the calculation failed on this file
+       (overflow, division by zero, missing rows); 2: missing
+       file, wrong option or wrong number.
+
+</translation>
+    </message>
+    <message>
+        <source>το check θέλει ακριβώς ένα ΑΡΧΕΙΟ</source>
+        <translation>check needs exactly one FILE</translation>
+    </message>
+    <message>
+        <source>%1: δεν βρέθηκε κανένα πρόβλημα.</source>
+        <translation>%1: no problem was found.</translation>
+    </message>
+    <message>
+        <source>το solve θέλει ένα ΑΡΧΕΙΟ και ένα ΜΟΝΤΕΛΟ</source>
+        <translation>solve needs a FILE and a MODEL</translation>
+    </message>
+    <message>
+        <source>δεν βρέθηκε το αρχείο του σεναρίου: %1</source>
+        <translation>scenario file not found: %1</translation>
+    </message>
+    <message>
+        <source>δεν δόθηκε εντολή</source>
+        <translation>no command was given</translation>
+    </message>
+    <message>
+        <source>άγνωστη εντολή «%1» (check, solve, breakdown, curve, export, import, worksheet ή class)</source>
+        <translation>unknown command “%1” (check, solve, breakdown, curve, export, import, worksheet or class)</translation>
+    </message>
+    <message>
         <source>Χρήση:
   telvor2-scenario check ΑΡΧΕΙΟ
   telvor2-scenario solve ΑΡΧΕΙΟ ΜΟΝΤΕΛΟ [επιλογές]
   telvor2-scenario breakdown ΑΡΧΕΙΟ ΜΟΝΤΕΛΟ [επιλογές]
   telvor2-scenario curve ΑΡΧΕΙΟ ΚΑΤΑΣΤΗΜΑ ΑΠΟ ΕΩΣ ΒΗΜΑ
-  telvor2-scenario export ΑΡΧΕΙΟ ΠΟΛΗ.xlsx
+  telvor2-scenario export [--force] ΑΡΧΕΙΟ ΠΟΛΗ.xlsx
   telvor2-scenario import ΠΟΛΗ.xlsx ΑΡΧΕΙΟ
-  telvor2-scenario worksheet ΕΡΓΑΣΙΑ|ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf
-  telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx|ΤΑΞΗ.pdf
+  telvor2-scenario worksheet ΕΡΓΑΣΙΑ|ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf [--force]
+  telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx|ΤΑΞΗ.pdf [--force]
   telvor2-scenario --help
 
 check  Ελέγχει ένα αρχείο σεναρίου (data2000.mdb) για ό,τι χρειάζεται το
@@ -3245,10 +3341,10 @@ solve  Κάνει έναν υπολογισμό ζήτησης στο αρχεί
   telvor2-scenario solve FILE MODEL [options]
   telvor2-scenario breakdown FILE MODEL [options]
   telvor2-scenario curve FILE STORE FROM TO STEP
-  telvor2-scenario export FILE TOWN.xlsx
+  telvor2-scenario export [--force] FILE TOWN.xlsx
   telvor2-scenario import TOWN.xlsx FILE
-  telvor2-scenario worksheet WORK|FOLDER --pdf OUTPUT.pdf
-  telvor2-scenario class FOLDER... --out CLASS.xlsx|CLASS.pdf
+  telvor2-scenario worksheet WORK|FOLDER --pdf OUTPUT.pdf [--force]
+  telvor2-scenario class FOLDER... --out CLASS.xlsx|CLASS.pdf [--force]
   telvor2-scenario --help
 
 check  Checks a scenario file (data2000.mdb) for everything the program
@@ -3269,24 +3365,14 @@ solve  Does one demand calculation on the file as it is, with its current
 </translation>
     </message>
     <message>
-        <source>       Κωδικός εξόδου 0: έγινε· 1: ο υπολογισμός απέτυχε σε αυτό το αρχείο
-       (υπερχείλιση, διαίρεση με το μηδέν, γραμμές που λείπουν)· 2: αρχείο που
-       λείπει, λάθος επιλογή ή λάθος αριθμός.
-
-</source>
-        <translation>       Exit code 0: done; 1: the calculation failed on this file
-       (overflow, division by zero, missing rows); 2: missing
-       file, wrong option or wrong number.
-
-</translation>
-    </message>
-    <message>
         <source>export Γράφει την πόλη του ΑΡΧΕΙΟΥ ως βιβλίο εργασίας για πρόγραμμα
        υπολογιστικών φύλλων: ένα πρώτο φύλλο που εξηγεί τα άλλα, και μετά
        γειτονιές (πληθυσμός, εισόδημα), καταστήματα (κατηγορία, τιμή), μερίδια
        εξυπηρέτησης ανά κατάστημα και κατηγορία, τις τρεις κλίμακες χρωμάτων
        και τα όρια επιπέδου, όλα στις αρχικές τους τιμές. Το ΠΟΛΗ.xlsx δεν
-       πρέπει να υπάρχει ήδη.
+       πρέπει να υπάρχει ήδη, εκτός αν δοθεί --force (και τότε ένας σύνδεσμος
+       σε εκείνο το όνομα αντικαθίσταται ο ίδιος· το αρχείο όπου δείχνει μένει
+       όπως ήταν).
        Κωδικός εξόδου 0: γράφτηκε· 1: το ΑΡΧΕΙΟ έχει προβλήματα (όπως τα λέει
        το check) ή το βιβλίο δεν γράφεται· 2: αρχείο που λείπει ή το
        ΠΟΛΗ.xlsx υπάρχει ήδη.
@@ -3318,7 +3404,8 @@ import Διαβάζει ένα βιβλίο εργασίας που έγραψε
        neighbourhoods (population, income), stores (category, price), service
        shares per store and category, the three colour scales and the level
        limits, all at their starting values. TOWN.xlsx must not exist
-       already.
+       already, unless --force is given (and then a link at that name is
+       replaced itself; the file it points at stays as it was).
        Exit code 0: written; 1: the FILE has problems (as check says them)
        or the workbook cannot be written; 2: missing file or
        TOWN.xlsx exists already.
@@ -3344,30 +3431,6 @@ For the pupils to get the town of a FILE from import:
     by everyone);
   for one run:  telvor2 --scenario FILE   (works on the FILE itself).
 </translation>
-    </message>
-    <message>
-        <source>το check θέλει ακριβώς ένα ΑΡΧΕΙΟ</source>
-        <translation>check needs exactly one FILE</translation>
-    </message>
-    <message>
-        <source>%1: δεν βρέθηκε κανένα πρόβλημα.</source>
-        <translation>%1: no problem was found.</translation>
-    </message>
-    <message>
-        <source>το solve θέλει ένα ΑΡΧΕΙΟ και ένα ΜΟΝΤΕΛΟ</source>
-        <translation>solve needs a FILE and a MODEL</translation>
-    </message>
-    <message>
-        <source>δεν βρέθηκε το αρχείο του σεναρίου: %1</source>
-        <translation>scenario file not found: %1</translation>
-    </message>
-    <message>
-        <source>δεν δόθηκε εντολή</source>
-        <translation>no command was given</translation>
-    </message>
-    <message>
-        <source>άγνωστη εντολή «%1» (check, solve, breakdown, curve, export, import, worksheet ή class)</source>
-        <translation>unknown command “%1” (check, solve, breakdown, curve, export, import, worksheet or class)</translation>
     </message>
 </context>
 </TS>

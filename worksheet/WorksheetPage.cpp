@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -440,24 +439,24 @@ bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<WorkRecord>& r
     return p.end();
 }
 
-std::optional<QString> WriteWorksheetPdf(const QString& path, const std::vector<WorkRecord>& records)
+std::optional<QString> WriteWorksheetPdf(const QString& path, const std::vector<WorkRecord>& records,
+                                         Overwrite overwrite)
 {
-    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return CannotWrite(path);
+    if (const std::optional<QString> taken = TargetTaken(path, overwrite))
+        return taken;
+    OutputFile file(path, overwrite);
+    if (!file.Open())
+        return file.Error();
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&file.Device());
         pdf.setCreator(ProgramNameAndVersion());
         pdf.setTitle(QCoreApplication::translate("WorksheetPage", "Φύλλο εργασίας"));
         pdf.setResolution(300);
-        if (!PaintWorksheets(pdf, records)) {
-            file.cancelWriting();
+        if (!PaintWorksheets(pdf, records))
             return QCoreApplication::translate("WorksheetPage", "Δεν ήταν δυνατή η δημιουργία του αρχείου PDF %1.")
-                .arg(shown);
-        }
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     }
-    if (!file.commit())
-        return CannotWrite(path);
+    if (!file.Commit())
+        return file.Error();
     return std::nullopt;
 }

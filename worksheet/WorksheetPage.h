@@ -7,6 +7,7 @@
 // that the same page goes to a PDF file or to a printer. Only Qt GUI: the
 // program and the teacher's tool (without a display, on the offscreen
 // platform) both draw it.
+#include "OutputFile.h"
 #include "WorkRecord.h"
 
 #include <QString>
@@ -34,7 +35,10 @@ void PaintWorksheet(QPainter& p, const WorkRecord& r, double fontScale = 1.0);
 // Returns false when the painter cannot be opened on the device.
 bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<WorkRecord>& records);
 
-// Writes the records' pages as a PDF file, in one step: a temporary file is
-// renamed into place when complete, so nothing half-written is ever left.
-// Nothing on success, else a Greek description of the failure naming the file.
-std::optional<QString> WriteWorksheetPdf(const QString& path, const std::vector<WorkRecord>& records);
+// Writes the records' pages as a PDF file, in one step (OutputFile): a
+// temporary file beside it gets the name when complete, so nothing
+// half-written is ever left, and an entry already there is replaced only
+// with Overwrite::Yes. Nothing on success, else a description of the
+// failure naming the file.
+std::optional<QString> WriteWorksheetPdf(const QString& path, const std::vector<WorkRecord>& records,
+                                         Overwrite overwrite);

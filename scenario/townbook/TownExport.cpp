@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TownExport.h"
+#include "OutputFile.h"
 #include "ToolOutput.h"
 
 #include "RunTimeError.h"
@@ -10,12 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
-
-#include <sys/stat.h>
 
 #include <xlsxwriter.h>
 
@@ -83,6 +82,8 @@ public:
         lxw_workbook_options options{};
         options.constant_memory = LXW_FALSE;
         m_wb = workbook_new_opt(m_file.constData(), &options);
+        if (!m_wb)
+            m_openErrno = errno;
     }
     ~Writer()
     {
@@ -92,10 +93,11 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    std::optional<QString> Write(const Town::Figures& f)
+    // Nothing on success, else the system's reason (0 when there is none).
+    std::optional<int> Write(const Town::Figures& f)
     {
         if (!m_wb)
-            return QCoreApplication::translate("TownExport", "δεν δημιουργείται το αρχείο");
+            return m_openErrno;
         m_heading = workbook_add_format(m_wb);
         format_set_bold(m_heading);
         format_set_bg_color(m_heading, 0xDCE6F1);
@@ -132,12 +134,16 @@ public:
             WriteScale(Town::ColourSheets()[k], f.scales[k]);
         WriteLevels(f);
 
+        // The file is written only now; a full disk or a size limit leaves
+        // its reason in errno.
+        errno = 0;
         const lxw_error closed = workbook_close(m_wb);
+        const int why = errno;
         m_wb = nullptr;
-        if (m_error != LXW_NO_ERROR)
-            return QString::fromUtf8(lxw_strerror(m_error));
         if (closed != LXW_NO_ERROR)
-            return QString::fromUtf8(lxw_strerror(closed));
+            return why;
+        if (m_error != LXW_NO_ERROR)
+            return 0;
         return std::nullopt;
     }
 
@@ -310,6 +316,7 @@ private:
 
     QByteArray m_file;
     lxw_workbook* m_wb = nullptr;
+    int m_openErrno = 0;
     lxw_error m_error = LXW_NO_ERROR;
     lxw_format* m_heading = nullptr;
     lxw_format* m_wrap = nullptr;
@@ -319,13 +326,20 @@ private:
 };
 }
 
-std::optional<QString> WriteTownWorkbook(const Town::Figures& figures, const QString& path)
+bool WriteTownWorkbook(const Town::Figures& figures, OutputFile& file)
 {
-    return Writer(path).Write(figures);
+    // libxlsxwriter prints its own English reasons; the teacher gets ours.
+    const QuietStandardError quiet;
+    const std::optional<int> failed = Writer(file.TempPath()).Write(figures);
+    if (failed)
+        file.WriterFailed(*failed);
+    return !failed;
 }
 
-int RunExport(const QStringList& args)
+int RunExport(const QStringList& given)
 {
+    QStringList args = given;
+    const Overwrite overwrite = args.removeAll(QStringLiteral("--force")) > 0 ? Overwrite::Yes : Overwrite::No;
     if (args.size() != 2)
         return UsageError(QCoreApplication::translate("TownExport", "το export θέλει ένα ΣΕΝΑΡΙΟ και ένα ΠΟΛΗ.xlsx"));
     const QString scenario = args[0];
@@ -333,11 +347,11 @@ int RunExport(const QStringList& args)
     if (!QFileInfo(scenario).isFile())
         return UsageError(
             QCoreApplication::translate("TownExport", "δεν βρέθηκε το αρχείο του σεναρίου: %1").arg(scenario));
-    if (QFileInfo::exists(target))
+    if (TargetTaken(target, overwrite))
         return UsageError(
             QCoreApplication::translate("TownExport",
                                         "το %1 υπάρχει ήδη· το export δεν γράφει ποτέ πάνω σε βιβλίο εργασίας "
-                                        "(μπορεί να έχει αλλαγές σας): διαλέξτε άλλο όνομα ή σβήστε το")
+                                        "(μπορεί να έχει αλλαγές σας) χωρίς --force: διαλέξτε άλλο όνομα ή σβήστε το")
                 .arg(target));
 
     // A scenario the program would trip over would not come back in either.
@@ -359,37 +373,14 @@ int RunExport(const QStringList& args)
         return kFailed;
     }
 
-    // Written beside the target under a temporary name and renamed into
-    // place, so an interrupted export leaves no half-written workbook under
-    // the name the teacher asked for.
-    const QFileInfo info(target);
-    QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(info.fileName())));
-    if (!temp.open()) {
-        std::fputs(qPrintable(QCoreApplication::translate("TownExport",
-                                                          "telvor2-scenario: δεν γράφεται αρχείο στον φάκελο %1: %2\n")
-                                  .arg(info.absolutePath(), temp.errorString())),
-                   stderr);
+    // Written beside the target under a temporary name and given the name
+    // when complete, so an interrupted export leaves no half-written
+    // workbook under the name the teacher asked for.
+    OutputFile file(target, overwrite);
+    if (!file.Open() || !WriteTownWorkbook(figures, file) || !file.Commit()) {
+        std::fputs(qPrintable(QStringLiteral("telvor2-scenario: %1\n").arg(file.Error())), stderr);
         return kFailed;
     }
-    temp.close();
-    if (const auto error = WriteTownWorkbook(figures, temp.fileName())) {
-        std::fputs(qPrintable(QCoreApplication::translate("TownExport", "telvor2-scenario: δεν γράφεται το %1: %2\n")
-                                  .arg(target, *error)),
-                   stderr);
-        return kFailed;
-    }
-    if (!temp.rename(info.absoluteFilePath())) {
-        std::fputs(qPrintable(QCoreApplication::translate("TownExport", "telvor2-scenario: δεν γράφεται το %1: %2\n")
-                                  .arg(target, temp.errorString())),
-                   stderr);
-        return kFailed;
-    }
-    temp.setAutoRemove(false);
-    // The temporary file was private to its owner; the workbook gets the
-    // permissions any new file of the user gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(info.absoluteFilePath()).constData(), 0666 & ~mask);
     std::fputs(
         qPrintable(QCoreApplication::translate("TownExport", "Το %1 γράφτηκε από το %2.\n").arg(target, scenario)),
         stdout);

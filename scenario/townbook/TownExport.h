@@ -11,9 +11,11 @@
 
 #include <optional>
 
-// Writes the workbook to path (which must not exist yet); the error text on
-// failure.
-std::optional<QString> WriteTownWorkbook(const Town::Figures& figures, const QString& path);
+class OutputFile;
+
+// Writes the workbook into the open file; false with the reason handed to
+// the file.
+bool WriteTownWorkbook(const Town::Figures& figures, OutputFile& file);
 
 // The subcommand: arguments after "export"; returns the exit code.
 int RunExport(const QStringList& args);

@@ -17,11 +17,13 @@
 #include "AnalysisChoice.h"
 #include "frmSolve.h"
 #include "ResultsWorkbook.h"
+#include "WorksheetPage.h"
 #include "frmBreakdown.h"
 #include "frmDemandCurve.h"
 #include "frmExperiments.h"
 
 #include <algorithm>
+#include <functional>
 #include <QAccessible>
 #include <QApplication>
 #include <QTableWidget>
@@ -35,6 +37,8 @@
 #include <QTextDocument>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -836,6 +840,48 @@ TEST_F(Results, WorkbookListsThePupilsChangesOnASecondSheet)
     // No changes yet: the sheet has its headings only.
     ASSERT_FALSE(WriteResultsWorkbook(path, {900, 800, 5000, 1000, 2500, 0}, {750, 1200, 5001, 1000, 3000, 0}, {}));
     EXPECT_EQ(ReadWorkbook(path, 1).size(), 12);
+}
+
+// The workbook and the worksheet's PDF go to the reserved name through a
+// temporary file beside it: a link that took the name is replaced itself,
+// never written through, and the file gets the permissions of any new file.
+TEST_F(Results, WorkbookAndPdfReplaceALinkAtTheirNameNeverWhatItPoints)
+{
+    struct Umask {
+        mode_t old = ::umask(022);
+        ~Umask() { ::umask(old); }
+    } umask;
+    const struct {
+        const char* name;
+        std::function<std::optional<QString>(const QString&)> write;
+    } outputs[] = {
+        {"results.xlsx",
+         [](const QString& path) {
+             return WriteResultsWorkbook(path, {900, 800, 5000, 1000, 2500, 0}, {750, 1200, 5001, 1000, 3000, 0});
+         }},
+        {"sheet.pdf", [](const QString& path) { return WriteWorksheetPdf(path, {WorkRecord{}}, Overwrite::Yes); }},
+    };
+    for (const auto& output : outputs) {
+        const QString path = m_dir.path() + "/" + output.name;
+        const QString pointed = m_dir.path() + "/pointed-at.txt";
+        {
+            QFile f(pointed);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("someone else's file");
+        }
+        ASSERT_TRUE(QFile::link(pointed, path));
+        const std::optional<QString> error = output.write(path);
+        EXPECT_FALSE(error) << output.name << ": " << error.value_or(QString()).toStdString();
+        QFile f(pointed);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("someone else's file")) << output.name;
+        EXPECT_FALSE(QFileInfo(path).isSymLink()) << output.name;
+        EXPECT_GT(QFileInfo(path).size(), 0) << output.name;
+        // The user's, group's and others' bits: rw-r--r--.
+        EXPECT_EQ(QFile::permissions(path) & 0x0fff, QFileDevice::Permissions(0x0644)) << output.name;
+        EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden), QStringList())
+            << output.name;
+    }
 }
 
 // The three explaining windows with the keyboard alone: Tab goes round all

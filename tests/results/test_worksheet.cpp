@@ -462,7 +462,7 @@ TEST_F(Worksheet, RecordNamesTheStoreThePupilLookedAtLast)
     EXPECT_NEAR(before, r.initial[3], 0.5 * 7);
     EXPECT_NEAR(after, r.final[3], 0.5 * 7);
     const QString pdf = m_dir.path() + "/again.pdf";
-    ASSERT_FALSE(WriteWorksheetPdf(pdf, {r}));
+    ASSERT_FALSE(WriteWorksheetPdf(pdf, {r}, Overwrite::No));
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Ανάλυση ανά γειτονιά: Π4")));
 }
 
@@ -581,7 +581,7 @@ TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
 
     // The same page as the one saved from the same record.
     const QString saved = m_dir.path() + "/direct.pdf";
-    ASSERT_FALSE(WriteWorksheetPdf(saved, {Form::Get<frmWorksheet>().m_Work}));
+    ASSERT_FALSE(WriteWorksheetPdf(saved, {Form::Get<frmWorksheet>().m_Work}, Overwrite::No));
     EXPECT_TRUE(PdfText(saved).contains(QStringLiteral("Ελένη Παπαδοπούλου")));
     // The queue's PDF is made again from PostScript (the cups-pdf backend
     // runs Ghostscript), so its text cannot be read back; it is compared as

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 struct ToolRun {
     int code = -1;
@@ -202,7 +204,8 @@ TEST_F(WorkTool, ClassOverviewIsNotWrittenWhenAPupilsFolderIsMissing)
         ASSERT_TRUE(before.open(QIODevice::WriteOnly));
         before.write("last week's overview");
     }
-    const ToolRun r = Tool({QStringLiteral("class"), Home("anna"), Home("nobody"), QStringLiteral("--out"), out});
+    const ToolRun r = Tool({QStringLiteral("class"), Home("anna"), Home("nobody"), QStringLiteral("--out"), out,
+                            QStringLiteral("--force")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(
         QStringLiteral("δεν βρέθηκε ο φάκελος ή το αρχείο %1").arg(QDir::toNativeSeparators(Home("nobody")))))
@@ -270,4 +273,241 @@ TEST_F(WorkTool, EveryTextOfWorksheetAndClassIsGreek)
             EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("[α-ωΑ-Ωά-ώΆ-Ώ]"))))
                 << "no Greek in: " << line.toStdString();
         }
+}
+
+namespace {
+// What stands at an output's name before the tool runs.
+enum class AtName { Nothing, File, LinkToFile, DanglingLink };
+
+struct Output {
+    const char* what;
+    const char* name; // the output's file name
+    // The tool's arguments that write the output at out.
+    QStringList (*args)(const QString& work, const QString& scenario, const QString& out);
+    // Whether the file at path is a complete output of its kind.
+    bool (*complete)(const QString& path);
+};
+
+bool CompleteWorkbook(const QString& path)
+{
+    std::vector<XlsxProblem> problems;
+    return !ReadXlsx(path, problems).empty() && problems.empty();
+}
+bool CompletePdf(const QString& path)
+{
+    return PdfPages(path) >= 1;
+}
+
+const Output kOutputs[] = {
+    {"class xlsx", "class.xlsx",
+     [](const QString& work, const QString&, const QString& out) {
+         return QStringList{QStringLiteral("class"), work, QStringLiteral("--out"), out};
+     },
+     CompleteWorkbook},
+    {"class pdf", "class.pdf",
+     [](const QString& work, const QString&, const QString& out) {
+         return QStringList{QStringLiteral("class"), work, QStringLiteral("--out"), out};
+     },
+     CompletePdf},
+    {"worksheet pdf", "sheet.pdf",
+     [](const QString& work, const QString&, const QString& out) {
+         return QStringList{QStringLiteral("worksheet"), work, QStringLiteral("--pdf"), out};
+     },
+     CompletePdf},
+    {"export xlsx", "town.xlsx",
+     [](const QString&, const QString& scenario, const QString& out) {
+         return QStringList{QStringLiteral("export"), scenario, out};
+     },
+     CompleteWorkbook},
+};
+
+// The permissions a new file of the teacher gets under the tests' umask.
+constexpr QFileDevice::Permissions kUmask022 = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+    | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+class UmaskFor {
+public:
+    explicit UmaskFor(mode_t mask) : m_old(::umask(mask)) {}
+    ~UmaskFor() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+// The hidden files the tool left beside its outputs (none, ever).
+std::string Leftovers(const QString& folder)
+{
+    QStringList left;
+    for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (f.startsWith(QLatin1Char('.')))
+            left << f;
+    return left.join(QLatin1Char(' ')).toStdString();
+}
+
+std::string Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<missing>";
+}
+} // namespace
+
+// Every file the tool writes for a teacher: a link at the name is never
+// written through, an entry at the name is replaced only with --force (the
+// link itself then, never what it points at), the file appears whole or not
+// at all, and it gets the permissions of any new file of the teacher.
+TEST_F(WorkTool, OutputsNeverWriteThroughLinksNorReplaceUnasked)
+{
+    Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    const QString scenario = dir.path() + "/data2000.mdb";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), scenario));
+    const UmaskFor umask(022);
+    const std::string own = "the teacher's own file";
+
+    const struct {
+        AtName at;
+        bool force;
+        int code;
+    } cases[] = {
+        {AtName::Nothing, false, 0},     {AtName::File, false, 2},      {AtName::File, true, 0},
+        {AtName::LinkToFile, false, 2},  {AtName::LinkToFile, true, 0}, {AtName::DanglingLink, false, 2},
+        {AtName::DanglingLink, true, 0},
+    };
+    int run = 0;
+    for (const Output& output : kOutputs) {
+        for (const auto& c : cases) {
+            const QString folder = dir.path() + QStringLiteral("/run%1").arg(++run);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString out = folder + "/" + output.name;
+            const QString pointed = folder + "/pointed-at.txt";
+            switch (c.at) {
+            case AtName::Nothing:
+                break;
+            case AtName::File: {
+                QFile f(out);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(own.c_str());
+                break;
+            }
+            case AtName::LinkToFile: {
+                QFile f(pointed);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(own.c_str());
+                f.close();
+                ASSERT_TRUE(QFile::link(pointed, out));
+                break;
+            }
+            case AtName::DanglingLink:
+                ASSERT_TRUE(QFile::link(pointed, out));
+                break;
+            }
+            QStringList args = output.args(Work("anna"), scenario, out);
+            if (c.force)
+                args << QStringLiteral("--force");
+            const ToolRun r = Tool(args);
+            const std::string label = std::string(output.what) + " at " + std::to_string(int(c.at))
+                + (c.force ? " --force" : "") + "\n" + r.err.toStdString();
+
+            EXPECT_EQ(r.code, c.code) << label;
+            // What a link pointed at is never touched, nor created.
+            if (c.at == AtName::LinkToFile) {
+                EXPECT_EQ(Read(pointed), own) << label;
+            }
+            if (c.at == AtName::DanglingLink) {
+                EXPECT_FALSE(QFileInfo::exists(pointed)) << label;
+            }
+            EXPECT_EQ(Leftovers(folder), "") << label;
+            const QFileInfo at(out);
+            if (c.code == 0) {
+                EXPECT_FALSE(at.isSymLink()) << label;
+                EXPECT_TRUE(output.complete(out)) << label;
+                EXPECT_EQ(QFile::permissions(out), kUmask022) << label;
+            } else {
+                // Refused before anything was written, naming the file and
+                // the way to replace it.
+                if (c.at == AtName::File) {
+                    EXPECT_EQ(Read(out), own) << label;
+                } else {
+                    EXPECT_EQ(at.symLinkTarget().toStdString(), pointed.toStdString()) << label;
+                }
+                EXPECT_TRUE(r.err.contains(QDir::toNativeSeparators(out))) << label;
+                EXPECT_TRUE(r.err.contains(QStringLiteral("--force"))) << label;
+            }
+        }
+    }
+}
+
+// A write that fails half-way (here the file size limit a school server may
+// set, which fails as a full disk does) names the file the teacher asked
+// for, never the temporary one, in the tool's own words only, and leaves
+// what was at the name as it was.
+TEST_F(WorkTool, AFailedWriteNamesTheTargetAndLeavesItAsItWas)
+{
+    Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    const QString scenario = dir.path() + "/data2000.mdb";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), scenario));
+    const QRegularExpression english(QStringLiteral(R"((?<![\w./=<-])[A-Za-z]{2,}[ \t]+[A-Za-z]{2,}(?![\w./>-]))"));
+    int run = 0;
+    for (const Output& output : kOutputs) {
+        const QString folder = dir.path() + QStringLiteral("/full%1").arg(++run);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString out = folder + "/" + output.name;
+        {
+            QFile f(out);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("last week's");
+        }
+        QStringList args{QStringLiteral("--fsize=2048"), QStringLiteral("--"),
+                         QStringLiteral(TELVOR2_PROGRAM_DIR "/telvor2-scenario")};
+        args << output.args(Work("anna"), scenario, out) << QStringLiteral("--force");
+        const ToolRun r = ::Run(QStringLiteral("prlimit"), args);
+        const std::string label = std::string(output.what) + "\n" + r.err.toStdString();
+        EXPECT_EQ(r.code, 1) << label;
+        EXPECT_EQ(Read(out), "last week's") << label;
+        EXPECT_EQ(Leftovers(folder), "") << label;
+        EXPECT_TRUE(r.err.contains(QDir::toNativeSeparators(out))) << label;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("μεγαλύτερο μέγεθος αρχείου"))) << label;
+        EXPECT_FALSE(r.err.contains(QStringLiteral(".part"))) << label;
+        for (const QString& line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            EXPECT_FALSE(english.match(line).hasMatch()) << "English in: " << line.toStdString();
+    }
+}
+
+// A name longer than a spreadsheet cell holds is cut to fit, with "…" at the
+// end, and the cut is told; the rest of the class is written as ever.
+TEST_F(WorkTool, ALongNameIsCutToACellAndTheCutIsTold)
+{
+    const QString longName = QString(40000, QChar(0x0391));
+    Keep("anna", Record(0, longName, QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    Keep("bill", Record(0, QStringLiteral("Βασίλης"), QStringLiteral("bill"), {1100, 2500, 2900, 4000, 5200}, 3));
+    // A hostile one: a terminal's escape sequence and placeholders up front.
+    Keep("chris",
+         Record(3, QStringLiteral("\x1b[2J%4%5") + QString(33000, QLatin1Char('x')), QStringLiteral("chris"),
+                {1100, 2500, 2900, 4000, 5200}, 1));
+    const QString out = dir.path() + "/class.xlsx";
+    const ToolRun r =
+        Tool({QStringLiteral("class"), Home("anna"), Home("bill"), Home("chris"), QStringLiteral("--out"), out});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("στο φύλλο «Πληθυσμός», κελί A2: το κείμενο «ΑΑΑΑ")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("40000 χαρακτήρες"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(
+        QStringLiteral("στο φύλλο «Τιμή Προϊόντος», κελί A2: το κείμενο «?[2J%4%5xxxxxxxxxxxxxxxx…» έχει 33008")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QLatin1Char('\x1b')));
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 2) << r.err.toStdString();
+
+    std::vector<XlsxProblem> problems;
+    const std::vector<XlsxSheet> sheets = ReadXlsx(out, problems);
+    ASSERT_TRUE(problems.empty());
+    ASSERT_EQ(sheets.size(), 3u);
+    const QString cut = sheets[1].At(1, 0).text;
+    EXPECT_EQ(cut.size(), 32767);
+    EXPECT_EQ(cut, longName.left(32766) + QChar(0x2026));
+    EXPECT_EQ(sheets[1].At(1, 1).text, QStringLiteral("anna"));
+    EXPECT_EQ(sheets[1].At(2, 0).text, QStringLiteral("Βασίλης"));
+
+    // The PDF of the same class has no such limit to meet.
+    const ToolRun pdf = Tool({QStringLiteral("class"), Home("anna"), Home("bill"), Home("chris"),
+                              QStringLiteral("--out"), dir.path() + "/c.pdf"});
+    EXPECT_EQ(pdf.code, 0) << pdf.err.toStdString();
 }

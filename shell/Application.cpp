@@ -83,7 +83,9 @@ void InstallTerminationSignals()
 {
     if (g_signalFds[0] >= 0)
         return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
+    // Close-on-exec: a program the toolbar starts must not get a way to end
+    // this one.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFds) != 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {

@@ -40,7 +40,10 @@ int main(int argc, char** argv)
     auto driverLoaded = LoadDatabaseDriverAhead();
     PreferX11InWaylandSession();
     ApplyDisplayScale(argc, argv);
+    // No usable display ends the start with one line saying what is missing.
+    std::optional<MissingDisplayWatch> displayWatch(std::in_place, arguments);
     TelvorApplication app(argc, argv);
+    displayWatch.reset();
     // The threads that load ahead are done before the application goes,
     // whichever way the program ends.
     const auto aheadDone = qScopeGuard([&driverLoaded] {

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -39,7 +40,10 @@ int main(int argc, char** argv)
     auto driverLoaded = LoadDatabaseDriverAhead();
     PreferX11InWaylandSession();
     ApplyDisplayScale(argc, argv);
+    // No usable display ends the start with one line saying what is missing.
+    std::optional<MissingDisplayWatch> displayWatch(std::in_place, arguments);
     TelvorApplication app(argc, argv);
+    displayWatch.reset();
     // The threads that load ahead are done before the application goes,
     // whichever way the program ends.
     const auto aheadDone = qScopeGuard([&driverLoaded] {
@@ -54,20 +58,8 @@ int main(int argc, char** argv)
     // One run per scenario file: a second start brings the running
     // program's screen to the front and ends, before it switches the
     // display or touches the file.
-    const QString lock = RunLockPathForRun();
-    switch (ClaimOrShowRunning(lock, 10000)) {
-    case StartDecision::Shown:
-        return 0;
-    case StartDecision::NoAnswer:
-        std::fputs(qPrintable(QCoreApplication::translate("telvor2",
-                                                          "telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· "
-                                                          "δείτε αν περιμένει κάποιο παράθυρό του.\n")),
-                   stderr);
-        return 0;
-    case StartDecision::Run:
-        ListenForLaterStarts(lock, ShowProgramWindows);
-        break;
-    }
+    if (const std::optional<int> end = StartOrHandOver(RunLockPathForRun(), 10000))
+        return *end;
     InstallProgramHooks();
     try {
         Main();

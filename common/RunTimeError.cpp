@@ -5,8 +5,13 @@
 
 #include <QTimer>
 
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 RunTimeError::RunTimeError(int number, QString description)
     : m_number(number), m_description(std::move(description)), m_what(Message().toStdString())
@@ -47,6 +52,17 @@ RunTimeError RunTimeError::Unexpected(const std::exception& e)
 
 RunTimeError RunTimeError::InvalidPicture(const QString& path)
 {
+    // A picture that could not be read because the program has no
+    // descriptor left is intact: the error says what is short.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno == EMFILE || errno == ENFILE)
+        return {ErrNo::TooManyFiles,
+                QCoreApplication::translate("RunTimeError",
+                                            "Η εικόνα «%1» δεν μπορεί να διαβαστεί, γιατί είναι ανοιχτά πάρα πολλά "
+                                            "αρχεία (%2). Κλείστε το πρόγραμμα και ανοίξτε το ξανά.")
+                    .arg(QFileInfo(path).fileName(), path)};
     return {
         ErrNo::InvalidPicture,
         QCoreApplication::translate("RunTimeError", "Η εικόνα «%1» είναι χαλασμένη και δεν μπορεί να εμφανιστεί (%2).")

@@ -16,6 +16,7 @@ constexpr int DivisionByZero = 11;
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
 constexpr int PathNotFound = 76;
+constexpr int TooManyFiles = 67;
 constexpr int InvalidPicture = 481;
 constexpr int InvalidProcedureCall = 5;
 constexpr int DatabaseError = 3000; // any failure reported by the database engine

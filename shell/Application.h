@@ -6,6 +6,8 @@
 // run-time error that no screen traps shows its number and description,
 // puts the display mode back and ends the program.
 #include <QApplication>
+#include <QProcessEnvironment>
+#include <QStringList>
 #include <functional>
 
 class RunTimeError;
@@ -27,3 +29,25 @@ void InstallProgramHooks();
 // SIGTERM, SIGINT and SIGHUP end the program through UnloadAllForms, so the
 // display is restored on those too.
 void InstallTerminationSignals();
+
+// Without a display it can use, Qt ends the program with an abort, a core
+// dump and an English text about its plug-ins. While a MissingDisplayWatch
+// lives (around the making of the application object) Qt's messages are
+// held back; a fatal one ends the program with one line on standard error,
+// in the run's language, naming what is missing, and exit code 1. When the
+// watch ends, the messages held back are passed on as they came.
+class MissingDisplayWatch {
+public:
+    // arguments: the command line, for the platform and language it names.
+    explicit MissingDisplayWatch(const QStringList& arguments);
+    ~MissingDisplayWatch();
+    MissingDisplayWatch(const MissingDisplayWatch&) = delete;
+    MissingDisplayWatch& operator=(const MissingDisplayWatch&) = delete;
+};
+
+// The line MissingDisplayWatch writes, without "telvor2: ": each display
+// Qt was to try for a program started with arguments in env, and why it
+// cannot be used. translate gives a text's translation (context
+// "MissingDisplay"); by default the Greek text itself.
+QString MissingDisplayText(const QStringList& arguments, const QProcessEnvironment& env,
+                           const std::function<QString(const char*)>& translate = {});

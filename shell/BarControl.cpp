@@ -14,6 +14,7 @@
 #include "mdlMAIN.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include "MsgBox.h"
@@ -23,6 +24,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,9 +86,25 @@ BarControl::Chooser& ChooserHook()
     return chooser;
 }
 
+// Marks every descriptor above standard error close-on-exec, ours and any
+// the program was started with, so that a program it starts gets nothing
+// else: no lock, socket or database of this process.
+void CloseOnExecAboveStandardError()
+{
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    // Kernels before 5.11 know no CLOSE_RANGE_CLOEXEC.
+    const QStringList open =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : open)
+        if (const int fd = name.toInt(); fd > 2)
+            ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+}
+
 BarControl::Starter& StarterHook()
 {
     static BarControl::Starter starter = [](const QString& program, const QStringList& arguments) {
+        CloseOnExecAboveStandardError();
         return QProcess::startDetached(program, arguments);
     };
     return starter;

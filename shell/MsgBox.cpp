@@ -5,12 +5,14 @@
 #include "Form.h"
 #include "Platform.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 #include <cstdio>
 
 QMessageBox::StandardButton MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                   QMessageBox::StandardButtons buttons)
+                                   QMessageBox::StandardButtons buttons,
+                                   const QList<QPair<QMessageBox::StandardButton, QString>>& labels)
 {
     QWidget* top = parent ? parent->window() : nullptr;
     // Natively on Wayland a box without a parent would be placed anywhere:
@@ -27,6 +29,9 @@ QMessageBox::StandardButton MsgBox(QWidget* parent, QMessageBox::Icon icon, cons
     std::fflush(stderr);
     auto* box = new QMessageBox(icon, QStringLiteral("telvor2"), text, buttons, top);
     QPointer<QMessageBox> guard(box);
+    for (const auto& [button, label] : labels)
+        if (QAbstractButton* b = box->button(button))
+            b->setText(label);
     // Screens live for the whole run; their windows may not.
     Form* owner = screen ? &screen->Owner() : nullptr;
     if (owner)

@@ -15,6 +15,8 @@ class QWidget;
 
 // Shows text with the given icon and buttons over parent's window (none:
 // centred on the screen); returns the button pressed, or
-// QMessageBox::NoButton when the box went away without an answer.
+// QMessageBox::NoButton when the box went away without an answer. labels
+// name buttons in the program's language where Qt's own word would not do.
 QMessageBox::StandardButton MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                   const QList<QPair<QMessageBox::StandardButton, QString>>& labels = {});

@@ -3,6 +3,7 @@
 
 #include "OneProgram.h"
 #include "Form.h"
+#include "MsgBox.h"
 #include "ProgramScreen.h"
 
 #include <QApplication>
@@ -12,8 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef TELVOR2_HAVE_XRANDR
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -35,21 +37,122 @@
 namespace {
 const QByteArray kShowRequest("show\n");
 const QByteArray kShownAnswer("shown\n");
+// A later start writes its line right after connecting; a connection that
+// has not said it within this time is dropped.
+constexpr int kClientQuietMs = 1000;
+// Connections served at a time; more are closed at once.
+constexpr int kClientLimit = 8;
 
 QString Hash16(const QString& text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
-// The local socket of the run holding lockPath: in the user's private
-// runtime folder (0700), named after the lock so that each lock has its own.
-QString SocketPath(const QString& lockPath)
+// What a failed call on a file meant, in the program's language.
+QString ErrorText(int error)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QStringLiteral("/telvor2-") + Hash16(QFileInfo(lockPath).absoluteFilePath());
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("OneProgram", "δεν επιτρέπεται");
+    case EROFS:
+        return QCoreApplication::translate("OneProgram", "ο δίσκος είναι μόνο για ανάγνωση");
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("OneProgram", "δεν υπάρχει άλλος χώρος στον δίσκο");
+    case EISDIR:
+        return QCoreApplication::translate("OneProgram", "στη θέση του υπάρχει φάκελος");
+    case ENOTDIR:
+    case ELOOP:
+        return QCoreApplication::translate("OneProgram", "η θέση του δεν είναι φάκελος");
+    case ENOLCK:
+        return QCoreApplication::translate("OneProgram", "ο δίσκος δεν δέχεται κλειδώματα");
+    case EMFILE:
+    case ENFILE:
+        return QCoreApplication::translate("OneProgram", "είναι ανοιχτά πάρα πολλά αρχεία");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
+
+struct Folder {
+    QString path;
+    QString problem;
+};
+
+// The folder for the program's sockets: the runtime folder when it is
+// this user's and private, as it should be. Without one, a folder named
+// after the user in the temporary folder. Its name can be guessed, so
+// another user may have made it first, or made it a link elsewhere: it is
+// opened without following links and used only when it is a folder of
+// this user's, closed to everyone else.
+Folder SocketFolder()
+{
+    const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+    struct stat st {};
+    if (given.startsWith('/') && ::lstat(given.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0)
+        return {QFile::decodeName(given), {}};
+    const QString folder = QDir::tempPath() + QStringLiteral("/telvor2-") + QString::number(::getuid());
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        const QString why = ErrorText(errno);
+        return {folder,
+                QCoreApplication::translate("OneProgram", "ο φάκελος «%1» δεν μπορεί να γίνει (%2)").arg(folder, why)};
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const QString why = ErrorText(errno);
+        return {folder,
+                QCoreApplication::translate("OneProgram", "ο φάκελος «%1» δεν μπορεί να χρησιμοποιηθεί (%2)")
+                    .arg(folder, why)};
+    }
+    QString problem;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::getuid()) {
+        problem = QCoreApplication::translate("OneProgram", "ο φάκελος «%1» ανήκει σε άλλον χρήστη").arg(folder);
+    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+        const QString why = ErrorText(errno);
+        problem = QCoreApplication::translate("OneProgram", "ο φάκελος «%1» είναι ανοιχτός σε άλλους χρήστες (%2)")
+                      .arg(folder, why);
+    }
+    ::close(fd);
+    return {folder, problem};
+}
+
+// A local stream socket's address; false when the path does not fit.
+bool SocketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || name.size() >= static_cast<int>(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return true;
+}
+}
+
+LaterStartSocket SocketForLaterStarts(const QString& lockPath)
+{
+    const Folder folder = SocketFolder();
+    const QString path = folder.path + QStringLiteral("/telvor2-") + Hash16(QFileInfo(lockPath).absoluteFilePath());
+    if (!folder.problem.isEmpty())
+        return {path, folder.problem};
+    sockaddr_un address{};
+    if (!SocketAddress(path, address))
+        return {
+            path,
+            QCoreApplication::translate(
+                "OneProgram", "η διαδρομή «%1» είναι πολύ μεγάλη για την υποδοχή του προγράμματος (έως %2 χαρακτήρες)")
+                .arg(path)
+                .arg(sizeof address.sun_path - 1)};
+    struct stat st {};
+    if (::lstat(address.sun_path, &st) == 0 && !S_ISSOCK(st.st_mode))
+        return {path,
+                QCoreApplication::translate(
+                    "OneProgram", "στη θέση της υποδοχής του προγράμματος «%1» υπάρχει κάτι άλλο (φάκελος ή αρχείο)")
+                    .arg(path)};
+    return {path, {}};
 }
 
 QString RunLockPath(const QString& dataFolder, const QString& scenarioFile, bool workingCopy)
@@ -63,23 +166,29 @@ QString RunLockPath(const QString& dataFolder, const QString& scenarioFile, bool
     return dataFolder + QStringLiteral("/telvor2-") + Hash16(key) + QStringLiteral(".lock");
 }
 
-RunClaim ClaimRun(const QString& lockPath)
+RunClaim ClaimRun(const QString& lockPath, QString* why)
 {
-    if (!QDir().mkpath(QFileInfo(lockPath).absolutePath()))
+    const auto unguarded = [&](int error) {
+        if (why)
+            *why = ErrorText(error);
         return RunClaim::Unguarded;
+    };
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(lockPath).absolutePath()))
+        return unguarded(errno ? errno : EACCES);
     const QByteArray name = QFile::encodeName(lockPath);
     // Close-on-exec: programs the toolbar starts must not inherit the lock.
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        return RunClaim::Unguarded;
+        return unguarded(errno);
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
-        const bool held = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return held ? RunClaim::AlreadyRunning : RunClaim::Unguarded;
+        return error == EWOULDBLOCK ? RunClaim::AlreadyRunning : unguarded(error);
     }
     // The descriptor stays open, and the lock held, until the process ends;
     // the file itself is never removed, so no later start can lock another
@@ -88,21 +197,9 @@ RunClaim ClaimRun(const QString& lockPath)
 }
 
 namespace {
-// A local stream socket's address; false when the path does not fit.
-bool SocketAddress(const QString& path, sockaddr_un& address)
-{
-    const QByteArray name = QFile::encodeName(path);
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (name.isEmpty() || name.size() >= static_cast<int>(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    return true;
-}
-
 // Whether the process at the other end of a connected local socket runs
-// as this user. The socket lies in the user's private runtime folder, but
-// where there is none it lies in the shared temporary folder.
+// as this user: the socket's folder is private, but a connection is
+// checked all the same.
 bool PeerIsThisUser(int fd)
 {
     ucred peer{};
@@ -125,14 +222,33 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline)
     }
 }
 
+// The connections being served, shared by the listening socket's handler
+// and each connection's.
+struct Served {
+    int count = 0;
+    bool toldShortage = false;
+};
+
 // Reads a later start's request as it arrives, without blocking the
 // program, and answers it: one short line, written right after connecting.
-// The connection ends after one line, or when it sends too much.
-void ServeClient(int client, const std::function<void()>& show)
+// The connection ends after one line, when it sends too much, or when it
+// has not said its line within kClientQuietMs.
+void ServeClient(int client, const std::function<void()>& show, const std::shared_ptr<Served>& served)
 {
+    ++served->count;
     auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, QCoreApplication::instance());
     auto line = std::make_shared<QByteArray>();
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, client, line, show] {
+    auto end = [notifier, client, served, done = std::make_shared<bool>(false)] {
+        if (*done)
+            return;
+        *done = true;
+        notifier->setEnabled(false);
+        ::close(client);
+        --served->count;
+        notifier->deleteLater();
+    };
+    QTimer::singleShot(kClientQuietMs, notifier, end);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [client, line, show, end] {
         char buffer[64];
         const ssize_t n = ::recv(client, buffer, sizeof buffer, MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
@@ -146,22 +262,21 @@ void ServeClient(int client, const std::function<void()>& show)
             (void)::send(client, kShownAnswer.constData(), static_cast<std::size_t>(kShownAnswer.size()),
                          MSG_NOSIGNAL | MSG_DONTWAIT);
         }
-        notifier->setEnabled(false);
-        ::close(client);
-        notifier->deleteLater();
+        end();
     });
 }
 }
 
-void ListenForLaterStarts(const QString& lockPath, std::function<void()> show)
+QString ListenForLaterStarts(const QString& lockPath, std::function<void()> show)
 {
-    const QString path = SocketPath(lockPath);
+    const LaterStartSocket socket = SocketForLaterStarts(lockPath);
+    if (!socket.problem.isEmpty())
+        return socket.problem; // the program still runs alone; a later start cannot bring it forward
     sockaddr_un address{};
-    if (!SocketAddress(path, address))
-        return; // the program still runs alone; a later start cannot bring it forward
+    SocketAddress(socket.path, address);
     const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (server < 0)
-        return;
+        return ErrorText(errno);
     // Whatever socket lies there belongs to an earlier run of this lock,
     // which has ended: this process holds the lock.
     ::unlink(address.sun_path);
@@ -169,69 +284,197 @@ void ListenForLaterStarts(const QString& lockPath, std::function<void()> show)
     const mode_t previous = ::umask(0077);
     const bool bound = ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::umask(previous);
-    if (!bound || ::listen(server, 4) != 0) {
+    if (!bound || ::listen(server, 16) != 0) {
+        const QString error = ErrorText(errno);
+        const QString why = QCoreApplication::translate("OneProgram", "η υποδοχή «%1» δεν μπορεί να γίνει (%2)")
+                                .arg(socket.path, error);
         ::close(server);
-        return;
+        return why;
     }
     auto* notifier = new QSocketNotifier(server, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [server, show] {
+    auto served = std::make_shared<Served>();
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, server, show, served] {
         while (true) {
-            const int client = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0)
-                return;
-            if (PeerIsThisUser(client))
-                ServeClient(client, show);
-            else
-                ::close(client);
+            const int client = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (client >= 0) {
+                if (served->count < kClientLimit && PeerIsThisUser(client))
+                    ServeClient(client, show, served);
+                else
+                    ::close(client);
+                continue;
+            }
+            if (const int error = errno; error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+                // The connection stays queued and the socket stays readable:
+                // without a pause this handler would run again at once, for
+                // as long as the shortage lasts.
+                if (!served->toldShortage) {
+                    served->toldShortage = true;
+                    std::fprintf(
+                        stderr, "telvor2: %s\n",
+                        qPrintable(QCoreApplication::translate(
+                                       "OneProgram", "Το πρόγραμμα δεν μπορεί να απαντήσει σε νέο άνοιγμά του: %1.")
+                                       .arg(ErrorText(error))));
+                }
+                notifier->setEnabled(false);
+                QTimer::singleShot(kClientQuietMs, notifier, [notifier] { notifier->setEnabled(true); });
+            }
+            return;
         }
     });
+    return {};
+}
+
+namespace {
+enum class Reply {
+    Shown, // the running program answered
+    Nobody, // no program listens there
+    Silent, // a program listens but did not answer (busy, stopped, or not ours)
+};
+
+// One request to the program listening at address. The socket does not
+// block: a program that listens but does not accept (stopped, or busy) has
+// a full queue, and a blocking connect would wait for it for ever.
+Reply AskOnce(const sockaddr_un& address, const QDeadlineTimer& deadline)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return Reply::Silent;
+    const auto closed = [fd](Reply r) {
+        ::close(fd);
+        return r;
+    };
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (errno == ENOENT || errno == ECONNREFUSED)
+            return closed(Reply::Nobody);
+        if (errno != EINPROGRESS || !WaitFor(fd, POLLOUT, deadline))
+            return closed(Reply::Silent);
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+            return closed(Reply::Silent);
+    }
+    if (!PeerIsThisUser(fd))
+        return closed(Reply::Silent);
+    if (::send(fd, kShowRequest.constData(), static_cast<std::size_t>(kShowRequest.size()), MSG_NOSIGNAL)
+        != kShowRequest.size())
+        return closed(Reply::Silent);
+    QByteArray answer;
+    char buffer[64];
+    while (!answer.contains('\n') && answer.size() < 64 && WaitFor(fd, POLLIN, deadline)) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        answer.append(buffer, static_cast<int>(n));
+    }
+    return closed(answer == kShownAnswer ? Reply::Shown : Reply::Silent);
+}
+
+// Asks until the deadline, a little apart: the running program may be
+// starting and not listen yet, or be busy for a moment.
+bool AskUntil(const sockaddr_un& address, const QDeadlineTimer& deadline)
+{
+    while (true) {
+        if (AskOnce(address, deadline) == Reply::Shown)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(100, deadline.remainingTime())));
+    }
+}
 }
 
 bool AskRunningProgramToShow(const QString& lockPath, int timeoutMs)
 {
+    const LaterStartSocket socket = SocketForLaterStarts(lockPath);
     sockaddr_un address{};
-    if (!SocketAddress(SocketPath(lockPath), address))
+    if (!socket.problem.isEmpty() || !SocketAddress(socket.path, address))
         return false;
-    const QDeadlineTimer deadline(timeoutMs);
-    // The running program may be starting and not listen yet.
-    while (!deadline.hasExpired()) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return false;
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || !PeerIsThisUser(fd)) {
-            ::close(fd);
-            QThread::msleep(100);
-            continue;
-        }
-        bool sent = ::send(fd, kShowRequest.constData(), static_cast<std::size_t>(kShowRequest.size()), MSG_NOSIGNAL)
-            == kShowRequest.size();
-        QByteArray answer;
-        char buffer[64];
-        while (sent && !answer.contains('\n') && answer.size() < 64 && WaitFor(fd, POLLIN, deadline)) {
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                break;
-            answer.append(buffer, static_cast<int>(n));
-        }
-        ::close(fd);
-        return answer == kShownAnswer;
-    }
-    return false;
+    return AskUntil(address, QDeadlineTimer(timeoutMs));
 }
 
-StartDecision ClaimOrShowRunning(const QString& lockPath, int timeoutMs)
+StartDecision ClaimOrShowRunning(const QString& lockPath, int timeoutMs, QString* why)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    const LaterStartSocket socket = SocketForLaterStarts(lockPath);
+    sockaddr_un address{};
+    const bool reachable = socket.problem.isEmpty() && SocketAddress(socket.path, address);
     while (true) {
-        const RunClaim claim = ClaimRun(lockPath);
-        if (claim != RunClaim::AlreadyRunning)
+        QString lockProblem;
+        switch (ClaimRun(lockPath, &lockProblem)) {
+        case RunClaim::Claimed:
             return StartDecision::Run;
-        if (AskRunningProgramToShow(lockPath,
-                                    int(std::min<qint64>(1000, std::max<qint64>(1, deadline.remainingTime())))))
+        case RunClaim::Unguarded:
+            // Without the lock, the socket is the one sign of a program
+            // running on the file: one that answers comes to the front.
+            if (reachable && AskOnce(address, QDeadlineTimer(std::min(timeoutMs, kClientQuietMs))) == Reply::Shown)
+                return StartDecision::Shown;
+            if (why)
+                *why = QCoreApplication::translate("OneProgram", "το αρχείο κλειδώματος «%1» δεν μπορεί να γίνει (%2)")
+                           .arg(lockPath, lockProblem);
+            return StartDecision::Unguarded;
+        case RunClaim::AlreadyRunning:
+            break;
+        }
+        if (!reachable) {
+            if (why)
+                *why = socket.problem;
+            return StartDecision::Unreachable;
+        }
+        if (AskUntil(address, QDeadlineTimer(std::min<qint64>(1000, std::max<qint64>(1, deadline.remainingTime())))))
             return StartDecision::Shown;
         if (deadline.hasExpired())
             return StartDecision::NoAnswer;
     }
+}
+
+std::optional<int> StartOrHandOver(const QString& lockPath, int timeoutMs)
+{
+    QString why;
+    const auto say = [](const QString& text) {
+        std::fprintf(stderr, "telvor2: %s\n", qPrintable(text));
+        std::fflush(stderr);
+    };
+    switch (ClaimOrShowRunning(lockPath, timeoutMs, &why)) {
+    case StartDecision::Shown:
+        return 0;
+    case StartDecision::NoAnswer:
+        say(QCoreApplication::translate(
+            "OneProgram",
+            "Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· δείτε αν περιμένει κάποιο παράθυρό του."));
+        return 0;
+    case StartDecision::Unreachable:
+        say(QCoreApplication::translate(
+                "OneProgram",
+                "Το πρόγραμμα είναι ήδη ανοιχτό, αλλά αυτό το άνοιγμα δεν μπορεί να το φέρει μπροστά: %1.")
+                .arg(why));
+        return 0;
+    case StartDecision::Unguarded:
+        // Two programs on one scenario overwrite each other's values: the
+        // pupil hears it before anything can be changed, and chooses.
+        if (MsgBox(nullptr, QMessageBox::Warning,
+                   QCoreApplication::translate(
+                       "OneProgram",
+                       "Η δουλειά σας δεν προστατεύεται: %1.\n\n"
+                       "Αν το πρόγραμμα ανοίξει και δεύτερη φορά, θα γράφουν και τα δύο στο ίδιο σενάριο "
+                       "και οι αλλαγές του ενός θα σβήνουν του άλλου. Πείτε το στον εκπαιδευτικό σας.\n\n"
+                       "Να συνεχίσει το πρόγραμμα;")
+                       .arg(why),
+                   QMessageBox::Ok | QMessageBox::Close,
+                   {{QMessageBox::Ok, QCoreApplication::translate("OneProgram", "Συνέχεια")},
+                    {QMessageBox::Close, QCoreApplication::translate("OneProgram", "Έξοδος")}})
+            != QMessageBox::Ok)
+            return 1;
+        break;
+    case StartDecision::Run:
+        break;
+    }
+    if (const QString problem = ListenForLaterStarts(lockPath, ShowProgramWindows); !problem.isEmpty())
+        say(QCoreApplication::translate("OneProgram",
+                                        "Ένα νέο άνοιγμα του προγράμματος δεν θα μπορεί να το φέρει μπροστά: %1.")
+                .arg(problem));
+    return std::nullopt;
 }
 
 namespace {

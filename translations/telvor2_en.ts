@@ -241,6 +241,33 @@ curve  Writes price&lt;TAB&gt;consumers for the price model: the consumers the
     </message>
 </context>
 <context>
+    <name>MissingDisplay</name>
+    <message>
+        <source>δεν έχει οριστεί οθόνη X11 (η μεταβλητή DISPLAY είναι κενή)</source>
+        <translation>no X11 display is set (the variable DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>η οθόνη X11 «%1» (DISPLAY) δεν απαντά</source>
+        <translation>the X11 display “%1” (DISPLAY) does not answer</translation>
+    </message>
+    <message>
+        <source>η οθόνη Wayland «%1» (WAYLAND_DISPLAY) δεν απαντά</source>
+        <translation>the Wayland display “%1” (WAYLAND_DISPLAY) does not answer</translation>
+    </message>
+    <message>
+        <source>ο τύπος οθόνης «%1» (%2) δεν υπάρχει ή δεν ξεκινά</source>
+        <translation>the display type “%1” (%2) does not exist or does not start</translation>
+    </message>
+    <message>
+        <source>Το πρόγραμμα δεν μπορεί να ανοίξει, γιατί δεν βρήκε οθόνη: %1.</source>
+        <translation>The program cannot open because it found no display: %1.</translation>
+    </message>
+    <message>
+        <source>· </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>ModelOptions</name>
     <message>
         <source>         population                 καταναλωτές, αρχικοί πληθυσμοί απέναντι στους τρέχοντες
@@ -358,6 +385,105 @@ curve  Writes price&lt;TAB&gt;consumers for the price model: the consumers the
     <message>
         <source>Το %1 υπάρχει ήδη ως σύνδεσμος προς άλλο αρχείο· δεν γράφεται τίποτα μέσα από αυτόν.</source>
         <translation>%1 exists already as a link to another file; nothing is written through it.</translation>
+    </message>
+</context>
+<context>
+    <name>OneProgram</name>
+    <message>
+        <source>δεν επιτρέπεται</source>
+        <translation>not permitted</translation>
+    </message>
+    <message>
+        <source>ο δίσκος είναι μόνο για ανάγνωση</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>δεν υπάρχει άλλος χώρος στον δίσκο</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>στη θέση του υπάρχει φάκελος</source>
+        <translation>a folder lies in its place</translation>
+    </message>
+    <message>
+        <source>η θέση του δεν είναι φάκελος</source>
+        <translation>its place is not a folder</translation>
+    </message>
+    <message>
+        <source>ο δίσκος δεν δέχεται κλειδώματα</source>
+        <translation>the disk takes no locks</translation>
+    </message>
+    <message>
+        <source>είναι ανοιχτά πάρα πολλά αρχεία</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>ο φάκελος «%1» δεν μπορεί να γίνει (%2)</source>
+        <translation>the folder “%1” cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>ο φάκελος «%1» δεν μπορεί να χρησιμοποιηθεί (%2)</source>
+        <translation>the folder “%1” cannot be used (%2)</translation>
+    </message>
+    <message>
+        <source>ο φάκελος «%1» ανήκει σε άλλον χρήστη</source>
+        <translation>the folder “%1” belongs to another user</translation>
+    </message>
+    <message>
+        <source>ο φάκελος «%1» είναι ανοιχτός σε άλλους χρήστες (%2)</source>
+        <translation>the folder “%1” is open to other users (%2)</translation>
+    </message>
+    <message>
+        <source>η διαδρομή «%1» είναι πολύ μεγάλη για την υποδοχή του προγράμματος (έως %2 χαρακτήρες)</source>
+        <translation>the path “%1” is too long for the program’s socket (at most %2 characters)</translation>
+    </message>
+    <message>
+        <source>στη θέση της υποδοχής του προγράμματος «%1» υπάρχει κάτι άλλο (φάκελος ή αρχείο)</source>
+        <translation>something else (a folder or a file) lies where the program’s socket “%1” belongs</translation>
+    </message>
+    <message>
+        <source>η υποδοχή «%1» δεν μπορεί να γίνει (%2)</source>
+        <translation>the socket “%1” cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>Το πρόγραμμα δεν μπορεί να απαντήσει σε νέο άνοιγμά του: %1.</source>
+        <translation>The program cannot answer a new start of itself: %1.</translation>
+    </message>
+    <message>
+        <source>το αρχείο κλειδώματος «%1» δεν μπορεί να γίνει (%2)</source>
+        <translation>the lock file “%1” cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· δείτε αν περιμένει κάποιο παράθυρό του.</source>
+        <translation>The program is already open but did not answer; see whether one of its windows is waiting.</translation>
+    </message>
+    <message>
+        <source>Το πρόγραμμα είναι ήδη ανοιχτό, αλλά αυτό το άνοιγμα δεν μπορεί να το φέρει μπροστά: %1.</source>
+        <translation>The program is already open, but this start cannot bring it to the front: %1.</translation>
+    </message>
+    <message>
+        <source>Η δουλειά σας δεν προστατεύεται: %1.
+
+Αν το πρόγραμμα ανοίξει και δεύτερη φορά, θα γράφουν και τα δύο στο ίδιο σενάριο και οι αλλαγές του ενός θα σβήνουν του άλλου. Πείτε το στον εκπαιδευτικό σας.
+
+Να συνεχίσει το πρόγραμμα;</source>
+        <translation>Your work is not protected: %1.
+
+If the program is opened a second time, both will write to the same scenario and the changes of one will wipe out those of the other. Tell your teacher.
+
+Should the program go on?</translation>
+    </message>
+    <message>
+        <source>Συνέχεια</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Έξοδος</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ένα νέο άνοιγμα του προγράμματος δεν θα μπορεί να το φέρει μπροστά: %1.</source>
+        <translation>A new start of the program will not be able to bring it to the front: %1.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +656,10 @@ curve  Writes price&lt;TAB&gt;consumers for the price model: the consumers the
     <message>
         <source>Η εικόνα «%1» είναι χαλασμένη και δεν μπορεί να εμφανιστεί (%2).</source>
         <translation>The picture “%1” is damaged and cannot be shown (%2).</translation>
+    </message>
+    <message>
+        <source>Η εικόνα «%1» δεν μπορεί να διαβαστεί, γιατί είναι ανοιχτά πάρα πολλά αρχεία (%2). Κλείστε το πρόγραμμα και ανοίξτε το ξανά.</source>
+        <translation>The picture “%1” cannot be read because too many files are open (%2). Close the program and open it again.</translation>
     </message>
 </context>
 <context>
@@ -3259,15 +3389,6 @@ You can save it as a PDF.</translation>
     <message>
         <source>Βοηθός εγκατάστασης: ξεκινά τα προγράμματα εγκατάστασης του μέσου με τη σειρά.</source>
         <translation>Setup helper: starts the installation programs of the medium in order.</translation>
-    </message>
-</context>
-<context>
-    <name>telvor2</name>
-    <message>
-        <source>telvor2: Το πρόγραμμα είναι ήδη ανοιχτό, αλλά δεν απάντησε· δείτε αν περιμένει κάποιο παράθυρό του.
-</source>
-        <translation>telvor2: The program is already open but did not answer; see whether one of its windows is waiting.
-</translation>
     </message>
 </context>
 <context>

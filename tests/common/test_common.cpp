@@ -19,6 +19,10 @@
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
     const struct {
@@ -228,4 +232,33 @@ TEST(ImageFile, PlainBmpReadsAsQtReadsItAndLeavesOtherFilesToQt)
     };
     for (const QString& path : others)
         EXPECT_TRUE(ReadPlainBmp(path).isNull()) << path.toStdString();
+}
+
+// A picture that cannot be read because the program has no descriptor left
+// is intact: the error says what is short instead of calling it damaged.
+TEST(RunTimeErrors, APictureUnreadableForWantOfDescriptorsIsNotCalledDamaged)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = dir.filePath(QStringLiteral("frmMap.bmp"));
+    QFile f(picture);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    EXPECT_EQ(RunTimeError::InvalidPicture(picture).Number(), ErrNo::InvalidPicture);
+
+    // The lowest free descriptor as the limit: no file can be opened.
+    const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    const RunTimeError shortage = RunTimeError::InvalidPicture(picture);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(shortage.Number(), ErrNo::TooManyFiles);
+    EXPECT_TRUE(shortage.Description().contains(picture)) << shortage.Message().toStdString();
+    EXPECT_FALSE(shortage.Description().contains(QStringLiteral("χαλασμένη"))) << shortage.Message().toStdString();
 }

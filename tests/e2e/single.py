@@ -13,9 +13,12 @@ user's working copy, as an installed one does).
    runs, and its screen is in front of the other window with the keyboard.
 3. The running program's next edit lands in the file it shows (the working
    copy, the same file as before, not refreshed under it).
-4. The program ends; the next start makes the working copy again from the
+4. The running program is stopped (SIGSTOP), as a hung one would be: a
+   start then still ends, saying that the program did not answer, instead
+   of waiting for ever on its socket.
+5. The program ends; the next start makes the working copy again from the
    changed scenario.
-5. That run is killed outright (kill -9); its lock does not block the next
+6. That run is killed outright (kill -9); its lock does not block the next
    start, which comes up.
 
 Usage: single.py PROGRAM_FOLDER [--wm openbox]
@@ -26,6 +29,7 @@ import argparse
 import ctypes
 import os
 import shutil
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -184,6 +188,20 @@ def main():
             st(session)
         if value(copy, INITIAL) != shipped_initial:
             raise m.Failure("the working copy holds the changed scenario while the program runs")
+
+        step = "a start while the running program is stopped"
+        os.kill(first.pid, signal.SIGSTOP)
+        try:
+            late = subprocess.run([os.path.join(world.prog, "telvor2"), m.ARG], cwd=world.home, env=world.env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=40,
+                                  preexec_fn=m.die_with_parent)
+        except subprocess.TimeoutExpired:
+            raise m.Failure("the start waited for ever on the stopped program")
+        finally:
+            os.kill(first.pid, signal.SIGCONT)
+        if late.returncode != 0 or "δεν απάντησε" not in late.stderr:
+            raise m.Failure(f"the start ended with {late.returncode}: {late.stderr.strip()}")
+        session.check_alive()
 
         step = "the next start after the program ended"
         session.stop()

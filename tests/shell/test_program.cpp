@@ -26,10 +26,14 @@
 #include "mdlGeneral.h"
 #include "ProgramFlow.h"
 #include "mdlMAIN.h"
+#include "OneProgram.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -254,6 +258,39 @@ TEST_F(Program, PupilsRecordOutlivesTheSession)
     for (std::size_t s = 0; s < 5; ++s)
         EXPECT_EQ(r.final[s], shownFinal[s]) << "store " << s + 1;
     EXPECT_EQ(r.login, LoginName());
+}
+
+// A program started from the toolbar gets standard input, output and error
+// and nothing else of the running program's: not its lock, not the socket
+// later starts reach it by, not the one that ends it on a termination
+// signal (one byte written to that would end the program). The stand-in
+// program writes the descriptors it was given to a file.
+TEST_F(Program, AProgramStartedFromTheToolbarGetsOnlyTheStandardDescriptors)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    QSettings(QStringLiteral("telvor2"), QStringLiteral("telvor2"))
+        .setValue(QStringLiteral("Programs/2Prg"), QStringLiteral(TELVOR2_FD_REPORT));
+    const QString report = dir.filePath(QStringLiteral("descriptors"));
+    qputenv("TELVOR2_FD_REPORT", QFile::encodeName(report));
+    const QString lock = dir.filePath(QStringLiteral("data/telvor2.lock"));
+    ASSERT_EQ(ClaimRun(lock), RunClaim::Claimed);
+    ASSERT_EQ(ListenForLaterStarts(lock, [] {}), QString());
+
+    const int rc = Run({
+        [] { ClickBar(main().BarControl1, 2); },
+        [&] {
+            const QDeadlineTimer deadline(10000);
+            while (!QFileInfo::exists(report) && !deadline.hasExpired())
+                QTest::qWait(20);
+        },
+        [] { Click(main().btnClose); },
+    });
+    qunsetenv("TELVOR2_FD_REPORT");
+    EXPECT_EQ(rc, 0) << "the program ended otherwise than by its close button";
+    QFile f(report);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the started program did not run";
+    EXPECT_EQ(f.readAll().trimmed(), QByteArray("0 1 2"));
 }
 
 }

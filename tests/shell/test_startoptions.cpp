@@ -10,13 +10,11 @@
 #include "Translation.h"
 #include "mdlMAIN.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -241,19 +239,12 @@ TEST(StartOptions, TheRunningProgramAnswersALaterStartAndIgnoresOtherTalk)
         asker.join();
         return result == 1;
     };
-    const QString socketPath = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     auto rawClient = [&](const QByteArray& text) {
         return [&, text] {
-            // The socket is named after the lock; other runs (tests run side
-            // by side) may have theirs in the same runtime folder.
-            const QString name = QStringLiteral("telvor2-")
-                + QString::fromLatin1(QCryptographicHash::hash(QFileInfo(lock).absoluteFilePath().toUtf8(),
-                                                               QCryptographicHash::Sha256)
-                                          .toHex()
-                                          .left(16));
-            if (!QFileInfo::exists(socketPath + QLatin1Char('/') + name))
+            const QString socketPath = SocketForLaterStarts(lock).path;
+            if (!QFileInfo::exists(socketPath))
                 return false;
-            const QByteArray path = QFile::encodeName(socketPath + QLatin1Char('/') + name);
+            const QByteArray path = QFile::encodeName(socketPath);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
             std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));

@@ -6,6 +6,7 @@
 #include "ImageFile.h"
 #include "AppPath.h"
 #include "KeyCodes.h"
+#include "KeyboardOwner.h"
 #include "ProgramScreen.h"
 #include "RunTimeError.h"
 #include "Strings.h"
@@ -101,7 +102,9 @@ void ScheduleEndCheck()
 // still shown gets the keyboard back if no window has it. Without a window
 // manager nothing else would give it back: the keys would go to the root
 // window, and a pupil without a mouse would be stuck. Asking a window
-// manager for it as well would race with its own choice.
+// manager for it as well would race with its own choice. A window of
+// another program that took the keyboard meanwhile (the pupil switched
+// away) keeps it.
 void ReturnKeyboard()
 {
     if (!QCoreApplication::instance())
@@ -111,6 +114,8 @@ void ReturnKeyboard()
         if (now && now->isVisible())
             return;
         if (QApplication::activePopupWidget())
+            return;
+        if (AnotherProgramHasTheKeyboard())
             return;
         // A modal window (a screen shown modally, a message) keeps the
         // keyboard while it is open.

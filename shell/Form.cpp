@@ -6,6 +6,7 @@
 #include "ImageFile.h"
 #include "AppPath.h"
 #include "KeyCodes.h"
+#include "KeyboardOwner.h"
 #include "ProgramScreen.h"
 #include "RunTimeError.h"
 #include "Strings.h"
@@ -101,7 +102,9 @@ void ScheduleEndCheck()
 // still shown gets the keyboard back if no window has it. Without a window
 // manager nothing else would give it back: the keys would go to the root
 // window, and a pupil without a mouse would be stuck. Asking a window
-// manager for it as well would race with its own choice.
+// manager for it as well would race with its own choice. A window of
+// another program that took the keyboard meanwhile (the pupil switched
+// away) keeps it.
 void ReturnKeyboard()
 {
     if (!QCoreApplication::instance())
@@ -111,6 +114,8 @@ void ReturnKeyboard()
         if (now && now->isVisible())
             return;
         if (QApplication::activePopupWidget())
+            return;
+        if (AnotherProgramHasTheKeyboard())
             return;
         // A modal window (a screen shown modally, a message) keeps the
         // keyboard while it is open.
@@ -185,7 +190,9 @@ bool ReachesHandlers(QEvent::Type type)
 // the screen), its timers and the calls queued to its controls would run the
 // screen's handlers on a screen that is no longer loaded: they would find
 // its data gone, or load the screen again without showing it, leaving a
-// program that runs with no window to close. Those events are dropped here.
+// program that runs with no window to close. Those events are dropped here;
+// the screen's timers are stopped, and the ones Qt's controls keep for
+// themselves are let through (see DropForUnloaded).
 //
 // With key preview on, a screen also sees every key meant for its window or
 // any of its controls before they do.
@@ -207,7 +214,7 @@ public:
         if (!fw)
             return false;
         if (fw->Owner().m_window != fw)
-            return true;
+            return DropForUnloaded(watched, e);
         if (e->type() == QEvent::KeyPress && w == watched && fw->Owner().m_keyPreview)
             PreviewKey(*fw, w, static_cast<QKeyEvent*>(e));
         return false;
@@ -225,6 +232,24 @@ public:
     }
 
 private:
+    // Whether an event for an unloaded screen's window is dropped. A timer
+    // keeps firing until its owner handles it: a screen's own QTimer is
+    // stopped here, so its handler never runs again; the timers of Qt's own
+    // controls (a table's delayed layout, a text's lazy layout) are let
+    // through, because only handling them stops them, and a dropped
+    // zero-interval one would come back at once, over and over, and keep
+    // the program busy with no input at all.
+    static bool DropForUnloaded(QObject* watched, QEvent* e)
+    {
+        if (e->type() != QEvent::Timer)
+            return true;
+        if (auto* timer = qobject_cast<QTimer*>(watched)) {
+            timer->stop();
+            return true;
+        }
+        return false;
+    }
+
     static void PreviewKey(FormWindow& fw, QWidget* w, QKeyEvent* ke)
     {
         // A key event travels from the focus widget up to the window and

@@ -6,8 +6,9 @@
 teacher's scenario set in the user's settings (so the program works on the
 user's working copy, as an installed one does).
 
-1. The pupil starts the program and changes Γ3's population; another window
-   then covers the program and has the keyboard.
+1. The pupil starts the program and changes Γ3's population; the moment the
+   dialog closes, another program's window covers the program and takes the
+   keyboard, and keeps it (the program does not take it back).
 2. The teacher's scenario changes, and the pupil starts the program again:
    the second start ends with exit 0 and no window of its own, one program
    runs, and its screen is in front of the other window with the keyboard.
@@ -33,6 +34,7 @@ import signal
 import sqlite3
 import subprocess
 import sys
+import time
 
 import xsession as m
 
@@ -143,15 +145,29 @@ def main():
 
         session = m.Session(world)
         step = "first start and an edit"
+        # The other program's window is there first, under the program's.
+        cover = Cover(world)
         session.start()
-        for st in m.path_to("edited:population", "fresh"):
+        for st in m.path_to("analysis:population", "fresh") + [
+                m.click("frmAnalyze", *m.AREA_LABEL[3]), *m.typed("frmGetPlithismo", "5000"),
+                m.click("frmGetPlithismo", *m.DIALOG_OK)]:
+            st(session)
+        # The pupil switches to the other program the moment the dialog
+        # closes: the program, giving the keyboard back to its screen after
+        # the dialog, must leave it with the other program.
+        cover.take_front()
+        for st in [m.shows(*m.ANALYSIS), m.db(POPULATION, 5000)]:
             st(session)
         first = session.proc
         inode = os.stat(copy).st_ino
-        cover = Cover(world)
-        cover.take_front()
-        m.until(lambda: stacking(session, cover)[-1:] == ["cover"] and focus(session) == str(cover.win),
-                lambda: f"the cover is not in front: {stacking(session, cover)}, focus {focus(session)}")
+        in_front = lambda: stacking(session, cover)[-1:] == ["cover"] and focus(session) == str(cover.win)  # noqa: E731
+        m.until(in_front, lambda: f"the cover is not in front: {stacking(session, cover)}, focus {focus(session)}")
+        deadline = time.monotonic() + 1.0
+        while time.monotonic() < deadline:
+            if not in_front():
+                raise m.Failure(f"the program took the keyboard back from the other program's window: "
+                                f"{stacking(session, cover)}, focus {focus(session)}")
+            time.sleep(0.05)
 
         step = "second start while the scenario changed"
         con = sqlite3.connect(town)

@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +83,28 @@ protected:
 
     QString OnMedium(const QString& relative) const { return QDir(medium).filePath(relative); }
 };
+
+// Waits until a line comes through the named pipe at path. The wait ends on
+// the line; the two minutes are only there so that an installer stuck for
+// good fails the test instead of holding it until CTest's limit.
+bool InstallerSaidDone(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QByteArray got;
+    pollfd p{fd, POLLIN, 0};
+    while (!got.contains('\n') && ::poll(&p, 1, 120000) > 0) {
+        char buffer[128];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            got.append(buffer, n);
+        else if (n == 0 || errno != EAGAIN)
+            break; // the writer went without a line
+    }
+    ::close(fd);
+    return got.contains('\n');
+}
 
 // ---- Looking up and starting one installer --------------------------------
 
@@ -263,8 +290,13 @@ TEST_F(Launcher, ExitButtonClosesTheWindow)
 TEST_F(Launcher, RealInstallersRunInTheOrderOfTheButtonsFromTheirFolders)
 {
     const QString log = temp.filePath("ran.log");
+    // Each installer records where it ran, then says it is done through a
+    // named pipe: opening the pipe waits for the installer, however long a
+    // loaded machine takes to start a shell.
+    const QString done = temp.filePath("done.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(done).constData(), 0600), 0);
     const auto script = [&](const QString& tag) {
-        return QStringLiteral("#!/bin/sh\necho \"%1 $(pwd)\" >> '%2'\n").arg(tag, log).toUtf8();
+        return QStringLiteral("#!/bin/sh\necho \"%1 $(pwd)\" >> '%2'\necho %1 > '%3'\n").arg(tag, log, done).toUtf8();
     };
     Write(OnMedium("telvor1/setup.exe"), script("first"), true);
     Write(OnMedium("telvor2/Startsetup.bat"), script("second"), true);
@@ -274,11 +306,13 @@ TEST_F(Launcher, RealInstallersRunInTheOrderOfTheButtonsFromTheirFolders)
     auto window = Window(SetupMedium::DetachedStarter());
     const auto lines = [&] { return QString::fromUtf8(Read(log)).split('\n', Qt::SkipEmptyParts); };
     // Wait for each installer before the next click, so the log's order is
-    // the order of the clicks. Generous: on a loaded machine starting a
-    // shell can take seconds.
+    // the order of the clicks. An installer that did not start is reported
+    // at once and nothing waits for it.
     const auto click = [&](void (TForm1::*slot)(), int expectedLines) {
         (window.get()->*slot)();
-        QTRY_COMPARE_WITH_TIMEOUT(lines().size(), expectedLines, 30000);
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        ASSERT_TRUE(InstallerSaidDone(done)) << "installer " << expectedLines << " never said it was done";
+        EXPECT_EQ(lines().size(), expectedLines);
     };
     click(&TForm1::Button1Click, 1);
     click(&TForm1::Button2Click, 2);

@@ -14,9 +14,12 @@ stand-in xdg-open is first on PATH, so nothing outside the program is
 started for real. When the program ends with exit code 0 (its close or exit
 button), it is started again. Any other end, or a sanitizer report in its
 output, stops the storm: the seed, the event number and the last events are
-printed, so the run can be replayed with the same seed. Afterwards the
-scenario database must pass PRAGMA integrity_check and its initial-value
-columns must be as shipped.
+printed, so the run can be replayed with the same seed. Every so many
+events (--quiet-every) and at the end the storm sends nothing and watches the
+program: left alone it must come to rest; one that keeps a core busy (over
+80 % of one) for 20 s with no input is spinning, which is a fault too.
+Afterwards the scenario database must pass PRAGMA integrity_check and its
+initial-value columns must be as shipped.
 
 Exit status: 0 no fault, 1 a fault was found, 77 no X server or xdotool.
 """
@@ -80,6 +83,10 @@ PING_ROUND = 0.25   # a window asked may be gone: ask the current ones again
 PROGRESS = 5000   # a progress line every so many events
 BARE_LIMIT = 60   # seconds a running program may show no window
 HANG_LIMIT = 60   # seconds a running program may leave its windows unanswered
+QUIET_EVERY = 100   # events between two looks at the program left alone
+SPIN_SHARE = 0.8   # of one core: a program left alone that wants more ...
+SPIN_LIMIT = 20.0   # ... for this many seconds is spinning
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def form_name(x, wid, title):
@@ -307,6 +314,46 @@ def settle(x, program):
             return False
 
 
+def busy_seconds(pid):
+    """The seconds the program has wanted a core: the processor time of all
+    its threads (/proc/PID/stat), and the time its main thread waited in the
+    run queue for one (its schedstat, where the kernel keeps it), so that a
+    spinning program counts as busy on a loaded machine too. OSError once
+    it has ended."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    used = (int(fields[11]) + int(fields[12])) / CLOCK_TICKS   # utime, stime
+    try:
+        with open("/proc/%d/task/%d/schedstat" % (pid, pid)) as f:
+            waited = int(f.read().split()[1]) / 1e9
+    except (OSError, IndexError, ValueError):
+        waited = 0.0
+    return used + waited
+
+
+def spinning(proc, limit=SPIN_LIMIT, share=SPIN_SHARE, step=1.0):
+    """Sends nothing and watches the program, a second at a time. None once
+    it rests (a second in which it wanted less than `share` of a core) or
+    ends; a description when it stayed above that for `limit` seconds."""
+    began = time.monotonic()
+    try:
+        first = last = busy_seconds(proc.pid)
+        at = began
+        while True:
+            time.sleep(step)
+            if proc.poll() is not None:
+                return None
+            busy, now = busy_seconds(proc.pid), time.monotonic()
+            if (busy - last) / (now - at) < share:
+                return None
+            if now - began >= limit:
+                return "spinning: %.0f s with no input, wanting %.0f %% of a core" % (
+                    now - began, 100 * (busy - first) / (now - began))
+            last, at = busy, now
+    except OSError:
+        return None
+
+
 def stacks(pid):
     """The stacks of a hung program's threads and the screens it has
     loaded, where gdb is at hand."""
@@ -365,6 +412,8 @@ def main():
     ap.add_argument("--seed", type=int, default=None)
     ap.add_argument("--wm", default=None, help="window manager to run, e.g. openbox")
     ap.add_argument("--minutes", type=float, default=None, help="stop after this long, whatever the count")
+    ap.add_argument("--quiet-every", type=int, default=QUIET_EVERY,
+                    help="events between two looks at the program left alone (0: only at the end)")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -456,9 +505,18 @@ def storm(args, seed, rng, world):
             elif time.monotonic() - answered > HANG_LIMIT:
                 fault = "hung: no answer for %d s%s" % (HANG_LIMIT, stacks(program.proc.pid))
                 break
+            if args.quiet_every and sent % args.quiet_every == 0:
+                spin = spinning(program.proc)
+                if spin:
+                    fault = spin + stacks(program.proc.pid)
+                    break
             if sent % PROGRESS == 0:
                 print("storm: %d events, %d starts, %.1f events/s"
                       % (sent, program.starts, sent / (time.monotonic() - began)), flush=True)
+        if fault is None and program.proc.poll() is None:
+            spin = spinning(program.proc)
+            if spin:
+                fault = spin + stacks(program.proc.pid)
         if fault is None:
             time.sleep(0.3)
             rc = program.proc.poll()
@@ -476,7 +534,7 @@ def storm(args, seed, rng, world):
 
     problems = []
     if fault:
-        problems.append("crash: " + fault)
+        problems.append(fault if fault.startswith("spinning") else "crash: " + fault)
     state = integrity(db)
     if state != "ok":
         problems.append("integrity_check: " + state)

@@ -4,6 +4,7 @@
 #include "OneProgram.h"
 #include "Form.h"
 #include "ProgramScreen.h"
+#include "RunLock.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -50,17 +51,6 @@ QString SocketPath(const QString& lockPath)
         folder = QDir::tempPath();
     return folder + QStringLiteral("/telvor2-") + Hash16(QFileInfo(lockPath).absoluteFilePath());
 }
-}
-
-QString RunLockPath(const QString& dataFolder, const QString& scenarioFile, bool workingCopy)
-{
-    if (workingCopy)
-        return dataFolder + QStringLiteral("/telvor2.lock");
-    // The same file reached through another path (a link, "..") is the same
-    // file: the key is its canonical path where it exists.
-    const QFileInfo info(scenarioFile);
-    const QString key = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-    return dataFolder + QStringLiteral("/telvor2-") + Hash16(key) + QStringLiteral(".lock");
 }
 
 RunClaim ClaimRun(const QString& lockPath)

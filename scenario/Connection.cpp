@@ -16,6 +16,10 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <atomic>
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 QString& DatabaseFileOverride()
@@ -25,6 +29,27 @@ QString& DatabaseFileOverride()
 }
 
 int g_snapshotDepth = 0;
+std::vector<const Connection*> g_openConnections;
+
+// The file's device and inode, or nothing when the path names no file.
+std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return std::make_pair(static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino));
+}
+
+RunTimeError FileReplaced(const QString& path)
+{
+    return DatabaseFailure(path,
+                           QCoreApplication::translate("Connection",
+                                                       "Το αρχείο με τα στοιχεία της πόλης σβήστηκε ή "
+                                                       "αντικαταστάθηκε από άλλο όσο ήταν ανοιχτό το πρόγραμμα, "
+                                                       "και η αλλαγή δεν γράφτηκε. Κλείστε το πρόγραμμα και "
+                                                       "ανοίξτε το ξανά για να δουλέψετε με το αρχείο όπως είναι "
+                                                       "τώρα."));
+}
 std::vector<Connection*> g_inSnapshot;
 
 QString NewConnectionName()
@@ -87,6 +112,16 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
                                         "Τα στοιχεία της πόλης πρέπει να είναι ένα αρχείο, αλλά εδώ δεν "
                                         "υπάρχει αρχείο."));
     const QString file = info.absoluteFilePath();
+    // Another connection of this run still has the file that had this name
+    // before: the two would share one log by name across two files, and
+    // anything this one ran (even a read) could copy the old file's log
+    // into the new one. So it is refused before it opens.
+    const auto identity = FileIdentity(file);
+    for (const Connection* other : g_openConnections) {
+        if (other->m_path == file
+            && (!identity || other->m_device != identity->first || other->m_inode != identity->second))
+            throw FileReplaced(file);
+    }
 
     // mode=rw: open an existing file for reading and writing (or only reading
     // when it is write-protected) and never create one.
@@ -103,6 +138,11 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
     }
     m_path = file;
     m_open = true;
+    if (identity) {
+        m_device = identity->first;
+        m_inode = identity->second;
+    }
+    g_openConnections.push_back(this);
     try {
         // Until the first write the file is read with its rollback journal,
         // as it came: opening never changes it. See PrepareForWrites.
@@ -112,6 +152,15 @@ void Connection::Open(const QString& path, const QString& /*user*/, const QStrin
         Close();
         throw;
     }
+}
+
+void Connection::RequireSameFile()
+{
+    if (!m_open)
+        return;
+    const auto identity = FileIdentity(m_path);
+    if (!identity || identity->first != m_device || identity->second != m_inode)
+        throw FileReplaced(m_path);
 }
 
 void Connection::PrepareForWrites()
@@ -192,6 +241,8 @@ void Connection::Close()
         return;
     LeaveSnapshot();
     m_statements.clear();
+    g_openConnections.erase(std::remove(g_openConnections.begin(), g_openConnections.end(), this),
+                            g_openConnections.end());
     // Back to a single file with a rollback journal, so the file can be
     // copied, mailed or opened from a write-protected place as it is. Only
     // the last connection to the file can do that; for the others this

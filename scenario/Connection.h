@@ -48,6 +48,13 @@ public:
     // open; closing puts it back.
     void PrepareForWrites();
 
+    // Called before each write: raises a database error when the file this
+    // connection has open is no longer the one at its path (deleted, or
+    // another file renamed over it while the program ran). A write would
+    // then go to a file nobody will open again, or its log be read over the
+    // new file; the pupil is told instead, and nothing is written.
+    void RequireSameFile();
+
     // Called before each read: inside a ReadSnapshot the connection reads
     // within one transaction.
     void JoinSnapshot();
@@ -68,6 +75,10 @@ private:
     QSqlDatabase m_db;
     bool m_open = false;
     bool m_writesPrepared = false;
+    // The device and inode of the file opened, to tell it from another file
+    // given its name later.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 

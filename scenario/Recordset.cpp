@@ -236,7 +236,12 @@ int Recordset::FieldIndex(const QString& name) const
 QVariant Recordset::Field(const QString& name) const
 {
     RequireRow();
-    return m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(FieldIndex(name))];
+    const int index = FieldIndex(name);
+    // A value set and not yet written reads as set, as it will be written.
+    for (const auto& [d, pending] : m_dirty)
+        if (d == index)
+            return pending;
+    return m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(index)];
 }
 
 QString Recordset::RowDescription() const
@@ -338,11 +343,12 @@ void Recordset::SetField(const QString& name, const QVariant& value)
             ScenarioErr::NotUpdatable,
             QCoreApplication::translate("Recordset", "Τα στοιχεία rs%1 μόνο διαβάζονται· δεν αλλάζουν.").arg(m_name));
     const int index = FieldIndex(name);
-    m_rows[static_cast<std::size_t>(m_pos)][static_cast<std::size_t>(index)] = value;
-    for (int d : m_dirty)
-        if (d == index)
+    for (auto& [d, pending] : m_dirty)
+        if (d == index) {
+            pending = value;
             return;
-    m_dirty.push_back(index);
+        }
+    m_dirty.emplace_back(index, value);
 }
 
 void Recordset::Update()
@@ -359,13 +365,18 @@ void Recordset::Update()
     // written to other columns of the same row stay as they are.
     QStringList fields;
     std::vector<QVariant> values;
-    const auto& row = m_rows[static_cast<std::size_t>(m_pos)];
-    for (int d : m_dirty) {
+    for (const auto& [d, value] : m_dirty) {
         fields << m_fields[d];
-        values.push_back(row[static_cast<std::size_t>(d)]);
+        values.push_back(value);
     }
+    // The row in memory takes the values only once the file holds them; a
+    // write that fails drops them, and the row keeps what the file has.
+    const std::vector<std::pair<int, QVariant>> dirty = std::move(m_dirty);
     m_dirty.clear();
     WriteRow(m_cnn, m_source, fields, values, m_rowIds[static_cast<std::size_t>(m_pos)], RowDescription());
+    auto& row = m_rows[static_cast<std::size_t>(m_pos)];
+    for (const auto& [d, value] : dirty)
+        row[static_cast<std::size_t>(d)] = value;
 }
 
 void Recordset::WriteRow(Connection& cnn, const QString& table, const QStringList& fields,
@@ -380,6 +391,7 @@ void Recordset::WriteRow(Connection& cnn, const QString& table, const QStringLis
     sql += QStringLiteral(" WHERE rowid = ?");
     // Written at once: no read transaction may hold the file meanwhile.
     Connection::EndAllSnapshots();
+    cnn.RequireSameFile();
     cnn.PrepareForWrites();
     QSqlQuery& q = cnn.Prepared(sql);
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -387,9 +399,19 @@ void Recordset::WriteRow(Connection& cnn, const QString& table, const QStringLis
     q.bindValue(static_cast<int>(values.size()), rowid);
     const bool ok = q.exec();
     const int affected = ok ? q.numRowsAffected() : 0;
+    // SQLite's own code: SQLITE_FULL (13) when the disk (or the file's
+    // size limit) has no room left.
+    const bool full = !ok && q.lastError().nativeErrorCode() == QLatin1String("13");
     q.finish();
     if (ok && affected > 0)
         ++g_writes;
+    if (full)
+        throw DatabaseFailure(cnn.Path(),
+                              QCoreApplication::translate("Recordset",
+                                                          "Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της "
+                                                          "πόλης, γιατί ο δίσκος είναι γεμάτος. Ελευθερώστε χώρο "
+                                                          "στον δίσκο και δοκιμάστε ξανά (%1).")
+                                  .arg(row));
     if (!ok)
         throw DatabaseFailure(
             cnn.Path(),

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Connection;
@@ -71,7 +72,9 @@ public:
     double FieldDouble(const QString& name) const;
 
     // Sets a field of the current row; Update writes the changed fields back
-    // to the base table by the row's key, at once.
+    // to the base table by the row's key, at once. The row keeps the new
+    // values only once the file has taken them: a failed Update (or move
+    // that updates) raises its error and leaves the row as the file has it.
     void SetField(const QString& name, const QVariant& value);
     void Update();
     void Requery();
@@ -113,6 +116,6 @@ private:
     QStringList m_lowerFields;
     std::vector<std::vector<QVariant>> m_rows;
     std::vector<qint64> m_rowIds; // base-table rowid of each row (table commands)
-    std::vector<int> m_dirty; // changed field indices of the current row
+    std::vector<std::pair<int, QVariant>> m_dirty; // fields of the current row set, not yet written
     int m_pos = 0; // -1 before the first row, size() past the last
 };

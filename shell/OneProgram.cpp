@@ -5,6 +5,7 @@
 #include "Form.h"
 #include "MsgBox.h"
 #include "ProgramScreen.h"
+#include "RunLock.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -153,17 +154,6 @@ LaterStartSocket SocketForLaterStarts(const QString& lockPath)
                     "OneProgram", "στη θέση της υποδοχής του προγράμματος «%1» υπάρχει κάτι άλλο (φάκελος ή αρχείο)")
                     .arg(path)};
     return {path, {}};
-}
-
-QString RunLockPath(const QString& dataFolder, const QString& scenarioFile, bool workingCopy)
-{
-    if (workingCopy)
-        return dataFolder + QStringLiteral("/telvor2.lock");
-    // The same file reached through another path (a link, "..") is the same
-    // file: the key is its canonical path where it exists.
-    const QFileInfo info(scenarioFile);
-    const QString key = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-    return dataFolder + QStringLiteral("/telvor2-") + Hash16(key) + QStringLiteral(".lock");
 }
 
 RunClaim ClaimRun(const QString& lockPath, QString* why)

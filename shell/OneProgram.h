@@ -12,6 +12,8 @@
 // drops it when the process ends in any way (kill -9 included), so a lock
 // left by a dead run never blocks the next start. The request to come to
 // the front goes through a local socket in the user's runtime folder.
+#include "RunLock.h"
+
 #include <QString>
 
 #include <functional>
@@ -22,13 +24,6 @@ enum class RunClaim {
     AlreadyRunning, // another process of the program holds the lock
     Unguarded, // the lock file could not be made; the run goes on without it
 };
-
-// The lock file of a run on scenarioFile (an absolute path). The working
-// copy in the user's data folder has the fixed name telvor2.lock there
-// (one program per user); any other file (--scenario FILE, a build's
-// program folder) one named after its path, so runs on different files
-// may run side by side.
-QString RunLockPath(const QString& dataFolder, const QString& scenarioFile, bool workingCopy);
 
 // Tries to take the lock at lockPath, without waiting. On Claimed the lock
 // is held until the process ends. On Unguarded, why (when given) says in

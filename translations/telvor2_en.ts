@@ -74,6 +74,10 @@
         <source>Τα στοιχεία της πόλης δεν μπόρεσαν να διαβαστούν από το αρχείο.</source>
         <translation>The town&apos;s data could not be read from the file.</translation>
     </message>
+    <message>
+        <source>Το αρχείο με τα στοιχεία της πόλης σβήστηκε ή αντικαταστάθηκε από άλλο όσο ήταν ανοιχτό το πρόγραμμα, και η αλλαγή δεν γράφτηκε. Κλείστε το πρόγραμμα και ανοίξτε το ξανά για να δουλέψετε με το αρχείο όπως είναι τώρα.</source>
+        <translation>The file with the town&apos;s data was deleted or replaced by another while the program was open, and the change was not written. Close the program and open it again to work with the file as it is now.</translation>
+    </message>
 </context>
 <context>
     <name>ExplainCommands</name>
@@ -571,6 +575,10 @@ Should the program go on?</translation>
         <source>Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης, γιατί η γραμμή δεν υπάρχει πια (%1).</source>
         <translation>The change was not written to the file with the town&apos;s data, because the row is no longer there (%1).</translation>
     </message>
+    <message>
+        <source>Η αλλαγή δεν γράφτηκε στο αρχείο με τα στοιχεία της πόλης, γιατί ο δίσκος είναι γεμάτος. Ελευθερώστε χώρο στον δίσκο και δοκιμάστε ξανά (%1).</source>
+        <translation>The change was not written to the file with the town&apos;s data, because the disk is full. Free some space on the disk and try again (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWorkbook</name>
@@ -910,6 +918,14 @@ Should the program go on?</translation>
     <message>
         <source>Το %1 δεν αντικαταστάθηκε: %2</source>
         <translation>%1 was not replaced: %2</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν αντικαταστάθηκε: κάποιο άλλο πρόγραμμα το έχει ανοιχτό ή δεν επιτρέπει αλλαγές. Κλείστε ό,τι το έχει ανοιχτό και δώστε ξανά την εισαγωγή.</source>
+        <translation>%1 was not replaced: another program has it open, or it does not allow changes. Close whatever has it open and run the import again.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν αντικαταστάθηκε: το %2 δίπλα του δεν σβήνεται.</source>
+        <translation>%1 was not replaced: %2 beside it cannot be deleted.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1734,20 @@ See: telvor2-scenario --help
         <source>Το %1 γράφτηκε από το %2 (οι τρέχουσες τιμές ίσες με τις αρχικές).
 </source>
         <translation>%1 was written from %2 (the current values equal to the starting ones).
+</translation>
+    </message>
+    <message>
+        <source>το telvor2 (διεργασία %1)</source>
+        <translation>telvor2 (process %1)</translation>
+    </message>
+    <message>
+        <source>το telvor2</source>
+        <translation>telvor2</translation>
+    </message>
+    <message>
+        <source>Το %1 είναι ανοιχτό: το χρησιμοποιεί %2, που τρέχει τώρα. Κλείστε το πρόγραμμα και δώστε ξανά την εισαγωγή· το %1 δεν άλλαξε.
+</source>
+        <translation>%1 is open: %2 is running on it now. Close the program and run the import again; %1 was not changed.
 </translation>
     </message>
 </context>

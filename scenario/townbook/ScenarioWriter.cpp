@@ -30,6 +30,59 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+const char* const kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+// SQLite finds a file's write-ahead log and rollback journal by name, not
+// by the file they belong to: left beside the target, the old file's log
+// would be read over the new file once it takes the name (and written into
+// it for good at the next checkpoint), and a hot journal of the old file
+// would be "rolled back" into the new one. So before the rename, SQLite
+// itself folds the log into the old file and rolls back an unfinished
+// transaction, and the target is left a single file, as whole as before. Whatever is left beside a target
+// that does not exist belongs to no file and goes. Empty when done, else
+// the problem.
+QString SettleTarget(const QString& target)
+{
+    if (QFileInfo::exists(target)) {
+        const QString name = QStringLiteral("telvor2-import-settle");
+        QString mode;
+        {
+            QUrl uri = QUrl::fromLocalFile(target);
+            uri.setQuery(QStringLiteral("mode=rw"));
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                // Reading first rolls back a hot journal; leaving WAL mode
+                // copies the log into the file and removes it.
+                if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()
+                    && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.next())
+                    mode = q.value(0).toString();
+                q.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+            return QCoreApplication::translate("ScenarioWriter",
+                                               "Το %1 δεν αντικαταστάθηκε: κάποιο άλλο πρόγραμμα το έχει ανοιχτό "
+                                               "ή δεν επιτρέπει αλλαγές. Κλείστε ό,τι το έχει ανοιχτό και δώστε "
+                                               "ξανά την εισαγωγή.")
+                .arg(target);
+    }
+    for (const char* suffix : kSideFiles) {
+        const QString side = target + QLatin1String(suffix);
+        if (QFileInfo::exists(side) && !QFile::remove(side))
+            return QCoreApplication::translate("ScenarioWriter",
+                                               "Το %1 δεν αντικαταστάθηκε: το %2 δίπλα του δεν σβήνεται.")
+                .arg(target, side);
+    }
+    return {};
+}
+}
+
 QStringList WriteScenario(const QString& base, const QString& target, const Town::Figures& f)
 {
     const QFileInfo info(target);
@@ -47,6 +100,10 @@ QStringList WriteScenario(const QString& base, const QString& target, const Town
         problems << what;
         return discard();
     };
+
+    // First, so that the copy below reads the target as a whole file.
+    if (const QString unsettled = SettleTarget(info.absoluteFilePath()); !unsettled.isEmpty())
+        return fail(unsettled);
 
     // A consistent copy of the base, made by the database engine itself.
     const QString readName = QStringLiteral("telvor2-import-base");

@@ -6,6 +6,9 @@
 #include "TownCheck.h"
 #include "ToolOutput.h"
 
+#include "RunLock.h"
+#include "WorkingCopy.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +45,23 @@ int RunImport(const QStringList& args)
                 "TownImport",
                 "το %1 δεν υπάρχει και δεν βρέθηκε ούτε το σενάριο του προγράμματος για να ξεκινήσει από αυτό: %2")
                 .arg(target, base));
+
+    // A program running on the target has it open and would keep writing
+    // the old file's log beside the new one. While the import holds the
+    // lock, no program can start on the target either.
+    const RunLockHold lock(RunLocksOf(UserScenarioFolder(), target));
+    if (!lock.Held()) {
+        const QString program = lock.Holder()
+            ? QCoreApplication::translate("TownImport", "το telvor2 (διεργασία %1)").arg(*lock.Holder())
+            : QCoreApplication::translate("TownImport", "το telvor2");
+        std::fputs(qPrintable(QCoreApplication::translate("TownImport",
+                                                          "Το %1 είναι ανοιχτό: το χρησιμοποιεί %2, που τρέχει "
+                                                          "τώρα. Κλείστε το πρόγραμμα και δώστε ξανά την εισαγωγή· "
+                                                          "το %1 δεν άλλαξε.\n")
+                                  .arg(target, program)),
+                   stderr);
+        return kFailed;
+    }
 
     const TownWorkbookRead read = ReadTownWorkbook(workbook);
     QStringList lines;

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 QByteArray Digest(const QString& path)
 {
@@ -323,4 +326,115 @@ TEST_F(DataLayer, ReadSnapshotsLeaveNoLockAndGiveWayToWrites)
     pop.Reload();
     std::int32_t sp = 0, sp0 = 0;
     EXPECT_EQ(pop.ReadSuper(4, sp, sp0), 2);
+}
+
+// A write the file refuses leaves the row as the file has it, and says why:
+// a row deleted meanwhile, a disk with no room (the file held at its size
+// by SQLite's page limit stands in for the full disk).
+TEST_F(DataLayer, RefusedWriteLeavesTheRowAsTheFileHasItAndSaysWhy)
+{
+    const struct {
+        const char* what;
+        const char* otherSql; // through another connection
+        const char* ownSql; // through the data layer's own
+        QVariant value;
+        const char* says;
+    } cases[] = {
+        {"row deleted meanwhile", "DELETE FROM tbl_Super WHERE code = 3", nullptr, QVariant(1),
+         "η γραμμή δεν υπάρχει πια"},
+        // The limit cannot go below the file's size: the file may not grow.
+        {"disk full", nullptr, "PRAGMA max_page_count = 1", QVariant(QString(200000, QLatin1Char('x'))),
+         "ο δίσκος είναι γεμάτος"},
+    };
+    for (const auto& c : cases) {
+        ResetSharedDataEnv();
+        ASSERT_TRUE(QFile::remove(m_file));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), m_file));
+        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
+        Recordset& rs = SharedDataEnv().rsSuper();
+        rs.Open();
+        rs.MoveFirst();
+        rs.Find(QStringLiteral("code = 3"));
+        const QVariant before = rs.Field(QStringLiteral("categ2"));
+        if (c.otherSql)
+            Exec(QString::fromLatin1(c.otherSql));
+        if (c.ownSql) {
+            QSqlQuery q(SharedDataEnv().cnn().Database());
+            ASSERT_TRUE(q.exec(QString::fromLatin1(c.ownSql))) << c.what;
+        }
+        rs.SetField(QStringLiteral("categ2"), c.value);
+        EXPECT_TRUE(rs.Field(QStringLiteral("categ2")) == c.value) << c.what << ": a value set reads as set";
+        const RunTimeError e = ErrorOf([&] { rs.Update(); });
+        EXPECT_EQ(e.Number(), ErrNo::DatabaseError) << c.what;
+        EXPECT_NE(Text(e).find(c.says), std::string::npos) << c.what << ": " << Text(e);
+        EXPECT_EQ(Text(e).find("μόνο ανάγνωση"), std::string::npos) << c.what << ": " << Text(e);
+        EXPECT_EQ(rs.Field(QStringLiteral("categ2")).toString().toStdString(), before.toString().toStdString())
+            << c.what;
+        EXPECT_EQ(rs.FieldLong(QStringLiteral("categ2")), before.toInt()) << c.what;
+        // Nothing left to write: moving on does not try again.
+        EXPECT_NO_THROW(rs.MoveFirst()) << c.what;
+    }
+}
+
+// The file deleted, or another renamed over it, while the program runs:
+// the next write is refused with a message that says so, the file now at
+// the path is left as it is, and the program's end writes nothing into it.
+TEST_F(DataLayer, WriteToAFileReplacedOrDeletedUnderTheProgramIsRefused)
+{
+    const QString other = m_dir.path() + QStringLiteral("/other.mdb");
+    const struct {
+        const char* what;
+        bool replace;
+    } cases[] = {{"renamed over", true}, {"deleted", false}};
+    for (const auto& c : cases) {
+        ResetSharedDataEnv();
+        QFile::remove(m_file);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), m_file));
+        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
+        std::optional<clsPopulation> pop;
+        pop.emplace();
+        // A first edit puts the file into its write-ahead log.
+        ASSERT_EQ(pop->WritePopulation(6, 100), -1) << c.what;
+
+        QFile::remove(other);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), other));
+        QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("new-town"));
+            db.setDatabaseName(other);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE tbl_Neighborhood SET population2 = 4321 WHERE Code = 6")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("new-town"));
+        if (c.replace) {
+            ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(m_file).constData()), 0);
+        } else {
+            ASSERT_TRUE(QFile::remove(m_file));
+        }
+        const QByteArray placed = Digest(m_file);
+
+        const RunTimeError e = ErrorOf([&] { pop->WritePopulation(6, 200); });
+        EXPECT_EQ(e.Number(), ErrNo::DatabaseError) << c.what;
+        EXPECT_NE(Text(e).find("σβήστηκε ή αντικαταστάθηκε"), std::string::npos) << c.what << ": " << Text(e);
+        EXPECT_NE(Text(e).find("Κλείστε το πρόγραμμα"), std::string::npos) << c.what;
+        EXPECT_EQ(Digest(m_file), placed) << c.what;
+        // A second connection of the same run opened now is refused too:
+        // it would share the old file's log by name.
+        if (c.replace) {
+            EXPECT_EQ(ErrorOf([] { clsPopulation another; }).Number(), ErrNo::DatabaseError) << c.what;
+        }
+
+        pop.reset(); // the program ends
+        ResetSharedDataEnv();
+        EXPECT_EQ(Digest(m_file), placed) << c.what;
+        if (c.replace) {
+            EXPECT_EQ(Value(QStringLiteral("SELECT population2 FROM tbl_Neighborhood WHERE Code = 6")).toInt(), 4321)
+                << c.what;
+            Other().close();
+            Other() = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("fixture-other"));
+        }
+    }
 }

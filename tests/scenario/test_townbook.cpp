@@ -6,6 +6,7 @@
 // table of broken and hostile workbooks, each with the message it must give
 // and the scenario left byte for byte as it was.
 #include "LevelMarks.h"
+#include "RunLock.h"
 #include "ToolRun.h"
 #include "ScenarioFixture.h"
 #include "XlsxReader.h"
@@ -22,6 +23,9 @@
 #include <list>
 #include <map>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -384,6 +388,150 @@ TEST_F(TownBook, WorkbookEditedAndSavedByLibreOfficeCalcImports)
                              "βιβλίο εργασίας .xlsx. Ανοίξτε το στο LibreOffice Calc και αποθηκεύστε το με "
                              "«Αποθήκευση ως», τύπος «Excel 2007-365 (.xlsx)».\n"));
     EXPECT_EQ(Digest(target), before);
+}
+
+namespace {
+// Runs the statements on path in a child process that then dies without
+// closing the file, as a killed program does: what it leaves beside the
+// file (a log, a hot journal) stays there.
+void KilledWriter(const QString& path, const char* statements)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(name.constData(), &db) != SQLITE_OK
+            || sqlite3_exec(db, statements, nullptr, nullptr, nullptr) != SQLITE_OK)
+            ::_exit(1);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << statements;
+}
+
+// Sets an environment variable for the life of the object.
+class EnvFor {
+public:
+    EnvFor(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvFor()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+}
+
+// Whatever lies beside the target (the log of a killed or running program,
+// the hot journal of an unfinished write, the log of a file that was
+// deleted), the imported file holds exactly the workbook's figures, and
+// nothing is left beside it that SQLite would read over them.
+TEST_F(TownBook, ImportHoldsExactlyTheWorkbookWhateverJournalLayBesideTheTarget)
+{
+    const QString book = Path(QStringLiteral("town.xlsx"));
+    {
+        Parts parts = Unzip(Export(m_file));
+        Replace(parts, kNeighborhoods, QStringLiteral("<c r=\"B2\"><v>3200</v>"),
+                QStringLiteral("<c r=\"B2\"><v>1234</v>"));
+        Zip(book, parts);
+    }
+    const QString reference = Path(QStringLiteral("reference.mdb"));
+    ASSERT_EQ(Tool({QStringLiteral("import"), book, reference}).code, 0);
+    const std::string expected = Contents(reference).join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(expected.find("tbl_Neighborhood|1|1234|1234|420|420"), std::string::npos) << expected;
+
+    const struct {
+        const char* what;
+        const char* statements;
+        bool deleteFile;
+    } cases[] = {
+        {"write-ahead log of a killed run",
+         "PRAGMA journal_mode=WAL; UPDATE tbl_Neighborhood SET population1 = 3199, population2 = 3199 WHERE Code = 1;",
+         false},
+        {"hot journal of an unfinished write",
+         "PRAGMA cache_size=1; BEGIN; UPDATE tbl_Neighborhood SET population1 = 3199 WHERE Code = 1; "
+         "CREATE TABLE pad (x); WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 400) "
+         "INSERT INTO pad SELECT randomblob(3000) FROM r;",
+         false},
+        {"write-ahead log of a file deleted since",
+         "PRAGMA journal_mode=WAL; UPDATE tbl_Neighborhood SET population1 = 3199, population2 = 3199 WHERE Code = 1;",
+         true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString target = Path(QStringLiteral("target%1.mdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TELVOR2_SCENARIO_DB), target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        KilledWriter(target, c.statements);
+        const bool leftSomething =
+            QFile::exists(target + QStringLiteral("-wal")) || QFile::exists(target + QStringLiteral("-journal"));
+        ASSERT_TRUE(leftSomething) << c.what << ": the killed writer left nothing beside the file";
+        if (c.deleteFile) {
+            ASSERT_TRUE(QFile::remove(target));
+        }
+
+        const ToolRun r = Tool({QStringLiteral("import"), book, target});
+        EXPECT_EQ(r.code, 0) << c.what << ": " << r.out.toStdString() << r.err.toStdString();
+        for (const char* side : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(QFile::exists(target + QLatin1String(side))) << c.what << ": " << side << " left";
+        EXPECT_EQ(Contents(target).join(QLatin1Char('\n')).toStdString(), expected) << c.what;
+    }
+}
+
+// A program running on the scenario holds its lock: the import refuses,
+// names the program, and leaves the file as it was; once the program has
+// ended the same import goes through.
+TEST_F(TownBook, ImportRefusesAScenarioARunningProgramHolds)
+{
+    const QString book = Export(m_file);
+    const EnvFor data("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("data"))));
+    const QString folder = Path(QStringLiteral("data/telvor2"));
+    const QString copy = folder + QStringLiteral("/data2000.mdb");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(m_file, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+
+    // The lock of a run with --scenario FILE, and of the working copy's run,
+    // reached by the import through another path to the same file.
+    const struct {
+        const char* what;
+        QString target;
+        QString lock;
+    } cases[] = {
+        {"--scenario FILE", m_file, RunLockPath(folder, m_file, false)},
+        {"the working copy", Path(QStringLiteral("data/./telvor2/data2000.mdb")), RunLockPath(folder, copy, true)},
+    };
+    for (const auto& c : cases) {
+        const QByteArray before = Digest(c.target);
+        {
+            const RunLockHold program({c.lock});
+            ASSERT_TRUE(program.Held());
+            const ToolRun r = Tool({QStringLiteral("import"), book, c.target});
+            EXPECT_EQ(r.code, 1) << c.what;
+            EXPECT_TRUE(r.err.contains(QStringLiteral("το telvor2 (διεργασία %1)").arg(::getpid())))
+                << c.what << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("Κλείστε το πρόγραμμα"))) << c.what;
+            EXPECT_EQ(Digest(c.target), before) << c.what;
+        }
+        const ToolRun r = Tool({QStringLiteral("import"), book, c.target});
+        EXPECT_EQ(r.code, 0) << c.what << ": " << r.err.toStdString();
+    }
+
+    // While the import runs it holds the lock itself, so no program can
+    // start on the file; it leaves the lock free when it ends.
+    EXPECT_TRUE(RunLockHold(RunLocksOf(folder, m_file)).Held());
 }
 
 // What a cell's number format shows decides how its number is read: as it

@@ -5,18 +5,37 @@
 
 #include "Button.h"
 #include "ExplainParts.h"
+#include "Language.h"
 #include "MsgBox.h"
 #include "RunTimeError.h"
 #include "Skin.h"
+#include "Translation.h"
 #include "frmWorksheet.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QLabel>
 #include <QTableWidget>
 #include <QCoreApplication>
 
 #include <algorithm>
+
+namespace {
+
+// The changes of a record, one a line, for the tooltip of its count.
+QString ChangesTip(const WorkRecord& r)
+{
+    QLocale locale = LocaleOf(UiLanguage());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList lines;
+    for (const Experiment& e : r.changes)
+        lines << QCoreApplication::translate("frmMyWork", "%1: από %2 σε %3")
+                     .arg(e.change, locale.toString(e.from, 'g', 15), locale.toString(e.to, 'g', 15));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 void frmMyWork::Form_Load()
 {
@@ -30,39 +49,34 @@ void frmMyWork::Form_Load()
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
     ClickOnKeys(btnClose);
 
-    m_entries.clear();
-    for (const QString& path : RecordFiles(WorkFolder())) {
-        auto read = ReadRecord(path);
-        if (auto* r = std::get_if<WorkRecord>(&read))
-            m_entries.push_back({path, std::move(*r), {}});
-        else
-            m_entries.push_back({path, std::nullopt, std::get<QString>(read)});
-    }
-    // The latest work first; unreadable files last.
+    m_entries = ReadRecords(WorkFolder());
+    // The history newest first; records of one moment by their names, whose
+    // "-2", "-3", ... count up; unreadable files last.
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
         if (a.record.has_value() != b.record.has_value())
             return a.record.has_value();
-        return a.record && a.record->saved > b.record->saved;
+        return a.record && KeptEarlier(*b.record, b.path, *a.record, a.path);
     });
 
     const QStringList headings{
         QCoreApplication::translate("frmMyWork", "Ανάλυση"), QCoreApplication::translate("frmMyWork", "Ημερομηνία"),
         QCoreApplication::translate("frmMyWork", "Αλλαγές"), QCoreApplication::translate("frmMyWork", "Όνομα")};
-    auto* t = explain::Table(w, {16, 36, 568, 250}, headings, static_cast<int>(m_entries.size()), {250, 110, 60, 146});
+    auto* t = explain::Table(w, {16, 36, 568, 250}, headings, static_cast<int>(m_entries.size()), {230, 130, 60, 146});
     tblWork = t;
     t->setAccessibleName(QCoreApplication::translate("frmMyWork", "Οι εργασίες μου"));
     for (int r = 0; r < static_cast<int>(m_entries.size()); ++r) {
         const Entry& e = m_entries[static_cast<std::size_t>(r)];
         QStringList cells;
         if (e.record)
-            cells = QStringList{AnalysisTitle(*e.record), e.record->saved.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
-                                QString::number(e.record->changes.size()), e.record->pupil};
+            cells =
+                QStringList{AnalysisTitle(*e.record), e.record->saved.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                            QString::number(e.record->changes.size()), e.record->pupil};
         else
             cells = QStringList{QStringLiteral("%1: %2").arg(QFileInfo(e.path).fileName(), e.problem), {}, {}, {}};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-            item->setToolTip(cells[c]);
+            item->setToolTip(c == 2 && e.record && !e.record->changes.empty() ? ChangesTip(*e.record) : cells[c]);
             if (!e.record)
                 item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
             t->setItem(r, c, item);
@@ -79,7 +93,8 @@ void frmMyWork::Form_Load()
     lblEmpty->setText(
         QCoreApplication::translate("frmMyWork",
                                     "Δεν υπάρχει ακόμη καμία εργασία σας.\n"
-                                    "Κάθε φορά που φτάνετε στα αποτελέσματα μιας ανάλυσης, η εργασία κρατιέται εδώ."));
+                                    "Κάθε φορά που φτάνετε στα αποτελέσματα μιας ανάλυσης με τουλάχιστον μία "
+                                    "αλλαγή, η εργασία κρατιέται εδώ."));
     lblEmpty->setVisible(m_entries.empty());
 
     btnPrint = NewButton(w, Face::Print, {500, 304});
@@ -105,7 +120,7 @@ void frmMyWork::btnPrint_Click()
     }
     auto& sheet = Form::Get<frmWorksheet>();
     sheet.m_Work = *m_entries[std::size_t(row)].record;
-    sheet.m_KeepName = true;
+    sheet.m_WorkFile = m_entries[std::size_t(row)].path;
     try {
         sheet.Show(1);
     } catch (const RunTimeError& e) {

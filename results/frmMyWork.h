@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// «Οι εργασίες μου»: the records the program kept of the pupil's analyses
-// (one per kind of analysis, the latest), so that a worksheet can be
-// printed again, even from an analysis of an earlier day. A record that
-// cannot be read is listed with its reason. Modal.
+// «Οι εργασίες μου»: the records the program kept of the pupil's analyses,
+// the whole history newest first, so that a worksheet can be printed
+// again, even from an analysis of an earlier day. A record that cannot be
+// read is listed with its reason. Modal.
 #include "Form.h"
 #include "WorkRecord.h"
 
@@ -30,11 +30,7 @@ public:
 
     // The records listed, in the table's order; a row that could not be
     // read has no record and its reason instead.
-    struct Entry {
-        QString path;
-        std::optional<WorkRecord> record;
-        QString problem;
-    };
+    using Entry = KeptRecord;
     const std::vector<Entry>& Entries() const { return m_entries; }
 
     // Opens the worksheet dialog for the chosen row.

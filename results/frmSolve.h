@@ -82,14 +82,16 @@ public:
 
     // The pupil's worksheet: btnWorksheet prints it or saves it as PDF,
     // btnMyWork lists the work kept from earlier analyses. Each opening
-    // that computes its figures keeps them as the pupil's record of this
-    // kind of analysis; Work() is that record, WorkError() why it could not
-    // be written (empty when it was).
+    // that computes its figures with at least one change keeps them as a
+    // new record of the pupil's history; Work() is this opening's record,
+    // WorkFile() its file (empty when none was kept), WorkError() why it
+    // could not be written (empty when it was).
     QPointer<Button> btnWorksheet;
     QPointer<Button> btnMyWork;
     void btnWorksheet_Click();
     void btnMyWork_Click();
     const WorkRecord& Work() const { return m_work; }
+    const QString& WorkFile() const { return m_workPath; }
     const QString& WorkError() const { return m_workError; }
 
     // Full path of the last workbook saved, empty when the last export saved
@@ -121,6 +123,7 @@ private:
     int m_chosen = 1;
     QString m_lastWorkbook;
     WorkRecord m_work;
+    QString m_workPath;
     QString m_workError;
     bool m_workPending = false;
 };

@@ -34,6 +34,7 @@ void frmSolve::BuildWorkControls(FormWindow* w)
     QObject::connect(btnMyWork, &Button::Click, w, GuardedSlot([this] { btnMyWork_Click(); }));
     ClickOnKeys(btnMyWork);
     m_work = WorkRecord{};
+    m_workPath.clear();
     m_workError.clear();
     m_workPending = false;
 }
@@ -72,8 +73,7 @@ void frmSolve::KeepWork()
     r.levels = g_Levels;
     r.store = m_chosen;
     // The name the pupil gave on an earlier worksheet of this analysis stays.
-    const auto earlier = ReadRecord(RecordPath(r, WorkFolder()));
-    const WorkRecord* before = std::get_if<WorkRecord>(&earlier);
+    const std::optional<WorkRecord> before = LatestRecordOfKind(r, WorkFolder());
     r.pupil = before && !before->pupil.isEmpty() ? before->pupil : DesktopUserName();
 
     m_workError.clear();
@@ -96,20 +96,28 @@ void frmSolve::KeepWork()
         return;
     }
     m_work = r;
-    if (const std::optional<QString> error = SaveRecord(m_work, WorkFolder())) {
-        m_workError = *error;
-        // The screen goes on; the worksheet can still be printed from here.
-        qWarning("%s", qPrintable(*error));
-    }
+    m_workPath.clear();
+    // Only an opening that carries a change is kept, as a record of its own:
+    // the pupil's history stays whole, and looking at the results again
+    // without a change adds nothing to it. The worksheet of this opening can
+    // still be printed from the screen.
+    if (m_work.changes.empty())
+        return;
+    const NewRecord saved = SaveNewRecord(m_work, WorkFolder());
+    m_workPath = saved.path;
+    m_workError = saved.error;
+    // The screen goes on; the worksheet can still be printed from here.
+    if (!m_workError.isEmpty())
+        qWarning("%s", qPrintable(m_workError));
 }
 
 void frmSolve::Form_Unload()
 {
     KeepWorkIfPending();
     // The record names the store the pupil looked at last.
-    if (m_computed && m_workError.isEmpty() && m_work.store != m_chosen) {
+    if (m_computed && !m_workPath.isEmpty() && m_work.store != m_chosen) {
         m_work.store = m_chosen;
-        if (const std::optional<QString> error = SaveRecord(m_work, WorkFolder()))
+        if (const std::optional<QString> error = SaveRecordAt(m_work, m_workPath))
             qWarning("%s", qPrintable(*error));
     }
 }
@@ -128,7 +136,7 @@ void frmSolve::btnWorksheet_Click()
     m_work.store = m_chosen;
     auto& sheet = Form::Get<frmWorksheet>();
     sheet.m_Work = m_work;
-    sheet.m_KeepName = m_workError.isEmpty();
+    sheet.m_WorkFile = m_workPath;
     OpenExplaining(sheet, QCoreApplication::translate("frmSolveWork", "Το φύλλο εργασίας δεν μπόρεσε να ανοίξει."));
     if (sheet.m_Work.pupil != m_work.pupil)
         m_work.pupil = sheet.m_Work.pupil;

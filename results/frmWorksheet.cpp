@@ -67,11 +67,14 @@ void frmWorksheet::Form_Load()
 void frmWorksheet::TakeName()
 {
     const QString typed = txtName ? txtName->text().simplified() : QString();
-    m_Work.pupil = typed.isEmpty() ? DesktopUserName() : typed;
-    if (m_KeepName) {
+    const QString name = typed.isEmpty() ? DesktopUserName() : typed;
+    if (name == m_Work.pupil)
+        return;
+    m_Work.pupil = name;
+    if (!m_WorkFile.isEmpty()) {
         // The record keeps the name for the next printing and the teacher's
         // overview; a record that cannot be written does not stop the page.
-        if (const std::optional<QString> error = SaveRecord(m_Work, WorkFolder()))
+        if (const std::optional<QString> error = SaveRecordAt(m_Work, m_WorkFile))
             qWarning("%s", qPrintable(*error));
     }
 }

@@ -24,10 +24,11 @@ class frmWorksheet : public Form {
 public:
     frmWorksheet() : Form(QStringLiteral("frmWorksheet")) {}
 
-    // Set before loading: the record drawn, and whether the name the pupil
-    // gives is written back into the kept record.
+    // Set before loading: the record drawn, and the file it was kept in,
+    // where a name the pupil changes is written back (empty: the record is
+    // kept nowhere and nothing is written). No other file is ever written.
     WorkRecord m_Work;
-    bool m_KeepName = true;
+    QString m_WorkFile;
 
     QPointer<QLabel> lblCaption;
     QPointer<Button> btnClose;
@@ -58,7 +59,7 @@ protected:
     void Form_Load() override;
 
 private:
-    // The name typed, into the record (and the kept record).
+    // The name typed, into the record (and its file, when it changed).
     void TakeName();
 
     QString m_lastPdf;

@@ -28,24 +28,26 @@
 const char* const kWorkHelp =
     QT_TRANSLATE_NOOP("WorkCommands",
                       "worksheet  Γράφει ξανά το φύλλο εργασίας ενός μαθητή από την εργασία που\n"
-                      "       κρατά το πρόγραμμα για κάθε ανάλυση που έφτασε στα αποτελέσματα (στον\n"
-                      "       φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα αρχείο για κάθε\n"
-                      "       είδος ανάλυσης):\n"
+                      "       κρατά το πρόγραμμα κάθε φορά που μια ανάλυση με αλλαγές έφτασε στα\n"
+                      "       αποτελέσματα (στον φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα\n"
+                      "       αρχείο για κάθε φορά, με το είδος της ανάλυσης και την ώρα στο όνομα):\n"
                       "         telvor2-scenario worksheet ΕΡΓΑΣΙΑ --pdf ΕΞΟΔΟΣ.pdf\n"
-                      "         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία)\n"
+                      "         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία,\n"
+                      "                                       κατά είδος ανάλυσης και κατά σειρά χρόνου)\n"
                       "       Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται ή η\n"
                       "       εγγραφή απέτυχε (δεν γράφεται τίποτα)· 2: λάθος όρισμα ή το ΕΞΟΔΟΣ.pdf\n"
                       "       υπάρχει ήδη.\n"
                       "\n"
                       "class  Η εικόνα της τάξης: ένα βιβλίο εργασίας με ένα φύλλο για κάθε είδος\n"
-                      "       ανάλυσης (μία γραμμή ανά μαθητή: όνομα, πλήθος αλλαγών, οι τελικές\n"
-                      "       τιμές των πέντε καταστημάτων, η μεταβολή του συνόλου) και ένα φύλλο\n"
-                      "       σύνοψης (για κάθε κατάστημα η μικρότερη, η διάμεση και η μεγαλύτερη\n"
-                      "       τελική τιμή της τάξης):\n"
+                      "       ανάλυσης (μία γραμμή ανά μαθητή, από την πιο πρόσφατη εργασία του:\n"
+                      "       όνομα, πλήθος αλλαγών, οι τελικές τιμές των πέντε καταστημάτων, η\n"
+                      "       μεταβολή του συνόλου) και ένα φύλλο σύνοψης (για κάθε κατάστημα η\n"
+                      "       μικρότερη, η διάμεση και η μεγαλύτερη τελική τιμή της τάξης):\n"
                       "         telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx   (ή ΤΑΞΗ.pdf)\n"
                       "       Κάθε ΦΑΚΕΛΟΣ είναι ο φάκελος εργασιών, ο φάκελος δεδομένων ή ο\n"
                       "       προσωπικός φάκελος ενός μαθητή (ή ένα μοτίβο σε εισαγωγικά, π.χ.\n"
-                      "       '/home/*'). Κατεστραμμένα ή ξένα αρχεία αναφέρονται και παραλείπονται.\n"
+                      "       '/home/*'). Κατεστραμμένα ή ξένα αρχεία, σωλήνες, συσκευές και ονόματα\n"
+                      "       που δεν είναι UTF-8 αναφέρονται και παραλείπονται.\n"
                       "       Αν ένας ΦΑΚΕΛΟΣ δεν υπάρχει, αν δεν βρεθεί καμία εργασία ή αν αποτύχει\n"
                       "       η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1). Ένα κείμενο μεγαλύτερο\n"
                       "       από 32 767 χαρακτήρες (όσους χωρά ένα κελί) γράφεται κομμένο, με «…» στο\n"
@@ -128,24 +130,30 @@ bool LoadRecords(const QStringList& paths, std::vector<Loaded>& records, int& sk
     bool ok = true;
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        QStringList files;
-        if (info.isFile())
-            files << path;
-        else if (info.isDir())
-            files = RecordFiles(RecordFolderIn(path));
-        else {
+        std::vector<KeptRecord> found;
+        if (info.isDir()) {
+            found = ReadRecords(RecordFolderIn(path));
+        } else if (info.exists()) {
+            // Whatever the teacher named, a pipe or a device too: ReadRecord
+            // reads only a regular file and says what anything else is.
+            auto read = ReadRecord(path);
+            if (auto* r = std::get_if<WorkRecord>(&read))
+                found.push_back({path, std::move(*r), {}});
+            else
+                found.push_back({path, std::nullopt, std::get<QString>(read)});
+        } else {
             Err(QCoreApplication::translate("WorkCommands", "δεν βρέθηκε ο φάκελος ή το αρχείο %1").arg(Shown(path)));
             ok = false;
             continue;
         }
-        for (const QString& f : files) {
-            auto read = ReadRecord(f);
-            if (const QString* why = std::get_if<QString>(&read)) {
-                Err(QCoreApplication::translate("WorkCommands", "παραλείπεται το αρχείο %1: %2").arg(Shown(f), *why));
+        for (KeptRecord& f : found) {
+            if (!f.record) {
+                Err(QCoreApplication::translate("WorkCommands", "παραλείπεται το αρχείο %1: %2")
+                        .arg(Shown(f.path), f.problem));
                 ++skipped;
                 continue;
             }
-            records.push_back({f, std::get<WorkRecord>(std::move(read))});
+            records.push_back({f.path, std::move(*f.record)});
         }
     }
     return ok;
@@ -211,8 +219,11 @@ int WorksheetCommand(const QStringList& given)
                 .arg(Shown(args[0])));
         return kFailed;
     }
+    // By kind of analysis, each kind's history in the order it was done.
     std::stable_sort(loaded.begin(), loaded.end(), [](const Loaded& a, const Loaded& b) {
-        return AnalysisKeys().indexOf(AnalysisKey(a.record)) < AnalysisKeys().indexOf(AnalysisKey(b.record));
+        const qsizetype ka = AnalysisKeys().indexOf(AnalysisKey(a.record));
+        const qsizetype kb = AnalysisKeys().indexOf(AnalysisKey(b.record));
+        return ka != kb ? ka < kb : KeptEarlier(a.record, a.path, b.record, b.path);
     });
     std::vector<WorkRecord> records;
     for (const Loaded& l : loaded)

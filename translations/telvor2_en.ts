@@ -2001,24 +2001,26 @@ See: telvor2-scenario --help
     </message>
     <message>
         <source>worksheet  Γράφει ξανά το φύλλο εργασίας ενός μαθητή από την εργασία που
-       κρατά το πρόγραμμα για κάθε ανάλυση που έφτασε στα αποτελέσματα (στον
-       φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα αρχείο για κάθε
-       είδος ανάλυσης):
+       κρατά το πρόγραμμα κάθε φορά που μια ανάλυση με αλλαγές έφτασε στα
+       αποτελέσματα (στον φάκελο $XDG_DATA_HOME/telvor2/work/ του μαθητή, ένα
+       αρχείο για κάθε φορά, με το είδος της ανάλυσης και την ώρα στο όνομα):
          telvor2-scenario worksheet ΕΡΓΑΣΙΑ --pdf ΕΞΟΔΟΣ.pdf
-         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία)
+         telvor2-scenario worksheet ΦΑΚΕΛΟΣ --pdf ΕΞΟΔΟΣ.pdf   (μία σελίδα ανά εργασία,
+                                       κατά είδος ανάλυσης και κατά σειρά χρόνου)
        Κωδικός εξόδου 0: γράφτηκε· 1: καμία εργασία που να διαβάζεται ή η
        εγγραφή απέτυχε (δεν γράφεται τίποτα)· 2: λάθος όρισμα ή το ΕΞΟΔΟΣ.pdf
        υπάρχει ήδη.
 
 class  Η εικόνα της τάξης: ένα βιβλίο εργασίας με ένα φύλλο για κάθε είδος
-       ανάλυσης (μία γραμμή ανά μαθητή: όνομα, πλήθος αλλαγών, οι τελικές
-       τιμές των πέντε καταστημάτων, η μεταβολή του συνόλου) και ένα φύλλο
-       σύνοψης (για κάθε κατάστημα η μικρότερη, η διάμεση και η μεγαλύτερη
-       τελική τιμή της τάξης):
+       ανάλυσης (μία γραμμή ανά μαθητή, από την πιο πρόσφατη εργασία του:
+       όνομα, πλήθος αλλαγών, οι τελικές τιμές των πέντε καταστημάτων, η
+       μεταβολή του συνόλου) και ένα φύλλο σύνοψης (για κάθε κατάστημα η
+       μικρότερη, η διάμεση και η μεγαλύτερη τελική τιμή της τάξης):
          telvor2-scenario class ΦΑΚΕΛΟΣ... --out ΤΑΞΗ.xlsx   (ή ΤΑΞΗ.pdf)
        Κάθε ΦΑΚΕΛΟΣ είναι ο φάκελος εργασιών, ο φάκελος δεδομένων ή ο
        προσωπικός φάκελος ενός μαθητή (ή ένα μοτίβο σε εισαγωγικά, π.χ.
-       &apos;/home/*&apos;). Κατεστραμμένα ή ξένα αρχεία αναφέρονται και παραλείπονται.
+       &apos;/home/*&apos;). Κατεστραμμένα ή ξένα αρχεία, σωλήνες, συσκευές και ονόματα
+       που δεν είναι UTF-8 αναφέρονται και παραλείπονται.
        Αν ένας ΦΑΚΕΛΟΣ δεν υπάρχει, αν δεν βρεθεί καμία εργασία ή αν αποτύχει
        η εγγραφή, δεν γράφεται τίποτα (κωδικός εξόδου 1). Ένα κείμενο μεγαλύτερο
        από 32 767 χαρακτήρες (όσους χωρά ένα κελί) γράφεται κομμένο, με «…» στο
@@ -2032,26 +2034,29 @@ class  Η εικόνα της τάξης: ένα βιβλίο εργασίας �
 
 </source>
         <translation>worksheet  Writes a pupil&apos;s worksheet again from the work the program keeps
-       for each analysis that reached the results (in the pupil&apos;s folder
-       $XDG_DATA_HOME/telvor2/work/, one file for each kind of analysis):
+       each time an analysis with changes reached the results (in the
+       pupil&apos;s folder $XDG_DATA_HOME/telvor2/work/, one file for each time,
+       named by the kind of analysis and the time):
          telvor2-scenario worksheet WORK --pdf OUTPUT.pdf
-         telvor2-scenario worksheet FOLDER --pdf OUTPUT.pdf   (one page per piece of work)
+         telvor2-scenario worksheet FOLDER --pdf OUTPUT.pdf   (one page per piece of work,
+                                       by kind of analysis and in order of time)
        Exit code 0: written; 1: no work that can be read or writing failed
        (nothing is written); 2: wrong argument or OUTPUT.pdf exists
        already.
 
 class  The picture of the class: a workbook with one sheet for each kind of
-       analysis (one row per pupil: name, number of changes, the final
-       values of the five stores, the change of the total) and a summary
-       sheet (for each store the smallest, the median and the biggest final
-       value of the class):
+       analysis (one row per pupil, from the pupil&apos;s latest work: name,
+       number of changes, the final values of the five stores, the change
+       of the total) and a summary sheet (for each store the smallest, the
+       median and the biggest final value of the class):
          telvor2-scenario class FOLDER... --out CLASS.xlsx   (or CLASS.pdf)
        Each FOLDER is the work folder, the data folder or the home folder
        of a pupil (or a pattern in quotes, for example &apos;/home/*&apos;). Damaged
-       or foreign files are reported and skipped. If a FOLDER does not
-       exist, if no work is found or if writing fails, nothing is written
-       (exit code 1). A text longer than 32 767 characters (what a cell
-       holds) is written cut, with «…» at the end, and its cell is named.
+       or foreign files, pipes, devices and names that are not UTF-8 are
+       reported and skipped. If a FOLDER does not exist, if no work is found
+       or if writing fails, nothing is written (exit code 1). A text longer
+       than 32 767 characters (what a cell holds) is written cut, with «…»
+       at the end, and its cell is named.
 
        worksheet and class never write over a file that exists (exit code
        2) unless --force is given; and then a link at that name is replaced
@@ -2219,6 +2224,34 @@ class  The picture of the class: a workbook with one sheet for each kind of
     <message>
         <source>είναι κατεστραμμένο (%1)</source>
         <translation>is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>φάκελος</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>σωλήνας</source>
+        <translation>pipe</translation>
+    </message>
+    <message>
+        <source>συσκευή</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>υποδοχή</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>ειδικό αρχείο</source>
+        <translation>special file</translation>
+    </message>
+    <message>
+        <source>δεν είναι κανονικό αρχείο αλλά %1· δεν διαβάζεται</source>
+        <translation>is not a regular file but a %1; not read</translation>
+    </message>
+    <message>
+        <source>το όνομα του αρχείου δεν είναι έγκυρο κείμενο UTF-8· δεν διαβάζεται (μετονομάστε το)</source>
+        <translation>the file name is not valid UTF-8 text; not read (rename it)</translation>
     </message>
 </context>
 <context>
@@ -3084,12 +3117,6 @@ Every change you enter on the map is written here.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Δεν υπάρχει ακόμη καμία εργασία σας.
-Κάθε φορά που φτάνετε στα αποτελέσματα μιας ανάλυσης, η εργασία κρατιέται εδώ.</source>
-        <translation>You have no work yet.
-Every time you reach the results of an analysis, your work is kept here.</translation>
-    </message>
-    <message>
         <source>Επιλέξτε πρώτα μια εργασία από τον πίνακα.</source>
         <translation>First choose a piece of work from the table.</translation>
     </message>
@@ -3100,6 +3127,16 @@ Every time you reach the results of an analysis, your work is kept here.</transl
         <translation>The worksheet could not open.
 
 %1</translation>
+    </message>
+    <message>
+        <source>%1: από %2 σε %3</source>
+        <translation>%1: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Δεν υπάρχει ακόμη καμία εργασία σας.
+Κάθε φορά που φτάνετε στα αποτελέσματα μιας ανάλυσης με τουλάχιστον μία αλλαγή, η εργασία κρατιέται εδώ.</source>
+        <translation>You have no work yet.
+Every time you reach the results of an analysis with at least one change, your work is kept here.</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,19 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -68,11 +75,18 @@ struct Reader {
         }
         return true;
     }
+    // A value the pupil typed or a neighbourhood's part of a store's
+    // figure: within the 32-bit range of the figures themselves, so that
+    // no page or table turns it into a wrong whole number.
     bool Number(const QJsonValue& v, double& out, const QString& what)
     {
         if (!v.isDouble() || !std::isfinite(v.toDouble()))
             return Fail(QCoreApplication::translate("WorkRecord", "λείπει ή δεν είναι αριθμός: %1").arg(what));
-        out = v.toDouble();
+        const double d = v.toDouble();
+        if (d < double(std::numeric_limits<std::int32_t>::min())
+            || d > double(std::numeric_limits<std::int32_t>::max()))
+            return Fail(QCoreApplication::translate("WorkRecord", "μη αποδεκτή τιμή: %1").arg(what));
+        out = d;
         return true;
     }
 };
@@ -196,12 +210,9 @@ QString ProgramNameAndVersion()
     return QCoreApplication::translate("WorkRecord", "Telvor 2ο (Προσφορά - Ζήτηση) · Version 1.00");
 }
 
-QString RecordPath(const WorkRecord& r, const QString& folder)
-{
-    return QDir(folder).filePath(AnalysisKey(r) + QStringLiteral(".json"));
-}
+namespace {
 
-std::optional<QString> SaveRecord(const WorkRecord& r, const QString& folder)
+QByteArray ToJson(const WorkRecord& r)
 {
     QJsonObject o;
     o[QStringLiteral("format")] = kFormat;
@@ -211,7 +222,8 @@ std::optional<QString> SaveRecord(const WorkRecord& r, const QString& folder)
     o[QStringLiteral("seasonOption")] = r.seasonOption;
     o[QStringLiteral("pupil")] = r.pupil;
     o[QStringLiteral("login")] = r.login;
-    o[QStringLiteral("saved")] = r.saved.toString(Qt::ISODate);
+    // With milliseconds: the records of one second still sort in order.
+    o[QStringLiteral("saved")] = r.saved.toString(Qt::ISODateWithMs);
     QJsonArray changes;
     for (const Experiment& e : r.changes) {
         QJsonObject c;
@@ -241,29 +253,167 @@ std::optional<QString> SaveRecord(const WorkRecord& r, const QString& folder)
     }
     o[QStringLiteral("terms")] = terms;
 
-    const QString path = RecordPath(r, folder);
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+std::optional<QString> MakeFolder(const QString& folder)
+{
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("WorkRecord", "Δεν ήταν δυνατό να φτιαχτεί ο φάκελος %1.")
             .arg(QDir::toNativeSeparators(folder));
+    return std::nullopt;
+}
+
+// Gives the complete file at temp the name path unless path exists. A hard
+// link never replaces a file; where the file system has none, the name is
+// taken first with an exclusive create and the file renamed over it.
+// 0 on success, else errno (EEXIST when the name is taken).
+int LinkNew(const QString& temp, const QString& path)
+{
+    const QByteArray from = QFile::encodeName(temp);
+    const QByteArray to = QFile::encodeName(path);
+    if (::link(from.constData(), to.constData()) == 0)
+        return 0;
+    const int linkError = errno;
+    if (linkError != EPERM && linkError != EOPNOTSUPP && linkError != ENOSYS)
+        return linkError;
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        const int renameError = errno;
+        ::unlink(to.constData());
+        return renameError;
+    }
+    return 0;
+}
+
+} // namespace
+
+NewRecord SaveNewRecord(const WorkRecord& r, const QString& folder)
+{
+    const QDir dir(folder);
+    const QString stem = AnalysisKey(r) + QLatin1Char('-') + r.saved.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString first = dir.filePath(stem + QStringLiteral(".json"));
+    if (std::optional<QString> error = MakeFolder(folder))
+        return {{}, *error};
+    // Written in full under a temporary name (not *.json, so never listed),
+    // then given its own name.
+    QTemporaryFile temp(dir.filePath(QStringLiteral(".record-XXXXXX.tmp")));
+    const QByteArray bytes = ToJson(r);
+    if (!temp.open())
+        return {{}, CannotWrite(first)};
+    // A temporary file is private; the record gets the permissions any new
+    // file of the pupil gets, so that a teacher the folder is shared with
+    // can still gather it.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(temp.handle(), 0666 & ~mask) != 0 || temp.write(bytes) != bytes.size() || !temp.flush()
+        || ::fsync(temp.handle()) != 0)
+        return {{}, CannotWrite(first)};
+    for (int n = 1; n <= 1000; ++n) {
+        const QString path = n == 1 ? first : dir.filePath(QStringLiteral("%1-%2.json").arg(stem).arg(n));
+        const int error = LinkNew(temp.fileName(), path);
+        if (error == 0)
+            return {path, {}};
+        if (error != EEXIST)
+            return {{}, CannotWrite(path)};
+    }
+    return {{}, CannotWrite(first)};
+}
+
+std::optional<QString> SaveRecordAt(const WorkRecord& r, const QString& path)
+{
+    if (std::optional<QString> error = MakeFolder(QFileInfo(path).absolutePath()))
+        return error;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return CannotWrite(path);
-    const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = ToJson(r);
     if (f.write(bytes) != bytes.size() || !f.commit())
         return CannotWrite(path);
     return std::nullopt;
 }
 
+namespace {
+
+QString NotARegularFile(mode_t mode)
+{
+    QString kind;
+    if (S_ISDIR(mode))
+        kind = QCoreApplication::translate("WorkRecord", "φάκελος");
+    else if (S_ISFIFO(mode))
+        kind = QCoreApplication::translate("WorkRecord", "σωλήνας");
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        kind = QCoreApplication::translate("WorkRecord", "συσκευή");
+    else if (S_ISSOCK(mode))
+        kind = QCoreApplication::translate("WorkRecord", "υποδοχή");
+    else
+        kind = QCoreApplication::translate("WorkRecord", "ειδικό αρχείο");
+    return QCoreApplication::translate("WorkRecord", "δεν είναι κανονικό αρχείο αλλά %1· δεν διαβάζεται").arg(kind);
+}
+
+QString Unreadable()
+{
+    return QCoreApplication::translate("WorkRecord", "δεν διαβάζεται (δεν υπάρχει ή δεν επιτρέπεται η ανάγνωσή του)");
+}
+
+QString TooLarge()
+{
+    return QCoreApplication::translate("WorkRecord", "δεν είναι εργασία του προγράμματος (πολύ μεγάλο αρχείο)");
+}
+
+// The bytes of a record's file, or why there are none. Whatever the name
+// leads to, only a regular file is read: a pipe would block the reader and
+// a device such as /dev/zero never ends, and both report a size of 0. The
+// type is looked at before opening (so no device is opened at all) and
+// again on the open descriptor (the name may have changed in between); the
+// open does not wait for a pipe's writer; the size limit counts the bytes
+// actually read.
+std::variant<QByteArray, QString> ReadBytes(const QByteArray& name)
+{
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return Unreadable();
+    if (!S_ISREG(st.st_mode))
+        return NotARegularFile(st.st_mode);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Unreadable();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0)
+        return Unreadable();
+    if (!S_ISREG(st.st_mode))
+        return NotARegularFile(st.st_mode);
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Unreadable();
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, n);
+        if (bytes.size() > kMaxRecordBytes)
+            return TooLarge();
+    }
+}
+
+} // namespace
+
 std::variant<WorkRecord, QString> ReadRecord(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("WorkRecord",
-                                           "δεν διαβάζεται (δεν υπάρχει ή δεν επιτρέπεται η ανάγνωσή του)");
-    if (f.size() > kMaxRecordBytes)
-        return QCoreApplication::translate("WorkRecord", "δεν είναι εργασία του προγράμματος (πολύ μεγάλο αρχείο)");
+    auto read = ReadBytes(QFile::encodeName(path));
+    if (const QString* why = std::get_if<QString>(&read))
+        return *why;
     QJsonParseError parse{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parse);
+    const QJsonDocument doc = QJsonDocument::fromJson(std::get<QByteArray>(read), &parse);
     if (doc.isNull())
         return QCoreApplication::translate("WorkRecord", "είναι κατεστραμμένο (λάθος στον χαρακτήρα %1 του αρχείου)")
             .arg(parse.offset);
@@ -350,11 +500,83 @@ std::variant<WorkRecord, QString> ReadRecord(const QString& path)
     return r;
 }
 
-QStringList RecordFiles(const QString& folder)
+namespace {
+
+// A file name as the teacher can find it: its UTF-8 as it is, every byte
+// that is not part of a valid UTF-8 character as \xNN.
+QString ShownName(const QByteArray& name)
 {
-    const QDir dir(folder);
-    QStringList files;
-    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name))
-        files << dir.filePath(name);
-    return files;
+    QString shown;
+    for (qsizetype i = 0; i < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+        if (length > 0) {
+            const QByteArray character = name.mid(i, length);
+            const QString decoded = QString::fromUtf8(character);
+            if (character.size() == length && decoded.toUtf8() == character) {
+                shown += decoded;
+                i += length;
+                continue;
+            }
+        }
+        shown += QStringLiteral("\\x") + QStringLiteral("%1").arg(lead, 2, 16, QLatin1Char('0')).toUpper();
+        ++i;
+    }
+    return shown;
+}
+
+} // namespace
+
+std::vector<KeptRecord> ReadRecords(const QString& folder)
+{
+    // The folder is listed by bytes: a name that is not UTF-8 cannot be
+    // carried in a QString and would otherwise vanish from the list.
+    std::vector<KeptRecord> found;
+    const QByteArray where = QFile::encodeName(folder);
+    DIR* dir = ::opendir(where.constData());
+    if (!dir)
+        return found;
+    std::vector<QByteArray> names;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name.toLower().endsWith(".json"))
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QByteArray& name : names) {
+        const QString decoded = QFile::decodeName(name);
+        if (QFile::encodeName(decoded) != name) {
+            found.push_back({prefix + ShownName(name), std::nullopt,
+                             QCoreApplication::translate("WorkRecord",
+                                                         "το όνομα του αρχείου δεν είναι έγκυρο κείμενο UTF-8· "
+                                                         "δεν διαβάζεται (μετονομάστε το)")});
+            continue;
+        }
+        const QString path = prefix + decoded;
+        auto read = ReadRecord(path);
+        if (auto* r = std::get_if<WorkRecord>(&read))
+            found.push_back({path, std::move(*r), {}});
+        else
+            found.push_back({path, std::nullopt, std::get<QString>(read)});
+    }
+    return found;
+}
+
+bool KeptEarlier(const WorkRecord& a, const QString& pathA, const WorkRecord& b, const QString& pathB)
+{
+    if (a.saved != b.saved)
+        return a.saved < b.saved;
+    return std::pair(pathA.size(), pathA) < std::pair(pathB.size(), pathB);
+}
+
+std::optional<WorkRecord> LatestRecordOfKind(const WorkRecord& r, const QString& folder)
+{
+    std::optional<KeptRecord> latest;
+    for (KeptRecord& k : ReadRecords(folder))
+        if (k.record && AnalysisKey(*k.record) == AnalysisKey(r)
+            && (!latest || KeptEarlier(*latest->record, latest->path, *k.record, k.path)))
+            latest = std::move(k);
+    return latest ? latest->record : std::nullopt;
 }

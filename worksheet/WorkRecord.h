@@ -6,9 +6,11 @@
 // it was last reached (the analysis, the pupil's changes in order, the five
 // stores' figures before and after, and where each store's figures come
 // from, neighbourhood by neighbourhood). Kept as a small JSON file in the
-// pupil's data folder, one per kind of analysis, so that the worksheet can
-// be printed again after the program was closed and the teacher's tool can
-// gather a class's work.
+// pupil's data folder, one for every opening of the results that carried a
+// change, named by its time and never replacing another, so that any
+// worksheet of the pupil's history can be printed again after the program
+// was closed and the teacher's tool can gather a class's work. Records of
+// earlier versions, one per kind of analysis (<key>.json), read as well.
 #include "Experiments.h"
 
 #include <QDateTime>
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <variant>
+#include <vector>
 
 struct WorkTerm {
     bool served = false; // whether the store serves the neighbourhood at all
@@ -70,19 +73,43 @@ QString WorkFolder();
 QString DesktopUserName();
 QString LoginName();
 
-// The file of r's kind of analysis in folder: <folder>/<key>.json.
-QString RecordPath(const WorkRecord& r, const QString& folder);
-// Writes r to RecordPath in one step (a temporary file renamed into place):
-// a full disk leaves the old record as it was. Nothing on success, else a
-// Greek description of the failure naming the file.
-std::optional<QString> SaveRecord(const WorkRecord& r, const QString& folder);
+// Writes r into folder as a new file named by its kind and time,
+// <key>-<yyyyMMdd-HHmmss>.json (with "-2", "-3", ... when that name is
+// taken), in one step: the file appears complete or not at all, and no
+// other file is ever replaced.
+struct NewRecord {
+    QString path; // the new file, empty when none was written
+    QString error; // else a Greek description of the failure naming the file
+};
+NewRecord SaveNewRecord(const WorkRecord& r, const QString& folder);
+// Writes r over its own file, path (the name the pupil gave or the store
+// looked at changed), in one step: a full disk leaves the file as it was.
+// Nothing on success, else a Greek description of the failure.
+std::optional<QString> SaveRecordAt(const WorkRecord& r, const QString& path);
 
-// Reads a record; on failure a Greek reason (not a record of this program,
-// damaged, unreadable).
+// Reads a record; on failure a Greek reason (not a regular file, not a
+// record of this program, damaged, unreadable). Only a regular file is
+// read, and at most a record's size of it, so that a pipe, a device or a
+// link to one is named instead of blocking or filling the memory.
 std::variant<WorkRecord, QString> ReadRecord(const QString& path);
 
-// The records' files in a folder (*.json), by name.
-QStringList RecordFiles(const QString& folder);
+// A file of the records' folder: its path (its name as shown when the name
+// is not valid UTF-8), and its record or why it cannot be read.
+struct KeptRecord {
+    QString path;
+    std::optional<WorkRecord> record;
+    QString problem;
+};
+// Every *.json of a folder, by name, read. Whatever is not a readable record
+// (a damaged or foreign file, a pipe, a device, a name that is not UTF-8)
+// is listed with its reason, never left out silently. Empty when the folder
+// does not exist.
+std::vector<KeptRecord> ReadRecords(const QString& folder);
+// Whether record a (kept at pathA) was kept before record b: by time, then,
+// for records of one moment, by name ("-2", "-3", ... count up).
+bool KeptEarlier(const WorkRecord& a, const QString& pathA, const WorkRecord& b, const QString& pathB);
+// The newest readable record of r's kind in folder, if any.
+std::optional<WorkRecord> LatestRecordOfKind(const WorkRecord& r, const QString& folder);
 
 // "The file could not be written" in Greek, naming it and the usual causes
 // (the system's own reason is English).

@@ -40,6 +40,15 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -172,21 +181,26 @@ protected:
     QString work() const { return home() + "/.local/share/telvor2/work"; }
     frmSolve& results() { return Form::Get<frmSolve>(); }
     // The population analysis after the pupil moved people into Γ3 and out
-    // of Γ6.
+    // of Γ6, the two changes as the analysis screen lists them.
     void loadResults()
     {
         pop->WritePopulation(3, 4200);
         pop->WritePopulation(6, 900);
-        ASSERT_TRUE(LoadResultsFor({0, 0}, *pop).Computed());
+        changes = {{QStringLiteral("Πληθυσμός Γ3"), 2600, 4200, {1100, 2000, 3100, 4000, 5000}, 15200},
+                   {QStringLiteral("Πληθυσμός Γ6"), 1500, 900, {1100, 1900, 3100, 3900, 5000}, 15000}};
+        ASSERT_TRUE(LoadResultsFor({0, 0}, *pop, &changes).Computed());
     }
     // The same, shown: the record is kept once the screen has been drawn.
     void openResults()
     {
         loadResults();
+        showResults();
+    }
+    void showResults()
+    {
         results().Window()->show();
         const QDeadlineTimer deadline(5000);
-        while (!QFileInfo::exists(work() + "/population.json") && results().WorkError().isEmpty()
-               && !deadline.hasExpired())
+        while (results().WorkFile().isEmpty() && results().WorkError().isEmpty() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     // Opens the worksheet dialog from the results screen; inside it, types
@@ -209,6 +223,7 @@ protected:
     }
 
     std::unique_ptr<clsPopulation> pop;
+    ExperimentList changes;
     SavedEnvironment m_savedEnv;
 };
 
@@ -235,7 +250,7 @@ TEST_F(Worksheet, ResultsClosedAtOnceStillKeepTheRecord)
 {
     loadResults();
     results().Unload();
-    const QString record = work() + "/population.json";
+    const QString record = results().WorkFile();
     ASSERT_TRUE(QFileInfo::exists(record)) << results().WorkError().toStdString();
     const auto read = ReadRecord(record);
     ASSERT_TRUE(std::holds_alternative<WorkRecord>(read)) << std::get<QString>(read).toStdString();
@@ -247,7 +262,7 @@ TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigure
     openResults();
     frmSolve& f = results();
     // The record of this analysis is kept at once, with the screen's figures.
-    const QString record = work() + "/population.json";
+    const QString record = f.WorkFile();
     ASSERT_TRUE(QFileInfo::exists(record)) << f.WorkError().toStdString();
     auto read = ReadRecord(record);
     ASSERT_TRUE(std::holds_alternative<WorkRecord>(read)) << std::get<QString>(read).toStdString();
@@ -288,7 +303,7 @@ TEST_F(Worksheet, ReachingTheResultsKeepsTheRecordAndThePdfShowsTheScreensFigure
     EXPECT_TRUE(text.contains(
         QRegularExpression(QStringLiteral("Σύνολο\\s+%1\\s+%2\\s+%3").arg(before).arg(after).arg(after - before))))
         << text.toStdString();
-    for (const char* part : {"Φύλλο εργασίας", "Ελένη Παπαδοπούλου", "Ανάλυση: Πληθυσμός", "Οι αλλαγές μου (0)",
+    for (const char* part : {"Φύλλο εργασίας", "Ελένη Παπαδοπούλου", "Ανάλυση: Πληθυσμός", "Οι αλλαγές μου (2)",
                              "Ανάλυση ανά γειτονιά: Π1", "Αρχική Κατάσταση", "Τελική Κατάσταση", "Γ1",
                              "Σημεία πώλησης προϊόντος", "Telvor 2ο (Προσφορά - Ζήτηση)", "Version 1.00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
@@ -379,36 +394,98 @@ TEST_F(Worksheet, PdfThatCannotBeWrittenAnywhereIsToldInGreekAndLeavesNoFile)
     EXPECT_EQ(boxes.Icons()[0], QMessageBox::Warning);
 }
 
-TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
+// Every file of the folder that is not a readable record is named with its
+// reason in «Οι εργασίες μου», whatever it is: a damaged or foreign file, a
+// number no page can print, a pipe or a device behind a link (which must
+// neither block nor fill the memory), a folder, a file far too large, a name
+// that is not UTF-8.
+TEST_F(Worksheet, DamagedForeignAndHostileRecordsAreNamedAndTheGoodOnesListed)
 {
-    openResults(); // keeps population.json
+    openResults();
     struct Case {
-        const char* file;
-        QByteArray content;
+        QByteArray file; // the name's bytes
+        std::function<void(const QByteArray& path)> make;
         const char* reason;
+        const char* shown = nullptr; // the name as listed, when not the bytes
     };
     QByteArray good;
     {
-        QFile f(work() + "/population.json");
+        QFile f(results().WorkFile());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         good = f.readAll();
     }
-    const Case cases[] = {
-        {"cut.json", good.left(good.size() / 2), "είναι κατεστραμμένο (λάθος στον χαρακτήρα"},
-        {"other.json", R"({"format": "something-else", "version": 1})", "δεν είναι εργασία του προγράμματος"},
-        {"newer.json", QByteArray(good).replace("\"version\": 1", "\"version\": 7"), "άλλης έκδοσης"},
-        {"short.json", QByteArray(good).replace("\"store\": 1", "\"store\": 9"), "μη αποδεκτή τιμή: πολυκατάστημα"},
-        {"list.json", "[1, 2, 3]", "δεν είναι εργασία του προγράμματος"},
+    const auto content = [](const QByteArray& bytes) {
+        return [bytes](const QByteArray& path) {
+            QFile f(QFile::decodeName(path));
+            if (QFile::encodeName(f.fileName()) != path) { // a name Qt cannot carry
+                FILE* raw = std::fopen(path.constData(), "wb");
+                ASSERT_TRUE(raw);
+                std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), raw);
+                std::fclose(raw);
+                return;
+            }
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
     };
+    // The good record with one value changed.
+    const auto edited = [&](const std::function<void(QJsonObject&)>& edit) {
+        QJsonObject o = QJsonDocument::fromJson(good).object();
+        edit(o);
+        return QJsonDocument(o).toJson();
+    };
+    const QByteArray hugeTerm = edited([](QJsonObject& o) {
+        QJsonArray terms = o["terms"].toArray();
+        QJsonArray first = terms[0].toArray();
+        for (qsizetype n = 0; n < first.size(); ++n)
+            if (first[n].isArray())
+                first[n] = QJsonArray{1e308, 0};
+        terms[0] = first;
+        o["terms"] = terms;
+    });
+    const QByteArray hugeChange = edited([](QJsonObject& o) {
+        QJsonArray list = o["changes"].toArray();
+        QJsonObject c = list[0].toObject();
+        c["from"] = -1e308;
+        list[0] = c;
+        o["changes"] = list;
+    });
+    const QString pipe = m_dir.path() + "/pipe";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto linkTo = [](const QString& target) {
+        return [target](const QByteArray& path) {
+            ASSERT_EQ(symlink(QFile::encodeName(target).constData(), path.constData()), 0);
+        };
+    };
+    const Case cases[] = {
+        {"cut.json", content(good.left(good.size() / 2)), "είναι κατεστραμμένο (λάθος στον χαρακτήρα"},
+        {"other.json", content(R"({"format": "something-else", "version": 1})"), "δεν είναι εργασία του προγράμματος"},
+        {"newer.json", content(QByteArray(good).replace("\"version\": 1", "\"version\": 7")), "άλλης έκδοσης"},
+        {"short.json", content(QByteArray(good).replace("\"store\": 1", "\"store\": 9")),
+         "μη αποδεκτή τιμή: πολυκατάστημα"},
+        {"list.json", content("[1, 2, 3]"), "δεν είναι εργασία του προγράμματος"},
+        {"huge-term.json", content(hugeTerm), "μη αποδεκτή τιμή: ανάλυση ανά γειτονιά"},
+        {"huge-change.json", content(hugeChange), "μη αποδεκτή τιμή: αλλαγή"},
+        {"large.json", content(good + QByteArray(2 << 20, ' ')), "πολύ μεγάλο αρχείο"},
+        {"pipe.json", linkTo(pipe), "δεν είναι κανονικό αρχείο αλλά σωλήνας"},
+        {"zero.json", linkTo(QStringLiteral("/dev/zero")), "δεν είναι κανονικό αρχείο αλλά συσκευή"},
+        {"folder.json", [](const QByteArray& path) { ASSERT_EQ(mkdir(path.constData(), 0700), 0); },
+         "δεν είναι κανονικό αρχείο αλλά φάκελος"},
+        {"\xe9rgo-\xff.json", content(good), "δεν είναι έγκυρο κείμενο UTF-8", "\\xE9rgo-\\xFF.json"},
+    };
+    for (const Case& c : cases)
+        c.make(QFile::encodeName(work()) + "/" + c.file);
+    // Each is named with its reason, once; only the good record reads.
+    const std::vector<KeptRecord> kept = ReadRecords(work());
+    ASSERT_EQ(kept.size(), std::size(cases) + 1);
     for (const Case& c : cases) {
-        QFile f(work() + "/" + c.file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.content);
-        f.close();
-        const auto read = ReadRecord(f.fileName());
-        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.file;
-        EXPECT_TRUE(std::get<QString>(read).contains(QString::fromUtf8(c.reason)))
-            << c.file << ": " << std::get<QString>(read).toStdString();
+        const QString shown = c.shown ? QString::fromUtf8(c.shown) : QString::fromUtf8(c.file);
+        const auto it = std::find_if(kept.begin(), kept.end(),
+                                     [&](const KeptRecord& k) { return QFileInfo(k.path).fileName() == shown; });
+        ASSERT_NE(it, kept.end()) << shown.toStdString() << " is not listed";
+        EXPECT_FALSE(it->record.has_value()) << shown.toStdString();
+        EXPECT_TRUE(it->problem.contains(QString::fromUtf8(c.reason)))
+            << shown.toStdString() << ": " << it->problem.toStdString();
     }
 
     auto& list = Form::Get<frmMyWork>();
@@ -416,7 +493,7 @@ TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
         ASSERT_TRUE(list.IsLoaded());
         Shot(list, "mywork");
         const auto& e = list.Entries();
-        ASSERT_EQ(e.size(), 6u);
+        ASSERT_EQ(e.size(), std::size(cases) + 1);
         EXPECT_TRUE(e[0].record.has_value());
         EXPECT_EQ(list.tblWork->item(0, 0)->text(), QStringLiteral("Πληθυσμός"));
         for (std::size_t i = 1; i < e.size(); ++i) {
@@ -437,6 +514,126 @@ TEST_F(Worksheet, DamagedAndForeignRecordsAreNamedAndTheGoodOnesListed)
     EXPECT_FALSE(list.IsLoaded());
 }
 
+namespace {
+// Every file of a folder with its bytes.
+std::map<QString, QByteArray> Files(const QString& folder);
+// Their names, for a message.
+std::string Names(const std::map<QString, QByteArray>& files)
+{
+    QStringList names;
+    for (const auto& [name, bytes] : files)
+        names << name;
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+std::map<QString, QByteArray> Files(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(folder + "/" + name);
+        if (f.open(QIODevice::ReadOnly))
+            files[name] = f.readAll();
+    }
+    return files;
+}
+} // namespace
+
+// The pupil's history: each opening with a change is a record of its own,
+// an opening without one writes nothing, «Οι εργασίες μου» lists them newest
+// first beside a record of an earlier version, and printing an older record
+// again writes the name into that record's file and nothing else.
+TEST_F(Worksheet, EveryOpeningWithAChangeIsKeptAndNothingIsOverwritten)
+{
+    openResults();
+    const QString first = results().WorkFile();
+    ASSERT_FALSE(first.isEmpty()) << results().WorkError().toStdString();
+    EXPECT_TRUE(QFileInfo(first).fileName().startsWith(QStringLiteral("population-"))) << first.toStdString();
+    const auto afterFirst = Files(work());
+    ASSERT_EQ(afterFirst.size(), 1u);
+
+    // Again without any change, the worksheet given a name: nothing written.
+    changes.clear();
+    ASSERT_TRUE(LoadResultsFor({0, 0}, *pop, &changes).Computed());
+    results().Window()->show();
+    BoxWatcher boxes;
+    useWorksheet(QStringLiteral("Κανείς"), &frmWorksheet::btnSavePdf);
+    results().Unload();
+    EXPECT_TRUE(results().WorkFile().isEmpty());
+    EXPECT_TRUE(results().WorkError().isEmpty()) << results().WorkError().toStdString();
+    EXPECT_TRUE(Files(work()) == afterFirst) << Names(Files(work()));
+
+    // Two changes again, within the same second as likely as not: a second
+    // record beside the first, which stays as it was.
+    openResults();
+    const QString second = results().WorkFile();
+    ASSERT_FALSE(second.isEmpty()) << results().WorkError().toStdString();
+    EXPECT_NE(second, first);
+    auto files = Files(work());
+    ASSERT_EQ(files.size(), 2u) << Names(files);
+    EXPECT_EQ(files[QFileInfo(first).fileName()], afterFirst.begin()->second);
+
+    // A record of an earlier version: one per kind, named by it.
+    QJsonObject legacy = QJsonDocument::fromJson(afterFirst.begin()->second).object();
+    legacy["saved"] = QStringLiteral("2026-11-03T10:15:00");
+    legacy["pupil"] = QStringLiteral("Μαρία");
+    {
+        QFile f(work() + "/population.json");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(legacy).toJson());
+    }
+    const auto before = Files(work());
+
+    // The list: newest first; the first record printed again with a name.
+    const QString name = QStringLiteral("Ελένη Παπαδοπούλου");
+    auto& list = Form::Get<frmMyWork>();
+    QTimer::singleShot(100, [&] {
+        ASSERT_TRUE(list.IsLoaded());
+        Shot(list, "history");
+        const auto& e = list.Entries();
+        ASSERT_EQ(e.size(), 3u);
+        EXPECT_EQ(e[0].path, second);
+        EXPECT_EQ(e[1].path, first);
+        EXPECT_EQ(e[2].path, work() + "/population.json");
+        ASSERT_TRUE(e[2].record);
+        EXPECT_EQ(e[2].record->pupil, QStringLiteral("Μαρία"));
+        EXPECT_EQ(list.tblWork->item(2, 1)->text(), QStringLiteral("03/11/2026 10:15:00"));
+        EXPECT_EQ(list.tblWork->item(0, 2)->text(), QStringLiteral("2"));
+        EXPECT_EQ(list.tblWork->item(0, 2)->toolTip(),
+                  QStringLiteral("Πληθυσμός Γ3: από 2600 σε 4200\nΠληθυσμός Γ6: από 1500 σε 900"));
+        list.tblWork->setCurrentCell(1, 0);
+        QTimer::singleShot(100, [&] {
+            auto& sheet = Form::Get<frmWorksheet>();
+            ASSERT_TRUE(sheet.IsLoaded());
+            sheet.txtName->setText(name);
+            Click(sheet.btnSavePdf);
+            Click(sheet.btnClose);
+        });
+        Click(list.btnPrint);
+        Click(list.btnClose);
+    });
+    boxes.Clear();
+    Click(results().btnMyWork);
+    EXPECT_FALSE(list.IsLoaded());
+    ASSERT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(PdfText(Form::Get<frmWorksheet>().LastPdf()).contains(name));
+
+    // Only the record printed changed, and only in its name.
+    const auto after = Files(work());
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [file, bytes] : before) {
+        if (file != QFileInfo(first).fileName()) {
+            EXPECT_TRUE(after.at(file) == bytes) << file.toStdString() << " was written";
+        }
+    }
+    const auto reread = ReadRecord(first);
+    ASSERT_TRUE(std::holds_alternative<WorkRecord>(reread));
+    WorkRecord expected = std::get<WorkRecord>(ReadRecord(second));
+    const WorkRecord& got = std::get<WorkRecord>(reread);
+    EXPECT_EQ(got.pupil.toStdString(), name.toStdString());
+    EXPECT_EQ(got.changes.size(), 2u);
+    EXPECT_EQ(got.final, expected.final);
+    EXPECT_NE(expected.pupil.toStdString(), name.toStdString());
+}
+
 TEST_F(Worksheet, RecordNamesTheStoreThePupilLookedAtLast)
 {
     openResults();
@@ -449,7 +646,7 @@ TEST_F(Worksheet, RecordNamesTheStoreThePupilLookedAtLast)
     results().ShowBreakdown(3);
     EXPECT_EQ(results().ChosenStore(), 4);
     results().Unload();
-    const auto read = ReadRecord(work() + "/population.json");
+    const auto read = ReadRecord(results().WorkFile());
     ASSERT_TRUE(std::holds_alternative<WorkRecord>(read));
     const WorkRecord& r = std::get<WorkRecord>(read);
     EXPECT_EQ(r.store, 4);

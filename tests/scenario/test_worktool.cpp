@@ -9,12 +9,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct ToolRun {
@@ -78,7 +84,13 @@ protected:
     QTemporaryDir dir;
     QString Home(const char* who) const { return dir.path() + "/home/" + who; }
     QString Work(const char* who) const { return Home(who) + "/.local/share/telvor2/work"; }
-    void Keep(const char* who, const WorkRecord& r) { ASSERT_FALSE(SaveRecord(r, Work(who)).has_value()); }
+    // Keeps r as the program does; its file.
+    QString Keep(const char* who, const WorkRecord& r)
+    {
+        const NewRecord saved = SaveNewRecord(r, Work(who));
+        EXPECT_FALSE(saved.path.isEmpty()) << saved.error.toStdString();
+        return saved.path;
+    }
     void Damage(const QString& path)
     {
         QFile f(path);
@@ -93,12 +105,14 @@ protected:
 
 TEST_F(WorkTool, WorksheetFromARecordAndFromAFolder)
 {
-    Keep("anna",
-         Record(0, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
-    Keep("anna",
-         Record(1, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {900, 2100, 3000, 4000, 5100}, 1));
+    const QString population =
+        Keep("anna",
+             Record(0, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    const QString income =
+        Keep("anna",
+             Record(1, QStringLiteral("Άννα Κωνσταντίνου"), QStringLiteral("anna"), {900, 2100, 3000, 4000, 5100}, 1));
     const QString one = dir.path() + "/one.pdf";
-    ToolRun r = Tool({QStringLiteral("worksheet"), Work("anna") + "/population.json", QStringLiteral("--pdf"), one});
+    ToolRun r = Tool({QStringLiteral("worksheet"), population, QStringLiteral("--pdf"), one});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(PdfPages(one), 1);
     const QString text = PdfText(one);
@@ -110,7 +124,7 @@ TEST_F(WorkTool, WorksheetFromARecordAndFromAFolder)
 
     // A folder: a page per record; a damaged file beside them is named and
     // left out.
-    QFile::copy(Work("anna") + "/income.json", Work("anna") + "/zz-broken.json");
+    QFile::copy(income, Work("anna") + "/zz-broken.json");
     Damage(Work("anna") + "/zz-broken.json");
     const QString all = dir.path() + "/all.pdf";
     r = Tool({QStringLiteral("worksheet"), Work("anna"), QStringLiteral("--pdf"), all});
@@ -133,10 +147,17 @@ TEST_F(WorkTool, ClassOverviewOfThreePupilsOneRecordDamaged)
 {
     Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
     Keep("anna", Record(3, QStringLiteral("Άννα"), QStringLiteral("anna"), {800, 2000, 3000, 4000, 5000}, 1));
+    // Anna's history holds an earlier population analysis, in a record of
+    // its own and in the one file of an earlier version: her latest counts.
+    WorkRecord earlier = Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1, 2, 3, 4, 5}, 7);
+    earlier.saved = earlier.saved.addSecs(-3600);
+    Keep("anna", earlier);
+    earlier.saved = earlier.saved.addDays(-7);
+    QFile::copy(Keep("anna", earlier), Work("anna") + "/population.json");
     Keep("bill", Record(0, QStringLiteral("Βασίλης"), QStringLiteral("bill"), {1100, 2500, 2900, 4000, 5200}, 3));
-    Keep("chris", Record(0, QStringLiteral("Χρήστος"), QStringLiteral("chris"), {1000, 2000, 3000, 4000, 5000}, 0));
+    const QString damaged =
+        Keep("chris", Record(0, QStringLiteral("Χρήστος"), QStringLiteral("chris"), {1000, 2000, 3000, 4000, 5000}, 0));
     Keep("chris", Record(3, QStringLiteral("Χρήστος"), QStringLiteral("chris"), {700, 2100, 3000, 4000, 5000}, 4));
-    const QString damaged = Work("chris") + "/population.json";
     Damage(damaged);
 
     const QString out = dir.path() + "/class.xlsx";
@@ -228,8 +249,9 @@ TEST_F(WorkTool, ClassOverviewIsNotWrittenWhenAPupilsFolderIsMissing)
 // names), never two in a row as an English sentence would have them.
 TEST_F(WorkTool, EveryTextOfWorksheetAndClassIsGreek)
 {
-    Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
-    QFile::copy(Work("anna") + "/population.json", Work("anna") + "/broken.json");
+    const QString kept =
+        Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    QFile::copy(kept, Work("anna") + "/broken.json");
     Damage(Work("anna") + "/broken.json");
     {
         QFile foreign(Work("anna") + "/other.json");
@@ -510,4 +532,114 @@ TEST_F(WorkTool, ALongNameIsCutToACellAndTheCutIsTold)
     const ToolRun pdf = Tool({QStringLiteral("class"), Home("anna"), Home("bill"), Home("chris"),
                               QStringLiteral("--out"), dir.path() + "/c.pdf"});
     EXPECT_EQ(pdf.code, 0) << pdf.err.toStdString();
+
+// A record never replaces a file: two of one kind and one second get names
+// of their own, and a name someone else took first is left as it was.
+TEST_F(WorkTool, NewRecordsNeverReplaceAFile)
+{
+    const WorkRecord r = Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 1);
+    const mode_t mask = umask(027);
+    const QString a = Keep("anna", r);
+    umask(mask);
+    const QString b = Keep("anna", r);
+    // Readable as any new file of the pupil is (by a teacher of the group).
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(a).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(QFileInfo(a).fileName(), QStringLiteral("population-20261103-101500.json"));
+    EXPECT_EQ(QFileInfo(b).fileName(), QStringLiteral("population-20261103-101500-2.json"));
+    const QString taken = Work("anna") + "/population-20261103-101500-3.json";
+    {
+        QFile f(taken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("someone else's");
+    }
+    const QString c = Keep("anna", r);
+    EXPECT_EQ(QFileInfo(c).fileName(), QStringLiteral("population-20261103-101500-4.json"));
+    QFile f(taken);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("someone else's"));
+    // Nothing else is left in the folder (no temporary file), and each
+    // record reads back whole.
+    EXPECT_EQ(QDir(Work("anna")).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    for (const QString& path : {a, b, c}) {
+        const auto read = ReadRecord(path);
+        ASSERT_TRUE(std::holds_alternative<WorkRecord>(read)) << std::get<QString>(read).toStdString();
+        EXPECT_EQ(std::get<WorkRecord>(read).final, r.final);
+        EXPECT_EQ(std::get<WorkRecord>(read).saved, r.saved);
+    }
+}
+
+// Hostile files in a pupil's folder: a link to a pipe (which would block a
+// reader), a link to /dev/zero (which never ends), a folder, a term no page
+// can print and a name that is not UTF-8. worksheet and class name each with
+// its reason, leave it out and go on with the good record; a pipe named on
+// the command line is named too and nothing is written.
+TEST_F(WorkTool, PipesDevicesHugeNumbersAndUndecodableNamesAreNamedAndSkipped)
+{
+    const QString good =
+        Keep("anna", Record(0, QStringLiteral("Άννα"), QStringLiteral("anna"), {1200, 1900, 3500, 3999, 5000}, 2));
+    const QByteArray w = QFile::encodeName(Work("anna"));
+    QJsonObject o;
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        o = QJsonDocument::fromJson(f.readAll()).object();
+    }
+    const auto write = [](const QByteArray& path, const QByteArray& bytes) {
+        FILE* f = std::fopen(path.constData(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), f);
+        std::fclose(f);
+    };
+    const QByteArray pipe = QFile::encodeName(dir.path()) + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    ASSERT_EQ(symlink(pipe.constData(), (w + "/pipe.json").constData()), 0);
+    ASSERT_EQ(symlink("/dev/zero", (w + "/zero.json").constData()), 0);
+    ASSERT_EQ(mkdir((w + "/folder.json").constData(), 0700), 0);
+    QJsonArray terms = o["terms"].toArray();
+    terms[0] = QJsonArray{QJsonArray{1e308, 1200}, {}, {}, {}, {}, {}, {}};
+    QJsonObject huge = o;
+    huge["terms"] = terms;
+    write(w + "/huge.json", QJsonDocument(huge).toJson());
+    write(w + "/\xe9rgo.json", QJsonDocument(o).toJson());
+    const struct {
+        const char* shown;
+        const char* reason;
+    } rows[] = {
+        {"pipe.json", "δεν είναι κανονικό αρχείο αλλά σωλήνας"},
+        {"zero.json", "δεν είναι κανονικό αρχείο αλλά συσκευή"},
+        {"folder.json", "δεν είναι κανονικό αρχείο αλλά φάκελος"},
+        {"huge.json", "είναι κατεστραμμένο (μη αποδεκτή τιμή: ανάλυση ανά γειτονιά)"},
+        {"\\xE9rgo.json", "το όνομα του αρχείου δεν είναι έγκυρο κείμενο UTF-8"},
+    };
+    const QString pdf = dir.path() + "/anna.pdf";
+    const QString xlsx = dir.path() + "/class.xlsx";
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("worksheet"), Work("anna"), QStringLiteral("--pdf"), pdf},
+          QStringList{QStringLiteral("class"), Home("anna"), QStringLiteral("--out"), xlsx}}) {
+        const ToolRun r = Tool(args);
+        EXPECT_EQ(r.code, 0) << args[0].toStdString() << ": " << r.err.toStdString();
+        for (const auto& row : rows)
+            EXPECT_TRUE(
+                r.err.contains(QStringLiteral("παραλείπεται το αρχείο %1: %2")
+                                   .arg(QDir::toNativeSeparators(Work("anna") + "/" + QString::fromUtf8(row.shown)),
+                                        QString::fromUtf8(row.reason))))
+                << args[0].toStdString() << " " << row.shown << ":\n"
+                << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QStringLiteral("παραλείπεται")), qsizetype(std::size(rows))) << r.err.toStdString();
+    }
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Π1 1000 1200 200")));
+    std::vector<XlsxProblem> problems;
+    const std::vector<XlsxSheet> sheets = ReadXlsx(xlsx, problems);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[1].LastRow(), 1);
+
+    const QString none = dir.path() + "/none.pdf";
+    const ToolRun direct =
+        Tool({QStringLiteral("worksheet"), Work("anna") + "/pipe.json", QStringLiteral("--pdf"), none});
+    EXPECT_EQ(direct.code, 1);
+    EXPECT_TRUE(direct.err.contains(QStringLiteral("σωλήνας"))) << direct.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(none));
 }

@@ -245,12 +245,15 @@ TEST_F(Program, PupilsRecordOutlivesTheSession)
         },
         [] { ClickBar(analyze().BarControl1, 4); }, // the program ends
     });
-    const QString record = dir.path() + "/data/telvor2/work/population.json";
-    auto read = ReadRecord(record);
+    // The one opening with a change left one record, named by its time.
+    const std::vector<KeptRecord> kept = ReadRecords(dir.path() + "/data/telvor2/work");
     hadData ? qputenv("XDG_DATA_HOME", savedData) : qunsetenv("XDG_DATA_HOME");
     EXPECT_EQ(rc, 0);
-    ASSERT_TRUE(std::holds_alternative<WorkRecord>(read)) << std::get<QString>(read).toStdString();
-    const WorkRecord& r = std::get<WorkRecord>(read);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(QFileInfo(kept[0].path).fileName().startsWith(QStringLiteral("population-")))
+        << kept[0].path.toStdString();
+    ASSERT_TRUE(kept[0].record) << kept[0].problem.toStdString();
+    const WorkRecord& r = *kept[0].record;
     EXPECT_EQ(r.analysis, 0);
     ASSERT_EQ(r.changes.size(), 1u);
     EXPECT_EQ(r.changes[0].to, 4200.0);

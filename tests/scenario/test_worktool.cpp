@@ -532,6 +532,7 @@ TEST_F(WorkTool, ALongNameIsCutToACellAndTheCutIsTold)
     const ToolRun pdf = Tool({QStringLiteral("class"), Home("anna"), Home("bill"), Home("chris"),
                               QStringLiteral("--out"), dir.path() + "/c.pdf"});
     EXPECT_EQ(pdf.code, 0) << pdf.err.toStdString();
+}
 
 // A record never replaces a file: two of one kind and one second get names
 // of their own, and a name someone else took first is left as it was.

@@ -227,8 +227,9 @@ TEST_F(ProgramScreen, ChoosingTheProgramsEntryGivesTheKeyboardToTheTopWindow)
     // The window that has the keyboard once the backdrop has passed it on.
     auto choose = [&] {
         backdrop->activateWindow();
-        QTest::qWaitFor([&] { return QApplication::activeWindow() == backdrop; }, 1000);
-        QTest::qWaitFor([&] { return QApplication::activeWindow() != backdrop; }, 2000);
+        // It may pass the keyboard on before a wait sees it active.
+        static_cast<void>(QTest::qWaitFor([&] { return QApplication::activeWindow() == backdrop; }, 1000));
+        static_cast<void>(QTest::qWaitFor([&] { return QApplication::activeWindow() != backdrop; }, 2000));
         return QApplication::activeWindow();
     };
     // Another program takes the keyboard: none of ours has it.

@@ -126,7 +126,7 @@ EDITS = {
         db("select income2 from tbl_Neighborhood where Code = 5", 800)]),
     "category": ("category 3 for Π2", [
         click("frmAnalyze", *STORE[2]), shows(*ANALYSIS, "frmSuperCat"),
-        click("frmSuperCat", 160, 78), key("Down", "Down", "Return"),
+        has_keys("frmSuperCat"), click("frmSuperCat", 160, 78), key("Down", "Down", "Return"),
         click("frmSuperCat", *DIALOG_OK), shows(*ANALYSIS),
         db("select categ2 from tbl_Super where code = 2", 3)]),
     "price": ("a new price for Π1", [
@@ -146,7 +146,8 @@ for kind, y in CHOICE.items():
     STATES[f"results:{kind}"] = (f"edited:{kind}", [click("frmAnalyze", *SOLVE), shows(*RESULTS)])
 
 
-EMPTY_CHOICE = [click("frmMapType", *LAYER_BOX[2]), shows("frmMap", "frmMapType", "box"), key("Return"),
+EMPTY_CHOICE = [click("frmMapType", *LAYER_BOX[2]), shows("frmMap", "frmMapType", "box"), has_keys("box"),
+                key("Return"),
                 shows("frmMap", "frmMapType"), map_shows(2)]
 STATES["chooser:empty"] = (chooser_state(2), EMPTY_CHOICE)
 del before, box, kind, y, steps

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "InputDialog.h"
+#include "Accessible.h"
 #include "Button.h"
 #include "Rounding.h"
 #include "RunTimeError.h"
@@ -72,6 +73,9 @@ void InputDialog::Form_Load()
     small.setPointSize(9);
     small.setBold(true);
     lblMessage->setFont(small);
+    // A refusal is said as it appears: the focus stays in the box.
+    Accessible::SetNotice(lblMessage);
+    lblMessage->hide();
 
     const bool hand = HandCursorOnButtons();
     btnFirstPrice = NewButton(w, Face::DialogFirstPrice, {18, 138}, hand);
@@ -102,9 +106,13 @@ void InputDialog::Form_Load()
     SetTitle(lblHeader->text());
     // The box or list is named by the header, so a screen reader says what
     // the value is for.
+    // A drop-down list is named by its current choice on Linux; the header
+    // labels it as well, which screen readers say before the choice.
     for (QWidget* input : w->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input))
             input->setAccessibleName(lblHeader->text());
+        if (qobject_cast<QComboBox*>(input))
+            lblHeader->setBuddy(input);
     }
     // A long header (the category dialog's) gets a smaller type, down to
     // 8 points, so the store's number stays in view.
@@ -160,14 +168,12 @@ void InputDialog::btnFirstPrice_Click()
 
 void InputDialog::ShowMessage(const QString& text)
 {
-    if (lblMessage)
-        lblMessage->setText(text);
+    Accessible::Say(lblMessage, text);
 }
 
 void InputDialog::ClearMessage()
 {
-    if (lblMessage)
-        lblMessage->clear();
+    Accessible::Say(lblMessage, QString());
 }
 
 QString InputDialog::Header(int stringId, const QString& letter) const

@@ -247,8 +247,6 @@ void frmAnalyze::BuildMap(QWidget* w)
         // A button to screen readers, whose press opens the store's dialog.
         Accessible::SetPressAction(imgHotSuper[k], [this, i] { MapKey(7 + i, Qt::Key_Return); });
         imgHotSuper[k]->setAccessibleName(LoadResString(130) + QString::number(i + 1));
-        imgHotSuper[k]->setAccessibleDescription(
-            QCoreApplication::translate("frmAnalyzeMap", "Πατήστε Enter για να αλλάξετε την τιμή"));
         imgHotSuper[k]->installEventFilter(
             new MapKeyFilter(imgHotSuper[k], [this, i](int key) { return MapKey(7 + i, key); }));
         imgHotSuper[k]->installEventFilter(new ClickFilter(
@@ -451,6 +449,12 @@ void frmAnalyze::ColorCircles()
             name += QCoreApplication::translate("frmAnalyzeMap", ", τιμή ") + lblPrice[i]->text();
         imgHotSuper[i]->setAccessibleName(name);
         spRadius[i]->setAccessibleName(name);
+        // Enter changes a store's category or price; in the other analyses
+        // the stores are only read, and nothing promises otherwise.
+        const bool editable = m_Choice.type == 2 || m_Choice.type == 3;
+        imgHotSuper[i]->setAccessibleDescription(
+            editable ? QCoreApplication::translate("frmAnalyzeMap", "Πατήστε Enter για να αλλάξετε την τιμή")
+                     : QString());
     }
 }
 

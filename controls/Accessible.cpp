@@ -4,8 +4,10 @@
 #include "Accessible.h"
 
 #include "RunTimeError.h"
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QHash>
+#include <QSet>
 #include <QAccessibleWidget>
 #include <QMetaObject>
 #include <QVariant>
@@ -49,10 +51,53 @@ public:
 };
 
 // A screen's borderless window: a window to screen readers, named by its
-// title (the caption the pupil sees).
+// title (the caption the pupil sees). The program's screens fill the whole
+// 800x600 screen; every smaller window opens over one of them to ask
+// something or explain something, and is a dialog, so that a screen reader
+// reads out its text as it opens, as it does for any dialog.
 class ScreenAccessible : public QAccessibleWidget {
 public:
     explicit ScreenAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+    QAccessible::Role role() const override
+    {
+        const QSize size = widget()->size();
+        return size.width() < 800 || size.height() < 600 ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+// The options of a choice of one (a checkable button among several, of
+// which one is chosen): radio buttons, whatever they look like.
+QSet<const QWidget*>& Options()
+{
+    static QSet<const QWidget*> options;
+    return options;
+}
+
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && button()->isEnabled())
+            QMetaObject::invokeMethod(button(), "click", Qt::QueuedConnection);
+    }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
@@ -60,6 +105,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
+    if (Options().contains(w))
+        return new OptionAccessible(static_cast<QAbstractButton*>(w));
     if (className == QLatin1String("FormWindow") && w->isWindow())
         return new ScreenAccessible(w);
     if (className == QLatin1String("Button") || className == QLatin1String("HotSpot") || PressActions().contains(w))
@@ -78,6 +125,20 @@ void Install()
         return;
     g_installed = true;
     QAccessible::installFactory(Factory);
+}
+
+void SetOption(QAbstractButton* b)
+{
+    Install();
+    if (!Options().contains(b))
+        QObject::connect(b, &QObject::destroyed, [b] { Options().remove(b); });
+    Options().insert(b);
+    // Qt keeps the first interface it made for an object (a check box, for
+    // a checkable button): that one goes, whether a screen reader runs yet
+    // or not.
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b);
+    if (i && !dynamic_cast<OptionAccessible*>(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
 void SetPressAction(QWidget* w, std::function<void()> press)

@@ -10,11 +10,14 @@
 // Every control takes its name from QWidget::accessibleName (set by the
 // screens, in Greek, with the current value where there is one).
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QAbstractButton;
+class QLabel;
 class QWidget;
 
 namespace Accessible {
@@ -27,6 +30,11 @@ void Install();
 // Click). Call it before anything reads w's accessible interface (setting
 // its accessible name does), which Qt keeps once made.
 void SetPressAction(QWidget* w, std::function<void()> press);
+
+// Marks b, a checkable button of a choice of one, as the option it is: a
+// radio button to screen readers, checked when chosen. Call it before
+// anything reads b's accessible interface.
+void SetOption(QAbstractButton* b);
 
 // A number as the program writes it for a Greek reader, whatever the
 // system's locale: thousands grouped with a dot, a decimal comma ("3.200",
@@ -45,5 +53,21 @@ struct TableContent {
 // interface; TableChanged(w) after the content changed.
 void SetTable(QWidget* w, std::function<TableContent()> content);
 void TableChanged(QWidget* w);
+
+// Lets the keyboard into a table made with SetTable: w takes the focus
+// (Tab reaches it), the arrow keys, Home and End move from cell to cell, and
+// a screen reader hears each cell it lands on with its row's and column's
+// headings. Whoever sees the screen sees it as before, with the focus ring
+// round the whole table.
+void MakeTableNavigable(QWidget* w);
+
+// The cell the keys stand on in such a table, (row, column).
+QPoint CurrentCell(const QWidget* w);
+
+// Makes label a notice to screen readers: Say() puts text on it and has it
+// spoken at once, as a refusal or a failure should be, even though the
+// focus stays where it is.
+void SetNotice(QLabel* label);
+void Say(QLabel* label, const QString& text);
 
 }

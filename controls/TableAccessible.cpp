@@ -10,11 +10,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,9 +46,54 @@ QString CellText(const Accessible::TableContent& t, int row, int column)
     return t.rows[row][column];
 }
 
+// Where the keys stand in each table the keyboard may enter.
+QHash<const QWidget*, QPoint>& Cursors()
+{
+    static QHash<const QWidget*, QPoint> cursors;
+    return cursors;
+}
+
+// A column's heading, the header a screen reader names a cell's column by.
+class HeaderCell : public AccessibleCell {
+public:
+    HeaderCell(QWidget* table, int column) : AccessibleCell(table, -1, column) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_table || (t != QAccessible::Name && t != QAccessible::Value))
+            return {};
+        const QStringList columns = ContentOf(m_table).columns;
+        return m_column < columns.size() ? columns[m_column] : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+};
+
+QAccessibleInterface* HeaderOf(QWidget* table, int column);
+QAccessibleInterface* CellOf(QWidget* table, int row, int column);
+
 class TextCell : public AccessibleCell {
 public:
     TextCell(QWidget* table, int row, int column) : AccessibleCell(table, row, column) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = AccessibleCell::state();
+        if (m_table && Cursors().contains(m_table)) {
+            s.focusable = true;
+            s.focused = m_table->hasFocus() && Cursors().value(m_table) == QPoint(m_row, m_column);
+        }
+        return s;
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        QAccessibleInterface* h = HeaderOf(m_table, m_column);
+        return h ? QList<QAccessibleInterface*>{h} : QList<QAccessibleInterface*>{};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override
+    {
+        // The row's first cell names it (a neighbourhood, a store).
+        QAccessibleInterface* h = m_column > 0 ? CellOf(m_table, m_row, 0) : nullptr;
+        return h ? QList<QAccessibleInterface*>{h} : QList<QAccessibleInterface*>{};
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -117,6 +167,17 @@ public:
         }
         return QAccessible::accessibleInterface(m_cells[size_t(row * columns + column)]);
     }
+    QAccessibleInterface* headerAt(int column) const
+    {
+        if (column < 0 || column >= columnCount())
+            return nullptr;
+        if (m_headers.size() != size_t(columnCount())) {
+            ForgetHeaders();
+            for (int c = 0; c < columnCount(); ++c)
+                m_headers.push_back(QAccessible::registerAccessibleInterface(new HeaderCell(widget(), c)));
+        }
+        return QAccessible::accessibleInterface(m_headers[size_t(column)]);
+    }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     int selectedColumnCount() const override { return 0; }
@@ -138,9 +199,102 @@ private:
             QAccessible::deleteAccessibleInterface(id);
         m_cells.clear();
         m_columns = 0;
+        ForgetHeaders();
+    }
+    void ForgetHeaders() const
+    {
+        for (QAccessible::Id id : m_headers)
+            QAccessible::deleteAccessibleInterface(id);
+        m_headers.clear();
     }
     mutable std::vector<QAccessible::Id> m_cells;
+    mutable std::vector<QAccessible::Id> m_headers;
     mutable int m_columns = 0;
+};
+
+QAccessibleInterface* HeaderOf(QWidget* table, int column)
+{
+    auto* t = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(table));
+    return t ? t->headerAt(column) : nullptr;
+}
+
+QAccessibleInterface* CellOf(QWidget* table, int row, int column)
+{
+    QAccessibleInterface* t = QAccessible::queryAccessibleInterface(table);
+    return t && t->tableInterface() ? t->tableInterface()->cellAt(row, column) : nullptr;
+}
+
+// Tells a screen reader that the keys now stand on the table's current cell.
+// Queued: when the table has just taken the focus, Qt's own news of that
+// comes after the focus-in event, and the cell must be heard last.
+void AnnounceCell(QWidget* table)
+{
+    QMetaObject::invokeMethod(
+        table,
+        [p = QPointer<QWidget>(table)] {
+            if (!p || !p->hasFocus() || !QAccessible::isActive())
+                return;
+            const QPoint c = Cursors().value(p);
+            if (QAccessibleInterface* cell = CellOf(p, c.x(), c.y())) {
+                QAccessibleEvent e(cell, QAccessible::Focus);
+                QAccessible::updateAccessibility(&e);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// The keys of a table the keyboard may enter.
+class TableKeys : public QObject {
+public:
+    explicit TableKeys(QWidget* table) : QObject(table) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* table = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::FocusIn) {
+            AnnounceCell(table);
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const Accessible::TableContent t = ContentOf(table);
+        const int rows = int(t.rows.size());
+        const int columns = int(t.columns.size());
+        if (rows == 0 || columns == 0)
+            return false;
+        QPoint c = Cursors().value(table);
+        const bool ctrl = k->modifiers() & Qt::ControlModifier;
+        switch (k->key()) {
+        case Qt::Key_Up:
+            c.rx() -= 1;
+            break;
+        case Qt::Key_Down:
+            c.rx() += 1;
+            break;
+        case Qt::Key_Left:
+            c.ry() -= 1;
+            break;
+        case Qt::Key_Right:
+            c.ry() += 1;
+            break;
+        case Qt::Key_Home:
+            c = ctrl ? QPoint(0, 0) : QPoint(c.x(), 0);
+            break;
+        case Qt::Key_End:
+            c = ctrl ? QPoint(rows - 1, columns - 1) : QPoint(c.x(), columns - 1);
+            break;
+        default:
+            return false;
+        }
+        c = QPoint(std::clamp(c.x(), 0, rows - 1), std::clamp(c.y(), 0, columns - 1));
+        if (c != Cursors().value(table)) {
+            Cursors().insert(table, c);
+            AnnounceCell(table);
+        }
+        return true;
+    }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
@@ -148,6 +302,32 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     auto* w = qobject_cast<QWidget*>(object);
     if (w && Tables().contains(w))
         return new TableAccessible(w);
+    return nullptr;
+}
+
+// A label that screen readers present as a notice: said when it shows.
+QSet<const QWidget*>& Notices()
+{
+    static QSet<const QWidget*> notices;
+    return notices;
+}
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* NoticeFactory(const QString&, QObject* object)
+{
+    auto* l = qobject_cast<QLabel*>(object);
+    if (l && Notices().contains(l))
+        return new NoticeAccessible(l);
     return nullptr;
 }
 
@@ -193,10 +373,75 @@ void SetTable(QWidget* w, std::function<TableContent()> content)
 
 void TableChanged(QWidget* w)
 {
+    if (w && Cursors().contains(w)) {
+        // The keys stay inside a table that became smaller.
+        const TableContent t = ContentOf(w);
+        const QPoint c = Cursors().value(w);
+        Cursors().insert(w,
+                         QPoint(std::clamp(c.x(), 0, std::max(0, int(t.rows.size()) - 1)),
+                                std::clamp(c.y(), 0, std::max(0, int(t.columns.size()) - 1))));
+    }
     if (!w || !QAccessible::isActive())
         return;
     QAccessibleTableModelChangeEvent e(w, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&e);
+}
+
+} // namespace Accessible
+
+namespace Accessible {
+
+void MakeTableNavigable(QWidget* w)
+{
+    if (Cursors().contains(w))
+        return;
+    Cursors().insert(w, QPoint(0, 0));
+    QObject::connect(w, &QObject::destroyed, [w] { Cursors().remove(w); });
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(new TableKeys(w));
+}
+
+QPoint CurrentCell(const QWidget* w)
+{
+    return Cursors().value(w);
+}
+
+void SetNotice(QLabel* label)
+{
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(NoticeFactory);
+    }
+    if (!Notices().contains(label))
+        QObject::connect(label, &QObject::destroyed, [label] { Notices().remove(label); });
+    Notices().insert(label);
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(label);
+        if (i && !dynamic_cast<NoticeAccessible*>(i))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+    }
+}
+
+void Say(QLabel* label, const QString& text)
+{
+    if (!label)
+        return;
+    label->setText(text);
+    // A notice is read out as it comes into view; an empty one is out of
+    // view (it shows nothing either way), so that a screen reader does not
+    // announce an empty notice as its window opens.
+    if (text.isEmpty()) {
+        label->hide();
+        return;
+    }
+    if (!label->isHidden()) {
+        // In view already with another text: said again all the same.
+        QAccessibleEvent e(label, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&e);
+        return;
+    }
+    label->show();
 }
 
 } // namespace Accessible

@@ -73,6 +73,10 @@ void frmBreakdown::Form_Load()
         return t;
     });
 
+    // Tab reaches the figures, and the arrow keys go through them cell by
+    // cell, each said with its neighbourhood and its column.
+    Accessible::MakeTableNavigable(lblTable);
+
     // Escape closes the window.
     SetKeyPreview(true);
 

@@ -3,6 +3,7 @@
 
 #include "frmPrevPososta.h"
 
+#include "Accessible.h"
 #include "Button.h"
 #include "ProgramScreen.h"
 #include "Skin.h"
@@ -54,6 +55,13 @@ QString frmPrevPososta::PercentText(double value)
     return locale.toString(value, 'g', 15) + QLatin1Char('%');
 }
 
+QString frmPrevPososta::SpokenPercent(double value)
+{
+    if (value == 0)
+        return QCoreApplication::translate("frmPrevPososta", "καμία εξυπηρέτηση");
+    return Accessible::Number(value) + QLatin1Char('%');
+}
+
 void frmPrevPososta::Form_Load()
 {
     FormWindow* w = Window();
@@ -101,6 +109,7 @@ void frmPrevPososta::Form_Load()
         rs.Open();
     QStringList sup;
     std::array<QStringList, 7> pos;
+    m_values.clear();
     for (int k = 0; k < 7; ++k)
         lblHeader[k]->setText(QCoreApplication::translate("frmPrevPososta", "Γ%1").arg(k + 1));
     try {
@@ -109,8 +118,12 @@ void frmPrevPososta::Form_Load()
             if (rs.Eof())
                 throw RunTimeError(ErrNo::DatabaseError, QStringLiteral("tbl_Super: store %1 is missing").arg(j));
             sup << QCoreApplication::translate("frmPrevPososta", "Π%1").arg(j);
-            for (int k = 0; k < 7; ++k)
-                pos[k] << PercentText(rs.FieldDouble(QStringLiteral("prec%1").arg(k + 1)));
+            std::array<double, 7> row{};
+            for (int k = 0; k < 7; ++k) {
+                row[static_cast<std::size_t>(k)] = rs.FieldDouble(QStringLiteral("prec%1").arg(k + 1));
+                pos[k] << PercentText(row[static_cast<std::size_t>(k)]);
+            }
+            m_values.push_back(row);
             rs.MoveNext();
         }
     } catch (...) {
@@ -121,6 +134,29 @@ void frmPrevPososta::Form_Load()
     lblSup->setText(Rows(sup));
     for (int k = 0; k < 7; ++k)
         lblPos[k]->setText(Rows(pos[k]));
+
+    // To a screen reader the columns are one table, a row per store, and
+    // the keys go through it cell by cell; it draws nothing itself.
+    tblPososta = new QWidget(w);
+    tblPososta->setGeometry(46, 37, 396, 158);
+    tblPososta->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Accessible::SetTable(tblPososta, [this] {
+        Accessible::TableContent t;
+        t.columns << QCoreApplication::translate("frmPrevPososta", "Πολυκατάστημα");
+        for (int k = 0; k < 7; ++k)
+            t.columns << QCoreApplication::translate("frmPrevPososta", "Γ%1").arg(k + 1);
+        for (std::size_t j = 0; j < m_values.size(); ++j) {
+            QStringList row{QCoreApplication::translate("frmPrevPososta", "Π%1").arg(j + 1)};
+            for (double v : m_values[j])
+                row << SpokenPercent(v);
+            t.rows << row;
+        }
+        return t;
+    });
+    Accessible::MakeTableNavigable(tblPososta);
+    tblPososta->setAccessibleName(lblCaption->text());
+    QWidget::setTabOrder(tblPososta, btnClose);
+    tblPososta->setFocus();
 }
 
 void frmPrevPososta::btnClose_Click()

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class Button;
 class QLabel;
@@ -24,6 +25,9 @@ public:
     std::array<QPointer<QLabel>, 7> lblHeader;
     QPointer<QLabel> lblSup;
     std::array<QPointer<QLabel>, 7> lblPos;
+    // Over the columns: the table a screen reader reads and the keyboard
+    // goes through, cell by cell.
+    QPointer<QWidget> tblPososta;
 
     void btnClose_Click();
 
@@ -33,6 +37,17 @@ public:
 
 protected:
     void Form_Load() override;
+
+private:
+    // The percentages read, by store (Π1 first), seven each.
+    std::vector<std::array<double, 7>> m_values;
+
+public:
+    // What a screen reader says of one percentage: the number as a Greek
+    // reader writes it, or "none" where the store serves none.
+    static QString SpokenPercent(double value);
+
+protected:
     // Escape closes the table.
     void Form_KeyPress(int keyAscii) override;
 };

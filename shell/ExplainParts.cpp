@@ -156,6 +156,9 @@ StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<vo
             "QPushButton:checked { color: white; background: #1d3557; border: 1px solid #10223a; }"
             "QPushButton:checked:focus { border: 2px solid #e9a23b; }"));
         c.group->addButton(b, s);
+        // One store of five is shown: to a screen reader the five are
+        // options, not check boxes to tick each.
+        Accessible::SetOption(b);
         c.buttons[static_cast<std::size_t>(s - 1)] = b;
     }
     QObject::connect(c.group, &QButtonGroup::idClicked, parent, [chosen](int s) { RunGuarded([&] { chosen(s); }); });

@@ -20,10 +20,17 @@ void frmAction::Form_Load()
 
     // Five placeholders without pictures over the parameter chips of the
     // logo picture: they show nothing and handle nothing.
+    // A screen reader names them by the parameter under each.
     QPointer<Button>* placeholders[] = {&btnPlithismos, &tbnEisodima, &btnPrice, &btnEpoxikotita, &Category};
+    const QString names[] = {QCoreApplication::translate("frmAction", "Πληθυσμός"),
+                             QCoreApplication::translate("frmAction", "Εισόδημα"),
+                             QCoreApplication::translate("frmAction", "Τιμή Προϊόντος"),
+                             QCoreApplication::translate("frmAction", "Εποχικότητα"),
+                             QCoreApplication::translate("frmAction", "Κατηγορία Πολυκαταστήματος")};
     for (int i = 0; i < 5; ++i) {
         *placeholders[i] = new Button(w);
         (*placeholders[i])->setGeometry(174, 58 + 43 * i, 212, 34);
+        (*placeholders[i])->setAccessibleName(names[i]);
     }
 
     Timer1 = new QTimer(w);

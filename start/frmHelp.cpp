@@ -100,6 +100,11 @@ QString HelpPageNotFoundHtml(const QString& page, const QString& folder)
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenExternalLinks(true);
+    // A text cursor the arrow keys move, line by line: what a screen reader
+    // follows to read the page. Without it the keys only scroll, unheard.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    // A screen reader names the page by its title, also after a link.
+    connect(this, &QTextBrowser::sourceChanged, this, [this] { setAccessibleName(documentTitle()); });
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
@@ -172,7 +177,12 @@ void frmHelp::Form_Load()
     btnClose = new Button(w);
     btnClose->ReadProperties(CloseButtonProperties());
     btnClose->move(569, 5);
+    btnClose->setFocusPolicy(Qt::StrongFocus);
+    btnClose->setAccessibleName(QCoreApplication::translate("frmHelp", "Κλείσιμο"));
     QObject::connect(btnClose, &Button::Click, [this] { Unload(); });
+    ClickOnKeys(btnClose);
+    // Escape closes the viewer, as it closes every window opened over a screen.
+    SetKeyPreview(true);
 
     // Centred on the window that opened it, and wholly on the screen: centred
     // on a small window near an edge (a chooser) it would hang over the edge
@@ -189,5 +199,13 @@ void frmHelp::Form_Load()
 
     // 4. The page.
     wbHelp->setSource(QUrl::fromLocalFile(AppFileInLanguage(QStringLiteral("Help\\") + FileName)));
+    if (wbHelp->documentTitle().isEmpty())
+        wbHelp->setAccessibleName(lblCaption->text());
     wbHelp->setFocus();
+}
+
+void frmHelp::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27)
+        Unload();
 }

@@ -55,4 +55,5 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_KeyPress(int keyAscii) override;
 };

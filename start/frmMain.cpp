@@ -147,10 +147,14 @@ void frmMain::btnClose_Click()
     UnloadAllForms();
 }
 
-void frmMain::Form_KeyDown(int keyCode, int)
+void frmMain::Form_KeyDown(int keyCode, int shift)
 {
     if (keyCode == 16)
         m_KeyCount = -1;
+    // Shift pressed, let go, then Tab opens the information window; Tab
+    // with Shift still held is the way back through the controls.
+    if (keyCode == 9 && (shift & 1))
+        m_KeyCount = 0;
 }
 
 void frmMain::Form_KeyPress(int k)

@@ -1054,7 +1054,7 @@ Should the program go on?</translation>
     </message>
     <message>
         <source>Καταχώρηση</source>
-        <translation>Enter</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ακύρωση</source>
@@ -2594,6 +2594,26 @@ class  The picture of the class: a workbook with one sheet for each kind of
         <source>Πληροφορίες: οι πέντε παράμετροι</source>
         <translation>Information: the five things you can change</translation>
     </message>
+    <message>
+        <source>Πληθυσμός</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Εισόδημα</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Τιμή Προϊόντος</source>
+        <translation>Product price</translation>
+    </message>
+    <message>
+        <source>Εποχικότητα</source>
+        <translation>Seasons</translation>
+    </message>
+    <message>
+        <source>Κατηγορία Πολυκαταστήματος</source>
+        <translation>Store category</translation>
+    </message>
 </context>
 <context>
     <name>frmAnalyze</name>
@@ -3017,6 +3037,10 @@ Every change you enter on the map is written here.</translation>
         <source>&lt;html&gt;&lt;body style=&quot;font-family: &apos;DejaVu Sans&apos;, sans-serif; margin: 24px;&quot;&gt;&lt;h2 style=&quot;color: #8b1a1a;&quot;&gt;Η σελίδα δεν βρέθηκε&lt;/h2&gt;&lt;p style=&quot;font-size: 11pt;&quot;&gt;Η σελίδα βοήθειας «&lt;b&gt;%1&lt;/b&gt;» δεν υπάρχει στον φάκελο της βοήθειας του προγράμματος:&lt;/p&gt;&lt;p style=&quot;font-size: 10pt; color: #404040;&quot;&gt;%2&lt;/p&gt;&lt;p style=&quot;font-size: 11pt;&quot;&gt;Η εγκατάσταση του προγράμματος μπορεί να είναι ελλιπής. Κλείστε αυτό το παράθυρο με το κουμπί κλεισίματος πάνω δεξιά.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body style=&quot;font-family: &apos;DejaVu Sans&apos;, sans-serif; margin: 24px;&quot;&gt;&lt;h2 style=&quot;color: #8b1a1a;&quot;&gt;Page not found&lt;/h2&gt;&lt;p style=&quot;font-size: 11pt;&quot;&gt;The help page “&lt;b&gt;%1&lt;/b&gt;” is not in the program&apos;s help folder:&lt;/p&gt;&lt;p style=&quot;font-size: 10pt; color: #404040;&quot;&gt;%2&lt;/p&gt;&lt;p style=&quot;font-size: 11pt;&quot;&gt;The program may not be fully installed. Close this window with the close button at the top right.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Κλείσιμο</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>frmIncomeInput</name>
@@ -3148,6 +3172,14 @@ Every time you reach the results of an analysis with at least one change, your w
     <message>
         <source>Π%1</source>
         <translation>S%1</translation>
+    </message>
+    <message>
+        <source>καμία εξυπηρέτηση</source>
+        <translation>none served</translation>
+    </message>
+    <message>
+        <source>Πολυκατάστημα</source>
+        <translation>Store</translation>
     </message>
 </context>
 <context>

@@ -229,7 +229,7 @@ QVector<FaceSpec> CaptionFaces()
         {QStringLiteral("cmd_solve"), Say("Αποτελέσματα", "Results"), Icon::Results, QStringLiteral("command")},
         {QStringLiteral("bighelp"), Say("Βοήθεια", "Help"), Icon::Help, QStringLiteral("bighelp")},
         {QStringLiteral("dlg_firstprice"), Say("Αρχική Τιμή", "Starting price"), Icon::Back, QStringLiteral("dialog")},
-        {QStringLiteral("dlg_ok"), Say("Καταχώρηση", "Enter"), Icon::Back, QStringLiteral("dialog")},
+        {QStringLiteral("dlg_ok"), Say("Καταχώρηση", "OK"), Icon::Back, QStringLiteral("dialog")},
         {QStringLiteral("dlg_cancel"), Say("Ακύρωση", "Cancel"), Icon::Back, QStringLiteral("dialog")},
         {QStringLiteral("dlg_worksheet"), Say("Εκτύπωση / PDF", "Print / PDF"), Icon::Back, QStringLiteral("dialog")},
         {QStringLiteral("dlg_mywork"), Say("Οι εργασίες μου", "My work"), Icon::Back, QStringLiteral("dialog")},

@@ -409,6 +409,55 @@ TEST_F(Access, ScreenReaderNamesCarryTheCurrentValues)
     });
 }
 
+// What a screen reader is told of the input dialogs: each is a dialog, the
+// category's drop-down list is labelled by the dialog's header (its own
+// name is its current choice), and a refusal is a notice, said as it shows.
+// The stores promise Enter only where Enter changes something.
+TEST_F(Access, InputDialogsTellTheirPurposeAndTheirRefusals)
+{
+    OpenAnalysis({0}, [&](frmAnalyze& a) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(a.Window())->role(), QAccessible::Window);
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(a.imgHotSuper[0])->text(QAccessible::Description).contains("Enter"))
+            << "the population analysis changes no store";
+        bool seen = false;
+        WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
+            seen = true;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(d.Window())->role(), QAccessible::Dialog);
+            QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(d.lblMessage.data());
+            ASSERT_TRUE(notice);
+            EXPECT_EQ(notice->role(), QAccessible::Notification);
+            d.Window()->findChild<QLineEdit*>()->setText(QStringLiteral("-5"));
+            d.btnOK_Click();
+            EXPECT_TRUE(d.IsLoaded());
+            EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("Ο πληθυσμός δεν γίνεται αρνητικός."));
+        });
+        a.But[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(a.But[0], Qt::Key_Return);
+        EXPECT_TRUE(seen);
+    });
+    OpenAnalysis({3}, [&](frmAnalyze& p) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(p.imgHotSuper[0])->text(QAccessible::Description),
+                  QStringLiteral("Πατήστε Enter για να αλλάξετε την τιμή"));
+    });
+    OpenAnalysis({2, 0}, [&](frmAnalyze& c) {
+        bool seen = false;
+        WhenOpen<frmSuperCat>(Form::Get<frmSuperCat>(), [&](frmSuperCat& d) {
+            seen = true;
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(d.cboSuperCat.data());
+            ASSERT_TRUE(list);
+            QStringList labels;
+            for (const auto& [other, relation] : list->relations(QAccessible::Label))
+                labels << other->text(QAccessible::Name);
+            EXPECT_EQ(labels, QStringList{d.lblHeader->text()});
+            EXPECT_TRUE(d.lblHeader->text().endsWith(QStringLiteral("Π1"))) << d.lblHeader->text().toStdString();
+        });
+        c.imgHotSuper[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.imgHotSuper[0], Qt::Key_Return);
+        EXPECT_TRUE(seen);
+    });
+}
+
 namespace {
 double Luminance(QRgb c)
 {

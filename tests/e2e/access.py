@@ -199,7 +199,7 @@ WALK = [
     ("the breakdown read out as a table, its chart's cells named by neighbourhood", [],
      [names("Από πού προέρχονται οι καταναλωτές του Π1", "Π1", "Π5", "Κλείσιμο"),
       table("Από πού προέρχονται οι καταναλωτές του Π1", None, "Σύνολο", "….…")]),
-    ("Tab goes round the breakdown's controls and back; Escape closes it", ["Tab"] * 6,
+    ("Tab goes round the breakdown's controls and its figures and back; Escape closes it", ["Tab"] * 9,
      [focused("Π1"), key("Escape"), shows(*RESULTS), focused("Π1: αρχική …")]),
     ("Shift+Tab past the commands to the percentages, Enter opens the table", ["shift+Tab"] * 4 + ["Return"],
      [shows(*RESULTS, "frmPrevPososta")]),

@@ -3,6 +3,7 @@
 
 // The results screen, its spreadsheet export, the percentages table and the
 // graph window, on a fresh copy of the scenario database.
+#include "Accessible.h"
 #include "SavedEnvironment.h"
 #include "ResultsScreen.h"
 #include "ScenarioFixture.h"
@@ -573,6 +574,120 @@ TEST_F(Results, PercentagesTableFollowsTheCurrentCategories)
         t.btnClose_Click();
     });
     t.Show(1);
+    QLocale::setDefault(QLocale::c());
+}
+
+namespace {
+// The focused cell's place, its text and its headings, as a screen reader
+// asks for them.
+struct CellHeard {
+    QPoint at;
+    QString text;
+    QString column;
+    QString row;
+    bool focused = false;
+};
+
+CellHeard Heard(QWidget* table)
+{
+    CellHeard h;
+    h.at = Accessible::CurrentCell(table);
+    QAccessibleInterface* t = QAccessible::queryAccessibleInterface(table);
+    if (!t || !t->tableInterface())
+        return h;
+    QAccessibleInterface* cell = t->tableInterface()->cellAt(h.at.x(), h.at.y());
+    if (!cell || !cell->tableCellInterface())
+        return h;
+    h.text = cell->text(QAccessible::Name);
+    h.focused = cell->state().focused;
+    const QList<QAccessibleInterface*> columns = cell->tableCellInterface()->columnHeaderCells();
+    const QList<QAccessibleInterface*> rows = cell->tableCellInterface()->rowHeaderCells();
+    h.column = columns.isEmpty() ? QString() : columns.first()->text(QAccessible::Name);
+    h.row = rows.isEmpty() ? QString() : rows.first()->text(QAccessible::Name);
+    return h;
+}
+}
+
+// The breakdown's figures and the percentages are tables that Tab reaches
+// and the arrow keys go through cell by cell, each cell with its row's and
+// its column's heading; the breakdown's five stores are options of one.
+TEST_F(Results, ExplainingTablesTakeTheKeysCellByCellWithTheirHeadings)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    data.popOld = {0, 1200, 2500, 5000, 1000, 2500};
+    data.popNew = {0, 1200, 3200, 5000, 1000, 2500};
+    open(0, 0);
+    frmSolve& f = solveScreen();
+    f.Show(0);
+
+    auto& b = Form::Get<frmBreakdown>();
+    QAccessible::Role optionRole = QAccessible::NoRole;
+    bool optionChecked = false;
+    bool tabReachesTable = false;
+    std::vector<CellHeard> breakdown;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(b.Window());
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(b.cmdStore[1].data());
+        optionRole = option->role();
+        optionChecked = option->state().checked;
+        for (int i = 0; i < 8 && QApplication::focusWidget() != b.lblTable.data(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabReachesTable = QApplication::focusWidget() == b.lblTable.data();
+        breakdown.push_back(Heard(b.lblTable));
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home})
+            QTest::keyClick(b.lblTable.data(), k);
+        breakdown.push_back(Heard(b.lblTable));
+        QTest::keyClick(b.lblTable.data(), Qt::Key_Right);
+        QTest::keyClick(b.lblTable.data(), Qt::Key_End);
+        breakdown.push_back(Heard(b.lblTable));
+        b.Unload();
+    });
+    f.ShowBreakdown(2);
+    EXPECT_EQ(optionRole, QAccessible::RadioButton);
+    EXPECT_TRUE(optionChecked) << "Π2 is the store shown";
+    EXPECT_TRUE(tabReachesTable);
+    ASSERT_EQ(breakdown.size(), 3u);
+    EXPECT_EQ(breakdown[0].at, QPoint(0, 0));
+    EXPECT_EQ(breakdown[0].text, "Γ2");
+    EXPECT_TRUE(breakdown[0].focused);
+    // Down twice stops at the last row (the total); Home goes to its name.
+    EXPECT_EQ(breakdown[1].at, QPoint(1, 0));
+    EXPECT_EQ(breakdown[1].text, "Σύνολο");
+    EXPECT_EQ(breakdown[2].at, QPoint(1, 3));
+    EXPECT_EQ(breakdown[2].text, "700");
+    EXPECT_EQ(breakdown[2].column, "Μεταβολή");
+    EXPECT_EQ(breakdown[2].row, "Σύνολο");
+
+    auto& p = Form::Get<frmPrevPososta>();
+    bool startsOnTable = false;
+    int rows = 0;
+    int columns = 0;
+    CellHeard percent;
+    CellHeard none;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(p.Window());
+        startsOnTable = QApplication::focusWidget() == p.tblPososta.data();
+        QAccessibleInterface* t = QAccessible::queryAccessibleInterface(p.tblPososta.data());
+        rows = t && t->tableInterface() ? t->tableInterface()->rowCount() : 0;
+        columns = t && t->tableInterface() ? t->tableInterface()->columnCount() : 0;
+        // Store 1 serves 35% of Γ1; store 2 none of Γ1.
+        QTest::keyClick(p.tblPososta.data(), Qt::Key_Right);
+        percent = Heard(p.tblPososta);
+        QTest::keyClick(p.tblPososta.data(), Qt::Key_Down);
+        none = Heard(p.tblPososta);
+        QTest::keyClick(p.tblPososta.data(), Qt::Key_Escape);
+        if (p.IsLoaded())
+            p.Unload();
+    });
+    emit f.cmdShowPos->clicked();
+    EXPECT_TRUE(startsOnTable);
+    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(columns, 8);
+    EXPECT_EQ(percent.text, "35%");
+    EXPECT_EQ(percent.column, "Γ1");
+    EXPECT_EQ(percent.row, "Π1");
+    EXPECT_EQ(none.text, "καμία εξυπηρέτηση");
+    EXPECT_EQ(none.row, "Π2");
     QLocale::setDefault(QLocale::c());
 }
 

@@ -11,6 +11,7 @@
 #include "frmHelp.h"
 #include "mdlGeneral.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,44 @@ TEST_F(HelpViewer, ShowsThePageCentredOnTheCaller)
         EXPECT_EQ(seen.geometry, QRect(105, 60, 590, 480));
         EXPECT_FALSE(Form::Get<frmHelp>().IsLoaded());
     }
+}
+
+// Without a mouse: the arrow keys go through the page, the close icon is
+// named and takes the focus, and Escape closes the viewer; to a screen
+// reader the viewer is a dialog.
+TEST_F(HelpViewer, CloseIconIsNamedAndEscapeCloses)
+{
+    auto& help = Form::Get<frmHelp>();
+    help.FileName = QStringLiteral("map.htm");
+    QString closeName;
+    QAccessible::Role role = QAccessible::NoRole;
+    Qt::FocusPolicy closeFocus = Qt::NoFocus;
+    bool escapeClosed = false;
+    bool cursorMoved = false;
+    QTimer::singleShot(0, [&] {
+        if (!help.IsLoaded())
+            return;
+        QAccessibleInterface* close = QAccessible::queryAccessibleInterface(help.btnClose.data());
+        closeName = close ? close->text(QAccessible::Name) : QString();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help.Window());
+        role = window ? window->role() : QAccessible::NoRole;
+        closeFocus = help.btnClose->focusPolicy();
+        // The arrow keys move a text cursor through the page, which a
+        // screen reader follows and reads.
+        const int before = help.wbHelp->textCursor().position();
+        QTest::keyClick(help.wbHelp.data(), Qt::Key_Right);
+        cursorMoved = help.wbHelp->textCursor().position() == before + 1;
+        QTest::keyClick(help.wbHelp.data(), Qt::Key_Escape);
+        escapeClosed = !help.IsLoaded();
+        if (help.IsLoaded())
+            help.Unload();
+    });
+    help.Show(1);
+    EXPECT_EQ(closeName, QStringLiteral("Κλείσιμο"));
+    EXPECT_NE(closeFocus, Qt::NoFocus);
+    EXPECT_EQ(role, QAccessible::Dialog);
+    EXPECT_TRUE(cursorMoved);
+    EXPECT_TRUE(escapeClosed);
 }
 
 // Opened from a small window near an edge, the viewer still lies wholly on

@@ -94,6 +94,7 @@ TEST_F(MainScreen, HiddenKeySequences)
 {
     const int T = frmMain::FirstLetter, V = frmMain::SecondLetter;
     const int Shift = -16; // a key-down of Shift
+    const int ShiftTab = -9; // Tab with Shift held
     const struct {
         const char* name;
         std::vector<int> keys;
@@ -102,6 +103,8 @@ TEST_F(MainScreen, HiddenKeySequences)
         int count;
     } cases[] = {
         {"Shift then Tab", {Shift, 9}, true, false, 0},
+        // Shift+Tab, Shift held: the way back through the controls.
+        {"Shift+Tab", {Shift, ShiftTab}, false, false, 0},
         {"Shift then another key", {Shift, 'x'}, false, false, 0},
         {"Shift then a letter counts it", {Shift, V}, false, false, 1},
         {"ten letters ending on the first", {T, V, V, T, V, T, T, V, V, T}, false, true, 0},
@@ -118,6 +121,8 @@ TEST_F(MainScreen, HiddenKeySequences)
                 QTest::keyPress(main().Window(), Qt::Key_Shift);
             else if (k == 9)
                 QTest::keyPress(main().Window(), Qt::Key_Tab);
+            else if (k == ShiftTab)
+                QTest::keyPress(main().Window(), Qt::Key_Backtab, Qt::ShiftModifier);
             else
                 QTest::keyClick(main().Window(), char(k));
         }

@@ -341,57 +341,6 @@ curve  Writes price&lt;TAB&gt;consumers for the price model: the consumers the
     </message>
 </context>
 <context>
-    <name>OutputFile</name>
-    <message>
-        <source>Το %1 υπάρχει ήδη και δεν αντικαταστάθηκε.</source>
-        <translation>%1 exists already and was not replaced.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε: ο δίσκος είναι γεμάτος (ή εξαντλήθηκε ο χώρος που σας αναλογεί). Ελευθερώστε χώρο και δοκιμάστε ξανά.</source>
-        <translation>%1 was not written: the disk is full (or your share of it is used up). Free some space and try again.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε: θα ξεπερνούσε το μεγαλύτερο μέγεθος αρχείου που επιτρέπεται εδώ.</source>
-        <translation>%1 was not written: it would exceed the largest file size allowed here.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε: δεν έχετε δικαίωμα να γράψετε στον φάκελο %2.</source>
-        <translation>%1 was not written: you may not write in the folder %2.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε: ο φάκελος %2 είναι μόνο για ανάγνωση.</source>
-        <translation>%1 was not written: the folder %2 is read-only.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε: ο φάκελος %2 δεν υπάρχει.</source>
-        <translation>%1 was not written: the folder %2 does not exist.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε: με αυτό το όνομα υπάρχει φάκελος.</source>
-        <translation>%1 was not written: a folder has that name.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε: το όνομα είναι πολύ μεγάλο.</source>
-        <translation>%1 was not written: the name is too long.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε: ο δίσκος ανέφερε σφάλμα ανάγνωσης ή εγγραφής.</source>
-        <translation>%1 was not written: the disk reported a read or write error.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε.</source>
-        <translation>%1 was not written.</translation>
-    </message>
-    <message>
-        <source>Το %1 δεν γράφτηκε (σφάλμα συστήματος %2).</source>
-        <translation>%1 was not written (system error %2).</translation>
-    </message>
-    <message>
-        <source>Το %1 υπάρχει ήδη ως σύνδεσμος προς άλλο αρχείο· δεν γράφεται τίποτα μέσα από αυτόν.</source>
-        <translation>%1 exists already as a link to another file; nothing is written through it.</translation>
-    </message>
-</context>
-<context>
     <name>OneProgram</name>
     <message>
         <source>δεν επιτρέπεται</source>
@@ -488,6 +437,57 @@ Should the program go on?</translation>
     <message>
         <source>Ένα νέο άνοιγμα του προγράμματος δεν θα μπορεί να το φέρει μπροστά: %1.</source>
         <translation>A new start of the program will not be able to bring it to the front: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>Το %1 υπάρχει ήδη και δεν αντικαταστάθηκε.</source>
+        <translation>%1 exists already and was not replaced.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: ο δίσκος είναι γεμάτος (ή εξαντλήθηκε ο χώρος που σας αναλογεί). Ελευθερώστε χώρο και δοκιμάστε ξανά.</source>
+        <translation>%1 was not written: the disk is full (or your share of it is used up). Free some space and try again.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: θα ξεπερνούσε το μεγαλύτερο μέγεθος αρχείου που επιτρέπεται εδώ.</source>
+        <translation>%1 was not written: it would exceed the largest file size allowed here.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: δεν έχετε δικαίωμα να γράψετε στον φάκελο %2.</source>
+        <translation>%1 was not written: you may not write in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: ο φάκελος %2 είναι μόνο για ανάγνωση.</source>
+        <translation>%1 was not written: the folder %2 is read-only.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: ο φάκελος %2 δεν υπάρχει.</source>
+        <translation>%1 was not written: the folder %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: με αυτό το όνομα υπάρχει φάκελος.</source>
+        <translation>%1 was not written: a folder has that name.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: το όνομα είναι πολύ μεγάλο.</source>
+        <translation>%1 was not written: the name is too long.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε: ο δίσκος ανέφερε σφάλμα ανάγνωσης ή εγγραφής.</source>
+        <translation>%1 was not written: the disk reported a read or write error.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε.</source>
+        <translation>%1 was not written.</translation>
+    </message>
+    <message>
+        <source>Το %1 δεν γράφτηκε (σφάλμα συστήματος %2).</source>
+        <translation>%1 was not written (system error %2).</translation>
+    </message>
+    <message>
+        <source>Το %1 υπάρχει ήδη ως σύνδεσμος προς άλλο αρχείο· δεν γράφεται τίποτα μέσα από αυτόν.</source>
+        <translation>%1 exists already as a link to another file; nothing is written through it.</translation>
     </message>
 </context>
 <context>

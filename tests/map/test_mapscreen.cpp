@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <functional>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,12 +159,16 @@ TEST_F(MapScreen, MouseOverControlsExplainsThem)
     emit map().btnBack->MouseMove(0, 0, 0, 0);
     EXPECT_EQ(map().lblExplain->text(), "Βοήθεια");
     EXPECT_EQ(map().lblExplain2->text(), "Πατήστε για να πάτε στην προηγούμενη φόρμα");
-    // Over the map itself, then over the bare window.
-    QTest::mouseMove(map().PictureRegion1, QPoint(200, 200));
+    // Over the map itself, then over the bare window. The moves go to the
+    // map screen's own window, as the window system sends them to the window
+    // on top; the offscreen platform would find the backdrop at a cursor
+    // position, since it keeps no stacking order.
+    QWindow* window = map().Window()->windowHandle();
+    QTest::mouseMove(window, map().PictureRegion1->mapTo(map().Window(), QPoint(200, 200)));
     QTest::qWait(10);
     EXPECT_EQ(map().lblExplain->text(), "Βοήθεια");
     EXPECT_EQ(map().lblExplain2->text(), "Παρουσίαση του χάρτη εργασίας");
-    QTest::mouseMove(map().Window(), QPoint(520, 30));
+    QTest::mouseMove(window, QPoint(520, 30));
     QTest::qWait(10);
     EXPECT_EQ(map().lblExplain2->text(), "");
     emit map().btnAnalyse->Click();

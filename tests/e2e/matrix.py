@@ -114,8 +114,10 @@ ROWS = [
     Row("main screen at start", "fresh", [shows("frmMain")], "main"),
     Row("main: information window opens and closes by itself", "main",
         [click("frmMain", *INFO), shows("frmMain", "frmAction"), shows("frmMain"), has_keys("frmMain")], "main"),
-    Row("main: Shift+Tab opens the information window; when it closes the keys are the main screen's", "main",
-        [key("shift+Tab"), shows("frmMain", "frmAction"), shows("frmMain"), has_keys("frmMain")], "main"),
+    # Shift pressed and let go, then Tab; Tab with Shift held is the way back
+    # through the controls and opens nothing.
+    Row("main: Shift, then Tab opens the information window; when it closes the keys are the main screen's", "main",
+        [key("shift", "Tab"), shows("frmMain", "frmAction"), shows("frmMain"), has_keys("frmMain")], "main"),
     Row("main: help opens and closes", "main",
         [click("frmMain", *TOP_HELP), shows("frmMain", "frmHelp"), click("frmHelp", *HELP_CLOSE), shows("frmMain")],
         "main"),

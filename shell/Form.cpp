@@ -332,7 +332,11 @@ bool FormWindow::event(QEvent* e)
             m_owner.Form_Activate();
             break;
         case QEvent::WindowDeactivate:
-            if (!m_owner.HasOpenBox())
+            // The keyboard going to the backdrop is no pupil's doing: a
+            // window manager hands it there when a message box closes, and
+            // the backdrop passes it straight back to the screen on top.
+            // A pop-up that closes on focus loss stays for that.
+            if (!m_owner.HasOpenBox() && !(BackdropWindow() && QApplication::activeWindow() == BackdropWindow()))
                 m_owner.Form_Deactivate();
             break;
         default:

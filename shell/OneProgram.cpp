@@ -13,17 +13,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #ifdef TELVOR2_HAVE_XRANDR
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #endif
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -511,16 +514,79 @@ void ShowProgramWindows()
     ShowProgramWindowsOverBackdrop();
 }
 
+namespace {
+// Whether the backdrop stands over one of these windows, as the window
+// manager's own stacking list says; nothing when there is no such list
+// (no X server, no window manager).
+std::optional<bool> BackdropStandsOver(const std::vector<QWidget*>& windows)
+{
+#ifdef TELVOR2_HAVE_XRANDR
+    QWidget* backdrop = BackdropWindow();
+    if (!backdrop || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::nullopt;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return std::nullopt;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), 0, 4096, False, XA_WINDOW, &type,
+                           &format, &count, &after, &data)
+            != Success
+        || type != XA_WINDOW || format != 32 || !data) {
+        if (data)
+            XFree(data);
+        return std::nullopt;
+    }
+    // Bottom to top; format 32 comes as longs.
+    const auto* list = reinterpret_cast<const unsigned long*>(data);
+    const auto at = [&](const QWidget* w) -> std::ptrdiff_t {
+        const auto id = static_cast<unsigned long>(w->winId());
+        const auto* it = std::find(list, list + count, id);
+        return it == list + count ? -1 : it - list;
+    };
+    const std::ptrdiff_t backdropAt = at(backdrop);
+    bool over = false;
+    bool known = backdropAt >= 0;
+    for (const QWidget* w : windows) {
+        const std::ptrdiff_t i = at(w);
+        known = known && i >= 0;
+        over = over || (i >= 0 && i < backdropAt);
+    }
+    XFree(data);
+    if (!known)
+        return std::nullopt;
+    return over;
+#else
+    Q_UNUSED(windows);
+    return std::nullopt;
+#endif
+}
+}
+
 void ShowProgramWindowsOverBackdrop()
 {
     QWidget* top = nullptr;
     // The screens in the order they were loaded, so they keep their stacking.
-    for (Form* f : Forms()) {
-        QWidget* w = f->LoadedWindow();
-        if (w && w->isVisible()) {
+    std::vector<QWidget*> screens;
+    for (Form* f : Forms())
+        if (QWidget* w = f->LoadedWindow(); w && w->isVisible())
+            screens.push_back(w);
+    // A window manager that gives the backdrop the keyboard when a message
+    // box closes leaves it where it was, under the screens; raising them
+    // one by one then would do harm, since a window manager that keeps a
+    // window's group beneath it when raising it (openbox) lifts the
+    // backdrop over the screens raised before. They are raised only where
+    // the backdrop came up over them (the pupil chose the program's entry).
+    const bool raise = BackdropStandsOver(screens).value_or(true);
+    for (QWidget* w : screens) {
+        if (raise)
             w->raise();
-            top = w;
-        }
+        top = w;
     }
     // Message boxes and dialogs are no screens; the modal one is on top.
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -18,6 +18,7 @@
 
 #ifdef TELVOR2_HAVE_X11
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace {
@@ -66,6 +67,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
         if (UseServerBackground())
             setUpdatesEnabled(false);
+        LeaveTheScreensGroup();
     }
 
 protected:
@@ -84,6 +86,34 @@ protected:
     }
 
 private:
+    // Qt puts every window of the program in one window group, and the
+    // screens, having no parent, are transient for the whole group. A
+    // window manager that keeps a group under its transients (openbox)
+    // then lifts the backdrop, the group's one ordinary window, to just
+    // beneath whichever screen it activates, over the screens under that
+    // one: the map screen vanished behind it when the layer chooser got
+    // the keyboard back. As a group of its own the backdrop stays where it
+    // is, and the screens stack as they were shown.
+    void LeaveTheScreensGroup()
+    {
+#ifdef TELVOR2_HAVE_X11
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        Display* display = x11 ? x11->display() : nullptr;
+        if (!display)
+            return;
+        const auto window = static_cast<Window>(winId());
+        XWMHints* hints = XGetWMHints(display, window);
+        XWMHints fresh{};
+        XWMHints* use = hints ? hints : &fresh;
+        use->flags |= WindowGroupHint;
+        use->window_group = window;
+        XSetWMHints(display, window, use);
+        if (hints)
+            XFree(hints);
+        XFlush(display);
+#endif
+    }
+
     // Gives the X window the backdrop's colour as its background; false
     // where there is no X server to do it.
     bool UseServerBackground()

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #ifdef TELVOR2_HAVE_X11
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #endif
@@ -39,6 +40,50 @@ std::function<QRect()>& WorkAreaSource()
 // The backdrop's one colour: dark and calm, so the 800x600 area in the
 // middle stands out without anything to look at around it.
 const QColor kBackdropColour(0x1b, 0x20, 0x29);
+
+#ifdef TELVOR2_HAVE_X11
+// The running window manager's name, as it gives it on its check window;
+// empty without one.
+QString WindowManagerName(Display* display)
+{
+    const Window root = DefaultRootWindow(display);
+    const auto windowProperty = [&](Window w, const char* name) -> Window {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        Window found = None;
+        if (XGetWindowProperty(display, w, XInternAtom(display, name, False), 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &after, &data)
+                == Success
+            && type == XA_WINDOW && format == 32 && count == 1 && data)
+            found = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+        if (data)
+            XFree(data);
+        return found;
+    };
+    const Window check = windowProperty(root, "_NET_SUPPORTING_WM_CHECK");
+    // A check window left behind by a window manager that has gone does not
+    // name itself.
+    if (check == None || windowProperty(check, "_NET_SUPPORTING_WM_CHECK") != check)
+        return {};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    QString name;
+    if (XGetWindowProperty(display, check, XInternAtom(display, "_NET_WM_NAME", False), 0, 64, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data)
+            == Success
+        && format == 8 && data)
+        name = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+    if (data)
+        XFree(data);
+    return name;
+}
+#endif
 
 // A window below the program's screens, filling the work area. It is an
 // ordinary window of the desktop (no tool window, which desktops leave out
@@ -87,19 +132,22 @@ protected:
 
 private:
     // Qt puts every window of the program in one window group, and the
-    // screens, having no parent, are transient for the whole group. A
-    // window manager that keeps a group under its transients (openbox)
-    // then lifts the backdrop, the group's one ordinary window, to just
-    // beneath whichever screen it activates, over the screens under that
-    // one: the map screen vanished behind it when the layer chooser got
-    // the keyboard back. As a group of its own the backdrop stays where it
-    // is, and the screens stack as they were shown.
+    // screens, having no parent, are transient for the whole group. Openbox
+    // (the window manager of LXDE desktops) keeps a group right beneath
+    // the transient it activates, so it lifted the backdrop, the group's
+    // one ordinary window, over the screens under that one: the map screen
+    // vanished behind it when the layer chooser got the keyboard back from
+    // its message box. As a group of its own the backdrop stays where it
+    // is there, and the screens stack as they were shown. GNOME's and KDE's
+    // window managers keep the group's transients over the backdrop, and
+    // bring them back with it from the task bar: there it stays in the
+    // group.
     void LeaveTheScreensGroup()
     {
 #ifdef TELVOR2_HAVE_X11
         auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         Display* display = x11 ? x11->display() : nullptr;
-        if (!display)
+        if (!display || WindowManagerName(display) != QLatin1String("Openbox"))
             return;
         const auto window = static_cast<Window>(winId());
         XWMHints* hints = XGetWMHints(display, window);

@@ -7,7 +7,6 @@
 #include "Accessible.h"
 #include "KeyCodes.h"
 #include "AppPath.h"
-#include "ImageFile.h"
 #include "RunTimeError.h"
 
 #include <QCache>

@@ -52,7 +52,7 @@ def check_split(program, data):
     for deb in (program, data):
         name = field(deb, 'Package')
         files = contents(deb)
-        for doc in ('copyright', 'changelog.gz'):
+        for doc in ('copyright', 'changelog.gz') + (('teachers.md.gz',) if name == 'telvor2' else ()):
             if f'/usr/share/doc/{name}/{doc}' not in files:
                 problems.append(f'{name} lacks /usr/share/doc/{name}/{doc}')
         with tempfile.TemporaryDirectory() as control:

@@ -193,9 +193,10 @@ def check_components(build):
     for f in sorted(files['program']):
         if f.startswith('share/telvor2/'):
             problems.append(f'component program holds {f}, which belongs to telvor2-data')
-    for page in ('telvor2.1.gz', 'telvor2-scenario.1.gz', 'launchdesk.1.gz'):
-        if f'share/man/man1/{page}' not in files['program']:
-            problems.append(f'component program lacks share/man/man1/{page}')
+    for page in ('man/man1/telvor2.1.gz', 'man/man1/telvor2-scenario.1.gz', 'man/man1/launchdesk.1.gz',
+                 'doc/telvor2/teachers.md.gz'):
+        if f'share/{page}' not in files['program']:
+            problems.append(f'component program lacks share/{page}')
     return problems
 
 

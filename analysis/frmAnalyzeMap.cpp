@@ -13,6 +13,7 @@
 #include "HandCursor.h"
 #include "Recordset.h"
 #include "Rounding.h"
+#include "RunCache.h"
 #include "Strings.h"
 #include "clsGetColor.h"
 #include "clsPopulation.h"
@@ -21,7 +22,6 @@
 #include "mdlGeneral.h"
 
 #include <QEvent>
-#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -145,13 +145,11 @@ protected:
             + m_text.name(QColor::HexArgb) + m_outline.name(QColor::HexArgb);
         if (key != m_cacheKey) {
             m_cacheKey = key;
-            if (const QPixmap* drawn = Drawn().object(key)) {
-                m_cache = *drawn;
-            } else {
-                m_cache = QPixmap(size() * dpr);
-                m_cache.setDevicePixelRatio(dpr);
-                m_cache.fill(Qt::transparent);
-                QPainter c(&m_cache);
+            m_cache = Drawn().Get(key, [&] {
+                QPixmap drawn(size() * dpr);
+                drawn.setDevicePixelRatio(dpr);
+                drawn.fill(Qt::transparent);
+                QPainter c(&drawn);
                 c.setRenderHint(QPainter::Antialiasing);
                 const QFontMetrics fm(font());
                 QPainterPath path;
@@ -159,8 +157,8 @@ protected:
                 c.strokePath(path, QPen(m_outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 c.fillPath(path, m_text);
                 c.end();
-                Drawn().insert(key, new QPixmap(m_cache), 1);
-            }
+                return drawn;
+            });
         }
         QPainter p(this);
         p.drawPixmap(0, 0, m_cache);
@@ -169,12 +167,11 @@ protected:
 private:
     // The outlined texts drawn so far, the most recent few hundred: the
     // seven neighbourhoods' and five stores' names and figures of a few
-    // openings, each a small picture. Kept until the program ends, so no
-    // picture is destroyed after the application.
-    static QCache<QString, QPixmap>& Drawn()
+    // openings, each a small picture.
+    static RunCache<QString, QPixmap>& Drawn()
     {
-        static auto* const drawn = new QCache<QString, QPixmap>(256);
-        return *drawn;
+        static auto& drawn = *new RunCache<QString, QPixmap>(256);
+        return drawn;
     }
 
     QColor m_text;

@@ -7,10 +7,9 @@
 #include "Accessible.h"
 #include "KeyCodes.h"
 #include "AppPath.h"
-#include "ImageFile.h"
 #include "RunTimeError.h"
+#include "RunCache.h"
 
-#include <QCache>
 #include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -107,14 +106,9 @@ QRegion ShapeFromMask(const QImage& mask, QRgb maskColor)
     // cache key on every screen that uses it), and every opening of a
     // screen gives its buttons the same masks: their shapes are worked out
     // once. A picture read from a file is new on every read and never
-    // found here. Kept until the program ends.
-    static auto* const shapes = new QCache<QPair<qint64, QRgb>, QRegion>(256);
-    const QPair<qint64, QRgb> key(mask.cacheKey(), maskColor);
-    if (const QRegion* known = shapes->object(key))
-        return *known;
-    const QRegion shape = ShapeFromMaskPixels(mask, maskColor);
-    shapes->insert(key, new QRegion(shape), 1);
-    return shape;
+    // found here.
+    static auto& shapes = *new RunCache<QPair<qint64, QRgb>, QRegion>(256);
+    return shapes.Get({mask.cacheKey(), maskColor}, [&] { return ShapeFromMaskPixels(mask, maskColor); });
 }
 
 namespace {

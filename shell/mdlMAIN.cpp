@@ -11,7 +11,6 @@
 #include "DisplayMode.h"
 #include "Form.h"
 #include "ProgramScreen.h"
-#include "StartOptions.h"
 #include "clsGetColor.h"
 #include "BarControl.h"
 #include "dataEnv.h"

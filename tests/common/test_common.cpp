@@ -5,6 +5,7 @@
 #include "ImageFile.h"
 #include "Language.h"
 #include "Rounding.h"
+#include "RunCache.h"
 #include "RunTimeError.h"
 #include "mdlGeneral.h"
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -60,6 +62,29 @@ TEST(Rounding, OutOfRangeIsAnOverflowError)
     }
     EXPECT_EQ(RoundToInt(32767.4), 32767);
     EXPECT_THROW(RoundToInt(32767.6), RunTimeError);
+}
+
+// Each value is made once while it is kept; past the bound the least
+// recently used goes first and is made again when asked for.
+TEST(RunCache, MakesAValueOnceAndDropsTheLeastRecentlyUsedFirst)
+{
+    RunCache<int, QString> cache(2);
+    std::map<int, int> made;
+    const auto get = [&](int key) {
+        return cache.Get(key, [&] {
+            ++made[key];
+            return QString::number(key * 10);
+        });
+    };
+    EXPECT_EQ(get(1), QStringLiteral("10"));
+    EXPECT_EQ(get(1), QStringLiteral("10"));
+    EXPECT_EQ(get(2), QStringLiteral("20"));
+    EXPECT_EQ(made, (std::map<int, int>{{1, 1}, {2, 1}}));
+    get(1); // 2 is now the least recently used
+    get(3); // over the bound: 2 goes
+    get(1);
+    get(2);
+    EXPECT_EQ(made, (std::map<int, int>{{1, 1}, {2, 2}, {3, 1}}));
 }
 
 TEST(AppPath, TrailingSeparatorAddedOnce)

@@ -20,9 +20,9 @@ import pwd
 import shutil
 import sqlite3
 import stat
-import subprocess
 import sys
 
+import runner
 import xsession as m
 
 AS_ROOT = os.geteuid() == 0
@@ -69,7 +69,7 @@ def main():
     try:
         world = m.World(empty, None)
         prefix = os.path.join(world.tmp, "prefix")
-        r = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, text=True)
+        r = runner.run(["cmake", "--install", build, "--prefix", prefix])
         if r.returncode != 0:
             print(f"FAIL: cmake --install: {r.stderr.strip()}")
             return 1

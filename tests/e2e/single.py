@@ -36,6 +36,7 @@ import subprocess
 import sys
 import time
 
+import runner
 import xsession as m
 
 POPULATION = "select population2 from tbl_Neighborhood where Code = 3"
@@ -208,9 +209,8 @@ def main():
         step = "a start while the running program is stopped"
         os.kill(first.pid, signal.SIGSTOP)
         try:
-            late = subprocess.run([os.path.join(world.prog, "telvor2"), m.ARG], cwd=world.home, env=world.env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=40,
-                                  preexec_fn=m.die_with_parent)
+            late = runner.run([os.path.join(world.prog, "telvor2"), m.ARG], cwd=world.home, env=world.env, timeout=40,
+                              preexec_fn=m.die_with_parent)
         except subprocess.TimeoutExpired:
             raise m.Failure("the start waited for ever on the stopped program")
         finally:

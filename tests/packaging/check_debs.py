@@ -18,12 +18,14 @@ usage: check_debs.py DIR
 import glob
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
-def run(cmd, **kw):
-    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kw)
+# The shared process runner in tests/support, however this script is started
+# (CTest, scripts/py, or a plain python3 as CI does).
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from runner import run  # noqa: E402
 
 
 def field(deb, name):
@@ -50,11 +52,11 @@ def check_split(program, data):
     for deb in (program, data):
         name = field(deb, 'Package')
         files = contents(deb)
-        for doc in ('copyright', 'changelog.gz'):
+        for doc in ('copyright', 'changelog.gz') + (('teachers.md.gz',) if name == 'telvor2' else ()):
             if f'/usr/share/doc/{name}/{doc}' not in files:
                 problems.append(f'{name} lacks /usr/share/doc/{name}/{doc}')
         with tempfile.TemporaryDirectory() as control:
-            subprocess.run(['dpkg-deb', '-e', deb, control], check=True)
+            run(['dpkg-deb', '-e', deb, control], check=True)
             scripts = [s for s in ('preinst', 'postinst', 'prerm', 'postrm') if os.path.exists(f'{control}/{s}')]
             if scripts:
                 problems.append(f'{name} has maintainer scripts: {scripts}')
@@ -71,7 +73,7 @@ def check_split(program, data):
 def check_elf(program):
     problems = []
     with tempfile.TemporaryDirectory() as root:
-        subprocess.run(['dpkg-deb', '-x', program, root], check=True)
+        run(['dpkg-deb', '-x', program, root], check=True)
         for d, _, files in os.walk(root):
             for f in files:
                 path = os.path.join(d, f)
@@ -94,7 +96,7 @@ def check_elf(program):
 
 def lintian(debs):
     r = run(['lintian', '--pedantic', '--display-info', '--display-experimental', '--no-tag-display-limit',
-             *debs])
+             *debs], merge=True)
     tags = [line for line in r.stdout.splitlines() if re.match(r'[EWIPX]: ', line)]
     return [f'lintian: {t}' for t in tags] + ([] if r.returncode == 0 or tags else
                                               [f'lintian exited with {r.returncode}:\n{r.stdout}'])

@@ -17,10 +17,15 @@ import os
 import re
 import shutil
 import struct
-import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+
+# The shared process runner in tests/support, however this script is started
+# (CTest, scripts/py, or a plain python3).
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from runner import run  # noqa: E402
 
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 # What appstreamcli validate --pedantic may say, and why it stays.
@@ -45,10 +50,6 @@ def png_size(path):
     return struct.unpack('>II', head[16:24])
 
 
-def run(cmd):
-    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-
-
 def check(prefix, app_id, version):
     problems = []
     share = os.path.join(prefix, 'share')
@@ -62,10 +63,10 @@ def check(prefix, app_id, version):
             problems.append(f'missing: {path}')
     if problems:
         return problems
-    r = run(['desktop-file-validate', desktop])
+    r = run(['desktop-file-validate', desktop], merge=True)
     if r.returncode != 0 or r.stdout.strip():
         problems.append(f'desktop-file-validate (exit {r.returncode}):\n{r.stdout}')
-    r = run(['appstreamcli', 'validate', '--pedantic', '--no-net', '--no-color', metainfo])
+    r = run(['appstreamcli', 'validate', '--pedantic', '--no-net', '--no-color', metainfo], merge=True)
     unexplained = [line for line in r.stdout.splitlines()
                    if re.match(r'[EWIP]: ', line)
                    and not any(line.split(': ', 2)[-1].startswith(tag) for tag in APPSTREAM_EXPLAINED)]
@@ -174,7 +175,7 @@ def check_components(build):
     files = {}
     for component in ('program', 'data'):
         with tempfile.TemporaryDirectory(prefix=f'telvor2-{component}-') as prefix:
-            r = run(['cmake', '--install', build, '--component', component, '--prefix', prefix])
+            r = run(['cmake', '--install', build, '--component', component, '--prefix', prefix], merge=True)
             if r.returncode != 0:
                 return [f'cmake --install --component {component} failed:\n{r.stdout}']
             files[component] = {os.path.relpath(os.path.join(d, f), prefix)
@@ -192,9 +193,10 @@ def check_components(build):
     for f in sorted(files['program']):
         if f.startswith('share/telvor2/'):
             problems.append(f'component program holds {f}, which belongs to telvor2-data')
-    for page in ('telvor2.1.gz', 'telvor2-scenario.1.gz', 'launchdesk.1.gz'):
-        if f'share/man/man1/{page}' not in files['program']:
-            problems.append(f'component program lacks share/man/man1/{page}')
+    for page in ('man/man1/telvor2.1.gz', 'man/man1/telvor2-scenario.1.gz', 'man/man1/launchdesk.1.gz',
+                 'doc/telvor2/teachers.md.gz'):
+        if f'share/{page}' not in files['program']:
+            problems.append(f'component program lacks share/{page}')
     return problems
 
 
@@ -205,7 +207,7 @@ def main():
             print(f'{tool} is missing: run scripts/install-deps')
             return 1
     with tempfile.TemporaryDirectory(prefix='telvor2-install-') as prefix:
-        r = run(['cmake', '--install', build, '--prefix', prefix])
+        r = run(['cmake', '--install', build, '--prefix', prefix], merge=True)
         if r.returncode != 0:
             print(f'cmake --install failed:\n{r.stdout}')
             return 1

@@ -11,8 +11,13 @@ usage: check_manpages.py MAN_DIR PROGRAM PAGE [PROGRAM PAGE ...]
 """
 import os
 import re
-import subprocess
 import sys
+
+# The shared process runner in tests/support, however this script is started
+# (CTest, scripts/py, or a plain python3).
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from runner import run  # noqa: E402
 
 # An option: one or two dashes and a letter, at the start of a word (so a
 # range such as 1-4 or a word such as read-only is no option).
@@ -25,8 +30,7 @@ def options(text):
 
 def help_text(program):
     env = dict(os.environ, QT_QPA_PLATFORM='offscreen', LC_ALL='C.UTF-8')
-    r = subprocess.run([program, '--help'], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                       env=env, timeout=60)
+    r = run([program, '--help'], env=env, timeout=60)
     if r.returncode != 0:
         raise RuntimeError(f'{program} --help exited with {r.returncode}: {r.stderr.strip()}')
     return r.stdout
@@ -37,8 +41,7 @@ def rendered(page):
     what groff warned about."""
     env = dict(os.environ, MANWIDTH='250', LC_ALL='C.UTF-8', MANROFFSEQ='')
     env.pop('MAN_KEEP_FORMATTING', None)
-    r = subprocess.run(['man', '--warnings', '-l', page], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                       text=True, env=env, timeout=60)
+    r = run(['man', '--warnings', '-l', page], env=env, timeout=60)
     # Without a terminal man leaves overstrikes for bold and underline.
     text = re.sub(r'.\x08', '', r.stdout)
     return r.returncode, text, r.stderr.strip()

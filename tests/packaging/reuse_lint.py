@@ -12,9 +12,14 @@ usage: reuse_lint.py TOP
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
+
+# The shared process runner in tests/support, however this script is started
+# (CTest, scripts/py, or a plain python3).
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from runner import run  # noqa: E402
 
 
 def main(argv):
@@ -27,11 +32,11 @@ def main(argv):
         print("reuse_lint: reuse is missing (scripts/install-deps installs it)")
         return 1
     lister = os.path.join(top, "scripts", "source-files")
-    listed = subprocess.run([sys.executable, lister, "-z", top], stdout=subprocess.PIPE)
+    listed = run([sys.executable, lister, "-z", top])
     if listed.returncode != 0:
         print("reuse_lint: could not list the source files")
         return 1
-    files = [f for f in listed.stdout.decode().split("\0") if f]
+    files = [f for f in listed.stdout.split("\0") if f]
     with tempfile.TemporaryDirectory(prefix="telvor2-reuse-") as tmp:
         copy = os.path.join(tmp, os.path.basename(top) or "source")
         for rel in files:
@@ -39,7 +44,7 @@ def main(argv):
             os.makedirs(os.path.dirname(target), exist_ok=True)
             shutil.copy2(os.path.join(top, rel), target, follow_symlinks=False)
         print("reuse_lint: %d source files of %s" % (len(files), top), flush=True)
-        return subprocess.run([reuse, "--root", copy, "lint"]).returncode
+        return run([reuse, "--root", copy, "lint"], capture=False).returncode
 
 
 if __name__ == "__main__":

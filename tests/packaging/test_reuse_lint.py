@@ -13,9 +13,14 @@ usage: test_reuse_lint.py TOP
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
+
+# The shared process runner in tests/support, however this script is started
+# (CTest, scripts/py, or a plain python3).
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from runner import run  # noqa: E402
 
 C = 'SPDX-' + 'FileCopyrightText: 2026 Telvor 2 contributors'
 L = 'SPDX-' + 'License-Identifier: GPL-3.0-or-later'
@@ -57,9 +62,8 @@ def make_tree(top, licence, extra):
 
 
 def listed_by_git(tree):
-    subprocess.run(['git', 'init', '-q', tree], check=True)
-    out = subprocess.run(['git', '-C', tree, 'ls-files', '--others', '--exclude-standard'],
-                         check=True, stdout=subprocess.PIPE, text=True).stdout
+    run(['git', 'init', '-q', tree], check=True)
+    out = run(['git', '-C', tree, 'ls-files', '--others', '--exclude-standard'], check=True).stdout
     return sorted(line for line in out.splitlines() if not line.startswith('scripts/'))
 
 
@@ -79,14 +83,12 @@ def main():
             make_tree(tree, os.path.join(top, 'LICENSES', 'GPL-3.0-or-later.txt'), extra)
             # The tree's own copy of the lister, where the check looks for it.
             shutil.copy(lister, os.path.join(tree, 'scripts', 'source-files'))
-            listed = subprocess.run([sys.executable, lister, tree], env=env, stdout=subprocess.PIPE,
-                                    stderr=subprocess.PIPE, text=True)
+            listed = run([sys.executable, lister, tree], env=env)
             got = sorted(p for p in listed.stdout.splitlines() if not p.startswith('scripts/')) \
                 if listed.returncode == 0 else None
             if got != sources:
                 problems.append(f'{what}: listed {got}, expected {sources}')
-            ran = subprocess.run([sys.executable, check, tree], env=env, stdout=subprocess.PIPE,
-                                 stderr=subprocess.STDOUT, text=True)
+            ran = run([sys.executable, check, tree], env=env, merge=True)
             if (ran.returncode == 0) != passes:
                 problems.append(f'{what}: the check {"failed" if passes else "passed"}:\n{ran.stdout}')
             if sources is not None and shutil.which('git'):

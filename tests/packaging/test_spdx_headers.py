@@ -10,9 +10,14 @@ files without a comment style are left alone; a second run changes nothing.
 usage: test_spdx_headers.py SCRIPT
 """
 import os
-import subprocess
 import sys
 import tempfile
+
+# The shared process runner in tests/support, however this script is started
+# (CTest, scripts/py, or a plain python3).
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import runner  # noqa: E402
 
 C = 'SPDX-' + 'FileCopyrightText: 2026 Telvor 2 contributors'
 L = 'SPDX-' + 'License-Identifier: '
@@ -41,8 +46,7 @@ CASES = {
 
 
 def run(script, *args):
-    return subprocess.run([sys.executable, script, *args], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                          text=True)
+    return runner.run([sys.executable, script, *args], merge=True)
 
 
 def main():

@@ -35,6 +35,7 @@ import sys
 import tempfile
 import time
 
+import runner
 import xsession as M   # private X server, program copy, HOME and stand-ins
 
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
@@ -113,7 +114,7 @@ def windows(x):
 
 def xdo(*args, timeout=5):
     try:
-        return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout).stdout
+        return runner.run(["xdotool", *args], timeout=timeout).stdout
     except subprocess.TimeoutExpired:
         return ""
 
@@ -360,11 +361,9 @@ def stacks(pid):
     if not shutil.which("gdb"):
         return ""
     script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "loaded_screens.py")
-    try:
-        out = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "source " + script,
-                              "-ex", "thread apply all bt 40"],
-                             capture_output=True, text=True, timeout=120).stdout
-    except subprocess.TimeoutExpired:
+    out = runner.output(["gdb", "-p", str(pid), "-batch", "-ex", "source " + script, "-ex", "thread apply all bt 40"],
+                        timeout=120)
+    if not out:
         return ""
     return "\n" + "\n".join(line for line in out.splitlines()
                              if line.startswith(("#", "Thread", "  frm", "loaded screens", "end check",
@@ -374,9 +373,8 @@ def stacks(pid):
 def window_tree():
     """Every top-level window on the X server with its map state, title and
     role, for a program that shows no window the storm recognises."""
-    try:
-        out = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True, timeout=10).stdout
-    except (OSError, subprocess.TimeoutExpired):
+    out = runner.output(["xwininfo", "-root", "-children"], timeout=10)
+    if not out:
         return ""
     lines = []
     for line in out.splitlines():
@@ -384,12 +382,9 @@ def window_tree():
         if not line.startswith("0x"):
             continue
         wid = line.split()[0]
-        try:
-            info = subprocess.run(["xwininfo", "-id", wid, "-stats"], capture_output=True, text=True,
-                                  timeout=10).stdout
-            props = subprocess.run(["xprop", "-id", wid, "WM_WINDOW_ROLE"], capture_output=True, text=True,
-                                   timeout=10).stdout.strip()
-        except (OSError, subprocess.TimeoutExpired):
+        info = runner.output(["xwininfo", "-id", wid, "-stats"], timeout=10)
+        props = runner.output(["xprop", "-id", wid, "WM_WINDOW_ROLE"], timeout=10).strip()
+        if not info:
             continue
         state = next((l.strip() for l in info.splitlines() if "Map State" in l), "")
         corner = next((l.strip() for l in info.splitlines() if "Corners" in l), "")

@@ -17,10 +17,15 @@ of its source text. Prints every problem; exit status 1 when there is any.
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+
+# The shared process runner in tests/support, however this script is started
+# (CTest, scripts/py, or a plain python3).
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from runner import run  # noqa: E402
 
 PLACEHOLDER = re.compile(r'%L?(\d+)')
 
@@ -30,9 +35,8 @@ def lupdate_changes(lupdate, sources, ts):
     with tempfile.TemporaryDirectory() as tmp:
         copy = os.path.join(tmp, os.path.basename(ts))
         shutil.copyfile(ts, copy)
-        r = subprocess.run([lupdate, '-silent', '@' + sources, '-ts', copy, '-locations', 'none',
-                            '-no-ui-lines', '-source-language', 'el'],
-                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        r = run([lupdate, '-silent', '@' + sources, '-ts', copy, '-locations', 'none', '-no-ui-lines',
+                 '-source-language', 'el'])
         if r.returncode != 0:
             return [f'lupdate failed: {r.stderr.strip()}']
         with open(ts, encoding='utf-8') as f:

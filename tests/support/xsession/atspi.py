@@ -6,8 +6,9 @@ Debian's /usr/bin/python3 has with python3-pyatspi), on a private session
 bus that the script starts for itself."""
 
 import os
-import subprocess
 import sys
+
+import runner
 
 from .base import SKIP, Failure, until
 
@@ -32,8 +33,8 @@ def on_private_bus(mark):
     if os.environ.get(mark) == "1":
         return None
     env = dict(os.environ, **{mark: "1"})
-    return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:],
-                           env=env)
+    return runner.run(["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:],
+                      env=env, capture=False).returncode
 
 
 def accessible(env):

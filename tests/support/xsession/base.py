@@ -9,6 +9,8 @@ import signal
 import subprocess
 import time
 
+import runner
+
 SKIP = 77            # CTest's "skipped": a tool the test needs is missing
 WAIT = 10.0          # generous: windows appear much sooner
 POLL = 0.05
@@ -39,7 +41,7 @@ def until(test, why, timeout=WAIT, poll=POLL):
 
 def run(world, *cmd):
     """A command in the world's environment (its display), its output kept."""
-    return subprocess.run(cmd, env=world.env, capture_output=True, text=True, timeout=WAIT)
+    return runner.run(list(cmd), env=world.env, timeout=WAIT)
 
 
 def peak_rss_kib(pid):

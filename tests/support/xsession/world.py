@@ -16,6 +16,8 @@ import subprocess
 import tempfile
 import time
 
+import runner
+
 from .base import WAIT, Failure, die_with_parent, run, stop, until
 from .xlib import X
 
@@ -105,7 +107,7 @@ def kwin_program(folder):
         has_capability = False
     if has_capability:
         try:
-            subprocess.run([program, "--version"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+            runner.run([program, "--version"], timeout=30)
         except PermissionError:
             # shutil.copyfile copies the bytes only, not the capability.
             plain = os.path.join(folder, "kwin_wayland")
@@ -169,8 +171,8 @@ class KWin:
         self.runs = 0
 
     def _dbus(self, path, method, *args):
-        out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", path, method, *args],
-                             env=self.env, capture_output=True, text=True, timeout=WAIT)
+        out = runner.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", path, method, *args],
+                         env=self.env, timeout=WAIT)
         if out.returncode != 0:
             raise Failure(f"KWin's {method} failed: {out.stderr.strip()}")
         return out.stdout

@@ -399,7 +399,7 @@ void frmAnalyze::PlaceStores()
 {
     for (int s = 1; s <= 5; ++s) {
         const auto i = static_cast<std::size_t>(s - 1);
-        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s, m_Colours);
+        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s);
         const QPoint corner = shSuper[i]->pos();
         imgHotSuper[i]->move(corner);
         lblSP[i]->move(corner.x() - lblSP[i]->width(), corner.y() - lblSP[i]->height());

@@ -16,7 +16,6 @@
 #include "Strings.h"
 #include "clsGetColor.h"
 #include "clsPopulation.h"
-#include "clsSolve.h"
 #include "dataEnv.h"
 #include "mdlGeneral.h"
 
@@ -219,7 +218,6 @@ void frmAnalyze::BuildMap(QWidget* w)
         But[static_cast<std::size_t>(j)] = b;
         QObject::connect(b, &Button::MouseDown, w,
                          [this, j](int, int, float x, float y) { But_MouseDown(j, QPointF(x, y)); });
-        QObject::connect(b, &Button::MouseUp, w, [this, j](int, int, float, float) { But_MouseUp(j); });
         QObject::connect(b, &Button::Click, w, [this, j] { But_Click(j); });
         b->installEventFilter(new MapKeyFilter(b, [this, j](int key) { return MapKey(j, key); }));
     }
@@ -421,15 +419,13 @@ void frmAnalyze::PlaceStores()
 
 void frmAnalyze::ColorCircles()
 {
-    std::array<std::int32_t, 6> before{};
-    std::array<std::int32_t, 6> after{};
-    const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
-    if (!model)
+    if (!m_Result)
         return;
-    const std::int32_t total = clsSolve(*clsPop).Solve(*model, before, after);
+    const auto& before = m_Result->before;
+    const auto& after = m_Result->after;
     // A store serving fewer than nobody shows share 0 and the others their
     // share of what is really served; nothing served gives 0 everywhere.
-    const std::array<std::int32_t, 5> shares = ServedShares(after, total);
+    const std::array<std::int32_t, 5>& shares = m_Result->shares;
     for (std::size_t i = 0; i < 5; ++i) {
         const std::int32_t share = shares[i];
         std::int32_t r = 0;
@@ -462,16 +458,6 @@ void frmAnalyze::ShowPrices(bool visible)
 {
     for (auto& l : lblPrice)
         l->setVisible(visible);
-}
-
-void frmAnalyze::RefreshMarkers()
-{
-    // Nothing to force: the circles and labels were made after the area
-    // pictures and lie above them, so whenever an area is drawn again
-    // (pressed, released, recoloured) the part of each marker over it is
-    // drawn again on top, and a marker that changed asks for its own
-    // repaint. Repainting unchanged markers here would repaint most of the
-    // map on every press and edit.
 }
 
 void frmAnalyze::FillAreaLegend()

@@ -16,7 +16,6 @@
 #include "Strings.h"
 #include "clsGetColor.h"
 #include "clsPopulation.h"
-#include "dataEnv.h"
 #include "mdlGeneral.h"
 
 #include <QEvent>
@@ -460,12 +459,42 @@ void frmAnalyze::ShowPrices(bool visible)
         l->setVisible(visible);
 }
 
+namespace {
+// One row of a legend as its swatch colour and its two bounds; a value that
+// is not a whole number raises the error a read from the file raises.
+struct LegendClass {
+    QColor colour;
+    std::int32_t l1 = 0;
+    std::int32_t l2 = 0;
+};
+
+LegendClass ClassOf(const ColourScales::Legend& legend, std::size_t i)
+{
+    const auto& row = legend.rows[i];
+    const QString& where = legend.where[static_cast<qsizetype>(i)];
+    LegendClass c;
+    c.colour = ColorOf(OleColors::FromRgb(FieldAsLong(row[2], where, QStringLiteral("Red")),
+                                          FieldAsLong(row[3], where, QStringLiteral("Green")),
+                                          FieldAsLong(row[4], where, QStringLiteral("Blue"))));
+    c.l1 = FieldAsLong(row[0], where, QStringLiteral("l1"));
+    c.l2 = FieldAsLong(row[1], where, QStringLiteral("l2"));
+    return c;
+}
+
+// The legend as the screen read it when it opened; the reason when it could
+// not be read.
+const ColourScales::Legend& Readable(const ColourScales::Legend& legend)
+{
+    if (legend.error)
+        throw *legend.error;
+    return legend;
+}
+}
+
 void frmAnalyze::FillAreaLegend()
 {
     const bool income = IncomeView();
-    Recordset& rs = income ? SharedDataEnv().rsIncColor() : SharedDataEnv().rsPlithColor();
-    if (!rs.IsOpen())
-        rs.Open();
+    const ColourScales::Legend& legend = Readable(income ? m_Colours.IncomeLegend() : m_Colours.PopulationLegend());
     lblLimCap->setText(income ? LoadResString(108) + QLatin1Char(' ') + LoadResString(141) : LoadResString(109));
     lblLimCap->setToolTip(LoadResString(income ? 139 : 138));
     lblLimCap->show();
@@ -473,28 +502,19 @@ void frmAnalyze::FillAreaLegend()
     // Bounds grouped by thousands in the user's format.
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    if (!(rs.Bof() && rs.Eof())) {
-        rs.MoveFirst();
-        for (std::size_t i = 0; !rs.Eof() && i <= 8; ++i) {
-            SetPlainColours(
-                lblLimCol[i], QColor(),
-                ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")), rs.FieldLong(QStringLiteral("Green")),
-                                           rs.FieldLong(QStringLiteral("Blue")))));
-            const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
-            const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
-            if (l1 == -1) {
-                lblLim[i]->setText(QCoreApplication::translate("frmAnalyzeMap", "Πάνω από ") + QString::number(l2));
-                lblLimCol[i]->show();
-                lblLim[i]->show();
-                break;
-            }
-            lblLim[i]->setText(locale.toString(l1) + QStringLiteral(" - ") + locale.toString(l2));
+    for (std::size_t i = 0; i < legend.rows.size() && i <= 8; ++i) {
+        const LegendClass c = ClassOf(legend, i);
+        SetPlainColours(lblLimCol[i], QColor(), c.colour);
+        if (c.l1 == -1) {
+            lblLim[i]->setText(QCoreApplication::translate("frmAnalyzeMap", "Πάνω από ") + QString::number(c.l2));
             lblLimCol[i]->show();
             lblLim[i]->show();
-            rs.MoveNext();
+            break;
         }
+        lblLim[i]->setText(locale.toString(c.l1) + QStringLiteral(" - ") + locale.toString(c.l2));
+        lblLimCol[i]->show();
+        lblLim[i]->show();
     }
-    rs.Close();
 }
 
 void frmAnalyze::FitLegendText(std::size_t i)
@@ -512,35 +532,24 @@ void frmAnalyze::FitLegendText(std::size_t i)
 
 void frmAnalyze::FillCircleLegend()
 {
-    Recordset& rs = SharedDataEnv().rsCircColor();
-    if (!rs.IsOpen())
-        rs.Open();
+    const ColourScales::Legend& legend = Readable(m_Colours.CircleLegend());
     lblLimCirCap->setText(LoadResString(136));
     lblLimCirCap->setToolTip(LoadResString(IncomeView() ? 140 : 137));
     lblLimCirCap->show();
-    if (!(rs.Bof() && rs.Eof())) {
-        rs.MoveFirst();
-        for (std::size_t i = 0; !rs.Eof() && i <= 9; ++i) {
-            SetPlainColours(
-                Label1[i], QColor(),
-                ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")), rs.FieldLong(QStringLiteral("Green")),
-                                           rs.FieldLong(QStringLiteral("Blue")))));
-            const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
-            const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
-            if (l1 == -1) {
-                lblLimCir[i]->setText(QStringLiteral("> ") + QString::number(l2) + QLatin1Char('%'));
-                Label1[i]->show();
-                lblLimCir[i]->show();
-                break;
-            }
-            lblLimCir[i]->setText(QString::number(l1) + QStringLiteral("% - ") + QString::number(l2)
-                                  + QLatin1Char('%'));
+    for (std::size_t i = 0; i < legend.rows.size() && i <= 9; ++i) {
+        const LegendClass c = ClassOf(legend, i);
+        SetPlainColours(Label1[i], QColor(), c.colour);
+        if (c.l1 == -1) {
+            lblLimCir[i]->setText(QStringLiteral("> ") + QString::number(c.l2) + QLatin1Char('%'));
             Label1[i]->show();
             lblLimCir[i]->show();
-            rs.MoveNext();
+            break;
         }
+        lblLimCir[i]->setText(QString::number(c.l1) + QStringLiteral("% - ") + QString::number(c.l2)
+                              + QLatin1Char('%'));
+        Label1[i]->show();
+        lblLimCir[i]->show();
     }
-    rs.Close();
     for (std::size_t i = 0; i < 7; ++i)
         FitLegendText(i);
 }

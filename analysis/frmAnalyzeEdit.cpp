@@ -379,6 +379,7 @@ void frmAnalyze::EditNeighbourhood(int n)
             auto& d = Form::Get<frmGetPlithismo>();
             d.m_Area = n;
             d.Population = current;
+            d.Initial = initial;
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
@@ -400,6 +401,7 @@ void frmAnalyze::EditNeighbourhood(int n)
             auto& d = Form::Get<frmIncomeInput>();
             d.m_Area = n;
             d.Price = current;
+            d.Initial = initial;
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
@@ -510,6 +512,7 @@ void frmAnalyze::EditStore(int s)
             auto& d = Form::Get<frmPriceInput>();
             d.m_Area = s;
             d.Price = current;
+            d.Initial = initial;
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;

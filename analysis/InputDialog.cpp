@@ -8,7 +8,6 @@
 #include "RunTimeError.h"
 #include "Skin.h"
 #include "Strings.h"
-#include "clsPopulation.h"
 #include "mdlForms.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <cmath>
-#include <memory>
 
 std::optional<double> ParseTypedNumber(const QString& text, const QLocale& locale)
 {
@@ -227,11 +225,5 @@ bool WholeNumberDialog::TakeValue()
 
 void WholeNumberDialog::ShowInitialValue()
 {
-    try {
-        // A data-access object of its own, released at once.
-        auto data = std::make_unique<clsPopulation>();
-        Box()->setText(QString::number(ReadInitial(*data)));
-    } catch (const RunTimeError&) {
-        ShowMessage(QCoreApplication::translate("InputDialog", "Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων."));
-    }
+    Box()->setText(QString::number(Initial));
 }

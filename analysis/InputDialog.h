@@ -32,7 +32,6 @@
 class Button;
 class QLabel;
 class QLineEdit;
-class clsPopulation;
 
 // A number typed by the pupil in the user's number format (blanks around it
 // and a leading sign allowed); nullopt when the text is not a finite number.
@@ -110,13 +109,16 @@ private:
 
 // The three dialogs that take a whole number (population, income, price).
 class WholeNumberDialog : public InputDialog {
+public:
+    // The scenario's initial value for m_Area, which the caller has just
+    // read with the current one; Αρχική Τιμή shows it.
+    std::int32_t Initial = 0;
+
 protected:
     WholeNumberDialog(QString name, QString picture) : InputDialog(std::move(name), std::move(picture)) {}
 
     virtual std::int32_t& Value() = 0;
     virtual QLineEdit* Box() const = 0;
-    // The initial value the scenario holds for m_Area (0 for a missing row).
-    virtual std::int32_t ReadInitial(clsPopulation& data) = 0;
     // Why a whole number the value cannot be is refused; empty when taken.
     virtual QString Refusal(std::int32_t value) const = 0;
 

@@ -136,6 +136,7 @@ void frmAnalyze::Form_Load()
     // initial values.
     m_Experiments.clear();
     m_cardStore = 1;
+    m_Result.reset();
     // The last opening's store cards may still wait, hidden, to be deleted
     // with its window: this opening makes its own, or none.
     chtCurve = nullptr;
@@ -180,8 +181,8 @@ void frmAnalyze::Form_Load()
     m_FormAction = false;
 
     PlaceStores();
+    Recalculate();
     ColorCircles();
-    RefreshMarkers();
     FillAreaLegend();
     FillCircleLegend();
     ShowStoreCards();
@@ -332,6 +333,20 @@ bool frmAnalyze::Guarded(const std::function<void()>& change, const std::functio
     }
 }
 
+void frmAnalyze::Recalculate()
+{
+    m_Result.reset();
+    if (const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option))
+        m_Result = Compute(*clsPop, *model);
+}
+
+void frmAnalyze::ShowCalculation()
+{
+    Recalculate();
+    ColorCircles();
+    ShowStoreCards();
+}
+
 void frmAnalyze::Redraw()
 {
     if (IncomeView())
@@ -339,9 +354,7 @@ void frmAnalyze::Redraw()
     else
         ShowPopulation();
     PlaceStores();
-    ColorCircles();
-    RefreshMarkers();
-    ShowStoreCards();
+    ShowCalculation();
 }
 
 bool frmAnalyze::IncomeView() const
@@ -353,22 +366,9 @@ bool frmAnalyze::IncomeView() const
 
 void frmAnalyze::RecordExperiment(const QString& change, double from, double to)
 {
-    if (from == to)
+    if (from == to || !m_Result)
         return;
-    const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
-    if (!model)
-        return;
-    Experiment e{change, from, to, {}, 0};
-    std::array<std::int32_t, 6> before{};
-    std::array<std::int32_t, 6> after{};
-    try {
-        clsSolve solve(*clsPop);
-        e.total = solve.Solve(*model, before, after);
-    } catch (const RunTimeError&) {
-        // The change was drawn with this same calculation a moment ago; if it
-        // cannot be repeated now there are no figures to keep.
-        return;
-    }
-    std::copy_n(after.begin(), 5, e.served.begin());
+    Experiment e{change, from, to, {}, m_Result->total};
+    std::copy_n(m_Result->after.begin(), 5, e.served.begin());
     m_Experiments.push_back(e);
 }

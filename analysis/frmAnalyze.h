@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BarControl;
 class Button;
@@ -121,6 +122,12 @@ public:
     int CardStore() const { return m_cardStore; }
     void ShowStoreCards();
 
+    // The calculation of the state the screen shows: run once when the
+    // screen opens and once per change; the circles, the store cards and
+    // the experiments are drawn from it. Nothing when the analysis has no
+    // calculation.
+    const std::optional<DemandResult>& Result() const { return m_Result; }
+
     // Seasonality panel.
     QPointer<QLabel> Label3;
     QPointer<Button> btnHide;
@@ -135,7 +142,6 @@ public:
     void ShowIncome();
     void PlaceStores();
     void ColorCircles();
-    void RefreshMarkers();
     void ShowPrices(bool visible);
     void FillAreaLegend();
     void FillCircleLegend();
@@ -154,7 +160,6 @@ public:
     void cmdInsert_Click();
     // Mouse positions are in twips from the control's top-left corner.
     void But_MouseDown(int index, QPointF pos);
-    void But_MouseUp(int index);
     void But_Click(int index);
     // A press on a neighbourhood's or store's name: its dialog opens where
     // the name was pressed, as after a press on the area itself.
@@ -205,6 +210,12 @@ private:
     // usable. False when the change failed.
     bool Guarded(const std::function<void()>& change, const std::function<void()>& undo);
     bool ApplyEdit(const std::function<void()>& apply, const std::function<void()>& undo);
+    // Runs the calculation of the analysis over the scenario as it is now
+    // into m_Result.
+    void Recalculate();
+    // Recalculates and redraws what follows from the calculation: the
+    // circles and the store cards.
+    void ShowCalculation();
     void Redraw();
     void ReportMessage(const QString& text);
     static QString CalculationMessage(const RunTimeError& e);
@@ -218,11 +229,12 @@ private:
     void BuildStoreCards(QWidget* w);
 
     // Adds a confirmed change to the experiments, with the stores' figures
-    // as the results screen would show them now; a change to the same value
-    // is no experiment.
+    // of the calculation just run for it; a change to the same value is no
+    // experiment.
     void RecordExperiment(const QString& change, double from, double to);
 
     int m_cardStore = 1;
+    std::optional<DemandResult> m_Result;
     // The colour scales of areas and circles, read when the screen opens.
     ColourScales m_Colours;
     std::int32_t m_DialogX = 0;

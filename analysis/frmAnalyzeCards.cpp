@@ -60,16 +60,13 @@ void frmAnalyze::BuildStoreCards(QWidget* w)
 
 void frmAnalyze::ShowStoreCards()
 {
-    if (!IsLoaded() || !chtStore[1] || !clsPop)
+    if (!IsLoaded() || !chtStore[1] || !clsPop || !m_Result)
         return;
     const int s = m_cardStore >= 1 && m_cardStore <= 5 ? m_cardStore : 1;
-    const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
-    if (!model)
-        return;
     const QString store = QCoreApplication::translate("frmAnalyzeCards", "Π%1").arg(s);
-    const StoreDemand terms = clsSolve(*clsPop).Breakdown(*model)[static_cast<std::size_t>(s - 1)];
-    const QString what = CountsIncome(*model) ? QCoreApplication::translate("frmAnalyzeCards", "Εισόδημα")
-                                              : QCoreApplication::translate("frmAnalyzeCards", "Καταναλωτές");
+    const StoreDemand& terms = m_Result->terms[static_cast<std::size_t>(s - 1)];
+    const QString what = CountsIncome(m_Result->model) ? QCoreApplication::translate("frmAnalyzeCards", "Εισόδημα")
+                                                       : QCoreApplication::translate("frmAnalyzeCards", "Καταναλωτές");
 
     auto title = [](QLabel* box, const QString& text) {
         box->setText(QLatin1Char(' ') + text + QLatin1Char(' '));

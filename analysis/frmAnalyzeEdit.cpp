@@ -162,11 +162,27 @@ void frmAnalyze::optOptions_Click(int index)
     cmdInsert->setEnabled(false);
     const std::int16_t previous = clsPop->season.option;
     clsPop->season.option = static_cast<std::int16_t>(index);
-    // The set-up's choice of the first way is no experiment of the pupil.
+    const auto undo = [this, previous] {
+        clsPop->season.option = previous;
+        if (previous >= 0 && previous < 3)
+            optOptions[static_cast<std::size_t>(previous)]->setChecked(true);
+        ShowPopulation();
+    };
+    // Another way is another calculation: the circles follow it. The
+    // set-up's choice of the first way is no experiment of the pupil, and
+    // the opening computes on its own.
     const auto record = [this, previous, index] {
-        if (!m_FormAction)
-            RecordExperiment(QCoreApplication::translate("frmAnalyzeEdit", "Τρόπος εποχικότητας"), previous + 1,
-                             index + 1);
+        if (m_FormAction || previous == index)
+            return;
+        try {
+            ShowCalculation();
+        } catch (const RunTimeError&) {
+            // A way the calculation cannot follow (no income at all to be
+            // proportional to) is still the pupil's choice and the map shows
+            // it; there are only no figures to keep.
+            return;
+        }
+        RecordExperiment(QCoreApplication::translate("frmAnalyzeEdit", "Τρόπος εποχικότητας"), previous + 1, index + 1);
     };
     switch (index) {
     case 0:
@@ -178,17 +194,7 @@ void frmAnalyze::optOptions_Click(int index)
         record();
         break;
     case 1:
-        if (Guarded(
-                [this] {
-                    ShowPopulation();
-                    RefreshMarkers();
-                },
-                [this, previous] {
-                    clsPop->season.option = previous;
-                    if (previous >= 0 && previous < 3)
-                        optOptions[static_cast<std::size_t>(previous)]->setChecked(true);
-                    ShowPopulation();
-                })) {
+        if (Guarded([this] { ShowPopulation(); }, undo)) {
             picEpoxikotita->hide();
             record();
         }
@@ -224,11 +230,12 @@ void frmAnalyze::cmdInsert_Click()
     if (Guarded(
             [this] {
                 ShowPopulation();
-                RefreshMarkers();
+                ShowCalculation();
             },
             [this, previous] {
                 clsPop->season.percent = previous;
                 ShowPopulation();
+                ShowCalculation();
             }))
         RecordExperiment(QCoreApplication::translate("frmAnalyzeEdit", "Εποχικότητα (%)"), previous,
                          clsPop->season.percent);
@@ -245,12 +252,6 @@ void frmAnalyze::RecordPress(const QWidget* control, QPointF pointerTwips)
 void frmAnalyze::But_MouseDown(int index, QPointF pos)
 {
     RecordPress(But[static_cast<std::size_t>(index)], pos);
-    RefreshMarkers();
-}
-
-void frmAnalyze::But_MouseUp(int)
-{
-    RefreshMarkers();
 }
 
 void frmAnalyze::lblPrice_MouseDown(int index, QPointF pos)
@@ -378,6 +379,7 @@ void frmAnalyze::EditNeighbourhood(int n)
             auto& d = Form::Get<frmGetPlithismo>();
             d.m_Area = n;
             d.Population = current;
+            d.Initial = initial;
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
@@ -399,6 +401,7 @@ void frmAnalyze::EditNeighbourhood(int n)
             auto& d = Form::Get<frmIncomeInput>();
             d.m_Area = n;
             d.Price = current;
+            d.Initial = initial;
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
@@ -509,6 +512,7 @@ void frmAnalyze::EditStore(int s)
             auto& d = Form::Get<frmPriceInput>();
             d.m_Area = s;
             d.Price = current;
+            d.Initial = initial;
             OpenDialog(d, Window()->pos(), m_DialogX, m_DialogY);
             if (!d.Action)
                 return;
@@ -542,9 +546,7 @@ bool frmAnalyze::ApplyEdit(const std::function<void()>& apply, const std::functi
         [this, &apply] {
             apply();
             PlaceStores();
-            ColorCircles();
-            RefreshMarkers();
-            ShowStoreCards();
+            ShowCalculation();
         },
         [this, &undo] {
             undo();

@@ -17,8 +17,6 @@
 #include "Strings.h"
 #include "clsGetColor.h"
 #include "clsPopulation.h"
-#include "clsSolve.h"
-#include "dataEnv.h"
 #include "mdlGeneral.h"
 
 #include <QEvent>
@@ -216,7 +214,6 @@ void frmAnalyze::BuildMap(QWidget* w)
         But[static_cast<std::size_t>(j)] = b;
         QObject::connect(b, &Button::MouseDown, w,
                          [this, j](int, int, float x, float y) { But_MouseDown(j, QPointF(x, y)); });
-        QObject::connect(b, &Button::MouseUp, w, [this, j](int, int, float, float) { But_MouseUp(j); });
         QObject::connect(b, &Button::Click, w, [this, j] { But_Click(j); });
         b->installEventFilter(new MapKeyFilter(b, [this, j](int key) { return MapKey(j, key); }));
     }
@@ -396,7 +393,7 @@ void frmAnalyze::PlaceStores()
 {
     for (int s = 1; s <= 5; ++s) {
         const auto i = static_cast<std::size_t>(s - 1);
-        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s, m_Colours);
+        clsPop->CirclePOS(*spRadius[i], *shSuper[i], s);
         const QPoint corner = shSuper[i]->pos();
         imgHotSuper[i]->move(corner);
         lblSP[i]->move(corner.x() - lblSP[i]->width(), corner.y() - lblSP[i]->height());
@@ -418,15 +415,13 @@ void frmAnalyze::PlaceStores()
 
 void frmAnalyze::ColorCircles()
 {
-    std::array<std::int32_t, 6> before{};
-    std::array<std::int32_t, 6> after{};
-    const std::optional<DemandModel> model = m_Choice.Model(clsPop->season.option);
-    if (!model)
+    if (!m_Result)
         return;
-    const std::int32_t total = clsSolve(*clsPop).Solve(*model, before, after);
+    const auto& before = m_Result->before;
+    const auto& after = m_Result->after;
     // A store serving fewer than nobody shows share 0 and the others their
     // share of what is really served; nothing served gives 0 everywhere.
-    const std::array<std::int32_t, 5> shares = ServedShares(after, total);
+    const std::array<std::int32_t, 5>& shares = m_Result->shares;
     for (std::size_t i = 0; i < 5; ++i) {
         const std::int32_t share = shares[i];
         std::int32_t r = 0;
@@ -461,22 +456,42 @@ void frmAnalyze::ShowPrices(bool visible)
         l->setVisible(visible);
 }
 
-void frmAnalyze::RefreshMarkers()
+namespace {
+// One row of a legend as its swatch colour and its two bounds; a value that
+// is not a whole number raises the error a read from the file raises.
+struct LegendClass {
+    QColor colour;
+    std::int32_t l1 = 0;
+    std::int32_t l2 = 0;
+};
+
+LegendClass ClassOf(const ColourScales::Legend& legend, std::size_t i)
 {
-    // Nothing to force: the circles and labels were made after the area
-    // pictures and lie above them, so whenever an area is drawn again
-    // (pressed, released, recoloured) the part of each marker over it is
-    // drawn again on top, and a marker that changed asks for its own
-    // repaint. Repainting unchanged markers here would repaint most of the
-    // map on every press and edit.
+    const auto& row = legend.rows[i];
+    const QString& where = legend.where[static_cast<qsizetype>(i)];
+    LegendClass c;
+    c.colour = ColorOf(OleColors::FromRgb(FieldAsLong(row[2], where, QStringLiteral("Red")),
+                                          FieldAsLong(row[3], where, QStringLiteral("Green")),
+                                          FieldAsLong(row[4], where, QStringLiteral("Blue"))));
+    c.l1 = FieldAsLong(row[0], where, QStringLiteral("l1"));
+    c.l2 = FieldAsLong(row[1], where, QStringLiteral("l2"));
+    return c;
+}
+
+// The legend as the screen read it when it opened; the reason when it could
+// not be read.
+const ColourScales::Legend& Readable(const ColourScales::Legend& legend)
+{
+    if (legend.error)
+        throw *legend.error;
+    return legend;
+}
 }
 
 void frmAnalyze::FillAreaLegend()
 {
     const bool income = IncomeView();
-    Recordset& rs = income ? SharedDataEnv().rsIncColor() : SharedDataEnv().rsPlithColor();
-    if (!rs.IsOpen())
-        rs.Open();
+    const ColourScales::Legend& legend = Readable(income ? m_Colours.IncomeLegend() : m_Colours.PopulationLegend());
     lblLimCap->setText(income ? LoadResString(108) + QLatin1Char(' ') + LoadResString(141) : LoadResString(109));
     lblLimCap->setToolTip(LoadResString(income ? 139 : 138));
     lblLimCap->show();
@@ -484,28 +499,19 @@ void frmAnalyze::FillAreaLegend()
     // Bounds grouped by thousands in the user's format.
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    if (!(rs.Bof() && rs.Eof())) {
-        rs.MoveFirst();
-        for (std::size_t i = 0; !rs.Eof() && i <= 8; ++i) {
-            SetPlainColours(
-                lblLimCol[i], QColor(),
-                ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")), rs.FieldLong(QStringLiteral("Green")),
-                                           rs.FieldLong(QStringLiteral("Blue")))));
-            const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
-            const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
-            if (l1 == -1) {
-                lblLim[i]->setText(QCoreApplication::translate("frmAnalyzeMap", "Πάνω από ") + QString::number(l2));
-                lblLimCol[i]->show();
-                lblLim[i]->show();
-                break;
-            }
-            lblLim[i]->setText(locale.toString(l1) + QStringLiteral(" - ") + locale.toString(l2));
+    for (std::size_t i = 0; i < legend.rows.size() && i <= 8; ++i) {
+        const LegendClass c = ClassOf(legend, i);
+        SetPlainColours(lblLimCol[i], QColor(), c.colour);
+        if (c.l1 == -1) {
+            lblLim[i]->setText(QCoreApplication::translate("frmAnalyzeMap", "Πάνω από ") + QString::number(c.l2));
             lblLimCol[i]->show();
             lblLim[i]->show();
-            rs.MoveNext();
+            break;
         }
+        lblLim[i]->setText(locale.toString(c.l1) + QStringLiteral(" - ") + locale.toString(c.l2));
+        lblLimCol[i]->show();
+        lblLim[i]->show();
     }
-    rs.Close();
 }
 
 void frmAnalyze::FitLegendText(std::size_t i)
@@ -523,35 +529,24 @@ void frmAnalyze::FitLegendText(std::size_t i)
 
 void frmAnalyze::FillCircleLegend()
 {
-    Recordset& rs = SharedDataEnv().rsCircColor();
-    if (!rs.IsOpen())
-        rs.Open();
+    const ColourScales::Legend& legend = Readable(m_Colours.CircleLegend());
     lblLimCirCap->setText(LoadResString(136));
     lblLimCirCap->setToolTip(LoadResString(IncomeView() ? 140 : 137));
     lblLimCirCap->show();
-    if (!(rs.Bof() && rs.Eof())) {
-        rs.MoveFirst();
-        for (std::size_t i = 0; !rs.Eof() && i <= 9; ++i) {
-            SetPlainColours(
-                Label1[i], QColor(),
-                ColorOf(OleColors::FromRgb(rs.FieldLong(QStringLiteral("Red")), rs.FieldLong(QStringLiteral("Green")),
-                                           rs.FieldLong(QStringLiteral("Blue")))));
-            const std::int32_t l1 = rs.FieldLong(QStringLiteral("l1"));
-            const std::int32_t l2 = rs.FieldLong(QStringLiteral("l2"));
-            if (l1 == -1) {
-                lblLimCir[i]->setText(QStringLiteral("> ") + QString::number(l2) + QLatin1Char('%'));
-                Label1[i]->show();
-                lblLimCir[i]->show();
-                break;
-            }
-            lblLimCir[i]->setText(QString::number(l1) + QStringLiteral("% - ") + QString::number(l2)
-                                  + QLatin1Char('%'));
+    for (std::size_t i = 0; i < legend.rows.size() && i <= 9; ++i) {
+        const LegendClass c = ClassOf(legend, i);
+        SetPlainColours(Label1[i], QColor(), c.colour);
+        if (c.l1 == -1) {
+            lblLimCir[i]->setText(QStringLiteral("> ") + QString::number(c.l2) + QLatin1Char('%'));
             Label1[i]->show();
             lblLimCir[i]->show();
-            rs.MoveNext();
+            break;
         }
+        lblLimCir[i]->setText(QString::number(c.l1) + QStringLiteral("% - ") + QString::number(c.l2)
+                              + QLatin1Char('%'));
+        Label1[i]->show();
+        lblLimCir[i]->show();
     }
-    rs.Close();
     for (std::size_t i = 0; i < 7; ++i)
         FitLegendText(i);
 }

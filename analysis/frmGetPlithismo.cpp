@@ -4,7 +4,6 @@
 #include "frmGetPlithismo.h"
 #include "Button.h"
 #include "Strings.h"
-#include "clsPopulation.h"
 
 #include <QLineEdit>
 #include <QCoreApplication>
@@ -22,13 +21,6 @@ void frmGetPlithismo::BuildInput(FormWindow* w)
 QString frmGetPlithismo::HeaderText() const
 {
     return Header(105, LoadResString(129));
-}
-
-std::int32_t frmGetPlithismo::ReadInitial(clsPopulation& data)
-{
-    std::int32_t initial = 0, current = 0;
-    data.ReadPopulation(m_Area, initial, current);
-    return initial;
 }
 
 QString frmGetPlithismo::Refusal(std::int32_t value) const

@@ -18,7 +18,6 @@ protected:
     QString HeaderText() const override;
     std::int32_t& Value() override { return Population; }
     QLineEdit* Box() const override { return txtPopulation; }
-    std::int32_t ReadInitial(clsPopulation& data) override;
     QString Refusal(std::int32_t value) const override;
     std::vector<QWidget*> TabOrder() const override;
 };

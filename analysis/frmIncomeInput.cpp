@@ -4,7 +4,6 @@
 #include "frmIncomeInput.h"
 #include "Button.h"
 #include "Strings.h"
-#include "clsPopulation.h"
 
 #include <QLineEdit>
 #include <QCoreApplication>
@@ -22,13 +21,6 @@ void frmIncomeInput::BuildInput(FormWindow* w)
 QString frmIncomeInput::HeaderText() const
 {
     return Header(106, LoadResString(129));
-}
-
-std::int32_t frmIncomeInput::ReadInitial(clsPopulation& data)
-{
-    std::int32_t initial = 0, current = 0;
-    data.ReadIncome(m_Area, initial, current);
-    return initial;
 }
 
 QString frmIncomeInput::Refusal(std::int32_t value) const

@@ -19,7 +19,6 @@ protected:
     QString HeaderText() const override;
     std::int32_t& Value() override { return Price; }
     QLineEdit* Box() const override { return txtPrice; }
-    std::int32_t ReadInitial(clsPopulation& data) override;
     QString Refusal(std::int32_t value) const override;
     std::vector<QWidget*> TabOrder() const override;
 };

@@ -3,7 +3,6 @@
 
 #include "frmPriceInput.h"
 #include "Button.h"
-#include "clsPopulation.h"
 
 #include <QLineEdit>
 #include <QCoreApplication>
@@ -21,13 +20,6 @@ void frmPriceInput::BuildInput(FormWindow* w)
 QString frmPriceInput::HeaderText() const
 {
     return Header(128, QString());
-}
-
-std::int32_t frmPriceInput::ReadInitial(clsPopulation& data)
-{
-    std::int32_t initial = 0, current = 0;
-    data.ReadPrice(m_Area, initial, current);
-    return initial;
 }
 
 QString frmPriceInput::Refusal(std::int32_t value) const

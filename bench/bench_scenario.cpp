@@ -112,28 +112,26 @@ void BM_CirclePOS_FiveStores(benchmark::State& state)
         m = MapShape(0, 0, 10, 10);
     for (auto _ : state) {
         for (std::int32_t s = 1; s <= 5; ++s)
-            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s,
-                                  Town().scales);
+            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)],
+                                  s);
         benchmark::DoNotOptimize(circles);
     }
 }
 BENCHMARK(BM_CirclePOS_FiveStores)->Unit(benchmark::kMicrosecond);
 
 // What the analysis screen does after an edit: places the five circles,
-// runs the calculation of the analysis and colours the circles by share.
+// runs the calculation of the analysis once and colours the circles by share.
 void BM_RecalculateCircles(benchmark::State& state)
 {
     std::array<MapShape, 5> circles, markers;
-    Results b{}, a{};
     for (auto _ : state) {
         for (std::int32_t s = 1; s <= 5; ++s)
-            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)], s,
-                                  Town().scales);
-        const std::int32_t total = Town().calc->Population(b, a);
+            Town().pop->CirclePOS(circles[static_cast<std::size_t>(s - 1)], markers[static_cast<std::size_t>(s - 1)],
+                                  s);
+        const DemandResult result = Compute(*Town().pop, DemandModel::Population);
         for (std::size_t i = 0; i < 5; ++i) {
             std::int32_t R = 0, G = 0, B = 0;
-            const std::int32_t share = total == 0 ? 0 : static_cast<std::int32_t>(a[i] * 100.0 / total + 0.5);
-            circles[i].SetFillColor(Town().scales.GetCircleColor(share, R, G, B));
+            circles[i].SetFillColor(Town().scales.GetCircleColor(result.shares[i], R, G, B));
         }
         benchmark::DoNotOptimize(circles);
     }

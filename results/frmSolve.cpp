@@ -149,6 +149,7 @@ void frmSolve::Form_Load()
 {
     FormWindow* w = Window();
     m_computed = false;
+    m_Result.reset();
     m_chosen = 1;
 
     lblCaption = NewCaption(w, 540, {12, 5});
@@ -308,8 +309,12 @@ void frmSolve::Calculate()
         throw RunTimeError(
             ErrNo::InvalidProcedureCall,
             QCoreApplication::translate("frmSolve", "Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
-    if (const std::optional<DemandModel> model = m_Choice.Model(m_Data ? m_Data->season.option : 0))
-        clsSolve(*m_Data).Solve(*model, m_Initial, m_Final);
+    m_Result.reset();
+    if (const std::optional<DemandModel> model = m_Choice.Model(m_Data->season.option)) {
+        m_Result = Compute(*m_Data, *model);
+        m_Initial = m_Result->before;
+        m_Final = m_Result->after;
+    }
 
     QString lines[4];
     for (int s = 1; s <= 5; ++s) {

@@ -119,6 +119,9 @@ private:
     std::array<std::int32_t, 6> m_Initial{};
     std::array<std::int32_t, 6> m_Final{};
     std::array<std::int32_t, 6> m_Categ{};
+    // The one calculation of this opening: the table, the charts and the
+    // pupil's record are made of it.
+    std::optional<DemandResult> m_Result;
     bool m_computed = false;
     int m_chosen = 1;
     QString m_lastWorkbook;

@@ -86,8 +86,10 @@ void frmSolve::KeepWork()
             throw RunTimeError(ErrNo::InvalidProcedureCall,
                                QCoreApplication::translate(
                                    "frmSolveWork", "Ο υπολογισμός της ζήτησης δεν έχει τα στοιχεία της πόλης."));
-        clsSolve solve(*m_Data);
-        const DemandBreakdown terms = solve.Breakdown(*model);
+        if (!m_Result)
+            throw RunTimeError(ErrNo::InvalidProcedureCall,
+                               QCoreApplication::translate("frmSolveWork", "Άγνωστη ανάλυση."));
+        const DemandBreakdown& terms = m_Result->terms;
         for (std::size_t s = 0; s < 5; ++s)
             for (std::size_t n = 0; n < 7; ++n)
                 r.terms[s][n] = {terms[s].terms[n].served, terms[s].terms[n].before, terms[s].terms[n].after};

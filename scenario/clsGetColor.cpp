@@ -143,7 +143,35 @@ ColourScales clsGetColor::ReadScales()
     scales.m_population = ReadScale(kPopulation);
     scales.m_circle = ReadScale(kCircle);
     scales.m_income = ReadScale(kIncome);
+    dataEnv& env = SharedDataEnv();
+    scales.m_populationLegend = ReadLegend(env.rsPlithColor());
+    scales.m_incomeLegend = ReadLegend(env.rsIncColor());
+    scales.m_circleLegend = ReadLegend(env.rsCircColor());
     return scales;
+}
+
+ColourScales::Legend clsGetColor::ReadLegend(Recordset& rs)
+{
+    ColourScales::Legend legend;
+    try {
+        if (rs.IsOpen())
+            rs.Close();
+        rs.Open();
+        if (!(rs.Bof() && rs.Eof())) {
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+                legend.rows.push_back({rs.Field(QStringLiteral("l1")), rs.Field(QStringLiteral("l2")),
+                                       rs.Field(QStringLiteral("Red")), rs.Field(QStringLiteral("Green")),
+                                       rs.Field(QStringLiteral("Blue"))});
+                legend.where << rs.RowDescription();
+            }
+        }
+    } catch (const RunTimeError& e) {
+        legend = {};
+        legend.error = e;
+    }
+    if (rs.IsOpen())
+        rs.Close();
+    return legend;
 }
 
 ColourScales::Scale clsGetColor::ReadScale(const Pieces& p)

@@ -8,11 +8,17 @@
 // Every lookup runs on rsColors of the shared data environment (looked up
 // each time, so the object outlives a reset of the shared instance). Creating the
 // object opens the shared connection.
+#include "RunTimeError.h"
+
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+class Recordset;
 
 // The three colour scales read into memory at one moment: lookups that
 // answer as clsGetColor's would have then, without going to the file. The
@@ -30,12 +36,28 @@ public:
         std::vector<std::array<QVariant, 5>> rows;
     };
 
+    // A scale's classes as its legend lists them (the scenario's legend
+    // query: classes with a colour, in its order): l1, l2, red, green, blue
+    // of each, as stored, and how messages name each row. When the query
+    // failed, error says why and there are no rows.
+    struct Legend {
+        std::vector<std::array<QVariant, 5>> rows;
+        QStringList where;
+        std::optional<RunTimeError> error;
+    };
+    const Legend& PopulationLegend() const { return m_populationLegend; }
+    const Legend& IncomeLegend() const { return m_incomeLegend; }
+    const Legend& CircleLegend() const { return m_circleLegend; }
+
 private:
     friend class clsGetColor;
     static std::int32_t Lookup(const Scale& scale, std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
     Scale m_population;
     Scale m_circle;
     Scale m_income;
+    Legend m_populationLegend;
+    Legend m_incomeLegend;
+    Legend m_circleLegend;
 };
 
 class clsGetColor {
@@ -54,8 +76,8 @@ public:
     std::int32_t GetCircleColor(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
     std::int32_t GetColorIncome(std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
 
-    // The three scales as the file holds them now; a scale that cannot be
-    // read finds no class for any number.
+    // The three scales and their legends as the file holds them now; a
+    // scale that cannot be read finds no class for any number.
     ColourScales ReadScales();
 
     struct Pieces {
@@ -68,5 +90,6 @@ public:
 
 private:
     static ColourScales::Scale ReadScale(const Pieces& pieces);
+    static ColourScales::Legend ReadLegend(Recordset& rs);
     std::int32_t Lookup(const Pieces& pieces, std::int32_t l, std::int32_t& R, std::int32_t& G, std::int32_t& B);
 };

@@ -6,8 +6,6 @@
 #include "MapShape.h"
 #include "Rounding.h"
 #include "ScenarioErrors.h"
-#include "clsGetColor.h"
-#include "clsSolve.h"
 #include "dataEnv.h"
 
 #include <QCoreApplication>
@@ -260,7 +258,7 @@ std::int16_t clsPopulation::WriteIncome(std::int32_t m_Area, std::int32_t m_incn
     return WriteField(m_neighbourhoods, m_Area, NIncome2, m_incnew);
 }
 
-void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp, const ColourScales& colours)
+void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp)
 {
     Fresh();
     // The store's row joined to its current category, the first by store
@@ -299,20 +297,6 @@ void clsPopulation::CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp
     shp.SetHeight(static_cast<float>(diameter));
     shp.SetLeft(static_cast<float>(left));
     shp.SetTop(static_cast<float>(top));
-
-    // Its colour: the store's share of all consumers served, in percent.
-    std::array<std::int32_t, 6> before{};
-    std::array<std::int32_t, 6> after{};
-    const std::int32_t total = clsSolve(*this).Population(before, after);
-    const auto index = static_cast<std::size_t>(m_sp - 1);
-    if (m_sp < 1 || index >= after.size())
-        throw RunTimeError(ErrNo::SubscriptOutOfRange,
-                           QCoreApplication::translate("clsPopulation", "Δεν υπάρχει πολυκατάστημα Π%1.").arg(m_sp));
-    const std::int32_t share = index < 5 ? ServedShares(after, total)[index] : 0;
-    std::int32_t R = 0;
-    std::int32_t G = 0;
-    std::int32_t B = 0;
-    shp.SetFillColor(colours.GetCircleColor(share, R, G, B));
 
     // The marker keeps its size and is centred on the store.
     const float width = shp2.Width();

@@ -32,7 +32,6 @@
 #include <memory>
 #include <vector>
 
-class ColourScales;
 class dataEnv;
 class Recordset;
 class IMapShape;
@@ -59,9 +58,10 @@ public:
                                double& m_perc7) override;
     std::int16_t WriteIncome(std::int32_t m_Area, std::int32_t m_incnew);
     // Sizes and places the service circle shp and centres the marker shp2 on
-    // store m_sp; colours the circle by the store's share of the consumers,
-    // on the share scale of colours.
-    void CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp, const ColourScales& colours);
+    // store m_sp, by its place and the radius of its current category. Only
+    // the geometry: the circle's colour comes from the calculation, which
+    // the screen runs once per change.
+    void CirclePOS(IMapShape& shp, IMapShape& shp2, std::int32_t m_sp);
     // sp = current category, sp0 = initial category; returns the current
     // category, or 0 when the store is not there.
     std::int32_t ReadSuper(std::int32_t m_sp, std::int32_t& sp, std::int32_t& sp0);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <map>
 
@@ -90,6 +91,8 @@ void Store(std::span<std::int32_t> a, std::int32_t store, std::int32_t value)
                 .arg(store));
     a[index] = value;
 }
+
+std::atomic<std::uint64_t> g_runs{0};
 }
 
 std::optional<DemandModel> ModelFor(int parameter, int answer, int seasonOption)
@@ -173,12 +176,18 @@ void clsSolve::ReadValues(IAnalysisData& data, bool income, std::int32_t area)
         throw MissingNeighbourhood(area);
 }
 
-DemandBreakdown clsSolve::Breakdown(DemandModel model)
+std::uint64_t CalculationRuns()
 {
-    return Breakdown(model, m_data);
+    return g_runs.load();
 }
 
-DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
+DemandBreakdown clsSolve::Breakdown(DemandModel model)
+{
+    ++g_runs;
+    return Terms(model, m_data);
+}
+
+DemandBreakdown clsSolve::Terms(DemandModel model, IAnalysisData& data)
 {
     const ReadSnapshot snapshot;
     const bool superCat = model == Model::SuperCatConsumers || model == Model::SuperCatIncome;
@@ -290,9 +299,10 @@ DemandBreakdown clsSolve::Breakdown(DemandModel model, IAnalysisData& data)
     return result;
 }
 
-std::int32_t clsSolve::Solve(DemandModel model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
+namespace {
+// The stores' sums rounded into mZ1 and mZ2; returns the total after.
+std::int32_t RoundSums(const DemandBreakdown& terms, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
 {
-    const DemandBreakdown terms = Breakdown(model);
     std::int32_t total = 0;
     for (std::int32_t s = 1; s <= 5; ++s) {
         const StoreDemand& store = terms[static_cast<std::size_t>(s - 1)];
@@ -301,8 +311,25 @@ std::int32_t clsSolve::Solve(DemandModel model, std::span<std::int32_t> mZ1, std
         // The running total is rounded after each store's unrounded sum.
         total = Rounded(static_cast<double>(total) + store.after);
     }
-    TotalZitisi = total;
     return total;
+}
+}
+
+std::int32_t clsSolve::Solve(DemandModel model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2)
+{
+    TotalZitisi = RoundSums(Breakdown(model), mZ1, mZ2);
+    return TotalZitisi;
+}
+
+DemandResult Compute(IAnalysisData& data, DemandModel model)
+{
+    clsSolve solve(data);
+    DemandResult r;
+    r.model = model;
+    r.terms = solve.Breakdown(model);
+    r.total = RoundSums(r.terms, r.before, r.after);
+    r.shares = ServedShares(r.after, r.total);
+    return r;
 }
 
 namespace {
@@ -404,7 +431,7 @@ std::vector<CurvePoint> clsSolve::PriceCurve(std::int32_t store, std::int32_t fr
     std::vector<CurvePoint> points;
     for (std::int64_t p = from; p <= to; p += step) {
         data.price = static_cast<std::int32_t>(p);
-        const DemandBreakdown terms = Breakdown(Model::ItemPrice, data);
+        const DemandBreakdown terms = Terms(Model::ItemPrice, data);
         points.push_back({data.price, Rounded(terms[static_cast<std::size_t>(store - 1)].after)});
         // The last price is always a point, even when the steps pass it by.
         if (p < to && p + step > to)

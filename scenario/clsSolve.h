@@ -83,6 +83,31 @@ struct CurvePoint {
 // every share is 0.
 std::array<std::int32_t, 5> ServedShares(const std::array<std::int32_t, 6>& served, std::int32_t total);
 
+// What one calculation gives for one state of the scenario: every store's
+// terms by neighbourhood, what each serves before and after the change
+// (rounded, as the results table shows them; index 5 is never written), the
+// total after the change and each store's share of it. The analysis screen
+// computes once per change and draws its circles, cards and experiments
+// from the one result; the results screen computes once per opening.
+struct DemandResult {
+    DemandModel model = DemandModel::Population;
+    DemandBreakdown terms{};
+    std::array<std::int32_t, 6> before{};
+    std::array<std::int32_t, 6> after{};
+    std::int32_t total = 0;
+    std::array<std::int32_t, 5> shares{};
+};
+
+// Runs the calculation of model over data once; raises what clsSolve's
+// calculations raise.
+DemandResult Compute(IAnalysisData& data, DemandModel model);
+
+// How many times the calculation has run over a scenario in this process:
+// Compute, Solve (and the five calculations) and Breakdown each count one;
+// the prices of a demand curve do not. Tests read it to see that one change
+// computes once.
+std::uint64_t CalculationRuns();
+
 class clsSolve {
 public:
     // The calculation over data, which must outlive it.
@@ -103,10 +128,8 @@ public:
     std::int32_t Solve(DemandModel model, std::span<std::int32_t> mZ1, std::span<std::int32_t> mZ2);
 
     // Every store's terms per neighbourhood for a model: the sums the
-    // calculations above round into their arrays. Reads the object's data,
-    // or the given data.
+    // calculations above round into their arrays.
     DemandBreakdown Breakdown(DemandModel model);
-    DemandBreakdown Breakdown(DemandModel model, IAnalysisData& data);
 
     // The consumers store s serves under the price model when its current
     // price is each of from, from + step, ... up to to (and to itself), the
@@ -117,6 +140,8 @@ public:
 private:
     using Model = DemandModel;
     IAnalysisData& m_data;
+    // The calculation itself over data, counted by none of the above.
+    DemandBreakdown Terms(DemandModel model, IAnalysisData& data);
     void ReadPercentages(IAnalysisData& data, std::int32_t store, std::int16_t cat, std::array<double, 7>& perc);
     void ReadValues(IAnalysisData& data, bool income, std::int32_t area);
 

@@ -239,10 +239,6 @@ curve  Writes price&lt;TAB&gt;consumers for the price model: the consumers the
         <source>Η ζήτηση μειώνεται το πολύ κατά 100%.</source>
         <translation>Demand can go down by 100% at most.</translation>
     </message>
-    <message>
-        <source>Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων.</source>
-        <translation>The starting price could not be read from the database.</translation>
-    </message>
 </context>
 <context>
     <name>MissingDisplay</name>
@@ -2524,10 +2520,6 @@ class  The picture of the class: a workbook with one sheet for each kind of
     <message>
         <source>τωρινή</source>
         <translation>current</translation>
-    </message>
-    <message>
-        <source>Δεν υπάρχει πολυκατάστημα Π%1.</source>
-        <translation>There is no store S%1.</translation>
     </message>
 </context>
 <context>

@@ -1241,3 +1241,139 @@ TEST_F(Analyze, WindowThatCannotLoadItsPictureIsReportedAsSuch)
         });
     }
 }
+
+// One change computes once, whatever is analysed and however the pupil makes
+// it: the circles, the store cards and the list of changes all show that one
+// result, which is the scenario as it is after the change. The results
+// screen computes once more when it opens, for its table, charts and the
+// pupil's record together.
+TEST_F(Analyze, OneChangeComputesOnceAndTheScreenShowsThatResult)
+{
+    const auto typed = [](auto& dialog, QLineEdit* (*box)(), const char* text) {
+        WhenOpen<std::remove_reference_t<decltype(dialog)>>(dialog, [box, text](auto& d) {
+            box()->setText(QString::fromUtf8(text));
+            d.btnOK_Click();
+        });
+    };
+    const auto category = [] {
+        WhenOpen<frmSuperCat>(Form::Get<frmSuperCat>(), [](frmSuperCat& d) {
+            d.cboSuperCat->setCurrentIndex(2);
+            d.btnOK_Click();
+        });
+    };
+    const auto pressStore = [](frmAnalyze& a, int s) {
+        QTest::mouseClick(a.imgHotSuper[static_cast<std::size_t>(s - 1)], Qt::LeftButton);
+    };
+    const struct {
+        const char* what;
+        AnalysisChoice choice;
+        std::function<void(frmAnalyze&)> before;
+        std::function<void(frmAnalyze&)> change;
+    } cases[] = {
+        {"population of Γ3",
+         {0, 0},
+         {},
+         [&](frmAnalyze& a) {
+             typed(
+                 Form::Get<frmGetPlithismo>(), [] { return Form::Get<frmGetPlithismo>().txtPopulation.data(); },
+                 "20000");
+             emit a.But[2]->MouseDown(1, 0, 150.f, 300.f);
+             emit a.But[2]->Click();
+         }},
+        {"income of Γ5",
+         {1, 0},
+         {},
+         [&](frmAnalyze& a) {
+             typed(
+                 Form::Get<frmIncomeInput>(), [] { return Form::Get<frmIncomeInput>().txtPrice.data(); }, "30000");
+             emit a.But[4]->Click();
+         }},
+        {"category of Π2, by consumers",
+         {2, 0},
+         {},
+         [&](frmAnalyze& a) {
+             category();
+             pressStore(a, 2);
+         }},
+        {"category of Π2, by income",
+         {2, 1},
+         {},
+         [&](frmAnalyze& a) {
+             category();
+             pressStore(a, 2);
+         }},
+        {"price of Π2 while the cards show Π1",
+         {3, 0},
+         {},
+         [&](frmAnalyze& a) {
+             typed(
+                 Form::Get<frmPriceInput>(), [] { return Form::Get<frmPriceInput>().txtPrice.data(); }, "20000");
+             pressStore(a, 2);
+         }},
+        {"seasonal percentage of Γ4",
+         {4, 0},
+         [](frmAnalyze& a) {
+             a.btnEpoxway_Click();
+             a.optOptions[2]->click();
+         },
+         [&](frmAnalyze& a) {
+             typed(
+                 Form::Get<frmGetPlithismoPerc>(), [] { return Form::Get<frmGetPlithismoPerc>().txtPopulation.data(); },
+                 "80");
+             emit a.But[3]->Click();
+         }},
+        {"uniform seasonal percentage",
+         {4, 0},
+         [](frmAnalyze& a) { a.btnEpoxway_Click(); },
+         [](frmAnalyze& a) {
+             a.txtPerc->setText("10");
+             a.cmdInsert->click();
+         }},
+        {"another seasonal way",
+         {4, 0},
+         [](frmAnalyze& a) { a.btnEpoxway_Click(); },
+         [](frmAnalyze& a) { a.optOptions[1]->click(); }},
+    };
+    for (const auto& c : cases) {
+        OpenAnalysis(c.choice, [&](frmAnalyze& a) {
+            if (c.before)
+                c.before(a);
+            const std::size_t listed = a.Experiments().size();
+            const std::uint64_t runs = CalculationRuns();
+            c.change(a);
+            EXPECT_EQ(CalculationRuns() - runs, 1u) << c.what;
+            EXPECT_EQ(messages.Count(), 0) << c.what;
+            ASSERT_TRUE(a.Result()) << c.what;
+            ASSERT_EQ(a.Experiments().size(), listed + 1) << c.what;
+            const Experiment& listedNow = a.Experiments().back();
+
+            // What is shown is the scenario after the change.
+            const DemandResult now = Compute(*a.clsPop, a.Result()->model);
+            EXPECT_EQ(a.Result()->after, now.after) << c.what;
+            for (std::size_t s = 0; s < 5; ++s) {
+                std::int32_t r = 0, g = 0, b = 0;
+                EXPECT_EQ(a.spRadius[s]->FillColor(), g_GetColor->GetCircleColor(now.shares[s], r, g, b))
+                    << c.what << ", Π" << s + 1;
+                EXPECT_EQ(listedNow.served[s], now.after[s]) << c.what << ", Π" << s + 1;
+            }
+            EXPECT_EQ(listedNow.total, now.total) << c.what;
+            if (a.chtStore[1]) {
+                const int s = a.CardStore();
+                EXPECT_EQ(s, 2) << c.what;
+                EXPECT_NEAR(ColumnSum(a.chtStore[1], a.chtCurve ? 2 : 1), now.after[static_cast<std::size_t>(s - 1)],
+                            a.chtStore[1]->rowCount())
+                    << c.what;
+            }
+
+            const std::uint64_t beforeResults = CalculationRuns();
+            bool shown = false;
+            WhenResultsOpen([&](frmSolve& r) {
+                shown = r.Computed();
+                EXPECT_EQ(r.Final(), now.after) << c.what;
+            });
+            a.btnSolve_Click();
+            EXPECT_TRUE(shown) << c.what;
+            EXPECT_EQ(CalculationRuns() - beforeResults, 1u) << c.what << ": the results screen";
+        });
+    }
+}

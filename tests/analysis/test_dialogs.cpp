@@ -296,68 +296,38 @@ TEST_F(Dialogs, ImpossibleValuesAreRefusedAndTheLimitIsTaken)
     }
 }
 
-TEST_F(Dialogs, InitialValueButtonShowsTheScenariosFirstValue)
+// The dialog shows the initial value its caller handed it, and reads
+// nothing itself: it does so even with no database to read.
+TEST_F(Dialogs, InitialValueButtonShowsTheValueHandedIn)
 {
-    std::int32_t popInitial = 0, incInitial = 0, priceInitial = 0, current = 0;
-    {
-        clsPopulation data;
-        data.ReadPopulation(3, popInitial, current);
-        data.ReadIncome(4, incInitial, current);
-        data.ReadPrice(5, priceInitial, current);
-        data.WritePopulation(3, popInitial + 111);
-    }
-    ASSERT_GT(popInitial, 0);
-    ASSERT_GT(incInitial, 0);
-    ASSERT_GT(priceInitial, 0);
-
-    auto& pop = Form::Get<frmGetPlithismo>();
-    pop.m_Area = 3;
-    pop.Population = popInitial + 111;
-    RunDialog(pop, [&] {
-        emit pop.btnFirstPrice->Click();
-        EXPECT_TRUE(pop.IsLoaded());
-        EXPECT_EQ(pop.txtPopulation->text(), QString::number(popInitial));
-        emit pop.btnOK->Click();
-    });
-    EXPECT_TRUE(pop.Action);
-    EXPECT_EQ(pop.Population, popInitial);
-
+    SetDatabaseFile(dir.path() + QStringLiteral("/missing.mdb"));
     const struct {
         WholeNumberDialog* d;
         QLineEdit* (*box)();
-        std::int32_t area;
-        std::int32_t expected;
+        std::int32_t* value;
     } cases[] = {
-        {&Form::Get<frmIncomeInput>(), [] { return Form::Get<frmIncomeInput>().txtPrice.data(); }, 4, incInitial},
-        {&Form::Get<frmPriceInput>(), [] { return Form::Get<frmPriceInput>().txtPrice.data(); }, 5, priceInitial},
-        // A neighbourhood that is not in the file reads as 0.
-        {&Form::Get<frmIncomeInput>(), [] { return Form::Get<frmIncomeInput>().txtPrice.data(); }, 9, 0},
+        {&Form::Get<frmGetPlithismo>(), [] { return Form::Get<frmGetPlithismo>().txtPopulation.data(); },
+         &Form::Get<frmGetPlithismo>().Population},
+        {&Form::Get<frmIncomeInput>(), [] { return Form::Get<frmIncomeInput>().txtPrice.data(); },
+         &Form::Get<frmIncomeInput>().Price},
+        {&Form::Get<frmPriceInput>(), [] { return Form::Get<frmPriceInput>().txtPrice.data(); },
+         &Form::Get<frmPriceInput>().Price},
     };
     for (const auto& c : cases) {
-        c.d->m_Area = c.area;
+        c.d->m_Area = 2;
+        c.d->Initial = 4321;
+        *c.value = 70;
         RunDialog(*c.d, [&] {
+            EXPECT_EQ(c.box()->text(), "70");
             emit c.d->btnFirstPrice->Click();
-            EXPECT_EQ(c.box()->text(), QString::number(c.expected)) << c.area;
+            ASSERT_TRUE(c.d->IsLoaded());
+            EXPECT_EQ(c.box()->text(), "4321");
             EXPECT_TRUE(c.d->lblMessage->text().isEmpty());
+            emit c.d->btnOK->Click();
         });
+        EXPECT_TRUE(c.d->Action);
+        EXPECT_EQ(*c.value, 4321);
     }
-}
-
-TEST_F(Dialogs, UnreadableDatabaseGivesAMessageAndTheDialogStaysUsable)
-{
-    SetDatabaseFile(dir.path() + QStringLiteral("/missing.mdb"));
-    auto& price = Form::Get<frmPriceInput>();
-    price.m_Area = 1;
-    price.Price = 70;
-    RunDialog(price, [&] {
-        emit price.btnFirstPrice->Click();
-        ASSERT_TRUE(price.IsLoaded());
-        EXPECT_EQ(price.lblMessage->text(), "Η αρχική τιμή δεν διαβάστηκε από τη βάση δεδομένων.");
-        EXPECT_EQ(price.txtPrice->text(), "70");
-        emit price.btnOK->Click();
-    });
-    EXPECT_TRUE(price.Action);
-    EXPECT_EQ(price.Price, 70);
 }
 
 TEST_F(Dialogs, FocusStartsAndMovesAsEachDialogOrdersIt)
@@ -513,6 +483,62 @@ class DialogsInTheProgram : public ProgramFixture {
 protected:
     bool GreekNumbers() const override { return true; }
 };
+}
+
+// The analysis screen hands each dialog the scenario's initial value of the
+// neighbourhood or store pressed, also after the current value has changed.
+TEST_F(DialogsInTheProgram, InitialValueComesThroughTheAnalysisScreen)
+{
+    const struct {
+        AnalysisChoice choice;
+        std::function<void(frmAnalyze&)> press;
+        std::function<void(frmAnalyze&, std::int32_t&, std::int32_t&)> read;
+        WholeNumberDialog* d;
+        QLineEdit* (*box)();
+    } cases[] = {
+        {{0, 0},
+         [](frmAnalyze& a) { emit a.But[2]->Click(); },
+         [](frmAnalyze& a, std::int32_t& i, std::int32_t& c) {
+             a.clsPop->ReadPopulation(3, i, c);
+             a.clsPop->WritePopulation(3, i + 111);
+         },
+         &Form::Get<frmGetPlithismo>(),
+         [] { return Form::Get<frmGetPlithismo>().txtPopulation.data(); }},
+        {{1, 0},
+         [](frmAnalyze& a) { emit a.But[3]->Click(); },
+         [](frmAnalyze& a, std::int32_t& i, std::int32_t& c) {
+             a.clsPop->ReadIncome(4, i, c);
+             a.clsPop->WriteIncome(4, i + 111);
+         },
+         &Form::Get<frmIncomeInput>(),
+         [] { return Form::Get<frmIncomeInput>().txtPrice.data(); }},
+        {{3, 0},
+         [](frmAnalyze& a) { a.lblPrice_Click(4); },
+         [](frmAnalyze& a, std::int32_t& i, std::int32_t& c) {
+             a.clsPop->ReadPrice(5, i, c);
+             a.clsPop->WritePrice(5, i + 111);
+         },
+         &Form::Get<frmPriceInput>(),
+         [] { return Form::Get<frmPriceInput>().txtPrice.data(); }},
+    };
+    for (const auto& c : cases) {
+        OpenAnalysis(c.choice, [&](frmAnalyze& analyze) {
+            std::int32_t initial = 0, current = 0;
+            c.read(analyze, initial, current);
+            ASSERT_GT(initial, 0) << c.choice.type;
+            QString shown, first;
+            QTimer::singleShot(0, [&] {
+                ASSERT_TRUE(c.d->IsLoaded());
+                shown = c.box()->text();
+                emit c.d->btnFirstPrice->Click();
+                first = c.box()->text();
+                c.d->btnCancel_Click();
+            });
+            c.press(analyze);
+            EXPECT_EQ(shown, QString::number(initial + 111)) << c.choice.type;
+            EXPECT_EQ(first, QString::number(initial)) << c.choice.type;
+        });
+    }
 }
 
 TEST_F(DialogsInTheProgram, CategoryInitialValueComesThroughTheAnalysisScreen)

@@ -284,6 +284,14 @@ protected:
         DataAccess::SetUp();
         m_scales = clsGetColor().ReadScales();
     }
+    // Store s's circle colour as the analysis screen gives it: its share of
+    // what the stores serve in one calculation of the consumers.
+    std::int32_t CircleColour(clsPopulation& pop, int s) const
+    {
+        std::int32_t r = 0, g = 0, b = 0;
+        return m_scales.GetCircleColor(Compute(pop, DemandModel::Population).shares[static_cast<std::size_t>(s - 1)], r,
+                                       g, b);
+    }
     ColourScales m_scales;
 };
 
@@ -293,8 +301,9 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
     Exec(QStringLiteral("UPDATE tbl_SuperCategories SET radial = 40 WHERE Supercode = 3 AND categcode = 3"));
     clsPopulation pop;
     MapShape circle(1, 2, 3, 4);
+    circle.fillColor = 77;
     MapShape marker(0, 0, 10, 12);
-    pop.CirclePOS(circle, marker, 3, m_scales);
+    pop.CirclePOS(circle, marker, 3);
     EXPECT_EQ(circle.left, 260);
     EXPECT_EQ(circle.top, 160);
     EXPECT_EQ(circle.width, 80);
@@ -303,12 +312,14 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
     EXPECT_EQ(marker.top, 194);
     EXPECT_EQ(marker.width, 10);
     EXPECT_EQ(marker.height, 12);
+    // Only the geometry: the colour comes from the screen's calculation.
+    EXPECT_EQ(circle.fillColor, 77);
     // Store 3 serves 3434 of 9907 consumers: 35 %, the class 30-39.
-    EXPECT_EQ(circle.fillColor, 253 + 256 * 141 + 65536 * 60);
+    EXPECT_EQ(CircleColour(pop, 3), 253 + 256 * 141 + 65536 * 60);
 
     // The radius follows the current category.
     pop.WriteSuper(3, 1);
-    pop.CirclePOS(circle, marker, 3, m_scales);
+    pop.CirclePOS(circle, marker, 3);
     EXPECT_EQ(circle.width, 90);
     EXPECT_EQ(circle.left, 255);
 }
@@ -316,19 +327,15 @@ TEST_F(CirclePlacement, CircleAroundTheStoreMarkerCentredOnIt)
 TEST_F(CirclePlacement, SharesFollowTheCurrentPopulations)
 {
     clsPopulation pop;
-    MapShape circle, marker;
-    pop.CirclePOS(circle, marker, 2, m_scales);
-    EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178); // 852 of 9907: 9 %
+    EXPECT_EQ(CircleColour(pop, 2), 255 + 256 * 255 + 65536 * 178); // 852 of 9907: 9 %
     pop.WritePopulation(2, 20000);
-    pop.CirclePOS(circle, marker, 2, m_scales);
     // 12 % of 20000 + 3 % of 6800 = 2604 of 12681 (Π1 and Π4 also serve
     // some of Γ2): 21 %, the class 20-29.
-    EXPECT_EQ(circle.fillColor, 254 + 256 * 178 + 65536 * 76);
+    EXPECT_EQ(CircleColour(pop, 2), 254 + 256 * 178 + 65536 * 76);
     // Nobody left in town: no share to divide out, the colour of share 0.
     for (int n = 1; n <= 7; ++n)
         pop.WritePopulation(n, 0);
-    pop.CirclePOS(circle, marker, 2, m_scales);
-    EXPECT_EQ(circle.fillColor, 255 + 256 * 255 + 65536 * 178);
+    EXPECT_EQ(CircleColour(pop, 2), 255 + 256 * 255 + 65536 * 178);
 }
 
 TEST_F(CirclePlacement, UnknownStoreLeavesShapesAlone)
@@ -336,8 +343,8 @@ TEST_F(CirclePlacement, UnknownStoreLeavesShapesAlone)
     clsPopulation pop;
     MapShape circle(1, 2, 3, 4), marker(5, 6, 7, 8);
     circle.fillColor = 77;
-    pop.CirclePOS(circle, marker, 6, m_scales);
-    pop.CirclePOS(circle, marker, 0, m_scales);
+    pop.CirclePOS(circle, marker, 6);
+    pop.CirclePOS(circle, marker, 0);
     EXPECT_EQ(circle.left, 1);
     EXPECT_EQ(circle.top, 2);
     EXPECT_EQ(circle.width, 3);
@@ -396,10 +403,10 @@ TEST_F(CirclePlacement, BrokenValuesAreReportedByTheReadThatMeetsThem)
          ScenarioErr::InvalidUseOfNull,
          QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (tbl_SuperCategories (πολυκατάστημα "
                         "στην τρέχουσα κατηγορία του), γραμμή code = 3, πεδίο prec6).")},
-        {"empty radius", [&] { pop.CirclePOS(circle, marker, 5, m_scales); }, ScenarioErr::InvalidUseOfNull,
+        {"empty radius", [&] { pop.CirclePOS(circle, marker, 5); }, ScenarioErr::InvalidUseOfNull,
          QStringLiteral("Στο αρχείο με τα στοιχεία της πόλης λείπει μια τιμή (tbl_Super / tbl_SuperCategories "
                         "(πολυκατάστημα στην τρέχουσα κατηγορία του), γραμμή Supercode = 5, πεδίο radial).")},
-        {"circle of a store without its category row", [&] { pop.CirclePOS(circle, marker, 1, m_scales); },
+        {"circle of a store without its category row", [&] { pop.CirclePOS(circle, marker, 1); },
          ScenarioErr::MissingRow,
          QStringLiteral("Στα στοιχεία της πόλης λείπουν τα ποσοστά εξυπηρέτησης του πολυκαταστήματος Π1 για την "
                         "κατηγορία x (την τωρινή κατηγορία του).")},
@@ -422,7 +429,7 @@ TEST_F(CirclePlacement, StoreWithoutARowForItsCategoryIsAnError)
     clsPopulation pop;
     pop.WriteSuper(5, 3);
     MapShape circle, marker;
-    const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5, m_scales); });
+    const RunTimeError e = ErrorOf([&] { pop.CirclePOS(circle, marker, 5); });
     EXPECT_EQ(e.Number(), ScenarioErr::MissingRow);
     EXPECT_NE(Text(e).find("ποσοστά εξυπηρέτησης του πολυκαταστήματος Π5 για την κατηγορία 3"), std::string::npos)
         << Text(e);

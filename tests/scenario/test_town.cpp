@@ -84,7 +84,7 @@ TEST_F(Town, HigherCategoriesServeMoreWithLargerCirclesMostlyOnTheMap)
             EXPECT_GT(total, previousTotal) << "store " << s << " category " << c;
             previousTotal = total;
             MapShape circle, marker;
-            pop->CirclePOS(circle, marker, s, scales);
+            pop->CirclePOS(circle, marker, s);
             EXPECT_GT(circle.width / 2, previousRadius) << "store " << s << " category " << c;
             previousRadius = static_cast<int>(circle.width / 2);
             // At least four fifths of the circle's square lies on the 437 x 514 panel.
@@ -143,11 +143,9 @@ TEST_F(Town, GrowthPushesStoresOverTheirLevelMarks)
 
 TEST_F(Town, ACategoryChangeMovesTheShares)
 {
-    MapShape circle, marker;
-    pop->CirclePOS(circle, marker, 2, scales);
-    const std::int32_t small = circle.fillColor;
+    std::int32_t R = 0, G = 0, B = 0;
+    const std::int32_t small = scales.GetCircleColor(Compute(*pop, DemandModel::SuperCatConsumers).shares[1], R, G, B);
     pop->WriteSuper(2, 3);
-    pop->CirclePOS(circle, marker, 2, scales); // placed by the current category, coloured by consumers
     std::array<std::int32_t, 6> before{}, after{};
     const std::int32_t total = Solver().SuperCat(before, after, 0);
     EXPECT_EQ(before[1], 852);
@@ -155,6 +153,5 @@ TEST_F(Town, ACategoryChangeMovesTheShares)
     // From under a tenth of all consumers served to over a third.
     EXPECT_LT(before[1] * 10, 9907);
     EXPECT_GT(after[1] * 3, total);
-    std::int32_t R = 0, G = 0, B = 0;
     EXPECT_NE(colours->GetCircleColor(RoundToLong(after[1] * 100.0 / total), R, G, B), small);
 }

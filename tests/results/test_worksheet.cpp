@@ -438,7 +438,7 @@ TEST_F(Worksheet, PdfThatCannotBeWrittenAnywhereIsToldInGreekAndLeavesNoFile)
             << boxes.Texts()[0].toStdString();
         EXPECT_TRUE(boxes.Texts()[0].contains(QDir::toNativeSeparators(c.named))) << boxes.Texts()[0].toStdString();
         EXPECT_EQ(boxes.Icons()[0], QMessageBox::Warning);
-        EXPECT_EQ(files(), before);
+        EXPECT_EQ(files().join('\n').toStdString(), before.join('\n').toStdString());
         results().Unload();
     }
 }

@@ -258,11 +258,18 @@ TEST_F(Access, InputDialogListAndMainScreenHotSpotShowTheRing)
 TEST_F(Access, ArrowKeysWalkTheNeighbourhoodsThenTheStoresAndRoundAgain)
 {
     OpenAnalysis({0}, [&](frmAnalyze& a) {
+        // The map in the order a pupil walks it: Γ1 .. Γ7, then Π1 .. Π5.
+        std::vector<QWidget*> map;
+        for (const auto& area : a.But)
+            map.push_back(area);
+        for (const auto& store : a.imgHotSuper)
+            map.push_back(store);
+        ASSERT_EQ(map.size(), 12u);
         a.But[0]->setFocus(Qt::TabFocusReason);
         // Right and Down go forward: Γ1 .. Γ7, Π1 .. Π5, Γ1.
-        for (int step = 1; step <= 12; ++step) {
+        for (std::size_t step = 1; step <= 12; ++step) {
             QTest::keyClick(QApplication::focusWidget(), step % 2 ? Qt::Key_Right : Qt::Key_Down);
-            EXPECT_EQ(QApplication::focusWidget(), a.MapItem(step % 12)) << step;
+            EXPECT_EQ(QApplication::focusWidget(), map[step % 12]) << step;
         }
         // Left and Up go back, round the beginning: Π5, Π4.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
@@ -283,12 +290,17 @@ TEST_F(Access, EnterAndSpaceOpenTheDialogOfTheFocusedNeighbourhoodOrStore)
 {
     int opened = 0;
     OpenAnalysis({0}, [&](frmAnalyze& a) {
-        // Enter on Γ3: its population dialog, over the area's middle.
+        // Enter on Γ3: its population dialog, where a press on the area's
+        // middle opens it: as every press on an area, left of and above the
+        // press by the map panel's offset on the screen.
         WhenOpen<frmGetPlithismo>(Form::Get<frmGetPlithismo>(), [&](frmGetPlithismo& d) {
             ++opened;
             EXPECT_EQ(d.m_Area, 3);
-            const QRect area(a.But[2]->mapToGlobal(QPoint(0, 0)), a.But[2]->size());
-            EXPECT_TRUE(area.contains(d.Window()->pos())) << d.Window()->pos().x() << "," << d.Window()->pos().y();
+            const QPoint middle = a.But[2]->mapToGlobal(a.But[2]->rect().center());
+            const QPoint expected = middle - a.PictureRegion1->pos();
+            EXPECT_LE((d.Window()->pos() - expected).manhattanLength(), 2)
+                << d.Window()->pos().x() << "," << d.Window()->pos().y() << ", not " << expected.x() << ","
+                << expected.y() << " for a press at " << middle.x() << "," << middle.y();
         });
         a.But[2]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(a.But[2], Qt::Key_Return);

@@ -55,10 +55,33 @@ from xsession import (ANALYSE, ANALYSIS, AREA_LABEL, ARG, BACK, BAR, CHOICE, cho
                       EDITS, EMPTY_CHOICE, exits, Failure, has_keys, HELP_CLOSE, INFO, key, LAYER_BOX, LAYER_NAMES,
                       LAYER_WALK, MAIN_TITLE, MAP, map_shows, mouse, path_to, PERCENT_CLOSE, RESULTS, run, Session,
                       settled, shows, SKIP, SOLVE, SOLVE_CLOSE, SOLVE_EXPORT, SOLVE_GRAPH, SOLVE_PERCENT, started,
-                      STATES, stays_alive, TOP_CLOSE, TOP_HELP, TOWN, typed_into, until, VIDEO, workbook, World)
+                      STATES, STORE, stays_alive, TOP_CLOSE, TOP_HELP, TOWN, typed_into, until, VIDEO, workbook, World)
 
 
 # ------------------------------------------------------------- the table
+
+def plays_video(s):
+    """A click on the video shows it in the middle of the main screen and
+    it moves: the picture there changes from the screen without the video
+    to three pictures of the video, each different from the others (the
+    click's own look on the hot spot can account for one of them, a video
+    that stands still for no more)."""
+    x, y, _, _ = s.geometry(s.window_id("frmMain"))
+    area = (x + 200, y + 150, 400, 300)        # 400 by 300, centred on the screen
+
+    def picture():
+        return s.w.x.grab_raw(*area)[0]
+    still = picture()
+    click("frmMain", *VIDEO)(s)
+    seen = set()
+
+    def test():
+        p = picture()
+        if p != still:
+            seen.add(p)
+        return len(seen) >= 3
+    until(test, lambda: "the video's picture never showed" if not seen else "the video's picture does not move")
+
 
 class Row:
     def __init__(self, name, start, steps, ends):
@@ -121,7 +144,7 @@ ROWS = [
     Row("main: help opens and closes", "main",
         [click("frmMain", *TOP_HELP), shows("frmMain", "frmHelp"), click("frmHelp", *HELP_CLOSE), shows("frmMain")],
         "main"),
-    Row("main: video plays", "main", [click("frmMain", *VIDEO), stays_alive(2), shows("frmMain")], "main"),
+    Row("main: video plays", "main", [plays_video, stays_alive(1), shows("frmMain")], "main"),
     # Capitals without Shift (a Shift press starts the count again): Caps Lock.
     Row("main: hidden letters open the hidden picture, a click slides it away", "main",
         [mouse(400, 300), key("Caps_Lock"), key(*["t"] * 10), key("Caps_Lock"), shows("frmMain", "frmQMX"),
@@ -210,18 +233,20 @@ def inside(win):
     return step
 
 
-def near_click(win, over, at, within=30):
+def near_click(win, over, at, shift, within):
     """The window's top-left corner lies within this many pixels of the
-    point at (x, y) inside the window over, where the pupil clicked."""
+    point at (x, y) inside the window over, where the pupil clicked, moved
+    by shift."""
     def step(s):
         wid = s.window_id(win)
         ox, oy, _, _ = s.geometry(s.window_id(over))
-        cx, cy = ox + at[0], oy + at[1]
+        cx, cy = ox + at[0] + shift[0], oy + at[1] + shift[1]
 
         def test():
             x, y, _, _ = s.geometry(wid)
             return abs(x - cx) <= within and abs(y - cy) <= within
-        until(test, lambda: f"{win} at {s.geometry(wid)[:2]}, not by the click at ({cx}, {cy})", timeout=3)
+        until(test, lambda: f"{win} at {s.geometry(wid)[:2]}, not by ({cx}, {cy}) for the click at"
+                            f" ({ox + at[0]}, {oy + at[1]})", timeout=3)
     return step
 
 
@@ -276,9 +301,13 @@ SCREEN_ROWS = [
         [click("frmMap", *ANALYSE), shows("frmMap", "frmChooseAction"), inside("frmChooseAction"),
          placed("frmChooseAction", 800 - 249 - 10, 445 + 45 - 230), click("frmChooseAction", 122, CHOICE["population"]),
          shows(*ANALYSIS), placed("frmAnalyze", 0, 0, 800, 600)], "analysis:population"),
+    # A neighbourhood's dialog opens with its corner 15 pixels left of and
+    # 25 above the pointer (the map panel's offset in the screen, which the
+    # placement leaves out); a store's on the corner of the store's 24 by 23
+    # hot spot that was clicked (the last row).
     Row("screen: input dialog opens in the area at the pointer", "analysis:population",
         [click("frmAnalyze", *AREA_LABEL[3]), shows(*ANALYSIS, "frmGetPlithismo"), inside("frmGetPlithismo"),
-         near_click("frmGetPlithismo", "frmAnalyze", AREA_LABEL[3]),
+         near_click("frmGetPlithismo", "frmAnalyze", AREA_LABEL[3], (-15, -25), 1),
          *typed_into("frmGetPlithismo", "5000"), db("select population2 from tbl_Neighborhood where Code = 3", 5000)],
         "edited:population"),
     Row("screen: results and percentages open in the area", "edited:population",
@@ -290,6 +319,12 @@ SCREEN_ROWS = [
          shows("frmMap", "frmChooseAction"), has_keys("frmChooseAction"), key("Escape"), shows(*MAP)], "map"),
     Row("screen: exit ends the program and takes the backdrop along", "main",
         [click("frmMain", *BAR["exit"]), exits(0), backdrop(False)], None),
+    # Under the category analysis, where no price label lies over the hot
+    # spot: a fresh start after the row before.
+    Row("screen: category dialog opens in the area on the clicked store", "analysis:category",
+        [click("frmAnalyze", *STORE[2]), shows(*ANALYSIS, "frmSuperCat"), inside("frmSuperCat"),
+         near_click("frmSuperCat", "frmAnalyze", STORE[2], (-12, -11), 12), *EDITS["category"][1][2:]],
+        "edited:category"),
 ]
 
 

@@ -49,18 +49,19 @@ check "shared program copied" test -f "$work/c/program files/brevant/brevant.exe
 check "video copied with its marker" test -f "$work/c/orvane/telvor2/video/t"
 
 click 140 245                       # exit, not open yet
-sleep 0.5
-kill -0 $pid 2>/dev/null && echo "ok: exit closed at start" || { echo "FAIL: exit usable at start"; fail=1; }
 click 140 125                       # second package, not open yet
-sleep 0.5
-check "second button closed at start" lines 1
-
 click 140 84                        # first package
+# The window takes its clicks in order: once the first installer has run,
+# the two clicks before it have been handled, and did nothing.
 check "first installer ran from its folder" line_is 2 "first $medium/telvor1"
+kill -0 $pid 2>/dev/null && echo "ok: exit closed at start" || { echo "FAIL: exit usable at start"; fail=1; }
 click 140 124                       # second package
 check "second installer ran from its folder" line_is 3 "second $medium/TELVOR2"
 click 140 164                       # third package
 check "third installer ran from its folder" line_is 4 "third $medium/telvor3"
+# Any installer started by the early click on the second package would have
+# written its line long before the third one did.
+lines 4 && echo "ok: second button closed at start" || { echo "FAIL: installers run: $(tr '\n' ';' < "$log")"; fail=1; }
 
 click 136 236                       # exit
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done

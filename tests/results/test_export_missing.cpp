@@ -21,11 +21,9 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -48,15 +46,6 @@ const QString& DamagedProgramFolder()
     }
     static const QString path = dir.path();
     return path;
-}
-
-bool WaitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 20000)
-        QTest::qWait(20);
-    return done();
 }
 
 class ExportModuleDamaged : public ScenarioFixture {
@@ -108,9 +97,10 @@ protected:
 TEST_F(ExportModuleDamaged, ExportSaysWhyAndLeavesNoWorkbook)
 {
     BoxWatcher boxes;
+    // The module is looked at before anything is written or started, and
+    // its refusal is a modal box: when the click returns, the export has
+    // said all it will say.
     emit results().cmdExportToExcel->clicked();
-    ASSERT_TRUE(WaitUntil([&] { return boxes.Count() >= 1; }));
-    QTest::qWait(200); // a second box would have come by now
     ASSERT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
     const QString text = boxes.Texts()[0];
     EXPECT_TRUE(text.startsWith(LoadResString(134))) << text.toStdString();

@@ -39,6 +39,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+
 #include <sys/stat.h>
 
 namespace {
@@ -160,20 +163,36 @@ protected:
                 shown.push_back(0);
         return shown;
     }
-    // A stand-in for the desktop's opener: records its arguments, one per
-    // line, and ends with the given status.
+    // A stand-in for the desktop's opener: records its process number and
+    // its arguments, one per line, and ends with the given status.
     void installOpener(int exitStatus)
     {
         QFile script(m_dir.path() + "/bin/xdg-open");
         ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\nexit %2\n")
+        script.write(QStringLiteral("#!/bin/sh\necho $$ >> '%3'\n"
+                                    "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\nexit %2\n")
                          .arg(openedRecord())
                          .arg(exitStatus)
+                         .arg(openersRecord())
                          .toUtf8());
         script.close();
         script.setPermissions(script.permissions() | QFile::ExeOwner);
     }
     QString openedRecord() const { return m_dir.path() + "/opened.txt"; }
+    QString openersRecord() const { return m_dir.path() + "/openers.txt"; }
+    // Whether every opener started so far has ended and the program has
+    // taken note: a child process is gone only once its parent has collected
+    // its exit status, and Qt reports the end of a QProcess as it collects it.
+    bool openersCollected() const
+    {
+        QFile f(openersRecord());
+        if (!f.open(QIODevice::ReadOnly))
+            return true;
+        for (const QByteArray& pid : f.readAll().split('\n'))
+            if (!pid.isEmpty() && (::kill(static_cast<pid_t>(pid.toInt()), 0) == 0 || errno != ESRCH))
+                return false;
+        return true;
+    }
     QStringList opened() const
     {
         QFile f(openedRecord());
@@ -191,15 +210,14 @@ protected:
             QTest::qWait(20);
     }
     // Clicks the export button and waits for the export to have answered:
-    // the opener has recorded `opens` files in all and, where a message is
-    // expected, it has been answered.
+    // the opener has recorded `opens` files in all, every opener's end has
+    // been handled (the program answers the pupil there, so a message that
+    // should not come has come by then) and, where a message is expected,
+    // it has been answered.
     void exportAndWait(const BoxWatcher& boxes, int opens, int messages)
     {
         emit solveScreen().cmdExportToExcel->clicked();
-        waitUntil([&] { return opened().size() >= opens && boxes.Count() >= messages; });
-        // The opener has ended or is about to; let its end be handled, so a
-        // message that should not come would have come.
-        QTest::qWait(300);
+        waitUntil([&] { return opened().size() >= opens && openersCollected() && boxes.Count() >= messages; });
     }
     FakeData data;
     SavedEnvironment m_savedEnv;

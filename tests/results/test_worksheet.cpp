@@ -21,6 +21,7 @@
 #include "frmMyWork.h"
 #include "frmSolve.h"
 #include "frmWorksheet.h"
+#include "ResultsWorkbook.h"
 
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -44,10 +45,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -376,22 +379,68 @@ TEST_F(Worksheet, PdfGoesToTheHomeFolderWhenTheDocumentsFolderCannotTakeIt)
     EXPECT_EQ(QDir(home()).entryList({QStringLiteral("*.pdf*")}, QDir::Files).size(), 1);
 }
 
+// Whether no folder can be made at all or the disk fills up while the page
+// is written, the pupil is told in Greek and no file is left behind in any
+// of the folders tried: neither the name reserved for the page nor a
+// half-written one.
 TEST_F(Worksheet, PdfThatCannotBeWrittenAnywhereIsToldInGreekAndLeavesNoFile)
 {
-    // Each folder is a file: nowhere to write.
-    const QString base = m_dir.path() + "/blocked";
-    QFile(base).open(QIODevice::WriteOnly);
-    qputenv("HOME", QFile::encodeName(base + "/home"));
-    qputenv("TMPDIR", QFile::encodeName(base + "/tmp"));
-    openResults();
-    BoxWatcher boxes;
-    useWorksheet(QStringLiteral("Νίκος"), &frmWorksheet::btnSavePdf);
-    EXPECT_TRUE(Form::Get<frmWorksheet>().LastPdf().isEmpty());
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Το φύλλο εργασίας δεν αποθηκεύτηκε.")))
-        << boxes.Texts()[0].toStdString();
-    EXPECT_TRUE(boxes.Texts()[0].contains(QDir::toNativeSeparators(base + "/home"))) << boxes.Texts()[0].toStdString();
-    EXPECT_EQ(boxes.Icons()[0], QMessageBox::Warning);
+    const QString blocked = m_dir.path() + "/blocked";
+    const struct {
+        const char* what;
+        bool diskFull; // otherwise every folder is a file
+        QString named; // the folder the message names
+    } cases[] = {
+        {"the disk fills up", true, m_dir.path() + "/tmp"},
+        {"every folder is a file", false, blocked + "/home"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.diskFull) {
+            QFile(blocked).open(QIODevice::WriteOnly);
+            qputenv("HOME", QFile::encodeName(blocked + "/home"));
+            qputenv("TMPDIR", QFile::encodeName(blocked + "/tmp"));
+        }
+        openResults();
+        const SaveFolders where = PupilSaveFolders();
+        const auto files = [&] {
+            QStringList all;
+            for (const QString& folder : where.folders)
+                for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                    all << folder + "/" + f;
+            return all;
+        };
+        const QStringList before = files();
+
+        // A file may grow to 4 kB, far less than a page: every write past
+        // that fails as on a full disk (EFBIG, the signal ignored).
+        struct rlimit limit {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        struct sigaction ignore {
+        }, previous{};
+        ignore.sa_handler = SIG_IGN;
+        if (c.diskFull) {
+            ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
+            struct rlimit small = limit;
+            small.rlim_cur = 4096;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        BoxWatcher boxes;
+        useWorksheet(QStringLiteral("Νίκος"), &frmWorksheet::btnSavePdf);
+        if (c.diskFull) {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            sigaction(SIGXFSZ, &previous, nullptr);
+        }
+
+        EXPECT_TRUE(Form::Get<frmWorksheet>().LastPdf().isEmpty());
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Το φύλλο εργασίας δεν αποθηκεύτηκε.")))
+            << boxes.Texts()[0].toStdString();
+        EXPECT_TRUE(boxes.Texts()[0].contains(QDir::toNativeSeparators(c.named))) << boxes.Texts()[0].toStdString();
+        EXPECT_EQ(boxes.Icons()[0], QMessageBox::Warning);
+        EXPECT_EQ(files().join('\n').toStdString(), before.join('\n').toStdString());
+        results().Unload();
+    }
 }
 
 // Every file of the folder that is not a readable record is named with its
@@ -637,30 +686,53 @@ TEST_F(Worksheet, EveryOpeningWithAChangeIsKeptAndNothingIsOverwritten)
 TEST_F(Worksheet, RecordNamesTheStoreThePupilLookedAtLast)
 {
     openResults();
-    QTimer::singleShot(100, [] {
+    QList<QStringList> shown; // the breakdown's lines as the pupil saw them
+    QTimer::singleShot(100, [&] {
         auto& breakdown = Form::Get<frmBreakdown>();
         ASSERT_TRUE(breakdown.IsLoaded());
-        breakdown.ShowStore(4);
+        breakdown.ShowStore(3);
+        shown = breakdown.Lines();
         Click(breakdown.btnClose);
     });
-    results().ShowBreakdown(3);
-    EXPECT_EQ(results().ChosenStore(), 4);
+    results().ShowBreakdown(4);
+    EXPECT_EQ(results().ChosenStore(), 3);
     results().Unload();
     const auto read = ReadRecord(results().WorkFile());
     ASSERT_TRUE(std::holds_alternative<WorkRecord>(read));
     const WorkRecord& r = std::get<WorkRecord>(read);
-    EXPECT_EQ(r.store, 4);
-    // Its breakdown is the calculation's: Π4's terms add up to its figures.
+    EXPECT_EQ(r.store, 3);
+    // Its breakdown is the calculation's: Π3's terms add up to its figures.
     double before = 0, after = 0;
-    for (const WorkTerm& t : r.terms[3]) {
+    for (const WorkTerm& t : r.terms[2]) {
         before += t.before;
         after += t.after;
     }
-    EXPECT_NEAR(before, r.initial[3], 0.5 * 7);
-    EXPECT_NEAR(after, r.final[3], 0.5 * 7);
+    EXPECT_NEAR(before, r.initial[2], 0.5 * 7);
+    EXPECT_NEAR(after, r.final[2], 0.5 * 7);
     const QString pdf = m_dir.path() + "/again.pdf";
     ASSERT_FALSE(WriteWorksheetPdf(pdf, {r}, Overwrite::No));
-    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Ανάλυση ανά γειτονιά: Π4")));
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ανάλυση ανά γειτονιά: Π3")));
+
+    // The page's breakdown says what the breakdown window said, line by
+    // line: neighbourhood, before, after and the change with its sign. The
+    // two changes move Π3's consumers both ways (Γ3 up, Γ6 down).
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end() - 1, [](const QStringList& l) { return l[3].toInt() > 0; }));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end() - 1, [](const QStringList& l) { return l[3].toInt() < 0; }));
+    QList<QStringList> pageWords;
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        pageWords << l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QStringList& line : shown) {
+        // Beside the results table on the same text line: the words in a row.
+        const bool onPage = std::any_of(pageWords.begin(), pageWords.end(), [&](const QStringList& words) {
+            for (qsizetype i = 0; i + line.size() <= words.size(); ++i)
+                if (words.mid(i, line.size()) == line)
+                    return true;
+            return false;
+        });
+        EXPECT_TRUE(onPage) << "missing on the page: " << line.join(' ').toStdString() << "\n" << text.toStdString();
+    }
 }
 
 TEST_F(Worksheet, RecordThatCannotBeKeptIsToldWhenThePupilLooksForIt)
@@ -764,17 +836,20 @@ TEST_F(Worksheet, PrintThroughARealCupsQueueGivesTheSamePage)
     EXPECT_EQ(dialog.answered, 1);
     EXPECT_EQ(dialog.printer, queue);
     EXPECT_EQ(boxes.Count(), 0) << boxes.Texts().join(" | ").toStdString();
-    QString printed;
-    WaitUntil(
+    // The server counts the job completed once the cups-pdf backend has
+    // ended, which is after it has written the whole file.
+    const bool completed = WaitUntil(
         [&] {
-            const QStringList files = QDir(d + "/out").entryList({QStringLiteral("*.pdf")}, QDir::Files);
-            if (!files.isEmpty())
-                printed = d + "/out/" + files.first();
-            return !printed.isEmpty() && QFileInfo(printed).size() > 0;
+            const ProcessRun r = Process(QStringLiteral("lpstat"),
+                                         {QStringLiteral("-h"), socket, QStringLiteral("-W"),
+                                          QStringLiteral("completed"), QStringLiteral("-o"), queue});
+            return r.code == 0 && r.out.contains(queue.toUtf8());
         },
         30000);
-    ASSERT_FALSE(printed.isEmpty()) << "the queue wrote no PDF; cupsd's log is in " << d.toStdString();
-    QTest::qWait(500); // cups-pdf finishes the file
+    ASSERT_TRUE(completed) << "the print job never completed; cupsd's log is in " << d.toStdString();
+    const QStringList files = QDir(d + "/out").entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << "the queue wrote no PDF; cupsd's log is in " << d.toStdString();
+    const QString printed = d + "/out/" + files.first();
 
     // The same page as the one saved from the same record.
     const QString saved = m_dir.path() + "/direct.pdf";

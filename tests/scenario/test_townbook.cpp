@@ -709,6 +709,21 @@ TEST_F(TownBook, BrokenAndHostileWorkbooksAreRefusedWithEveryProblemNamed)
           "Φύλλο «Γειτονιές», κελί B4: Ο αριθμός 2600,5 δεν είναι ακέραιος",
           "Φύλλο «Γειτονιές», κελί C5: Το κελί είναι κενό· χρειάζεται αριθμός.",
           "Φύλλο «Καταστήματα», κελί B3: Ο αριθμός 4 δεν επιτρέπεται εδώ: η κατηγορία είναι 1, 2 ή 3."}},
+        // A spreadsheet keeps TRUE and FALSE as 1 and 0 and an error as its
+        // code: none of them is the number the teacher meant.
+        {"TRUE, FALSE and an error value where numbers belong",
+         [](Parts& p) {
+             Replace(p, kNeighborhoods, QStringLiteral("<c r=\"B2\"><v>3200</v></c>"),
+                     QStringLiteral("<c r=\"B2\" t=\"b\"><v>1</v></c>"));
+             Replace(p, kNeighborhoods, QStringLiteral("<c r=\"C3\"><v>260</v></c>"),
+                     QStringLiteral("<c r=\"C3\" t=\"e\"><v>#DIV/0!</v></c>"));
+             Replace(p, kShares, QStringLiteral("<c r=\"C2\"><v>18</v></c>"),
+                     QStringLiteral("<c r=\"C2\" t=\"b\"><v>0</v></c>"));
+         },
+         {"Φύλλο «Γειτονιές», κελί B2: Το κελί έχει λογική τιμή (TRUE) αντί για αριθμό.",
+          "Φύλλο «Γειτονιές», κελί C3: Το κελί έχει σφάλμα (#DIV/0!) αντί για αριθμό.",
+          "Φύλλο «Μερίδια», κελί C2: Το κελί έχει λογική τιμή (FALSE) αντί για αριθμό."},
+         3},
         {"a neighbourhood twice, another missing",
          [](Parts& p) {
              Replace(p, kNeighborhoods, QStringLiteral("<c r=\"A3\" s=\"4\"><v>2</v></c>"),

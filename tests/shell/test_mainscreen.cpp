@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -321,11 +322,19 @@ TEST_F(MainScreen, DamagedVideoShowsOneMessageAndKeepsThePlayerHidden)
     SetVideoPlayerFactory(nullptr); // the Qt Multimedia player
     Form::Get<frmMain>().Show(0);
     g_AppPath = folder.path() + "/"; // the screen is drawn from the shipped folder; the video comes from here
+    // The media engine reports this file as broken more than once (once per
+    // part of its pipeline that gives up); each report is counted as it
+    // comes, and the pupil must hear of it once.
+    auto* engine = main().MediaPlayer1()->Widget()->findChild<QMediaPlayer*>();
+    ASSERT_TRUE(engine);
+    int reports = 0;
+    QObject counting; // ends the counting with the test
+    QObject::connect(engine, &QMediaPlayer::errorOccurred, &counting,
+                     [&](QMediaPlayer::Error e) { reports += e != QMediaPlayer::NoError ? 1 : 0; });
     BoxWatcher boxes;
     ClickVideoAndWait(main(), boxes);
     ASSERT_GE(boxes.Count(), 1) << "the damaged file was never reported";
-    // Give the player time to report anything else it has to say.
-    QTest::qWait(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports >= 2; }, 15000)) << reports << " report(s) of the engine";
     EXPECT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
     EXPECT_TRUE(QRegularExpression("^\\d+ \\S").match(boxes.Texts()[0]).hasMatch()) << boxes.Texts()[0].toStdString();
     EXPECT_EQ(boxes.Icons()[0], QMessageBox::Critical);
@@ -334,8 +343,9 @@ TEST_F(MainScreen, DamagedVideoShowsOneMessageAndKeepsThePlayerHidden)
 
     // A second try reports the damage again, once.
     boxes.Clear();
+    reports = 0;
     ClickVideoAndWait(main(), boxes);
-    QTest::qWait(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports >= 2; }, 15000)) << reports << " report(s) of the engine";
     EXPECT_EQ(boxes.Count(), 1) << boxes.Texts().join(" | ").toStdString();
     EXPECT_FALSE(main().MediaPlayer1()->Widget()->isVisible());
 }

@@ -52,9 +52,11 @@ CONF
 Xorg -displayfd 3 -config "$work/xorg.conf" -noreset -nolisten tcp -logfile "$work/x.log" \
   3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 $xpid 2>/dev/null || break; sleep 0.1; done
+# Xorg and its dummy driver are here (checked above), so a server that
+# does not come up is a failure, not a reason to skip.
+for _ in $(seq 300); do [ -s "$work/display" ] && break; kill -0 $xpid 2>/dev/null || break; sleep 0.1; done
 n=$(tr -dc 0-9 < "$work/display")
-[ -n "$n" ] || { echo "Xorg did not start"; tail -20 "$work/x.log"; exit 77; }
+[ -n "$n" ] || { echo "FAIL: Xorg did not start"; tail -20 "$work/x.log"; exit 1; }
 export DISPLAY=:$n QT_QPA_PLATFORM=xcb
 # The server on that display is the one started here: its dummy output
 # offers the modes from the config above and shows 1024x768.

@@ -25,7 +25,6 @@ void frmDemandCurve::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    ClickOnKeys(btnClose);
 
     lblStore = explain::Text(w, {12, 30, 130, 24}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
     lblStore->setText(QCoreApplication::translate("frmDemandCurve", "Πολυκατάστημα:"));

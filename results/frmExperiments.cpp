@@ -37,7 +37,6 @@ void frmExperiments::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    ClickOnKeys(btnClose);
 
     const QStringList headings = Headings();
     auto* t = explain::Table(w, {16, 36, 628, 288}, headings, static_cast<int>(m_List.size()),

@@ -74,14 +74,6 @@ void frmPrevPososta::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {474, 2});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) {
-        if (k == 13)
-            btnClose_Click();
-    });
-    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) {
-        if (k == 32)
-            btnClose_Click();
-    });
 
     // Columns 50 pixels apart; each label as wide as the spacing, wider than
     // the 35-pixel slot so that "100%" fits, centred on the same point.

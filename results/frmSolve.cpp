@@ -10,6 +10,7 @@
 #include "AnalysisData.h"
 #include "RunTimeError.h"
 #include "ProgramScreen.h"
+#include "KeyCodes.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "clsSolve.h"
@@ -85,8 +86,8 @@ void CentreOnOwner(QWidget* w)
 }
 
 // One line of the results table that the pupil can choose: it takes clicks,
-// the focus and keys (Enter or Space opens, the up and down arrows move to
-// the line above or below) and is drawn only while pointed at or focused,
+// the focus and keys (the keyboard's click opens, the up and down arrows
+// move to the line above or below) and is drawn only while pointed at or focused,
 // so the table looks as it always does until the pupil reaches for it.
 class TableRow : public QWidget {
 public:
@@ -116,12 +117,12 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override
     {
+        if (IsClickKey(e)) {
+            if (IsKeyClick(e))
+                RunGuarded(m_open);
+            return;
+        }
         switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            RunGuarded(m_open);
-            break;
         case Qt::Key_Up:
             RunGuarded([this] { m_move(-1); });
             break;
@@ -132,6 +133,13 @@ protected:
             QWidget::keyPressEvent(e);
             break;
         }
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (IsKeyClick(e))
+            RunGuarded(m_open);
+        else
+            QWidget::keyReleaseEvent(e);
     }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
@@ -162,14 +170,6 @@ void frmSolve::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {652, 4}, false);
     QObject::connect(btnClose, &Button::Click, w, GuardedSlot([this] { btnClose_Click(); }));
-    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) {
-        if (k == 13)
-            btnClose_Click();
-    });
-    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) {
-        if (k == 32)
-            btnClose_Click();
-    });
 
     cmdShowPos = NewCommand(w, QCoreApplication::translate("frmSolve", "Ποσοστά"), {571, 5, 74, 16});
     cmdShowPos->setToolTip(QCoreApplication::translate("frmSolve", "Ποσοστά κάλυψης ανά γειτονιά και πολυκατάστημα"));

@@ -38,13 +38,9 @@ enum class Face {
 };
 
 // A button with the face, pressed face and mask of its kind at pos; the
-// hand cursor unless handCursor is false.
+// hand cursor unless handCursor is false. It clicks by keys as well
+// (Button::setClickOnKeys), so a screen connects its Click alone.
 Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor = true);
-
-// For buttons whose screen gives them no keys of their own (the small
-// close, help and information icons): Enter pressed on, or Space released
-// on, the focused button acts as a click on it.
-void ClickOnKeys(Button* b);
 
 // Plain colours through the widget's palette: the text colour (when valid)
 // and a flat background (when valid; otherwise nothing is painted behind

@@ -18,9 +18,16 @@ namespace {
 constexpr int Border = 1; // the fixed single-line frame
 }
 
-void frmGraph::Form_Load()
+ExplainWindow::Frame frmGraph::PlainFrame()
 {
-    FormWindow* w = Window();
+    Frame f;
+    f.band = false;
+    f.overOwner = false;
+    return f;
+}
+
+void frmGraph::Explain_Load(FormWindow* w)
+{
     try {
         SetPicture(mPic == 0 ? QStringLiteral("\\Image\\graph1.bmp") : QStringLiteral("\\Image\\graph2.bmp"));
     } catch (const RunTimeError&) {
@@ -42,14 +49,11 @@ void frmGraph::Form_Load()
     QObject::connect(cmdClose, &QPushButton::clicked, w, GuardedSlot([this] { cmdClose_Click(); }));
     cmdClose->setAutoDefault(true); // Enter closes, as Space does
     cmdClose->setFocus();
-    SetKeyPreview(true);
 
     // Named after the button that opened it on the results screen.
-    SetTitle(QCoreApplication::translate("frmGraph", "Γράφημα: ")
-             + (mPic == 0 ? QCoreApplication::translate("frmGraph", "Τιμές Προϊόντος")
-                          : QCoreApplication::translate("frmGraph", "Εισόδημα")));
-    const QRect r = ProgramScreenRect();
-    w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
+    SetCaption(QCoreApplication::translate("frmGraph", "Γράφημα: ")
+               + (mPic == 0 ? QCoreApplication::translate("frmGraph", "Τιμές Προϊόντος")
+                            : QCoreApplication::translate("frmGraph", "Εισόδημα")));
 }
 
 void frmGraph::Form_Paint(QPainter& p)
@@ -65,10 +69,4 @@ void frmGraph::Form_Paint(QPainter& p)
 void frmGraph::cmdClose_Click()
 {
     Unload();
-}
-
-void frmGraph::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        Unload();
 }

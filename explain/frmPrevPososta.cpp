@@ -62,18 +62,9 @@ QString frmPrevPososta::SpokenPercent(double value)
     return Accessible::Number(value) + QLatin1Char('%');
 }
 
-void frmPrevPososta::Form_Load()
+void frmPrevPososta::Explain_Load(FormWindow* w)
 {
-    FormWindow* w = Window();
-    SetPicture(QStringLiteral("\\Image\\frmPrevPososta.bmp"));
-    w->setFixedSize(Picture().size());
-    lblCaption = NewCaption(w, 460, {7, 4});
-    lblCaption->setText(LoadResString(142));
-    SetTitle(lblCaption->text());
-    SetKeyPreview(true);
-
-    btnClose = NewButton(w, Face::Close, {474, 2});
-    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
+    SetCaption(LoadResString(142));
 
     // Columns 50 pixels apart; each label as wide as the spacing, wider than
     // the 35-pixel slot so that "100%" fits, centred on the same point.
@@ -89,12 +80,6 @@ void frmPrevPososta::Form_Load()
     auto* beside = new QFrame(w);
     beside->setGeometry(86, 37, 1, 158);
     SetPlainColours(beside, QColor(), QColor(0x1d, 0x35, 0x57));
-
-    // Centred on the window that opened it.
-    QWidget* owner = QApplication::activeWindow();
-    const QRect area = owner && owner != w ? owner->frameGeometry() : ProgramScreenRect();
-    if (area.isValid())
-        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
 
     Recordset& rs = SharedDataEnv().rsPososta();
     if (!rs.IsOpen())
@@ -149,15 +134,4 @@ void frmPrevPososta::Form_Load()
     tblPososta->setAccessibleName(lblCaption->text());
     QWidget::setTabOrder(tblPososta, btnClose);
     tblPososta->setFocus();
-}
-
-void frmPrevPososta::btnClose_Click()
-{
-    Unload();
-}
-
-void frmPrevPososta::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        btnClose_Click();
 }

@@ -126,8 +126,9 @@ void frmBreakdown::ShowStore(int s)
         const QStringList& l = m_lines[r];
         const bool total = r == m_lines.size() - 1;
         if (total)
-            html += QStringLiteral("<tr><td colspan=\"4\" style=\"font-size: 2pt; background-color: #1d3557;\">"
-                                   "&nbsp;</td></tr>");
+            html += QStringLiteral("<tr><td colspan=\"4\" style=\"font-size: 2pt; background-color: %1;\">"
+                                   "&nbsp;</td></tr>")
+                        .arg(skin::Ink.name());
         html += QStringLiteral("<tr>%1%2%3%4</tr>")
                     .arg(Cell(l[0], total, "left"), Cell(l[1], total), Cell(l[2], total), Cell(l[3], total));
     }

@@ -6,6 +6,7 @@
 
 #include "ProgramScreen.h"
 #include "RunTimeError.h"
+#include "Skin.h"
 
 #include <QGuiApplication>
 #include "MsgBox.h"
@@ -43,9 +44,7 @@ void frmGraph::Explain_Load(FormWindow* w)
     cmdClose = new QPushButton(QCoreApplication::translate("frmGraph", "Κλείσιμο"), w);
     cmdClose->resize(TwipsToPixels(945), TwipsToPixels(345));
     cmdClose->move(Border + area.width() - TwipsToPixels(75) - cmdClose->width(), Border + TwipsToPixels(75));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(8);
-    cmdClose->setFont(f);
+    cmdClose->setFont(skin::Font(8));
     QObject::connect(cmdClose, &QPushButton::clicked, w, GuardedSlot([this] { cmdClose_Click(); }));
     cmdClose->setAutoDefault(true); // Enter closes, as Space does
     cmdClose->setFocus();

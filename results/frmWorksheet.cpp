@@ -38,7 +38,7 @@ void frmWorksheet::Form_Load()
     lblName->setText(QCoreApplication::translate("frmWorksheet", "Το όνομά σας, όπως θα γραφτεί στο φύλλο:"));
     txtName = new QLineEdit(w);
     txtName->setGeometry(26, 66, 368, 26);
-    txtName->setFont(explain::Sans(10, false));
+    txtName->setFont(skin::Font(10));
     txtName->setMaxLength(80);
     txtName->setText(m_Work.pupil.isEmpty() ? DesktopUserName() : m_Work.pupil);
     txtName->setAccessibleName(QCoreApplication::translate("frmWorksheet", "Όνομα μαθητή"));

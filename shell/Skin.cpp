@@ -144,6 +144,14 @@ Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor)
     return b;
 }
 
+QFont skin::Font(double points, bool bold)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
 void SetPlainColours(QWidget* w, const QColor& text, const QColor& background)
 {
     QPalette pal = w->palette();

@@ -6,12 +6,26 @@
 // faces, masks and the hand cursor (compiled in as resources), and the
 // white caption label of every screen.
 #include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QString>
 
 class Button;
 class QLabel;
 class QWidget;
+
+// The look of the light surfaces below the title band, where the results
+// and the windows that explain them write their figures.
+namespace skin {
+// Texts, lines, the curve and the chosen store: the title band's dark blue.
+constexpr QColor Ink(0x1d, 0x35, 0x57);
+// Behind the bars and the curve: light yellow.
+constexpr QColor ChartBackdrop(251, 255, 138);
+// The curve's grid.
+constexpr QColor GridLine(0xc8, 0xd6, 0xe6);
+// The program's type, which has Greek, at `points`.
+QFont Font(double points, bool bold = false);
+}
 
 // The faces of the buttons the shell and map screens carry.
 enum class Face {

@@ -25,9 +25,19 @@ void ExplainWindow::Form_Load()
         QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
     }
     CloseOnEscape();
+    // Placed as soon as it has its size, before its content takes the
+    // focus: a window moved after that came up with the keyboard elsewhere.
+    if (!m_frame.picture.isEmpty())
+        Place(w);
 
     Explain_Load(w);
 
+    if (m_frame.picture.isEmpty())
+        Place(w);
+}
+
+void ExplainWindow::Place(QWidget* w) const
+{
     if (m_frame.overOwner) {
         explain::CentreOnOwner(w);
     } else {

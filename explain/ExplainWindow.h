@@ -54,5 +54,8 @@ protected:
 
 private:
     void Form_Load() final;
+    // In the middle of the opener or of the screen, once the window has its
+    // size.
+    void Place(QWidget* w) const;
     Frame m_frame;
 };

@@ -80,21 +80,12 @@ void InputDialog::Form_Load()
     btnOK = NewButton(w, Face::DialogOK, {120, 138}, hand);
     btnCancel = NewButton(w, Face::DialogCancel, {222, 138}, hand);
     btnFirstPrice->setVisible(HasFirstPrice());
+    // The initial value answers the mouse only.
+    btnFirstPrice->setClickOnKeys(false);
 
     QObject::connect(btnOK, &Button::Click, w, [this] { btnOK_Click(); });
     QObject::connect(btnCancel, &Button::Click, w, [this] { btnCancel_Click(); });
     QObject::connect(btnFirstPrice, &Button::Click, w, [this] { btnFirstPrice_Click(); });
-    for (auto [button, click] : {std::pair{btnOK.data(), &InputDialog::btnOK_Click},
-                                 std::pair{btnCancel.data(), &InputDialog::btnCancel_Click}}) {
-        QObject::connect(button, &Button::KeyPress, w, [this, c = click](int k) {
-            if (k == 13)
-                (this->*c)();
-        });
-        QObject::connect(button, &Button::KeyUp, w, [this, c = click](int k, int) {
-            if (k == 32)
-                (this->*c)();
-        });
-    }
 
     BuildInput(w);
 

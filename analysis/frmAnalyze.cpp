@@ -46,6 +46,7 @@ Button* frmAnalyze::FaceButton(QWidget* parent, const QString& name, const QStri
     if (handCursor)
         b->setCursor(HandCursor());
     b->setFocusPolicy(Qt::StrongFocus);
+    b->setClickOnKeys(true);
     return b;
 }
 
@@ -213,25 +214,6 @@ void frmAnalyze::BuildControls(FormWindow* w)
     QObject::connect(btnBack, &Button::Click, w, [this] { btnBack_Click(); });
     QObject::connect(btnSolve, &Button::Click, w, [this] { btnSolve_Click(); });
     QObject::connect(btnEpoxway, &Button::Click, w, [this] { btnEpoxway_Click(); });
-    // Enter pressed on, or Space released on, the three screen commands.
-    const std::pair<Button*, void (frmAnalyze::*)()> commands[] = {
-        {btnBack, &frmAnalyze::btnBack_Click},
-        {btnSolve, &frmAnalyze::btnSolve_Click},
-        {btnEpoxway, &frmAnalyze::btnEpoxway_Click},
-    };
-    for (const auto& [b, click] : commands) {
-        QObject::connect(b, &Button::KeyPress, w, [this, c = click](int k) {
-            if (k == 13)
-                (this->*c)();
-        });
-        QObject::connect(b, &Button::KeyUp, w, [this, c = click](int k, int) {
-            if (k == 32)
-                (this->*c)();
-        });
-    }
-
-    for (Button* b : {btnHelp[0].data(), btnHelp[1].data(), btnClose.data(), btnHide.data()})
-        ClickOnKeys(b);
     btnHelp[0]->setAccessibleName(QCoreApplication::translate("frmAnalyze", "Βοήθεια"));
     btnEpoxway->setAccessibleName(QCoreApplication::translate("frmAnalyze", "Εποχικότητα"));
     btnSolve->setAccessibleName(QCoreApplication::translate("frmAnalyze", "Αποτελέσματα"));

@@ -42,10 +42,13 @@ void SetOption(QAbstractButton* b);
 QString Number(double value, int decimals = 2);
 
 // What a table shows: the column headings, and the rows, each row's first
-// cell naming it (a store, a neighbourhood, a price).
+// cell naming it (a store, a neighbourhood, a price). With rowNames given,
+// they name the rows instead and every cell of a row is a figure (a chart:
+// a row per series, a column per category).
 struct TableContent {
     QStringList columns;
     QList<QStringList> rows;
+    QStringList rowNames;
 };
 
 // Makes w a table to screen readers, its cells read from content() each

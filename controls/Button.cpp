@@ -508,6 +508,8 @@ void Button::keyPressEvent(QKeyEvent* e)
         emit KeyDown(code, VbShift(e->modifiers()));
         if (self && !e->text().isEmpty())
             emit KeyPress(e->text().at(0).unicode());
+        if (self && m_clickOnKeys && IsKeyClick(e))
+            emit Click();
         e->accept();
     });
 }
@@ -524,7 +526,10 @@ void Button::keyReleaseEvent(QKeyEvent* e)
         const int code = VbKeyCode(e);
         if (code == 32)
             ShowNormalLook();
+        QPointer<Button> self(this);
         emit KeyUp(code, VbShift(e->modifiers()));
+        if (self && m_clickOnKeys && IsKeyClick(e))
+            emit Click();
         e->accept();
     });
 }

@@ -18,9 +18,10 @@
 // positions are in twips (15 per pixel) from the control's top-left corner,
 // the mouse buttons and shift states are bit sets (1 left, 2 right,
 // 4 middle; 1 Shift, 2 Ctrl, 4 Alt) and key codes are the classic virtual
-// key codes (32 Space, 13 Enter, 65 'A', ...). The control turns no key into
-// Click: screens that want keyboard activation run their own click handler
-// on KeyPress 13 and on KeyUp 32.
+// key codes (32 Space, 13 Enter, 65 'A', ...). By default the control turns
+// no key into Click; with ClickOnKeys on, the keyboard's click (IsKeyClick:
+// Enter pressed, Space released, no repeats) raises Click after the key's
+// own events, so a screen connects Click alone.
 //
 // Picture properties are std::optional<QImage>: std::nullopt is "none", a
 // null QImage an empty picture (present but blank).
@@ -101,6 +102,8 @@ public:
     void setAutoRedraw(bool New_AutoRedraw) { m_AutoRedraw = New_AutoRedraw; }
     short FillStyle() const { return m_FillStyle; }
     void setFillStyle(short New_FillStyle) { m_FillStyle = New_FillStyle; }
+    bool ClickOnKeys() const { return m_clickOnKeys; }
+    void setClickOnKeys(bool on) { m_clickOnKeys = on; }
 
     // The looks to return to on release.
     OleColor NormalBackColor() const { return m_NormalBackColor; }
@@ -177,6 +180,7 @@ private:
     PictureProp m_PictureDown;
     bool m_AutoRedraw = false;
     short m_FillStyle = 1;
+    bool m_clickOnKeys = false;
 
     QRegion m_shape;
     bool m_shapeShown = false;

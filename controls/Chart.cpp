@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Chart.h"
-#include "ChartAccessible.h"
 #include "ChartDrawing.h"
 
 #include "RunTimeError.h"
@@ -46,7 +45,24 @@ struct Chart::Layout {
 
 Chart::Chart(QWidget* parent) : QWidget(parent)
 {
-    InstallChartAccessibility();
+    // To a screen reader the chart is the table of its figures: a row per
+    // series, named by its legend label (such as Γ3), a column per category,
+    // headed by its label on the category axis or else by the value axis'
+    // title, each cell the value its bar shows.
+    Accessible::SetTable(this, [this] {
+        Accessible::TableContent t;
+        for (int r = 1; r <= m_rows; ++r)
+            t.columns << (r <= m_rowLabels.size() && !m_rowLabels[r - 1].isEmpty() ? m_rowLabels[r - 1]
+                                                                                   : m_axisTitle[1]);
+        for (int c = 1; c <= m_columns; ++c) {
+            t.rowNames << columnLabel(c);
+            QStringList cells;
+            for (int r = 1; r <= m_rows; ++r)
+                cells << Accessible::Number(data(r, c));
+            t.rows << cells;
+        }
+        return t;
+    });
     // Everything is painted here, the backdrop included.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_values = {QVector<double>(m_rows, 0.0)};

@@ -104,3 +104,17 @@ int VbKeyCode(const QKeyEvent* e)
         return 0;
     }
 }
+
+bool IsClickKey(const QKeyEvent* e)
+{
+    const int k = e->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+}
+
+bool IsKeyClick(const QKeyEvent* e)
+{
+    if (e->isAutoRepeat() || !IsClickKey(e))
+        return false;
+    const bool space = e->key() == Qt::Key_Space;
+    return e->type() == (space ? QEvent::KeyRelease : QEvent::KeyPress);
+}

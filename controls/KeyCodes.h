@@ -13,3 +13,12 @@ class QKeyEvent;
 int VbShift(Qt::KeyboardModifiers m);
 // 0 for a key without a code.
 int VbKeyCode(const QKeyEvent* e);
+
+// The keyboard's click, one rule for every control that can be clicked:
+// Enter (or the keypad's Enter) as it goes down, Space as it comes up. A
+// held key's repeats never click again.
+// IsKeyClick: this press or release is a click.
+bool IsKeyClick(const QKeyEvent* e);
+// IsClickKey: a press or release of Enter or Space, which the clicking
+// control keeps for itself even when it is not the click.
+bool IsClickKey(const QKeyEvent* e);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Telvor 2 contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Tables of text for screen readers (Accessible::SetTable) and the Greek
-// number format of everything a screen reader says.
+// Tables for screen readers (Accessible::SetTable), of text or of a chart's
+// figures, and the Greek number format of everything a screen reader says.
 #include "Accessible.h"
 #include "AccessibleCell.h"
 #include "Language.h"
@@ -44,6 +44,15 @@ QString CellText(const Accessible::TableContent& t, int row, int column)
     if (row < 0 || row >= t.rows.size() || column < 0 || column >= t.rows[row].size())
         return {};
     return t.rows[row][column];
+}
+
+// The name of a row: its own name where the table gives one, else its first
+// cell.
+QString RowName(const Accessible::TableContent& t, int row)
+{
+    if (!t.rowNames.isEmpty())
+        return row >= 0 && row < t.rowNames.size() ? t.rowNames[row] : QString();
+    return CellText(t, row, 0);
 }
 
 // Where the keys stand in each table the keyboard may enter.
@@ -90,8 +99,9 @@ public:
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override
     {
-        // The row's first cell names it (a neighbourhood, a store).
-        QAccessibleInterface* h = m_column > 0 ? CellOf(m_table, m_row, 0) : nullptr;
+        // The row's first cell names it (a neighbourhood, a store), unless
+        // the row has a name of its own.
+        QAccessibleInterface* h = m_column > 0 && !NamedRows() ? CellOf(m_table, m_row, 0) : nullptr;
         return h ? QList<QAccessibleInterface*>{h} : QList<QAccessibleInterface*>{};
     }
 
@@ -103,14 +113,24 @@ public:
         if (t == QAccessible::Name || t == QAccessible::Value)
             return CellText(c, m_row, m_column);
         if (t == QAccessible::Description) {
-            // Where the cell stands: its row's name and its column's heading.
-            const QString row = CellText(c, m_row, 0);
+            // Where the cell stands: its row's name and its column's heading
+            // (for a chart's bar, its series and its category), so that two
+            // cells of one row or one column differ.
+            const QString row = RowName(c, m_row);
             const QString column = m_column < c.columns.size() ? c.columns[m_column] : QString();
+            if (!c.rowNames.isEmpty())
+                return column.isEmpty() || column == row ? row : row + QStringLiteral(", ") + column;
             return m_column == 0 ? column : row + QStringLiteral(", ") + column;
         }
         return {};
     }
-    QAccessible::Role role() const override { return m_column == 0 ? QAccessible::RowHeader : QAccessible::Cell; }
+    QAccessible::Role role() const override
+    {
+        return m_column == 0 && !NamedRows() ? QAccessible::RowHeader : QAccessible::Cell;
+    }
+
+private:
+    bool NamedRows() const { return m_table && !ContentOf(m_table).rowNames.isEmpty(); }
 };
 
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -145,7 +165,7 @@ public:
     QAccessibleInterface* summary() const override { return nullptr; }
     int rowCount() const override { return int(ContentOf(widget()).rows.size()); }
     int columnCount() const override { return int(ContentOf(widget()).columns.size()); }
-    QString rowDescription(int row) const override { return CellText(ContentOf(widget()), row, 0); }
+    QString rowDescription(int row) const override { return RowName(ContentOf(widget()), row); }
     QString columnDescription(int column) const override
     {
         const QStringList columns = ContentOf(widget()).columns;

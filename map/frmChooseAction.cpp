@@ -28,7 +28,7 @@ void frmChooseAction::Form_Load()
     Label1->setText(QCoreApplication::translate("frmChooseAction", "Επιλογές"));
     SetTitle(LoadResString(103) + QStringLiteral(": ") + Label1->text());
     // Escape closes the chooser, as losing the focus does.
-    SetKeyPreview(true);
+    CloseOnEscape();
 
     constexpr Face faces[] = {Face::ChoicePopulation, Face::ChoiceIncome, Face::ChoiceCategory, Face::ChoicePrice,
                               Face::ChoiceSeason};
@@ -37,14 +37,6 @@ void frmChooseAction::Form_Load()
         Button* b = NewButton(w, faces[i], {22, tops[i]});
         btnEpiloges[i] = b;
         QObject::connect(b, &Button::Click, w, [this, i] { btnEpiloges_Click(i); });
-        QObject::connect(b, &Button::KeyPress, w, [this, i](int k) {
-            if (k == 13)
-                btnEpiloges_Click(i);
-        });
-        QObject::connect(b, &Button::KeyUp, w, [this, i](int k, int) {
-            if (k == 32)
-                btnEpiloges_Click(i);
-        });
     }
 }
 
@@ -56,12 +48,6 @@ void frmChooseAction::Form_Activate()
 void frmChooseAction::Form_Deactivate()
 {
     Unload();
-}
-
-void frmChooseAction::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        Unload();
 }
 
 void frmChooseAction::btnEpiloges_Click(int index)

@@ -31,5 +31,4 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
-    void Form_KeyPress(int keyAscii) override;
 };

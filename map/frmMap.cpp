@@ -110,19 +110,6 @@ void frmMap::Form_Load()
         QObject::connect(e.b, &Button::MouseMove, w, [this, t = e.text] { Explain(Help(), t); });
         QObject::connect(e.b, &Button::Click, w, [this, c = e.click] { (this->*c)(); });
     }
-    ClickOnKeys(btnClose);
-    ClickOnKeys(btnHelp[1]);
-    // Enter pressed on, or Space released on, the three screen commands.
-    for (const auto& e : {buttons[0], buttons[1], buttons[2]}) {
-        QObject::connect(e.b, &Button::KeyPress, w, [this, c = e.click](int k) {
-            if (k == 13)
-                (this->*c)();
-        });
-        QObject::connect(e.b, &Button::KeyUp, w, [this, c = e.click](int k, int) {
-            if (k == 32)
-                (this->*c)();
-        });
-    }
 
     BarControl1 = new BarControl(w);
     BarControl1->setGeometry(0, 549, 800, 51);

@@ -19,7 +19,7 @@ void frmMapType::Form_Load()
     w->setFixedSize(335, 140);
     // The caption drawn at the top of its background picture.
     SetTitle(QCoreApplication::translate("frmMapType", "Πληροφορίες του χάρτη"));
-    SetKeyPreview(true);
+    CloseOnEscape();
 
     // Light yellow boxes with a tick picture for the ticked state; the layer
     // names are part of the background beside them.
@@ -56,12 +56,6 @@ void frmMapType::Form_Activate()
 void frmMapType::Form_Deactivate()
 {
     Unload();
-}
-
-void frmMapType::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        Unload();
 }
 
 void frmMapType::CheckMap_Click(int)

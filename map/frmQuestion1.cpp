@@ -43,14 +43,6 @@ void frmQuestion1::Form_Load()
         Button* b = NewButton(w, faces[i], places[i]);
         btnAn[i] = b;
         QObject::connect(b, &Button::Click, w, [this, i] { btnAn_Click(i); });
-        QObject::connect(b, &Button::KeyPress, w, [this, i](int k) {
-            if (k == 13)
-                btnAn_Click(i);
-        });
-        QObject::connect(b, &Button::KeyUp, w, [this, i](int k, int) {
-            if (k == 32)
-                btnAn_Click(i);
-        });
     }
     btnAn[0]->setFocus();
 

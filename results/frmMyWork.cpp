@@ -47,7 +47,6 @@ void frmMyWork::Form_Load()
     SetTitle(lblCaption->text());
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    ClickOnKeys(btnClose);
 
     m_entries = ReadRecords(WorkFolder());
     // The history newest first; records of one moment by their names, whose
@@ -99,7 +98,6 @@ void frmMyWork::Form_Load()
 
     btnPrint = NewButton(w, Face::Print, {500, 304});
     QObject::connect(btnPrint, &Button::Click, w, GuardedSlot([this] { btnPrint_Click(); }));
-    ClickOnKeys(btnPrint);
 
     explain::CentreOnOwner(w);
     if (!m_entries.empty() && m_entries.front().record) {

@@ -6,10 +6,11 @@
 #include "Accessible.h"
 #include "Button.h"
 #include "Chart.h"
+#include "ExplainParts.h"
 #include "ResultsWorkbook.h"
 #include "AnalysisData.h"
 #include "RunTimeError.h"
-#include "ProgramScreen.h"
+#include "KeyCodes.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "clsSolve.h"
@@ -21,73 +22,31 @@
 #include "frmPrevPososta.h"
 #include "mdlGeneral.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QFrame>
 #include <QLabel>
 #include "MsgBox.h"
 #include <QPushButton>
-#include <QScreen>
 #include <QCoreApplication>
 
 namespace {
-QFont SansFont(double points, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* NewLabel(QWidget* parent, const QRect& r, double points, bool bold, Qt::Alignment align)
-{
-    auto* l = new QLabel(parent);
-    l->setGeometry(r);
-    l->setFont(SansFont(points, bold));
-    l->setAlignment(align);
-    SetPlainColours(l, QColor(0x1d, 0x35, 0x57));
-    return l;
-}
-
 QPushButton* NewCommand(QWidget* parent, const QString& caption, const QRect& r)
 {
     auto* b = new QPushButton(caption, parent);
     b->setGeometry(r);
-    b->setFont(SansFont(8, false));
+    b->setFont(skin::Font(8));
     b->setCursor(Qt::PointingHandCursor);
     // Enter on the focused command acts as Space does.
     b->setAutoDefault(true);
     return b;
 }
 
-QFrame* NewLine(QWidget* parent, const QRect& r)
-{
-    auto* line = new QFrame(parent);
-    line->setGeometry(r);
-    SetPlainColours(line, QColor(), QColor(0x1d, 0x35, 0x57));
-    return line;
-}
-
-// Places a dialog's window in the middle of the window that opened it, or of
-// the screen when none is active.
-void CentreOnOwner(QWidget* w)
-{
-    QWidget* owner = QApplication::activeWindow();
-    QRect area;
-    if (owner && owner != w)
-        area = owner->frameGeometry();
-    else
-        area = ProgramScreenRect();
-    if (area.isValid())
-        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
-}
-
 // One line of the results table that the pupil can choose: it takes clicks,
-// the focus and keys (Enter or Space opens, the up and down arrows move to
-// the line above or below) and is drawn only while pointed at or focused,
-// so the table looks as it always does until the pupil reaches for it.
+// the focus and keys (the keyboard's click opens, the up and down arrows
+// move to the line above or below) and is drawn only while pointed at or
+// focused, so the table looks as it always does until the pupil reaches for
+// it.
 class TableRow : public QWidget {
 public:
     TableRow(QWidget* parent, std::function<void()> open, std::function<void(int)> move)
@@ -105,8 +64,11 @@ protected:
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x1d, 0x35, 0x57, hasFocus() ? 200 : 110), hasFocus() ? 1.5 : 1.0));
-        p.setBrush(QColor(0x1d, 0x35, 0x57, 22));
+        QColor ink = skin::Ink;
+        ink.setAlpha(hasFocus() ? 200 : 110);
+        p.setPen(QPen(ink, hasFocus() ? 1.5 : 1.0));
+        ink.setAlpha(22);
+        p.setBrush(ink);
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -116,12 +78,12 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override
     {
+        if (IsClickKey(e)) {
+            if (IsKeyClick(e))
+                RunGuarded(m_open);
+            return;
+        }
         switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            RunGuarded(m_open);
-            break;
         case Qt::Key_Up:
             RunGuarded([this] { m_move(-1); });
             break;
@@ -132,6 +94,13 @@ protected:
             QWidget::keyPressEvent(e);
             break;
         }
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (IsKeyClick(e))
+            RunGuarded(m_open);
+        else
+            QWidget::keyReleaseEvent(e);
     }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
@@ -158,19 +127,11 @@ void frmSolve::Form_Load()
     SetPicture(QStringLiteral("\\Image\\frmSolve.bmp"));
     w->setFixedSize(Picture().size());
 
-    lblHead = NewLabel(w, {103, 78, 460, 24}, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
+    lblHead = explain::Text(w, {103, 78, 460, 24}, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
     lblHead->setText(LoadResString(120));
 
     btnClose = NewButton(w, Face::Close, {652, 4}, false);
     QObject::connect(btnClose, &Button::Click, w, GuardedSlot([this] { btnClose_Click(); }));
-    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) {
-        if (k == 13)
-            btnClose_Click();
-    });
-    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) {
-        if (k == 32)
-            btnClose_Click();
-    });
 
     cmdShowPos = NewCommand(w, QCoreApplication::translate("frmSolve", "Ποσοστά"), {571, 5, 74, 16});
     cmdShowPos->setToolTip(QCoreApplication::translate("frmSolve", "Ποσοστά κάλυψης ανά γειτονιά και πολυκατάστημα"));
@@ -197,24 +158,25 @@ void frmSolve::Form_Load()
                                 QCoreApplication::translate("frmSolve", "Μεταβολή")};
     for (int c = 0; c < 4; ++c) {
         const double points = (c == 0 || c == 3) ? 12 : 8.25;
-        lblGrid[c] = NewLabel(w, {left[c], 112, right[c] - left[c], 22}, points, true, Qt::AlignCenter);
+        lblGrid[c] = explain::Text(w, {left[c], 112, right[c] - left[c], 22}, points, true, Qt::AlignCenter);
         lblGrid[c]->setText(headings[c]);
-        lblStats[c] = NewLabel(w, {left[c], 137, right[c] - left[c], 142}, 12, true, Qt::AlignHCenter | Qt::AlignTop);
+        lblStats[c] =
+            explain::Text(w, {left[c], 137, right[c] - left[c], 142}, 12, true, Qt::AlignHCenter | Qt::AlignTop);
     }
-    NewLine(w, {100, 135, 448, 1});
+    explain::Line(w, {100, 135, 448, 1});
     for (int c = 1; c < 4; ++c)
-        NewLine(w, {left[c], 112, 1, 130});
+        explain::Line(w, {left[c], 112, 1, 130});
 
     const int markTop[] = {142, 162, 181, 201, 221};
     for (int s = 0; s < 5; ++s) {
-        lblCol[s] = NewLabel(w, {546, markTop[s], 38, 13}, 8, true, Qt::AlignCenter);
+        lblCol[s] = explain::Text(w, {546, markTop[s], 38, 13}, 8, true, Qt::AlignCenter);
         SetPlainColours(lblCol[s], Qt::white, QColor(0xc0, 0x39, 0x2b));
         lblCol[s]->hide();
     }
 
-    Label1 = NewLabel(w, {20, 322, 300, 16}, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    Label1 = explain::Text(w, {20, 322, 300, 16}, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setText(QCoreApplication::translate("frmSolve", "Αρχική Κατάσταση"));
-    Label2 = NewLabel(w, {350, 322, 300, 16}, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    Label2 = explain::Text(w, {350, 322, 300, 16}, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setText(QCoreApplication::translate("frmSolve", "Τελική Κατάσταση"));
     const QPoint chartAt[] = {{16, 339}, {345, 339}};
     for (int i = 0; i < 2; ++i) {
@@ -228,7 +190,7 @@ void frmSolve::Form_Load()
 
     BuildExplainControls(w);
     BuildWorkControls(w);
-    CentreOnOwner(w);
+    explain::CentreOnOwner(w);
     // The keyboard starts on the table, the screen's content: an Enter
     // still on its way from the last dialog must not close the results.
     rowStore[0]->setFocus();
@@ -262,7 +224,7 @@ void frmSolve::Calculate()
     for (Chart* chart : MSChart1) {
         chart->setBackdropFillStyle(ChartStyle::FillBrush);
         chart->setBackdropBrushStyle(ChartStyle::BrushSolid);
-        chart->setBackdropFillColor(251, 255, 138);
+        chart->setBackdropFillColor(skin::ChartBackdrop.red(), skin::ChartBackdrop.green(), skin::ChartBackdrop.blue());
         chart->setColumnCount(5);
         chart->setRowCount(1);
         chart->setAxisTitle(1, LoadResString(income ? 146 : 145));

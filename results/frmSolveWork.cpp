@@ -27,12 +27,10 @@ void frmSolve::BuildWorkControls(FormWindow* w)
     btnWorksheet->setToolTip(
         QCoreApplication::translate("frmSolveWork", "Το φύλλο εργασίας σας: εκτύπωση ή αποθήκευση ως PDF"));
     QObject::connect(btnWorksheet, &Button::Click, w, GuardedSlot([this] { btnWorksheet_Click(); }));
-    ClickOnKeys(btnWorksheet);
     btnMyWork = NewButton(w, Face::MyWork, {584, 27});
     btnMyWork->setToolTip(
         QCoreApplication::translate("frmSolveWork", "Οι εργασίες που κρατήθηκαν από τις αναλύσεις σας"));
     QObject::connect(btnMyWork, &Button::Click, w, GuardedSlot([this] { btnMyWork_Click(); }));
-    ClickOnKeys(btnMyWork);
     m_work = WorkRecord{};
     m_workPath.clear();
     m_workError.clear();

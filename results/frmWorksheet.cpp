@@ -33,13 +33,12 @@ void frmWorksheet::Form_Load()
 
     btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    ClickOnKeys(btnClose);
 
     lblName = explain::Text(w, {26, 44, 368, 18}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
     lblName->setText(QCoreApplication::translate("frmWorksheet", "Το όνομά σας, όπως θα γραφτεί στο φύλλο:"));
     txtName = new QLineEdit(w);
     txtName->setGeometry(26, 66, 368, 26);
-    txtName->setFont(explain::Sans(10, false));
+    txtName->setFont(skin::Font(10));
     txtName->setMaxLength(80);
     txtName->setText(m_Work.pupil.isEmpty() ? DesktopUserName() : m_Work.pupil);
     txtName->setAccessibleName(QCoreApplication::translate("frmWorksheet", "Όνομα μαθητή"));
@@ -54,10 +53,8 @@ void frmWorksheet::Form_Load()
 
     btnPrint = NewButton(w, Face::Print, {220, 150});
     QObject::connect(btnPrint, &Button::Click, w, GuardedSlot([this] { btnPrint_Click(); }));
-    ClickOnKeys(btnPrint);
     btnSavePdf = NewButton(w, Face::SavePdf, {310, 150});
     QObject::connect(btnSavePdf, &Button::Click, w, GuardedSlot([this] { btnSavePdf_Click(); }));
-    ClickOnKeys(btnSavePdf);
 
     explain::CentreOnOwner(w);
     txtName->setFocus();

@@ -265,7 +265,9 @@ private:
             if (code)
                 f.Form_KeyDown(code, VbShift(ke->modifiers()));
             const int ascii = KeyAsciiOf(ke);
-            if (ascii && f.IsLoaded())
+            if (ascii == 27 && f.m_closeOnEscape && f.IsLoaded())
+                f.Unload();
+            else if (ascii && f.IsLoaded())
                 f.Form_KeyPress(ascii);
         });
     }
@@ -392,6 +394,8 @@ void Form::Load()
     ScreenEventFilter::Install();
     m_window = new FormWindow(*this);
     Registry().push_back(this);
+    // Each loading says afresh whether Escape closes this window.
+    m_closeOnEscape = false;
     try {
         Form_Load();
     } catch (...) {
@@ -542,6 +546,12 @@ void Form::SetKeyPreview(bool on)
 {
     ScreenEventFilter::Install();
     m_keyPreview = on;
+}
+
+void Form::CloseOnEscape()
+{
+    SetKeyPreview(true);
+    m_closeOnEscape = true;
 }
 
 void Form::Form_KeyDown(int, int) {}

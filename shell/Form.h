@@ -116,6 +116,10 @@ protected:
     // any of its controls before they do, as key codes (16 Shift, 9 Tab,
     // 13 Enter, 27 Escape, 32 Space, 65-90 letters) and typed characters.
     void SetKeyPreview(bool on);
+    // Escape, pressed anywhere in the window, unloads the screen (a window
+    // opened over a screen closes so); turns key preview on. Called from
+    // Form_Load; it holds until the screen unloads.
+    void CloseOnEscape();
     virtual void Form_KeyDown(int keyCode, int shift);
     virtual void Form_KeyPress(int keyAscii);
 
@@ -126,6 +130,7 @@ private:
     void ReadPicture(const QString& relative);
     void TakeBackPicture();
     bool m_keyPreview = false;
+    bool m_closeOnEscape = false;
     QString m_name;
     QString m_title;
     QPointer<FormWindow> m_window;

@@ -3,6 +3,7 @@
 
 #include "HotSpot.h"
 #include "HandCursor.h"
+#include "KeyCodes.h"
 
 #include "RunTimeError.h"
 
@@ -21,26 +22,24 @@ HotSpot::HotSpot(QWidget* parent, const QRect& geometry, bool handCursor) : QWid
 
 void HotSpot::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        e->accept();
-        RunGuarded([this] { emit Click(); });
-        return;
-    }
-    if (e->key() == Qt::Key_Space) {
-        e->accept();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!ClickByKey(e))
+        QWidget::keyPressEvent(e);
 }
 
 void HotSpot::keyReleaseEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
-        e->accept();
+    if (!ClickByKey(e))
+        QWidget::keyReleaseEvent(e);
+}
+
+bool HotSpot::ClickByKey(QKeyEvent* e)
+{
+    if (!IsClickKey(e))
+        return false;
+    e->accept();
+    if (IsKeyClick(e))
         RunGuarded([this] { emit Click(); });
-        return;
-    }
-    QWidget::keyReleaseEvent(e);
+    return true;
 }
 
 void HotSpot::mousePressEvent(QMouseEvent* e)

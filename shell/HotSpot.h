@@ -20,10 +20,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     // Reached with Tab only, so a click leaves the focus where it was;
-    // Enter pressed, or Space released, acts as a click.
+    // the keyboard's click (IsKeyClick) acts as a click.
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    bool ClickByKey(QKeyEvent* e);
     bool m_pressed = false;
 };

@@ -139,20 +139,17 @@ Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor)
     if (handCursor)
         b->setCursor(HandCursor());
     b->setFocusPolicy(Qt::StrongFocus);
+    b->setClickOnKeys(true);
     b->setAccessibleName(NameOf(face));
     return b;
 }
 
-void ClickOnKeys(Button* b)
+QFont skin::Font(double points, bool bold)
 {
-    QObject::connect(b, &Button::KeyPress, b, [b](int k) {
-        if (k == 13)
-            emit b->Click();
-    });
-    QObject::connect(b, &Button::KeyUp, b, [b](int k, int) {
-        if (k == 32)
-            emit b->Click();
-    });
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
 }
 
 void SetPlainColours(QWidget* w, const QColor& text, const QColor& background)

@@ -6,12 +6,26 @@
 // faces, masks and the hand cursor (compiled in as resources), and the
 // white caption label of every screen.
 #include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QString>
 
 class Button;
 class QLabel;
 class QWidget;
+
+// The look of the light surfaces below the title band, where the results
+// and the windows that explain them write their figures.
+namespace skin {
+// Texts, lines, the curve and the chosen store: the title band's dark blue.
+constexpr QColor Ink(0x1d, 0x35, 0x57);
+// Behind the bars and the curve: light yellow.
+constexpr QColor ChartBackdrop(251, 255, 138);
+// The curve's grid.
+constexpr QColor GridLine(0xc8, 0xd6, 0xe6);
+// The program's type, which has Greek, at `points`.
+QFont Font(double points, bool bold = false);
+}
 
 // The faces of the buttons the shell and map screens carry.
 enum class Face {
@@ -38,13 +52,9 @@ enum class Face {
 };
 
 // A button with the face, pressed face and mask of its kind at pos; the
-// hand cursor unless handCursor is false.
+// hand cursor unless handCursor is false. It clicks by keys as well
+// (Button::setClickOnKeys), so a screen connects its Click alone.
 Button* NewButton(QWidget* parent, Face face, QPoint pos, bool handCursor = true);
-
-// For buttons whose screen gives them no keys of their own (the small
-// close, help and information icons): Enter pressed on, or Space released
-// on, the focused button acts as a click on it.
-void ClickOnKeys(Button* b);
 
 // Plain colours through the widget's palette: the text colour (when valid)
 // and a flat background (when valid; otherwise nothing is painted behind

@@ -178,11 +178,11 @@ void frmHelp::Form_Load()
     btnClose->ReadProperties(CloseButtonProperties());
     btnClose->move(569, 5);
     btnClose->setFocusPolicy(Qt::StrongFocus);
+    btnClose->setClickOnKeys(true);
     btnClose->setAccessibleName(QCoreApplication::translate("frmHelp", "Κλείσιμο"));
     QObject::connect(btnClose, &Button::Click, [this] { Unload(); });
-    ClickOnKeys(btnClose);
     // Escape closes the viewer, as it closes every window opened over a screen.
-    SetKeyPreview(true);
+    CloseOnEscape();
 
     // Centred on the window that opened it, and wholly on the screen: centred
     // on a small window near an edge (a chooser) it would hang over the edge
@@ -202,10 +202,4 @@ void frmHelp::Form_Load()
     if (wbHelp->documentTitle().isEmpty())
         wbHelp->setAccessibleName(lblCaption->text());
     wbHelp->setFocus();
-}
-
-void frmHelp::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        Unload();
 }

@@ -40,8 +40,6 @@ void frmMain::Form_Load()
     QObject::connect(btnInfo, &Button::Click, w, [this] { btnInfo_Click(); });
     QObject::connect(btnHelp[1], &Button::Click, w, [this] { btnHelp_Click(); });
     QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    for (Button* b : {btnInfo.data(), btnHelp[1].data(), btnClose.data()})
-        ClickOnKeys(b);
 
     Image1 = new HotSpot(w, {26, 97, 205, 245});
     Image1->setToolTip(QCoreApplication::translate("frmMain", "Ο χάρτης της πόλης"));

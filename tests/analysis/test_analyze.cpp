@@ -618,16 +618,19 @@ TEST_F(Analyze, KeysActOnTheScreenCommands)
             }
         });
         closer.start();
-        emit a.btnSolve->KeyPress(13);
-        emit a.btnSolve->KeyUp(32, 0);
-        emit a.btnSolve->KeyPress(32); // Space acts on release only
+        QTest::keyClick(a.btnSolve.data(), Qt::Key_Return);
+        QTest::keyClick(a.btnSolve.data(), Qt::Key_Space);
+        QTest::keyPress(a.btnSolve.data(), Qt::Key_Space); // Space acts on release only
         QTest::qWait(30);
         EXPECT_EQ(opened, 2);
-        emit a.btnEpoxway->KeyUp(32, 0);
+        QTest::keyRelease(a.btnSolve.data(), Qt::Key_Space);
+        QTest::qWait(30);
+        EXPECT_EQ(opened, 3);
+        QTest::keyClick(a.btnEpoxway.data(), Qt::Key_Space);
         EXPECT_TRUE(a.picEpoxikotita->isVisible());
-        emit a.btnBack->KeyUp(13, 0); // Enter acts on press only
+        QTest::keyRelease(a.btnBack.data(), Qt::Key_Return); // Enter acts on press only
         EXPECT_TRUE(a.IsLoaded());
-        emit a.btnBack->KeyPress(13);
+        QTest::keyPress(a.btnBack.data(), Qt::Key_Return);
         EXPECT_FALSE(a.IsLoaded());
     });
 }

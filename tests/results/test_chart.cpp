@@ -3,11 +3,13 @@
 
 // The bar chart: the data grid, labels, titles, colours and backdrop as the
 // screens set them, the errors of a wrong cell, what it draws, and what a
-// change repaints. The curve chart's round axes and points.
+// change repaints, what a screen reader reads of it. The curve chart's round
+// axes and points.
 #include "Chart.h"
 #include "CurveChart.h"
 #include "RunTimeError.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLocale>
@@ -261,6 +263,75 @@ TEST(Chart, OneChangedValueRepaintsOnlyItsBar)
     EXPECT_EQ(final.layoutCount(), layouts + 2);
     EXPECT_NEAR(final.plotArea().bottom() - final.barRect(1, 4).top(), final.plotArea().height() * 12000.0 / 15000.0,
                 0.01);
+}
+
+// To a screen reader a chart is a table of its figures: a row per series
+// named by its legend label, a column per category headed by its label (or
+// the value axis' title), each cell a figure in Greek, said with its series
+// and category. A new grid gives a new table.
+TEST(Chart, ReadAsATableOfItsFigures)
+{
+    Chart c;
+    c.setColumnCount(2);
+    c.setRowCount(3);
+    c.setAxisTitle(1, QStringLiteral("Καταναλωτές"));
+    const double values[3][2] = {{1200, 1350.5}, {0, 40}, {2500, 2600}};
+    for (int r = 1; r <= 3; ++r) {
+        c.setRow(r);
+        for (int s = 1; s <= 2; ++s) {
+            c.setColumn(s);
+            c.setData(values[r - 1][s - 1]);
+        }
+    }
+    c.setColumn(1);
+    c.setColumnLabel(QStringLiteral("Αρχική"));
+    c.setColumn(2);
+    c.setColumnLabel(QStringLiteral("Τελική"));
+    c.setRowLabels({QStringLiteral("Γ1"), QStringLiteral("Γ4"), QString()});
+    c.setAccessibleName(QStringLiteral("Γράφημα"));
+
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(&c);
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->role(), QAccessible::Table);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Γράφημα"));
+    QAccessibleTableInterface* t = chart->tableInterface();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->rowCount(), 2);
+    ASSERT_EQ(t->columnCount(), 3);
+    EXPECT_EQ(chart->childCount(), 6);
+    EXPECT_EQ(t->rowDescription(0), QStringLiteral("Αρχική"));
+    EXPECT_EQ(t->rowDescription(1), QStringLiteral("Τελική"));
+    EXPECT_EQ(t->columnDescription(1), QStringLiteral("Γ4"));
+    EXPECT_EQ(t->columnDescription(2), QStringLiteral("Καταναλωτές")) << "an unnamed category: the value axis' title";
+
+    const struct {
+        int row, column;
+        const char* name;
+        const char* description;
+    } cells[] = {
+        {0, 0, "1.200", "Αρχική, Γ1"},
+        {1, 0, "1.350,5", "Τελική, Γ1"},
+        {0, 1, "0", "Αρχική, Γ4"},
+        {1, 2, "2.600", "Τελική, Καταναλωτές"},
+    };
+    for (const auto& cell : cells) {
+        QAccessibleInterface* i = t->cellAt(cell.row, cell.column);
+        ASSERT_TRUE(i) << cell.row << "," << cell.column;
+        EXPECT_EQ(i->role(), QAccessible::Cell) << "a figure, not a row's heading";
+        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(cell.name));
+        EXPECT_EQ(i->text(QAccessible::Description), QString::fromUtf8(cell.description));
+        EXPECT_EQ(chart->indexOfChild(i), cell.row * 3 + cell.column);
+    }
+    EXPECT_EQ(t->cellAt(2, 0), nullptr);
+    EXPECT_EQ(t->cellAt(0, 3), nullptr);
+
+    // Another grid: the table follows it.
+    c.setColumnCount(1);
+    c.setRowCount(1);
+    EXPECT_EQ(t->rowCount(), 1);
+    EXPECT_EQ(t->columnCount(), 1);
+    ASSERT_TRUE(t->cellAt(0, 0));
+    EXPECT_EQ(t->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("1.200"));
 }
 
 TEST(CurveChart, RoundAxesAndPointsInPixels)

@@ -4,7 +4,6 @@
 #include "frmBreakdown.h"
 
 #include "Accessible.h"
-#include "Button.h"
 #include "Chart.h"
 #include "ExplainParts.h"
 #include "ScenarioErrors.h"
@@ -27,17 +26,8 @@ QString Cell(const QString& text, bool bold, const char* align = "right")
 }
 }
 
-void frmBreakdown::Form_Load()
+void frmBreakdown::Explain_Load(FormWindow* w)
 {
-    FormWindow* w = Window();
-    SetPicture(QStringLiteral("\\Image\\frmBreakdown.bmp"));
-    w->setFixedSize(Picture().size());
-    lblCaption = NewCaption(w, w->width() - 40, {8, 3});
-
-    btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
-    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    ClickOnKeys(btnClose);
-
     lblStore = explain::Text(w, {12, 30, 130, 24}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
     lblStore->setText(QCoreApplication::translate("frmBreakdown", "Πολυκατάστημα:"));
     const explain::StoreChoice choice = explain::NewStoreChoice(w, 140, 30, [this](int s) { ShowStore(s); });
@@ -77,11 +67,6 @@ void frmBreakdown::Form_Load()
     // cell, each said with its neighbourhood and its column.
     Accessible::MakeTableNavigable(lblTable);
 
-    // Escape closes the window.
-    SetKeyPreview(true);
-
-    explain::CentreOnOwner(w);
-
     // The terms come from the calculation that fills the results table, on
     // the scenario the analysis works on.
     if (!m_Data)
@@ -103,10 +88,9 @@ void frmBreakdown::ShowStore(int s)
     const auto i = static_cast<std::size_t>(s - 1);
     cmdStore[i]->setChecked(true);
     const bool income = CountsIncome(m_Model);
-    lblCaption->setText(
-        income ? QCoreApplication::translate("frmBreakdown", "Από πού προέρχεται το εισόδημα του Π%1").arg(s)
-               : QCoreApplication::translate("frmBreakdown", "Από πού προέρχονται οι καταναλωτές του Π%1").arg(s));
-    SetTitle(lblCaption->text());
+    SetCaption(income
+                   ? QCoreApplication::translate("frmBreakdown", "Από πού προέρχεται το εισόδημα του Π%1").arg(s)
+                   : QCoreApplication::translate("frmBreakdown", "Από πού προέρχονται οι καταναλωτές του Π%1").arg(s));
 
     const StoreDemand& store = m_terms[i];
     m_lines.clear();
@@ -142,8 +126,9 @@ void frmBreakdown::ShowStore(int s)
         const QStringList& l = m_lines[r];
         const bool total = r == m_lines.size() - 1;
         if (total)
-            html += QStringLiteral("<tr><td colspan=\"4\" style=\"font-size: 2pt; background-color: #1d3557;\">"
-                                   "&nbsp;</td></tr>");
+            html += QStringLiteral("<tr><td colspan=\"4\" style=\"font-size: 2pt; background-color: %1;\">"
+                                   "&nbsp;</td></tr>")
+                        .arg(skin::Ink.name());
         html += QStringLiteral("<tr>%1%2%3%4</tr>")
                     .arg(Cell(l[0], total, "left"), Cell(l[1], total), Cell(l[2], total), Cell(l[3], total));
     }
@@ -172,15 +157,4 @@ void frmBreakdown::ShowStore(int s)
     }
     lblNone->hide();
     chtTerms->show();
-}
-
-void frmBreakdown::btnClose_Click()
-{
-    Unload();
-}
-
-void frmBreakdown::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        btnClose_Click();
 }

@@ -5,7 +5,7 @@
 // The service percentages table: for each store (rows Π1 to Π5) the share
 // of each neighbourhood (columns Γ1 to Γ7) it serves in its current
 // category; "---" where it serves none. Modal, filled once on loading.
-#include "Form.h"
+#include "ExplainWindow.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,15 +13,19 @@
 #include <array>
 #include <vector>
 
-class Button;
 class QLabel;
 
-class frmPrevPososta : public Form {
+class frmPrevPososta : public ExplainWindow {
 public:
-    frmPrevPososta() : Form(QStringLiteral("frmPrevPososta")) {}
+    frmPrevPososta()
+        : ExplainWindow(QStringLiteral("frmPrevPososta"),
+                        {.picture = QStringLiteral("\\Image\\frmPrevPososta.bmp"),
+                         .captionAt = {7, 4},
+                         .captionWidth = 460,
+                         .closeAt = {474, 2}})
+    {
+    }
 
-    QPointer<QLabel> lblCaption;
-    QPointer<Button> btnClose;
     std::array<QPointer<QLabel>, 7> lblHeader;
     QPointer<QLabel> lblSup;
     std::array<QPointer<QLabel>, 7> lblPos;
@@ -29,14 +33,12 @@ public:
     // goes through, cell by cell.
     QPointer<QWidget> tblPososta;
 
-    void btnClose_Click();
-
     // The text of one percentage: "---" for 0, otherwise the number in the
     // user's regional format (no fixed decimals, up to 15 digits) and "%".
     static QString PercentText(double value);
 
 protected:
-    void Form_Load() override;
+    void Explain_Load(FormWindow* w) override;
 
 private:
     // The percentages read, by store (Π1 first), seven each.
@@ -46,8 +48,4 @@ public:
     // What a screen reader says of one percentage: the number as a Greek
     // reader writes it, or "none" where the store serves none.
     static QString SpokenPercent(double value);
-
-protected:
-    // Escape closes the table.
-    void Form_KeyPress(int keyAscii) override;
 };

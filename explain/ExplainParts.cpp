@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFont>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QHeaderView>
@@ -28,22 +29,22 @@
 
 namespace explain {
 
-QFont Sans(double points, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* Text(QWidget* parent, const QRect& r, double points, bool bold, int alignment)
 {
     auto* l = new QLabel(parent);
     l->setGeometry(r);
-    l->setFont(Sans(points, bold));
+    l->setFont(skin::Font(points, bold));
     l->setAlignment(Qt::Alignment(alignment));
-    SetPlainColours(l, QColor(0x1d, 0x35, 0x57));
+    SetPlainColours(l, skin::Ink);
     return l;
+}
+
+QFrame* Line(QWidget* parent, const QRect& r)
+{
+    auto* line = new QFrame(parent);
+    line->setGeometry(r);
+    SetPlainColours(line, QColor(), skin::Ink);
+    return line;
 }
 
 QTableWidget* Table(QWidget* parent, const QRect& r, const QStringList& headings, int rows, const QList<int>& widths)
@@ -54,9 +55,9 @@ QTableWidget* Table(QWidget* parent, const QRect& r, const QStringList& headings
     // (without a window manager a table that kept it would trap the
     // keyboard); the arrow keys move between its cells.
     t->setTabKeyNavigation(false);
-    t->setFont(Sans(8.5, false));
+    t->setFont(skin::Font(8.5));
     t->setHorizontalHeaderLabels(headings);
-    t->horizontalHeader()->setFont(Sans(8.5, true));
+    t->horizontalHeader()->setFont(skin::Font(8.5, true));
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(22);
@@ -64,12 +65,12 @@ QTableWidget* Table(QWidget* parent, const QRect& r, const QStringList& headings
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setAlternatingRowColors(true);
-    t->setStyleSheet(
-        QStringLiteral("QTableWidget { color: #1d3557; background: white; alternate-background-color: #f3f7fc;"
-                       " gridline-color: #c8d6e6; border: none; }"
-                       "QHeaderView::section { color: #1d3557; background: #e3ecf7; border: none;"
-                       " border-bottom: 1px solid #1d3557; padding: 3px; }"
-                       "QTableWidget::item:selected { background: #cfe0f5; color: #1d3557; }"));
+    t->setStyleSheet(QStringLiteral("QTableWidget { color: %1; background: white; alternate-background-color: #f3f7fc;"
+                                    " gridline-color: %2; border: none; }"
+                                    "QHeaderView::section { color: %1; background: #e3ecf7; border: none;"
+                                    " border-bottom: 1px solid %1; padding: 3px; }"
+                                    "QTableWidget::item:selected { background: #cfe0f5; color: %1; }")
+                         .arg(skin::Ink.name(), skin::GridLine.name()));
     for (int c = 0; c < widths.size() && c < headings.size(); ++c)
         t->setColumnWidth(c, widths[c]);
     return t;
@@ -143,18 +144,20 @@ StoreChoice NewStoreChoice(QWidget* parent, int x, int y, const std::function<vo
                 }
             });
         b->setGeometry(x + (s - 1) * 52, y, 46, 24);
-        b->setFont(Sans(9, true));
+        b->setFont(skin::Font(9, true));
         b->setCheckable(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setToolTip(QCoreApplication::translate("ExplainParts", "Πολυκατάστημα Π%1").arg(s));
         // The chosen store reads at a glance: dark, like the title band.
-        b->setStyleSheet(QStringLiteral(
-            "QPushButton { color: #1d3557; background: #f4f7fb; border: 1px solid #8fa6c1; border-radius: 4px; }"
-            "QPushButton:hover { background: #e3ecf7; }"
-            "QPushButton:focus { border: 2px solid #1d3557; }"
-            "QPushButton:checked { color: white; background: #1d3557; border: 1px solid #10223a; }"
-            "QPushButton:checked:focus { border: 2px solid #e9a23b; }"));
+        b->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { color: %1; background: #f4f7fb; border: 1px solid #8fa6c1; border-radius: 4px; }"
+                "QPushButton:hover { background: #e3ecf7; }"
+                "QPushButton:focus { border: 2px solid %1; }"
+                "QPushButton:checked { color: white; background: %1; border: 1px solid #10223a; }"
+                "QPushButton:checked:focus { border: 2px solid #e9a23b; }")
+                .arg(skin::Ink.name()));
         c.group->addButton(b, s);
         // One store of five is shown: to a screen reader the five are
         // options, not check boxes to tick each.
@@ -171,7 +174,7 @@ void SetupTerms(Chart* chart, bool income, Terms which)
     chart->setRowCount(1);
     chart->setBackdropFillStyle(ChartStyle::FillBrush);
     chart->setBackdropBrushStyle(ChartStyle::BrushSolid);
-    chart->setBackdropFillColor(251, 255, 138);
+    chart->setBackdropFillColor(skin::ChartBackdrop.red(), skin::ChartBackdrop.green(), skin::ChartBackdrop.blue());
     int column = 1;
     if (which != Terms::After) {
         chart->setColumn(column++);
@@ -238,8 +241,8 @@ CurveChart* NewCurveView(QWidget* parent, const QRect& r)
 {
     auto* view = new CurveChart(parent);
     view->setGeometry(r);
-    view->setBackdropColor(QColor(251, 255, 138));
-    view->setGridColor(QColor(0xc8, 0xd6, 0xe6));
+    view->setBackdropColor(skin::ChartBackdrop);
+    view->setGridColor(skin::GridLine);
     view->setMargins(QMargins(4, 4, 4, 4));
     view->setFocusPolicy(Qt::NoFocus);
     // To a screen reader the curve is the table of its points: the price
@@ -282,8 +285,7 @@ Curve DrawCurve(CurveChart* view, int store, IAnalysisData& data)
         line.append(At(p));
         most = std::max(most, static_cast<double>(p.served));
     }
-    view->setCurve(QCoreApplication::translate("ExplainParts", "Καταναλωτές του Π%1").arg(store),
-                   QColor(0x1d, 0x35, 0x57), 2.5, line);
+    view->setCurve(QCoreApplication::translate("ExplainParts", "Καταναλωτές του Π%1").arg(store), skin::Ink, 2.5, line);
     view->setMarkers({{QCoreApplication::translate("ExplainParts", "Αρχική τιμή %1").arg(c.initial.price),
                        QColor(0x2a, 0x9d, 0x8f), At(c.initial)},
                       {QCoreApplication::translate("ExplainParts", "Τρέχουσα τιμή %1").arg(c.current.price),

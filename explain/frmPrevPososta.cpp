@@ -5,32 +5,21 @@
 
 #include "Accessible.h"
 #include "Button.h"
-#include "ProgramScreen.h"
+#include "ExplainParts.h"
 #include "Skin.h"
 #include "Strings.h"
 #include "RunTimeError.h"
 #include "dataEnv.h"
 
-#include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLocale>
-#include <QScreen>
 #include <QCoreApplication>
 
 namespace {
 
-QLabel* TableLabel(QWidget* parent, const QRect& r)
+QLabel* TableText(QWidget* parent, const QRect& r)
 {
-    auto* l = new QLabel(parent);
-    l->setGeometry(r);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(12);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetPlainColours(l, QColor(0x1d, 0x35, 0x57));
-    return l;
+    return explain::Text(parent, r, 12, true, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // Lines a fixed distance apart, so the five rows of every column line up
@@ -62,47 +51,20 @@ QString frmPrevPososta::SpokenPercent(double value)
     return Accessible::Number(value) + QLatin1Char('%');
 }
 
-void frmPrevPososta::Form_Load()
+void frmPrevPososta::Explain_Load(FormWindow* w)
 {
-    FormWindow* w = Window();
-    SetPicture(QStringLiteral("\\Image\\frmPrevPososta.bmp"));
-    w->setFixedSize(Picture().size());
-    lblCaption = NewCaption(w, 460, {7, 4});
-    lblCaption->setText(LoadResString(142));
-    SetTitle(lblCaption->text());
-    SetKeyPreview(true);
-
-    btnClose = NewButton(w, Face::Close, {474, 2});
-    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    QObject::connect(btnClose, &Button::KeyPress, w, [this](int k) {
-        if (k == 13)
-            btnClose_Click();
-    });
-    QObject::connect(btnClose, &Button::KeyUp, w, [this](int k, int) {
-        if (k == 32)
-            btnClose_Click();
-    });
+    SetCaption(LoadResString(142));
 
     // Columns 50 pixels apart; each label as wide as the spacing, wider than
     // the 35-pixel slot so that "100%" fits, centred on the same point.
     const int headerLeft[] = {92, 142, 193, 243, 293, 344, 394};
     for (int k = 0; k < 7; ++k) {
-        lblHeader[k] = TableLabel(w, {headerLeft[k] - 7, 40, 50, 18});
-        lblPos[k] = TableLabel(w, {headerLeft[k] - 7, 64, 50, 128});
+        lblHeader[k] = TableText(w, {headerLeft[k] - 7, 40, 50, 18});
+        lblPos[k] = TableText(w, {headerLeft[k] - 7, 64, 50, 128});
     }
-    lblSup = TableLabel(w, {53, 64, 35, 128});
-    auto* under = new QFrame(w);
-    under->setGeometry(46, 60, 396, 1);
-    SetPlainColours(under, QColor(), QColor(0x1d, 0x35, 0x57));
-    auto* beside = new QFrame(w);
-    beside->setGeometry(86, 37, 1, 158);
-    SetPlainColours(beside, QColor(), QColor(0x1d, 0x35, 0x57));
-
-    // Centred on the window that opened it.
-    QWidget* owner = QApplication::activeWindow();
-    const QRect area = owner && owner != w ? owner->frameGeometry() : ProgramScreenRect();
-    if (area.isValid())
-        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+    lblSup = TableText(w, {53, 64, 35, 128});
+    explain::Line(w, {46, 60, 396, 1});
+    explain::Line(w, {86, 37, 1, 158});
 
     Recordset& rs = SharedDataEnv().rsPososta();
     if (!rs.IsOpen())
@@ -157,15 +119,4 @@ void frmPrevPososta::Form_Load()
     tblPososta->setAccessibleName(lblCaption->text());
     QWidget::setTabOrder(tblPososta, btnClose);
     tblPososta->setFocus();
-}
-
-void frmPrevPososta::btnClose_Click()
-{
-    Unload();
-}
-
-void frmPrevPososta::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        btnClose_Click();
 }

@@ -6,7 +6,7 @@
 // its price moves from half to twice its initial price, worked out by the
 // price calculation itself, with the initial and the current price marked.
 // The pupil can switch between the five stores. Modal.
-#include "Form.h"
+#include "ExplainWindow.h"
 #include "clsSolve.h"
 
 #include <QPointer>
@@ -14,23 +14,22 @@
 #include <array>
 #include <vector>
 
-class Button;
 class CurveChart;
 class IAnalysisData;
 class QLabel;
 class QPushButton;
 
-class frmDemandCurve : public Form {
+class frmDemandCurve : public ExplainWindow {
 public:
-    frmDemandCurve() : Form(QStringLiteral("frmDemandCurve")) {}
+    frmDemandCurve() : ExplainWindow(QStringLiteral("frmDemandCurve"), {QStringLiteral("\\Image\\frmDemandCurve.bmp")})
+    {
+    }
 
     // Set before loading: the store shown first, and the scenario the
     // analysis works on.
     int m_Store = 1;
     IAnalysisData* m_Data = nullptr;
 
-    QPointer<QLabel> lblCaption;
-    QPointer<Button> btnClose;
     QPointer<QLabel> lblStore;
     std::array<QPointer<QPushButton>, 5> cmdStore;
     QPointer<CurveChart> chtCurve;
@@ -44,12 +43,8 @@ public:
     CurvePoint InitialPoint() const { return m_initial; }
     CurvePoint CurrentPoint() const { return m_current; }
 
-    void btnClose_Click();
-
 protected:
-    void Form_Load() override;
-    // Escape closes the window.
-    void Form_KeyPress(int keyAscii) override;
+    void Explain_Load(FormWindow* w) override;
 
 private:
     std::vector<CurvePoint> m_curve;

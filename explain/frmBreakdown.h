@@ -8,7 +8,7 @@
 // store's figures from the results table below them, and a small bar chart
 // of the same. Opened from the results screen for one store; the pupil can
 // move to the other stores here. Modal.
-#include "Form.h"
+#include "ExplainWindow.h"
 #include "clsSolve.h"
 
 #include <QPointer>
@@ -17,14 +17,13 @@
 #include <array>
 #include <cstdint>
 
-class Button;
 class Chart;
 class QLabel;
 class QPushButton;
 
-class frmBreakdown : public Form {
+class frmBreakdown : public ExplainWindow {
 public:
-    frmBreakdown() : Form(QStringLiteral("frmBreakdown")) {}
+    frmBreakdown() : ExplainWindow(QStringLiteral("frmBreakdown"), {QStringLiteral("\\Image\\frmBreakdown.bmp")}) {}
 
     // Set before loading: the store shown first, the calculation, and the
     // results table's figures for each store (index s - 1), which the total
@@ -36,8 +35,6 @@ public:
     std::array<std::int32_t, 6> m_Initial{};
     std::array<std::int32_t, 6> m_Final{};
 
-    QPointer<QLabel> lblCaption;
-    QPointer<Button> btnClose;
     QPointer<QLabel> lblStore;
     std::array<QPointer<QPushButton>, 5> cmdStore;
     QPointer<QLabel> lblTable;
@@ -53,12 +50,8 @@ public:
     const QList<QStringList>& Lines() const { return m_lines; }
     const DemandBreakdown& Terms() const { return m_terms; }
 
-    void btnClose_Click();
-
 protected:
-    void Form_Load() override;
-    // Escape closes the window.
-    void Form_KeyPress(int keyAscii) override;
+    void Explain_Load(FormWindow* w) override;
 
 private:
     DemandBreakdown m_terms{};

@@ -4,7 +4,6 @@
 #include "frmDemandCurve.h"
 
 #include "AnalysisData.h"
-#include "Button.h"
 #include "ExplainParts.h"
 #include "RunTimeError.h"
 #include "ScenarioErrors.h"
@@ -16,17 +15,8 @@
 #include <QPushButton>
 #include <QCoreApplication>
 
-void frmDemandCurve::Form_Load()
+void frmDemandCurve::Explain_Load(FormWindow* w)
 {
-    FormWindow* w = Window();
-    SetPicture(QStringLiteral("\\Image\\frmDemandCurve.bmp"));
-    w->setFixedSize(Picture().size());
-    lblCaption = NewCaption(w, w->width() - 40, {8, 3});
-
-    btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
-    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    ClickOnKeys(btnClose);
-
     lblStore = explain::Text(w, {12, 30, 130, 24}, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
     lblStore->setText(QCoreApplication::translate("frmDemandCurve", "Πολυκατάστημα:"));
     const explain::StoreChoice choice = explain::NewStoreChoice(w, 140, 30, [this](int s) { ShowStore(s); });
@@ -38,10 +28,6 @@ void frmDemandCurve::Form_Load()
     lblNow = explain::Text(w, {20, 340, 520, 38}, 9, false, Qt::AlignLeft | Qt::AlignVCenter);
     lblNow->setWordWrap(true);
 
-    // Escape closes the window.
-    SetKeyPreview(true);
-
-    explain::CentreOnOwner(w);
     const int first = m_Store >= 1 && m_Store <= 5 ? m_Store : 1;
     ShowStore(first);
     cmdStore[static_cast<std::size_t>(first - 1)]->setFocus();
@@ -58,8 +44,7 @@ void frmDemandCurve::ShowStore(int s)
             QCoreApplication::translate("frmDemandCurve", "Η καμπύλη ζήτησης χρειάζεται τα στοιχεία της ανάλυσης."));
     m_shown = s;
     cmdStore[static_cast<std::size_t>(s - 1)]->setChecked(true);
-    lblCaption->setText(QCoreApplication::translate("frmDemandCurve", "Καμπύλη ζήτησης του Π%1").arg(s));
-    SetTitle(lblCaption->text());
+    SetCaption(QCoreApplication::translate("frmDemandCurve", "Καμπύλη ζήτησης του Π%1").arg(s));
 
     const explain::Curve c = explain::DrawCurve(chtCurve, s, *data);
     m_curve = c.points;
@@ -74,15 +59,4 @@ void frmDemandCurve::ShowStore(int s)
             .arg(m_current.served)
             .arg(m_initial.price)
             .arg(m_initial.served));
-}
-
-void frmDemandCurve::btnClose_Click()
-{
-    Unload();
-}
-
-void frmDemandCurve::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        btnClose_Click();
 }

@@ -6,6 +6,7 @@
 
 #include "ProgramScreen.h"
 #include "RunTimeError.h"
+#include "Skin.h"
 
 #include <QGuiApplication>
 #include "MsgBox.h"
@@ -18,9 +19,16 @@ namespace {
 constexpr int Border = 1; // the fixed single-line frame
 }
 
-void frmGraph::Form_Load()
+ExplainWindow::Frame frmGraph::PlainFrame()
 {
-    FormWindow* w = Window();
+    Frame f;
+    f.band = false;
+    f.overOwner = false;
+    return f;
+}
+
+void frmGraph::Explain_Load(FormWindow* w)
+{
     try {
         SetPicture(mPic == 0 ? QStringLiteral("\\Image\\graph1.bmp") : QStringLiteral("\\Image\\graph2.bmp"));
     } catch (const RunTimeError&) {
@@ -36,20 +44,15 @@ void frmGraph::Form_Load()
     cmdClose = new QPushButton(QCoreApplication::translate("frmGraph", "Κλείσιμο"), w);
     cmdClose->resize(TwipsToPixels(945), TwipsToPixels(345));
     cmdClose->move(Border + area.width() - TwipsToPixels(75) - cmdClose->width(), Border + TwipsToPixels(75));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(8);
-    cmdClose->setFont(f);
+    cmdClose->setFont(skin::Font(8));
     QObject::connect(cmdClose, &QPushButton::clicked, w, GuardedSlot([this] { cmdClose_Click(); }));
     cmdClose->setAutoDefault(true); // Enter closes, as Space does
     cmdClose->setFocus();
-    SetKeyPreview(true);
 
     // Named after the button that opened it on the results screen.
-    SetTitle(QCoreApplication::translate("frmGraph", "Γράφημα: ")
-             + (mPic == 0 ? QCoreApplication::translate("frmGraph", "Τιμές Προϊόντος")
-                          : QCoreApplication::translate("frmGraph", "Εισόδημα")));
-    const QRect r = ProgramScreenRect();
-    w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
+    SetCaption(QCoreApplication::translate("frmGraph", "Γράφημα: ")
+               + (mPic == 0 ? QCoreApplication::translate("frmGraph", "Τιμές Προϊόντος")
+                            : QCoreApplication::translate("frmGraph", "Εισόδημα")));
 }
 
 void frmGraph::Form_Paint(QPainter& p)
@@ -65,10 +68,4 @@ void frmGraph::Form_Paint(QPainter& p)
 void frmGraph::cmdClose_Click()
 {
     Unload();
-}
-
-void frmGraph::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        Unload();
 }

@@ -4,7 +4,7 @@
 #pragma once
 // One of the two pictures that explain the product-price analysis, in a
 // plain bordered window centred on the screen with a close button.
-#include "Form.h"
+#include "ExplainWindow.h"
 
 #include <QPointer>
 
@@ -12,9 +12,9 @@
 
 class QPushButton;
 
-class frmGraph : public Form {
+class frmGraph : public ExplainWindow {
 public:
-    frmGraph() : Form(QStringLiteral("frmGraph")) {}
+    frmGraph() : ExplainWindow(QStringLiteral("frmGraph"), PlainFrame()) {}
 
     // 0 shows Image\graph1.bmp, any other value Image\graph2.bmp.
     std::int16_t mPic = 0;
@@ -26,8 +26,11 @@ public:
 protected:
     // A picture that cannot be loaded is reported with "Error Loading
     // picture"; the loading then fails (RunTimeError) and no window stays.
-    void Form_Load() override;
+    void Explain_Load(FormWindow* w) override;
     void Form_Paint(QPainter& p) override;
-    // Escape closes the window.
-    void Form_KeyPress(int keyAscii) override;
+
+private:
+    // No title band: the picture fills the window, in the middle of the
+    // program's screen, with a plain close button of its own.
+    static Frame PlainFrame();
 };

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Pieces shared by the three windows that explain the results (where a
-// store's figures come from, the pupil's experiments, the demand curve): the
-// results screen's text style, placing a window over the one that opened it,
-// and the row of store choices Π1 ... Π5.
+// Pieces shared by the windows that explain the results, the results screen
+// and the analysis screen's cards: their text, rules and tables in the skin's
+// ink and type, placing a window over the one that opened it, the row of
+// store choices Π1 ... Π5, a store's figures by neighbourhood as a chart and
+// the demand curve.
 #include "clsSolve.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ class Chart;
 class IAnalysisData;
 class QButtonGroup;
 class CurveChart;
-class QFont;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRect;
@@ -30,10 +31,11 @@ class QWidget;
 
 namespace explain {
 
-QFont Sans(double points, bool bold);
-
-// A label in the results screen's ink colour, transparent.
+// A label in the ink colour (skin::Ink), transparent, in the program's type.
 QLabel* Text(QWidget* parent, const QRect& r, double points, bool bold, int alignment);
+
+// A line in the ink colour filling r: a table's rule.
+QFrame* Line(QWidget* parent, const QRect& r);
 
 // A read-only table in the results screen's look at r: the headings, `rows`
 // empty rows, fixed columns of the given widths, whole rows chosen one at a

@@ -24,20 +24,11 @@ QStringList frmExperiments::Headings()
         QCoreApplication::translate("frmExperiments", "Π5"),  QCoreApplication::translate("frmExperiments", "Σύνολο")};
 }
 
-void frmExperiments::Form_Load()
+void frmExperiments::Explain_Load(FormWindow* w)
 {
-    FormWindow* w = Window();
-    SetPicture(QStringLiteral("\\Image\\frmExperiments.bmp"));
-    w->setFixedSize(Picture().size());
-    lblCaption = NewCaption(w, w->width() - 40, {8, 3});
-    lblCaption->setText(
-        m_Income ? QCoreApplication::translate("frmExperiments", "Οι αλλαγές σας σε αυτή την ανάλυση (εισόδημα)")
-                 : QCoreApplication::translate("frmExperiments", "Οι αλλαγές σας σε αυτή την ανάλυση (καταναλωτές)"));
-    SetTitle(lblCaption->text());
-
-    btnClose = NewButton(w, Face::Close, {w->width() - 22, 3});
-    QObject::connect(btnClose, &Button::Click, w, [this] { btnClose_Click(); });
-    ClickOnKeys(btnClose);
+    SetCaption(m_Income
+                   ? QCoreApplication::translate("frmExperiments", "Οι αλλαγές σας σε αυτή την ανάλυση (εισόδημα)")
+                   : QCoreApplication::translate("frmExperiments", "Οι αλλαγές σας σε αυτή την ανάλυση (καταναλωτές)"));
 
     const QStringList headings = Headings();
     auto* t = explain::Table(w, {16, 36, 628, 288}, headings, static_cast<int>(m_List.size()),
@@ -76,25 +67,10 @@ void frmExperiments::Form_Load()
                                                   "Κάθε αλλαγή που καταχωρείτε στον χάρτη γράφεται εδώ."));
     lblEmpty->setVisible(m_List.empty());
 
-    // Escape closes the window.
-    SetKeyPreview(true);
-
-    explain::CentreOnOwner(w);
     if (!m_List.empty()) {
         t->setCurrentCell(static_cast<int>(m_List.size()) - 1, 0);
         t->setFocus();
     } else {
         btnClose->setFocus();
     }
-}
-
-void frmExperiments::btnClose_Click()
-{
-    Unload();
-}
-
-void frmExperiments::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii == 27)
-        btnClose_Click();
 }

@@ -6,34 +6,29 @@
 // confirmed change in order, from which value to which, and what the five
 // stores and all of them together serve right after it. Modal, read only.
 #include "Experiments.h"
-#include "Form.h"
+#include "ExplainWindow.h"
 
 #include <QPointer>
 
-class Button;
 class QLabel;
 class QTableWidget;
 
-class frmExperiments : public Form {
+class frmExperiments : public ExplainWindow {
 public:
-    frmExperiments() : Form(QStringLiteral("frmExperiments")) {}
+    frmExperiments() : ExplainWindow(QStringLiteral("frmExperiments"), {QStringLiteral("\\Image\\frmExperiments.bmp")})
+    {
+    }
 
     // Set before loading.
     ExperimentList m_List;
     bool m_Income = false;
 
-    QPointer<QLabel> lblCaption;
-    QPointer<Button> btnClose;
     QPointer<QTableWidget> tblExperiments;
     QPointer<QLabel> lblEmpty;
-
-    void btnClose_Click();
 
     // The columns' headings, as on the screen and in the workbook.
     static QStringList Headings();
 
 protected:
-    void Form_Load() override;
-    // Escape closes the window.
-    void Form_KeyPress(int keyAscii) override;
+    void Explain_Load(FormWindow* w) override;
 };

@@ -6,6 +6,7 @@
 // by each store's share of the served total, the price labels and the two
 // legends.
 #include "frmAnalyze.h"
+#include "KeyCodes.h"
 #include "Skin.h"
 #include "ImageFile.h"
 #include "Accessible.h"
@@ -104,16 +105,19 @@ protected:
     {
         if (e->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->key() == Qt::Key_Space)
-                return false; // acts on release, like the buttons
+            // Enter and Space click by the keyboard's one rule: Enter as it
+            // goes down, never again while it is held; Space's press is
+            // left to the item for its pressed look.
+            if (IsClickKey(ke))
+                return IsKeyClick(ke) ? m_key(ke->key()) : ke->key() != Qt::Key_Space;
             return m_key(ke->key());
         }
         if (e->type() == QEvent::KeyRelease) {
             auto* ke = static_cast<QKeyEvent*>(e);
             // The item ends its pressed look first; the dialog opens after.
-            if (ke->key() == Qt::Key_Space && !ke->isAutoRepeat())
+            if (IsKeyClick(ke))
                 QMetaObject::invokeMethod(
-                    parent(), [k = m_key] { k(Qt::Key_Space); }, Qt::QueuedConnection);
+                    parent(), [k = m_key, key = ke->key()] { k(key); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -305,6 +305,29 @@ TEST_F(Access, EnterAndSpaceOpenTheDialogOfTheFocusedNeighbourhoodOrStore)
         a.But[2]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(a.But[2], Qt::Key_Return);
         EXPECT_EQ(opened, 1);
+        // Enter held down: its repeats open nothing more (a dialog they
+        // opened would be counted and closed here).
+        int extra = 0;
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            frmGetPlithismo& d = Form::Get<frmGetPlithismo>();
+            if (d.IsModalRunning()) {
+                ++extra;
+                d.btnCancel_Click();
+            }
+        });
+        closer.start();
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(a.But[2], &repeat);
+        }
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(a.But[2], &up);
+        QCoreApplication::processEvents();
+        closer.stop();
+        EXPECT_EQ(extra, 0);
+        EXPECT_EQ(opened, 1);
 
         // Space on Γ5: the area shows its pressed look while the key is down
         // (as the button control does), and the dialog opens on release.

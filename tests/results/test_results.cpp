@@ -144,6 +144,18 @@ protected:
         ScenarioFixture::TearDown();
     }
     frmSolve& solveScreen() { return Form::Get<frmSolve>(); }
+    // The population results of one change (Γ3 from 2500 to 3200), shown,
+    // with the system's locale English.
+    frmSolve& showOneChangeUnderEnglishLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        data.popOld = {0, 1200, 2500, 5000, 1000, 2500};
+        data.popNew = {0, 1200, 3200, 5000, 1000, 2500};
+        open(0, 0);
+        frmSolve& f = solveScreen();
+        f.Show(0);
+        return f;
+    }
     // Opens the results of the parameter `type` (store category: by the
     // answer), as the flow hands them over; `shownAs` is the parameter whose
     // figures they show.
@@ -631,12 +643,7 @@ CellHeard Heard(QWidget* table)
 // its column's heading; the breakdown's five stores are options of one.
 TEST_F(Results, ExplainingTablesTakeTheKeysCellByCellWithTheirHeadings)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    data.popOld = {0, 1200, 2500, 5000, 1000, 2500};
-    data.popNew = {0, 1200, 3200, 5000, 1000, 2500};
-    open(0, 0);
-    frmSolve& f = solveScreen();
-    f.Show(0);
+    frmSolve& f = showOneChangeUnderEnglishLocale();
 
     auto& b = Form::Get<frmBreakdown>();
     QAccessible::Role optionRole = QAccessible::NoRole;
@@ -1074,12 +1081,7 @@ TEST_F(Results, ExplainingWindowsGoRoundWithTabAndCloseOnEscape)
 // tables of Greek figures, whatever the system's locale.
 TEST_F(Results, TablesAreTablesToAScreenReaderInGreekFiguresUnderAnyLocale)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    data.popOld = {0, 1200, 2500, 5000, 1000, 2500};
-    data.popNew = {0, 1200, 3200, 5000, 1000, 2500};
-    open(0, 0);
-    frmSolve& f = solveScreen();
-    f.Show(0);
+    frmSolve& f = showOneChangeUnderEnglishLocale();
     QApplication::setActiveWindow(f.Window());
     EXPECT_EQ(QApplication::focusWidget(), f.rowStore[0].data()) << "the first focus is the table, not the close icon";
 
